@@ -1,0 +1,272 @@
+// The message ids and reason codes of the lounge protocol.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvel {
+
+struct LoungeProtocol_i {
+    static constexpr std::int32_t nPROTOCOL_VERSION = 1;
+
+    // Client to lounge.
+    static constexpr std::int16_t nC_UPDATE_EXTENDED_TRACKING = -199;
+    static constexpr std::int16_t nC_LOGIN = 100;
+    static constexpr std::int16_t nC_RESYNCH = 101;
+    static constexpr std::int16_t nC_HEARTBEAT = 102;
+    static constexpr std::int16_t nC_EXIT = 103;
+    static constexpr std::int16_t nC_ECHO = 104;
+    static constexpr std::int16_t nC_REQUEST_QUICK_PLAY = 105;
+    static constexpr std::int16_t nC_CANCEL_QUICK_PLAY = 106;
+    static constexpr std::int16_t nC_MESSAGE_TO_GAME_SERVER = 107;
+    static constexpr std::int16_t nC_REQUEST_RELOAD_WALLET = 110;
+    static constexpr std::int16_t nC_REMOVE_FRIEND = 112;
+    static constexpr std::int16_t nC_ADD_FRIEND = 113;
+    static constexpr std::int16_t nC_SET_USER_STATUS = 114;
+    static constexpr std::int16_t nC_INITIATE_CHALLENGE = 115;
+    static constexpr std::int16_t nC_ABORT_CHALLENGE = 116;
+    static constexpr std::int16_t nC_DECLINE_CHALLENGE = 117;
+    static constexpr std::int16_t nC_ACCEPT_CHALLENGE = 118;
+    static constexpr std::int16_t nC_CONFIRM_CHALLENGE = 119;
+    static constexpr std::int16_t nC_BATCH_ADD_EXTERNAL_FRIENDS = 120;
+    static constexpr std::int16_t nC_REQUEST_BUY_ITEM = 121;
+    static constexpr std::int16_t nC_REQUEST_USER_PROFILE = 122;
+    static constexpr std::int16_t nC_REQUEST_RANDOM_USERS = 126;
+    static constexpr std::int16_t nC_CONNECT_PLATFORM = 129;
+    static constexpr std::int16_t nC_SUBMIT_SCORE_TO_LEADERBOARD = 130;
+    static constexpr std::int16_t nC_GET_LEADERBOAD = 131;
+    static constexpr std::int16_t nC_REQUEST_QEUST_PLAY = 132;
+    static constexpr std::int16_t nC_REQUEST_LEADERBOARD_REWARDS = 133;
+    static constexpr std::int16_t nC_BOT_GAME_COMPLETED = 135;
+    static constexpr std::int16_t nC_CONNECT_ACCOUNT_LOGIN = 136;
+    static constexpr std::int16_t nC_SET_MAP_LOCATION_ID = 137;
+    static constexpr std::int16_t nC_BOT_GAME_STARTED = 138;
+    static constexpr std::int16_t nC_CLAIM_SPIN = 140;
+    static constexpr std::int16_t nC_SET_HEARTBEAT_TIMEOUT_LEVEL = 141;
+    static constexpr std::int16_t nC_REQUEST_OTHER_USERS_WALLET = 142;
+    static constexpr std::int16_t nC_REQUEST_CASH_BONUS = 143;
+    static constexpr std::int16_t nC_AWARD_CURRENCY = 146;
+    static constexpr std::int16_t nC_PEEK_USER_STATUS = 147;
+    static constexpr std::int16_t nC_GET_CITY_MAP_USERS = 151;
+    static constexpr std::int16_t nC_CHEAT = 152;
+    static constexpr std::int16_t nC_TRACK_USER_STATUS = 153;
+    static constexpr std::int16_t nC_UNTRACK_USER_STATUS = 154;
+    static constexpr std::int16_t nC_INSTALLATION_VIA_INVITATION = 155;
+    static constexpr std::int16_t nC_OPEN_LOOTBOX = 158;
+    static constexpr std::int16_t nC_GET_LUCKYSHOT_REWARD_SET = 159;
+    static constexpr std::int16_t nC_GET_LUCKYSHOT_LEVEL_DATA = 160;
+    static constexpr std::int16_t nC_REQUEST_SERVER_TIMESTAMP = 162;
+    static constexpr std::int16_t nC_LOG_ANALYTICS_DATA = 163;
+    static constexpr std::int16_t nC_REQUEST_FREE_9BALL_SINGLE_PLAY = 164;
+    static constexpr std::int16_t nC_PEEK_EQUIPPED_CUE = 171;
+    static constexpr std::int16_t nC_EQUIPPED_CUE = 172;
+    static constexpr std::int16_t nC_GET_LADDER = 173;
+    static constexpr std::int16_t nC_ADD_LADDER_SCORE = 174;
+    static constexpr std::int16_t nC_GET_SCORE_AND_RANK = 175;
+    static constexpr std::int16_t nC_REQUEST_START_LIVE_EVENT_LEADEBOARD_VS_BOT = 176;
+    static constexpr std::int16_t nC_LIVE_EVENT_LEADERBOARD_BOT_RESULT = 177;
+    static constexpr std::int16_t nC_GET_POT_SIZE = 178;
+    static constexpr std::int16_t nC_CLAIM_LIVE_EVENT_TOURNAMENT_INBOX_WINNINGS = 179;
+    static constexpr std::int16_t nC_SET_FIREBASE_REGISTRATION_TOKEN = 180;
+    static constexpr std::int16_t nC_REQUEST_OPEN_CUE_CASE = 181;
+    static constexpr std::int16_t nC_REQUEST_CUE_LEVEL_UP = 182;
+    static constexpr std::int16_t nC_PEEK_CUE_CASE_CONTENTS = 183;
+    static constexpr std::int16_t nC_CLAIM_FREE_CUE_CASE = 184;
+    static constexpr std::int16_t nC_REQUEST_BOT_GAME_START = 185;
+    static constexpr std::int16_t nC_REQUEST_UNLOCK_NEXT_ROOM_CUE_CASE = 186;
+    static constexpr std::int16_t nC_CHEAT_WON_GAME = 187;
+    static constexpr std::int16_t nC_CHEAT_AWARD_GOLD = 189;
+    static constexpr std::int16_t nC_CHEAT_AWARD_GEMS = 190;
+    static constexpr std::int16_t nC_CHEAT_AWARD_CUE_CASE = 191;
+    static constexpr std::int16_t nC_CHEAT_AWARD_CUE_CARDS = 192;
+    static constexpr std::int16_t nC_BUY_SHOP_OFFER = 193;
+    static constexpr std::int16_t nC_PEEK_SHOP_OFFER = 194;
+    static constexpr std::int16_t nC_FTUE_COMPLETED = 195;
+    static constexpr std::int16_t nC_GET_CHALLENGER_LEADERBOARD = 196;
+    static constexpr std::int16_t nC_GET_MASTER_LEADERBOARD = 197;
+    static constexpr std::int16_t nC_GET_TOP_LEADERBOARD = 198;
+    static constexpr std::int16_t nC_QUICK_BUY_GOLD = 199;
+    static constexpr std::int16_t nC_SET_AVATAR = 200;
+    static constexpr std::int16_t nC_CLAIM_DAILY_REWARD = 201;
+    static constexpr std::int16_t nC_FTUE_GAME_COMPLETED = 202;
+    static constexpr std::int16_t nC_CHANGE_DISPLAY_NAME = 203;
+    static constexpr std::int16_t nC_IS_DISPLAY_NAME_ALREADY_USED = 204;
+    static constexpr std::int16_t nC_SET_DISCORD_DATA = 205;
+    static constexpr std::int16_t nC_VALIDATE_DISCORD_TOURNAMENT = 206;
+    static constexpr std::int16_t nC_REGISTER_ARCADE_SCORE = 207;
+    static constexpr std::int16_t nC_GET_ARCADE_HIGHSCORE = 208;
+
+    // Lounge to client.
+    static constexpr std::int16_t nS_LOGIN_OK = 200;
+    static constexpr std::int16_t nS_LOGIN_DENIED = 201;
+    static constexpr std::int16_t nS_RESYNCH = 202;
+    static constexpr std::int16_t nS_HEARTBEAT = 203;
+    static constexpr std::int16_t nS_ECHO = 204;
+    static constexpr std::int16_t nS_LAUNCH_QUICK_PLAY_GAME = 205;
+    static constexpr std::int16_t nS_MESSAGE_FROM_GAME_SERVER = 206;
+    static constexpr std::int16_t nS_PLEASE_SENT_A_LOGIN_MESSAGE_AS_FIRST_MESSAGE = 207;
+    static constexpr std::int16_t nS_UPDATE_WALLET = 215;
+    static constexpr std::int16_t nS_WALLET = 216;
+    static constexpr std::int16_t nS_UPDATE_LEVEL_AND_PROGRESSION = 217;
+    static constexpr std::int16_t nS_UPDATE_PROGRESSION = 218;
+    static constexpr std::int16_t nS_FRIENDS_LIST = 221;
+    static constexpr std::int16_t nS_UPDATE_USER_STATUS = 222;
+    static constexpr std::int16_t nS_CHALLENGE_DECLINED = 223;
+    static constexpr std::int16_t nS_INCOMING_CHALLENGE = 224;
+    static constexpr std::int16_t nS_CHALLENGE_ABORTED = 225;
+    static constexpr std::int16_t nS_CONFIRM_CHALLENGE = 226;
+    static constexpr std::int16_t nS_LAUNCH_HEAD2HEAD_GAME = 227;
+    static constexpr std::int16_t nS_HEAD2HEAD_GAME_FAILED = 228;
+    static constexpr std::int16_t nS_BATCH_EXTERNAL_FRIENDS_ADDED = 229;
+    static constexpr std::int16_t nS_ITEM_BOUGHT = 230;
+    static constexpr std::int16_t nS_BUY_ITEM_FAILED = 231;
+    static constexpr std::int16_t nS_USER_PROFILE_OK = 232;
+    static constexpr std::int16_t nS_USER_PROFILE_FAILED = 233;
+    static constexpr std::int16_t nS_SCHEDULED_MAINTENANCE = 234;
+    static constexpr std::int16_t nS_RANDOM_USERS = 239;
+    static constexpr std::int16_t nS_CANCEL_QUICK_PLAY_RESULT = 240;
+    static constexpr std::int16_t nS_CONNECT_PLATFORM_OK = 241;
+    static constexpr std::int16_t nS_CONNECT_PLATFORM_FAILED = 242;
+    static constexpr std::int16_t nS_ADD_MAP_USERS = 243;
+    static constexpr std::int16_t nS_REMOVE_MAP_USERS = 244;
+    static constexpr std::int16_t nS_LEADERBOARD = 245;
+    static constexpr std::int16_t nS_LEADERBOARD_REWARDS = 249;
+    static constexpr std::int16_t nS_UPDATE_XP = 251;
+    static constexpr std::int16_t nS_OTHER_USERS_WALLET = 253;
+    static constexpr std::int16_t nS_PEEK_USER_STATUS = 258;
+    static constexpr std::int16_t nS_CITY_MAP_USERS = 262;
+    static constexpr std::int16_t nS_ADD_FRIEND_VIA_INVITE_INSTALLATION = 263;
+    static constexpr std::int16_t nS_LEVEL_UP_REAWARDS = 265;
+    static constexpr std::int16_t nS_ADDED_OR_REMOVED_AS_FRIEND_NOTIFICATION = 266;
+    static constexpr std::int16_t nS_LOOTBOX_ADDED = 269;
+    static constexpr std::int16_t nS_LOOTBOX_OPENED = 271;
+    static constexpr std::int16_t nS_REWARD_SET = 272;
+    static constexpr std::int16_t nS_LUCKSHOT_LEVEL_DATA = 273;
+    static constexpr std::int16_t nS_SERVER_TIMESTAMP = 277;
+    static constexpr std::int16_t nS_LOOTBOX_ALREADY_OPENED = 278;
+    static constexpr std::int16_t nS_SPIN_WHEEL_CONFIG = 286;
+    static constexpr std::int16_t nS_REQUEST_PEEK_EQUIPPED_CUE = 287;
+    static constexpr std::int16_t nS_REPLY_PEEK_EQUIPPED_CUE = 288;
+    static constexpr std::int16_t nS_LADDER = 289;
+    static constexpr std::int16_t nS_ADD_LADDER_SCORE_DONE = 290;
+    static constexpr std::int16_t nS_LADDER_SCORE_AND_RANK = 291;
+    static constexpr std::int16_t nS_LIVE_EVENT_LEADERBOARD_START_RESULT = 292;
+    static constexpr std::int16_t nS_LIVE_EVENT_LEADERBOARD_BOT_RESULT_REPLY = 293;
+    static constexpr std::int16_t nS_POT_SIZE = 294;
+    static constexpr std::int16_t nS_LIVE_EVENT_TOURNAMENT_INFO = 295;
+    static constexpr std::int16_t nS_LIVE_EVENT_TOURNAMENT_INBOX = 296;
+    static constexpr std::int16_t nS_CLAIM_LIVE_EVENT_TOURNAMENT_INBOX_WINNINGS_STATUS = 297;
+    static constexpr std::int16_t nS_ROOM_LIST = 298;
+    static constexpr std::int16_t nS_PREVIOUS_REWARDS_USER_CAN_BUY_IN_SHOP = 299;
+    static constexpr std::int16_t nS_USER_ROOM_REWARD_PROGRESSION = 300;
+    static constexpr std::int16_t nS_QUICK_PLAY_DENIED = 301;
+    static constexpr std::int16_t nS_CUE_STATS = 302;
+    static constexpr std::int16_t nS_CUE_INVENTORY = 303;
+    static constexpr std::int16_t nS_CUE_CARD_INVENTORY = 304;
+    static constexpr std::int16_t nS_CUE_UPGRADE_TABLES = 305;
+    static constexpr std::int16_t nS_FREE_CUE_CASE_LIST = 306;
+    static constexpr std::int16_t nS_ADD_UNCLAIMED_CUE_CASE = 307;
+    static constexpr std::int16_t nS_OPEN_CUE_CASE_FAILED = 308;
+    static constexpr std::int16_t nS_OPEN_CUE_CASE_OK = 309;
+    static constexpr std::int16_t nS_CUE_LEVEL_UP_FAILED = 310;
+    static constexpr std::int16_t nS_CUE_LEVEL_UP_OK = 311;
+    static constexpr std::int16_t nS_PEEK_CUE_CASE_CONTENTS_OK = 315;
+    static constexpr std::int16_t nS_PEEK_CUE_CASE_CONTENTS_FAILED = 316;
+    static constexpr std::int16_t nS_CLAIM_FREE_CUE_CASE_OK = 317;
+    static constexpr std::int16_t nS_CLAIM_FREE_CUE_CASE_FAILED = 318;
+    static constexpr std::int16_t nS_UPDATE_TOTAL_GOLD_WON = 319;
+    static constexpr std::int16_t nS_REQUEST_BOT_GAME_START_DENIED = 320;
+    static constexpr std::int16_t nS_UNLOCK_NEXT_ROOM_CUE_CASE_OK = 321;
+    static constexpr std::int16_t nS_UNLOCK_NEXT_ROOM_CUE_CASE_FAILED = 322;
+    static constexpr std::int16_t nS_REQUEST_BOT_GAME_START_OK = 323;
+    static constexpr std::int16_t nS_ADD_SHOP_OFFERS = 324;
+    static constexpr std::int16_t nS_BUY_SHOP_OFFER_OK = 325;
+    static constexpr std::int16_t nS_BUY_SHOP_OFFER_FAILED = 326;
+    static constexpr std::int16_t nS_PEEK_SHOP_OFFER_OK = 327;
+    static constexpr std::int16_t nS_PEEK_SHOP_OFFER_FAILED = 328;
+    static constexpr std::int16_t nS_DIVISION_PROMOTION_REWARD = 329;
+    static constexpr std::int16_t nS_GRANDMASTER_DIVISION_REWARD = 330;
+    static constexpr std::int16_t nS_DIVISION_DEMOTION = 331;
+    static constexpr std::int16_t nS_DIVISION_LIST = 332;
+    static constexpr std::int16_t nS_CHALLENGER_LEADERBOARD_OK = 333;
+    static constexpr std::int16_t nS_CHALLENGER_LEADERBOARD_FAILED = 334;
+    static constexpr std::int16_t nS_MASTER_LEADERBOARD_OK = 335;
+    static constexpr std::int16_t nS_MASTER_LEADERBOARD_FAILED = 336;
+    static constexpr std::int16_t nS_TOP_LEADERBOARD = 337;
+    static constexpr std::int16_t nS_LEAGUE_INFO = 338;
+    static constexpr std::int16_t nS_QUICK_BUY_GOLD_SUCCESS = 339;
+    static constexpr std::int16_t nS_QUICK_BUY_GOLD_FAILED = 340;
+    static constexpr std::int16_t nS_DIVISION_PROMOTION = 341;
+    static constexpr std::int16_t nS_PROMOTION_OFFERS = 342;
+    static constexpr std::int16_t nS_DAILY_REWARDS = 343;
+    static constexpr std::int16_t nS_CLAIM_DAILY_REWARD_SUCCEEDED = 344;
+    static constexpr std::int16_t nS_CLAIM_DAILY_REWARD_FAILED = 345;
+    static constexpr std::int16_t nS_CHANGE_DISPLAY_NAME_RESULT = 346;
+    static constexpr std::int16_t nS_IS_DISPLAY_NAME_ALREADY_USED_RESULT = 347;
+    static constexpr std::int16_t nS_VALIDATE_DISCORD_TOURNAMENT_SUCCESS = 348;
+    static constexpr std::int16_t nS_VALIDATE_DISCORD_TOURNAMENT_FAILED = 349;
+    static constexpr std::int16_t nS_ARCADE_SCORE_REGISTERED = 350;
+    static constexpr std::int16_t nS_ARCADE_HIGH_SCORE = 351;
+
+    static constexpr std::uint8_t nLOGIN_DENIED_TIMEOUT = 1;
+    static constexpr std::uint8_t nLOGIN_DENIED_UNKNOWN_MESSAGE = 2;
+    static constexpr std::uint8_t nLOGIN_DENIED_FIRST_MESSAGE_MUST_BE_LOGIN = 3;
+    static constexpr std::uint8_t nLOGIN_DENIED_WRONG_MESSAGE_FORMAT = 4;
+    static constexpr std::uint8_t nLOGIN_DENIED_WRONG_PROTOCOL_VERSION = 5;
+    static constexpr std::uint8_t nLOGIN_DENIED_UNKNOWN_USER = 6;
+    static constexpr std::uint8_t nLOGIN_DENIED_CLIENT_VERSION = 7;
+
+    static constexpr std::uint8_t nBUY_ITEM_FAILED_REASON_NOT_ENOUGH_CURRENCY = 1;
+    static constexpr std::uint8_t nBUY_ITEM_FAILED_REASON_UNKNOWN_ITEM = 2;
+    static constexpr std::uint8_t nBUY_ITEM_FAILED_REASON_WRONG_CURRENCY = 3;
+    static constexpr std::uint8_t nBUY_ITEM_FAILED_REASON_WRONG_COST = 4;
+    static constexpr std::uint8_t nBUY_ITEM_FAILED_REASON_ALREADY_HAS_ITEM = 5;
+
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_UNKNOWN_OFFER = 1;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_INSUFFICIENT_GEMS = 2;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_INSUFFICIENT_GOLD = 3;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED = 4;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_ALREADY_PROCESSED = 5;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_ALREADY_PROCESSING = 6;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_UNKNOWN_REASON = 7;
+    static constexpr std::uint8_t nBUY_SHOP_OFFER_FAILED_UNSUPPORTED_STORE = 8;
+
+    static constexpr std::uint8_t nCHALLENGE_DECLINED_REASON_REJECTED = 1;
+    static constexpr std::uint8_t nCHALLENGE_DECLINED_REASON_BUSY = 2;
+
+    static constexpr std::uint8_t nQUICK_PLAY_FAILED_UNKNOWN_ROOM = 1;
+    static constexpr std::uint8_t nQUICK_PLAY_FAILED_ILLEGAL_BETS = 2;
+    static constexpr std::uint8_t nQUICK_UNLOCK_REQUIRED_DIVISION_FIRST = 4;
+
+    static constexpr std::uint8_t nBOT_GAME_DENIED_REASON_UNKNOWN_ROOM_ID = 1;
+    static constexpr std::uint8_t nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER = 2;
+    static constexpr std::uint8_t nBOT_GAME_DENIED_REASON_UNLOCK_REQUIRED_DIVISION = 3;
+
+    static constexpr std::uint8_t nOPEN_CUE_CASE_FAILED_UNKNOWN_CUE_CASE = 1;
+    static constexpr std::uint8_t nOPEN_CUE_CASE_FAILED_YOU_DONT_HAVE_THAT_CUE_CASE = 2;
+    static constexpr std::uint8_t nOPEN_CUE_CASE_FAILED_OTHER = 3;
+
+    static constexpr std::uint8_t nCUE_LEVEL_UP_DONT_HAVE_CUE = 1;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_UNKNOWN_CUE = 2;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_CUE_AT_MAXIMUM_LEVEL = 3;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_DONT_HAVE_CUE_TO_SACRIFICE = 4;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_SAACRIFICE_CUE_LEVEL_TOO_LOW = 5;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_INSUFFICIENT_CARDS = 6;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_INSUFFICIENT_GOLD = 7;
+    static constexpr std::uint8_t nCUE_LEVEL_UP_EXCEEDS_YOUR_LEVEL = 8;
+
+    static constexpr std::uint8_t nUSER_STATUS_OFFLINE = 0;
+    static constexpr std::uint8_t nUSER_STATUS_ONLINE = 1;
+    static constexpr std::uint8_t nUSER_STATUS_ONLINE_BUSY = 2;
+
+    static constexpr std::uint8_t nCHANGE_DISPLAY_NAME_OK = 1;
+    static constexpr std::uint8_t nCHANGE_DISPLAY_NAME_FAILURE = 2;
+
+    static constexpr std::uint8_t nDISCORD_TOURNAMENT_FAILED_REASON_NOT_STARTED = 1;
+    static constexpr std::uint8_t nDISCORD_TOURNAMENT_FAILED_REASON_CLOSED = 2;
+    static constexpr std::uint8_t nDISCORD_TOURNAMENT_FAILED_REASON_UNKNOWN_ID = 3;
+
+    static constexpr std::uint8_t nHEARTBEAT_TIMEOUT_LEVEL_AGRESSIVE = 1;
+    static constexpr std::uint8_t nHEARTBEAT_TIMEOUT_LEVEL_PASSIVE = 2;
+};
+
+} // namespace quorvel
