@@ -1,0 +1,44 @@
+#include "simulation/SimulationLog.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace pool::logic {
+namespace {
+
+SimulationLog::Sink& currentSink() {
+    static SimulationLog::Sink sink;
+    return sink;
+}
+
+void write(SimulationLog::Level level, std::string_view line) {
+    if (const auto& sink = currentSink())
+        sink(level, line);
+}
+
+} // namespace
+
+SimulationLog::Sink SimulationLog::setSink(Sink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
+
+void SimulationLog::info(std::string_view line) {
+    write(Level::Info, line);
+}
+
+void SimulationLog::error(std::string_view line) {
+    write(Level::Error, line);
+}
+
+void SimulationLog::debug(std::string_view line) {
+    if (PhysicsDebug::bDEBUG)
+        info(line);
+}
+
+std::string SimulationLog::number(double value) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+}
+
+} // namespace pool::logic
