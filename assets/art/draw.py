@@ -56,8 +56,9 @@ def element(tag, *children, **attributes):
 
 def define(tag, *children, **attributes):
     """Registers a definition and returns the reference to it."""
-    key = "d" + hashlib.sha256(element(tag, *children, **attributes).encode()).hexdigest()[:10]
-    _definitions[key] = element(tag, *children, id=key, **attributes)
+    content = _join(children)
+    key = "d" + hashlib.sha256(element(tag, content, **attributes).encode()).hexdigest()[:10]
+    _definitions[key] = element(tag, content, id=key, **attributes)
     return f"url(#{key})"
 
 
@@ -182,7 +183,7 @@ def polygon(points, fill="none", **attributes):
 def text(x, y, content, size, fill="#ffffff", family="Bebas Neue", **attributes):
     """Text centred on x, with its baseline at y."""
     return element("text", str(content), x=x, y=y, font_size=size, font_family=family, fill=fill,
-                   text_anchor="middle", **attributes)
+                   font_weight="bold", text_anchor="middle", **attributes)
 
 
 def polar(radius, degrees, x=0, y=0):
