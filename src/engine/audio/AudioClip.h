@@ -21,17 +21,22 @@ public:
     /// Every sound of the game, ordered by name.
     static std::vector<AudioClip> all();
 
-    explicit operator bool() const { return m_wave != nullptr; }
+    explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const AudioClip&) const = default;
 
     std::string name() const;
+    /// The folder that the sound is filed under, such as "sfx/app" or "bgm".
+    std::string folder() const;
     /// In seconds.
     double length() const;
     /// Null for an empty handle.
-    const WaveFile* wave() const { return m_wave.get(); }
+    const WaveFile* wave() const;
 
 private:
-    std::shared_ptr<const WaveFile> m_wave;
+    struct Data;
+    struct Catalog;
+
+    std::shared_ptr<const Data> m_data;
 };
 
 } // namespace tindral

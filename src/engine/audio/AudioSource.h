@@ -15,8 +15,8 @@ class AudioSource {
 public:
     explicit AudioSource(AudioClip clip = {}, std::shared_ptr<AudioMixerGroup> group = nullptr);
 
-    AudioSource(AudioSource&&) = default;
-    AudioSource& operator=(AudioSource&&) = default;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
 
     const AudioClip& clip() const;
     /// Also stops the source.

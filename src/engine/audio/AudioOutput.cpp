@@ -1,0 +1,195 @@
+#include "engine/audio/AudioOutput.h"
+
+#include "base/Clock.h"
+#include "engine/audio/AudioMixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <array>
+#include <cmath>
+
+namespace tindral {
+namespace {
+
+constexpr int RecordingRate = 44100;
+constexpr int RecordingChannels = 2;
+
+ALint stateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+/// The device and its current context, with the objects that all sources share.
+struct AudioOutput::Library {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+    ALuint mutingFilter = 0;
+    ALuint pitchEffect = 0;
+
+    static std::unique_ptr<Library> open(ALCdevice* device, const ALCint* attributes) {
+        auto library = std::make_unique<Library>();
+        library->device.reset(device);
+        if (device != nullptr)
+            library->context.reset(alcCreateContext(device, attributes));
+        if (!library->context || alcMakeContextCurrent(library->context.get()) == ALC_FALSE)
+            return nullptr;
+
+        alGenFilters(1, &library->mutingFilter);
+        alFilteri(library->mutingFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        alFilterf(library->mutingFilter, AL_LOWPASS_GAIN, 0);
+        alGenEffects(1, &library->pitchEffect);
+        alEffecti(library->pitchEffect, AL_EFFECT_TYPE, AL_EFFECT_PITCH_SHIFTER);
+        return library;
+    }
+};
+
+AudioOutput::AudioOutput(std::unique_ptr<Library> library) : m_library(std::move(library)) {}
+
+std::unique_ptr<AudioOutput> AudioOutput::openDevice() {
+    auto library = Library::open(alcOpenDevice(nullptr), nullptr);
+    return std::unique_ptr<AudioOutput>(library ? new AudioOutput(std::move(library)) : nullptr);
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::openFile(const std::filesystem::path& path) {
+    constexpr std::array<ALCint, 7> Attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                               ALC_STEREO_SOFT,
+                                               ALC_FORMAT_TYPE_SOFT,
+                                               ALC_SHORT_SOFT,
+                                               ALC_FREQUENCY,
+                                               RecordingRate,
+                                               0};
+    Recording recording{{path, RecordingChannels, RecordingRate}, std::ofstream(path, std::ios::binary), Clock::time()};
+    recording.wave.writeHeader(recording.stream);
+    auto library = recording.stream ? Library::open(alcLoopbackOpenDeviceSOFT(nullptr), Attributes.data()) : nullptr;
+    if (!library)
+        return nullptr;
+
+    std::unique_ptr<AudioOutput> output(new AudioOutput(std::move(library)));
+    output->m_recording = std::move(recording);
+    return output;
+}
+
+AudioOutput::~AudioOutput() {
+    if (m_recording) {
+        recordUntilNow();
+        m_recording->wave.writeHeader(m_recording->stream.seekp(0));
+    }
+    for (const auto& [playback, source] : m_sources)
+        alDeleteSources(1, &source);
+    for (const auto& [group, slot] : m_pitchShifters)
+        alDeleteAuxiliaryEffectSlots(1, &slot);
+    for (const auto& [path, buffer] : m_buffers)
+        alDeleteBuffers(1, &buffer);
+    alDeleteEffects(1, &m_library->pitchEffect);
+    alDeleteFilters(1, &m_library->mutingFilter);
+    alcMakeContextCurrent(nullptr);
+}
+
+AudioOutput::Playback AudioOutput::start(const WaveFile& wave, const Settings& settings) {
+    const Playback playback = ++m_lastPlayback;
+    if (const auto source = takeSource()) {
+        m_sources.emplace(playback, *source);
+        alSourcei(*source, AL_BUFFER, static_cast<ALint>(bufferOf(wave)));
+        // Stereo music goes to the speakers as it was mixed, not through a model of a room.
+        alSourcei(*source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        change(playback, settings);
+        alSourcePlay(*source);
+    }
+    return playback;
+}
+
+void AudioOutput::change(Playback playback, const Settings& settings) {
+    const auto source = sourceOf(playback);
+    if (!source)
+        return;
+    alSourcef(*source, AL_GAIN, settings.gain);
+    alSourcef(*source, AL_PITCH, settings.pitch);
+    alSourcei(*source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+
+    // A shifted source is heard through the shifter alone; any other bypasses it, since it smears attacks.
+    const bool shifted = settings.group != nullptr && settings.group->pitchShift() != 1;
+    const Name slot = shifted ? pitchShifterOf(*settings.group) : AL_EFFECTSLOT_NULL;
+    alSourcei(*source, AL_DIRECT_FILTER, shifted ? static_cast<ALint>(m_library->mutingFilter) : AL_FILTER_NULL);
+    alSource3i(*source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(slot), 0, AL_FILTER_NULL);
+}
+
+void AudioOutput::setPaused(Playback playback, bool paused) {
+    const auto source = sourceOf(playback);
+    if (source && paused)
+        alSourcePause(*source);
+    else if (source && stateOf(*source) == AL_PAUSED)
+        alSourcePlay(*source);
+}
+
+void AudioOutput::stop(Playback playback) {
+    if (const auto source = sourceOf(playback))
+        alSourceStop(*source);
+}
+
+/// A source that has finished, else a new one, else none: the sound then goes unheard.
+std::optional<AudioOutput::Name> AudioOutput::takeSource() {
+    recordUntilNow();
+    for (auto entry = m_sources.begin(); entry != m_sources.end(); ++entry)
+        if (stateOf(entry->second) == AL_STOPPED)
+            return m_sources.extract(entry).mapped();
+
+    Name source = 0;
+    alGenSources(1, &source);
+    return source != 0 ? std::optional(source) : std::nullopt;
+}
+
+std::optional<AudioOutput::Name> AudioOutput::sourceOf(Playback playback) {
+    recordUntilNow();
+    const auto found = m_sources.find(playback);
+    return found == m_sources.end() ? std::nullopt : std::optional(found->second);
+}
+
+AudioOutput::Name AudioOutput::bufferOf(const WaveFile& wave) {
+    Name& buffer = m_buffers[wave.path];
+    if (buffer == 0) {
+        const auto samples = wave.readSamples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+    }
+    return buffer;
+}
+
+AudioOutput::Name AudioOutput::pitchShifterOf(const AudioMixerGroup& group) {
+    constexpr float SemitonesPerOctave = 12;
+    constexpr float CentsPerSemitone = 100;
+
+    Name& slot = m_pitchShifters[&group];
+    if (slot == 0)
+        alGenAuxiliaryEffectSlots(1, &slot);
+
+    const float semitones = SemitonesPerOctave * std::log2(group.pitchShift());
+    const float coarse = std::round(semitones);
+    const Name effect = m_library->pitchEffect;
+    alEffecti(effect, AL_PITCH_SHIFTER_COARSE_TUNE, static_cast<ALint>(coarse));
+    alEffecti(effect, AL_PITCH_SHIFTER_FINE_TUNE, static_cast<ALint>((semitones - coarse) * CentsPerSemitone));
+    alAuxiliaryEffectSloti(slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect));
+    return slot;
+}
+
+/// Runs before every change, so that each is heard at the game time at which it was made.
+void AudioOutput::recordUntilNow() {
+    if (!m_recording)
+        return;
+    const auto due = std::llround((Clock::time() - m_recording->startTime) * RecordingRate) - m_recording->wave.frames;
+    if (due <= 0)
+        return;
+
+    std::vector<char> bytes(due * RecordingChannels * sizeof(std::int16_t));
+    alcRenderSamplesSOFT(m_library->device.get(), bytes.data(), static_cast<ALCsizei>(due));
+    m_recording->stream.write(bytes.data(), std::ssize(bytes));
+    m_recording->wave.frames += static_cast<std::uint32_t>(due);
+}
+
+} // namespace tindral

@@ -1,0 +1,157 @@
+#include "platform/LaunchOptions.h"
+
+#include "base/Instance.h"
+#include "platform/AppPaths.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <vector>
+
+namespace tindral {
+namespace {
+
+constexpr int UsageExitCode = 2;
+
+constexpr std::string_view Help = R"(Usage: tindral [OPTION]... [DEEP_LINK]
+An online billiards game.
+
+  --server HOST:PORT  play on this server
+  --data-dir DIR      keep the player's files in DIR, not in the XDG folders
+  --config FILE       override feature switches and hosts from a JSON file
+  --fullscreen        let the game fill the screen
+  --help              show this help
+  --version           show the version
+)";
+
+bool isHost(std::string_view host) {
+    constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_";
+    constexpr std::string_view Ipv6Letters = "abcdefABCDEF0123456789:.";
+    const bool bracketed = host.starts_with('[') && host.ends_with(']');
+    if (bracketed)
+        host = host.substr(1, host.size() - 2);
+    return !host.empty() && host.find_first_not_of(bracketed ? Ipv6Letters : NameLetters) == std::string_view::npos;
+}
+
+nlohmann::ordered_json readConfig(const std::string& file) {
+    std::error_code ignored;
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file, ignored))
+        throw UsageError(fmt::format("cannot read the config file '{}'", file));
+
+    auto config = nlohmann::ordered_json::parse(stream, nullptr, false);
+    if (config.is_discarded())
+        throw UsageError(fmt::format("the config file '{}' is not valid JSON", file));
+    if (!config.is_object())
+        throw UsageError(fmt::format("the config file '{}' must hold a JSON object", file));
+    return config;
+}
+
+template <class Choice>
+void chooseFolders(Choice choice) {
+    try {
+        choice();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw UsageError(fmt::format("cannot keep files in '{}': {}", error.path1().string(), error.code().message()));
+    }
+}
+
+} // namespace
+
+ServerAddress ServerAddress::parse(std::string_view text) {
+    if (const auto colon = text.rfind(':'); colon != std::string_view::npos) {
+        ServerAddress address{std::string(text.substr(0, colon))};
+        const char* end = text.data() + text.size();
+        const auto read = std::from_chars(text.data() + colon + 1, end, address.port);
+        if (read.ec == std::errc() && read.ptr == end && address.port != 0 && isHost(address.host))
+            return address;
+    }
+    throw UsageError(fmt::format("'{}' is not a server address: give HOST:PORT, with a port from 1 to 65535", text));
+}
+
+std::string ServerAddress::toString() const {
+    return fmt::format("{}:{}", host, port);
+}
+
+const nlohmann::ordered_json& LaunchOptions::config() const {
+    static const auto none = nlohmann::ordered_json::object();
+    return m_config ? *m_config : none;
+}
+
+void LaunchOptions::setConfig(nlohmann::ordered_json config) {
+    m_config = std::make_shared<const nlohmann::ordered_json>(std::move(config));
+}
+
+bool LaunchOptions::parseSharedOption(std::span<const std::string> arguments, std::size_t& index) {
+    const std::string& option = arguments[index];
+    const auto value = [&]() -> const std::string& {
+        if (++index == arguments.size() || arguments[index].empty() || arguments[index].starts_with("--"))
+            throw UsageError(fmt::format("{} needs a value", option));
+        return arguments[index];
+    };
+
+    if (option == "--server")
+        server = ServerAddress::parse(value());
+    else if (option == "--data-dir")
+        dataDir = value();
+    else if (option == "--config")
+        setConfig(readConfig(value()));
+    else
+        return false;
+    return true;
+}
+
+LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
+    LaunchOptions options;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (options.parseSharedOption(arguments, index))
+            continue;
+
+        const std::string& argument = arguments[index];
+        if (argument == "--fullscreen")
+            options.fullscreen = true;
+        else if (argument == "--help" || argument == "-h")
+            options.showHelp = true;
+        else if (argument == "--version")
+            options.showVersion = true;
+        else if (argument.starts_with('-'))
+            throw UsageError(fmt::format("unknown option '{}' (try --help)", argument));
+        else if (options.deepLink.empty())
+            options.deepLink = argument;
+        else
+            throw UsageError("only one deep link can be given (try --help)");
+    }
+    return options;
+}
+
+const LaunchOptions& launchOptions() {
+    return instanceOf<LaunchOptions>();
+}
+
+void setLaunchOptions(LaunchOptions options) {
+    if (options.dataDir)
+        chooseFolders([&] { AppPaths::useFolder(*options.dataDir); });
+    instanceOf<LaunchOptions>() = std::move(options);
+}
+
+std::optional<int> applyCommandLine(int argc, const char* const* argv, std::string_view version) {
+    try {
+        const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+        LaunchOptions options = LaunchOptions::parse(arguments);
+        if (options.showHelp || options.showVersion) {
+            fmt::print("{}", options.showHelp ? std::string(Help) : fmt::format("tindral {}\n", version));
+            return EXIT_SUCCESS;
+        }
+        if (!options.dataDir)
+            chooseFolders(AppPaths::useStandardFolders);
+        setLaunchOptions(std::move(options));
+        return std::nullopt;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "tindral: {}\n", error.what());
+        return UsageExitCode;
+    }
+}
+
+} // namespace tindral
