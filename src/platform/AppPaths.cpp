@@ -1,6 +1,6 @@
 #include "platform/AppPaths.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 
 #include <cstdlib>
 #include <pwd.h>

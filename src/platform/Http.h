@@ -2,11 +2,8 @@
 
 #include "base/Task.h"
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace tindral {
 
@@ -28,18 +25,36 @@ struct HttpResponse {
     bool ok() const { return error.empty(); }
 };
 
-/// HTTP requests that are awaited on the frame loop and time out on the game's clock.
-class Http {
+/// A request in flight, which ends in a later frame or times out on the game's clock. Dropping it aborts the request.
+///
+///     const HttpResponse response = co_await Http::get(url);
+class [[nodiscard]] Http {
 public:
     static constexpr int DefaultTimeoutMs = 10'000;
     /// Answers in place of the network; a request that it gives no answer runs into its time-out.
     using Responder = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
 
-    static Task<HttpResponse> get(std::string url, int timeoutMs = DefaultTimeoutMs);
-    static Task<HttpResponse> postForm(std::string url, HttpForm form, int timeoutMs = DefaultTimeoutMs);
+    static Http get(std::string url, int timeoutMs = DefaultTimeoutMs);
+    /// Build the form before the `co_await`: g++ 12 cannot compile a braced list inside one.
+    static Http postForm(std::string url, HttpForm form, int timeoutMs = DefaultTimeoutMs);
 
     /// For tests; an empty one restores the network.
     static void setResponder(Responder responder);
+
+    bool await_ready() const { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        m_wait.await_suspend(waiter);
+    }
+    HttpResponse await_resume() const;
+
+private:
+    struct Exchange;
+
+    Http(const HttpRequest& request, int timeoutMs);
+
+    std::shared_ptr<Exchange> m_exchange;
+    Wait m_wait;
 };
 
 } // namespace tindral

@@ -1,6 +1,6 @@
 #include "platform/LaunchOptions.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "platform/AppPaths.h"
 
 #include <fmt/format.h>
@@ -35,13 +35,13 @@ bool isHost(std::string_view host) {
     return !host.empty() && host.find_first_not_of(bracketed ? Ipv6Letters : NameLetters) == std::string_view::npos;
 }
 
-nlohmann::ordered_json readConfig(const std::string& file) {
+Json readConfig(const std::string& file) {
     std::error_code ignored;
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file, ignored))
         throw UsageError(fmt::format("cannot read the config file '{}'", file));
 
-    auto config = nlohmann::ordered_json::parse(stream, nullptr, false);
+    auto config = Json::parse(stream, nullptr, false);
     if (config.is_discarded())
         throw UsageError(fmt::format("the config file '{}' is not valid JSON", file));
     if (!config.is_object())
@@ -75,13 +75,13 @@ std::string ServerAddress::toString() const {
     return fmt::format("{}:{}", host, port);
 }
 
-const nlohmann::ordered_json& LaunchOptions::config() const {
-    static const auto none = nlohmann::ordered_json::object();
+const Json& LaunchOptions::config() const {
+    static const auto none = Json::object();
     return m_config ? *m_config : none;
 }
 
-void LaunchOptions::setConfig(nlohmann::ordered_json config) {
-    m_config = std::make_shared<const nlohmann::ordered_json>(std::move(config));
+void LaunchOptions::setConfig(Json config) {
+    m_config = std::make_shared<const Json>(std::move(config));
 }
 
 bool LaunchOptions::parseSharedOption(std::span<const std::string> arguments, std::size_t& index) {
@@ -136,12 +136,16 @@ void setLaunchOptions(LaunchOptions options) {
     instanceOf<LaunchOptions>() = std::move(options);
 }
 
-std::optional<int> applyCommandLine(int argc, const char* const* argv, std::string_view version) {
+std::string_view applicationVersion() {
+    return TINDRAL_VERSION;
+}
+
+std::optional<int> applyCommandLine(int argc, const char* const* argv) {
     try {
         const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
         LaunchOptions options = LaunchOptions::parse(arguments);
         if (options.showHelp || options.showVersion) {
-            fmt::print("{}", options.showHelp ? std::string(Help) : fmt::format("tindral {}\n", version));
+            fmt::print("{}", options.showHelp ? std::string(Help) : fmt::format("tindral {}\n", applicationVersion()));
             return EXIT_SUCCESS;
         }
         if (!options.dataDir)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "base/Json.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -41,8 +41,8 @@ public:
     bool showVersion = false;
 
     /// The object that `--config` gave; empty without one.
-    const nlohmann::ordered_json& config() const;
-    void setConfig(nlohmann::ordered_json config);
+    const Json& config() const;
+    void setConfig(Json config);
 
     /// Reads the arguments that follow the program's name. Throws `UsageError`.
     static LaunchOptions parse(std::span<const std::string> arguments);
@@ -51,7 +51,7 @@ public:
     bool parseSharedOption(std::span<const std::string> arguments, std::size_t& index);
 
 private:
-    std::shared_ptr<const nlohmann::ordered_json> m_config;
+    std::shared_ptr<const Json> m_config;
 };
 
 const LaunchOptions& launchOptions();
@@ -60,6 +60,9 @@ void setLaunchOptions(LaunchOptions options);
 
 /// The start of the game's `main`: sets the options and the player's folders from the command line. Returns an exit
 /// code when the program has nothing left to do, having printed the help, the version or the mistake.
-std::optional<int> applyCommandLine(int argc, const char* const* argv, std::string_view version);
+std::optional<int> applyCommandLine(int argc, const char* const* argv);
+
+/// The version of this build, such as "1.2.0".
+std::string_view applicationVersion();
 
 } // namespace tindral

@@ -1,6 +1,6 @@
 #include "platform/NetworkActivity.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -32,15 +32,20 @@ Activity& activity() {
 
 } // namespace
 
-bool NetworkActivity::settle(std::chrono::milliseconds limit) {
+bool NetworkActivity::settle(const std::function<void()>& serve, std::chrono::milliseconds limit) {
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.start(limit);
+    const auto runEvents = [&](QEventLoop::ProcessEventsFlags flags) {
+        QCoreApplication::processEvents(flags);
+        if (serve)
+            serve();
+    };
     do {
         activity().probe();
-        QCoreApplication::processEvents();
+        runEvents(QEventLoop::AllEvents);
         while (activity().busy() && deadline.isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            runEvents(QEventLoop::WaitForMoreEvents);
     } while (activity().sentSinceProbing && deadline.isActive());
 
     // Without a running event loop Qt would never get to the objects that wait for `deleteLater`.

@@ -12,7 +12,9 @@ class NetworkActivity {
 public:
     /// Runs Qt's events until no connect, send or HTTP request is in flight and each open socket has received all that
     /// its server has sent so far. False when `limit` passed first; what was stuck is not waited for again.
-    static bool settle(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    /// `serve` runs after each round of events, for a server in this process that answers only when it is stepped.
+    static bool settle(const std::function<void()>& serve = {},
+                       std::chrono::milliseconds limit = std::chrono::seconds(5));
 
     /// Counts for as long as any copy of it lives.
     using Token = std::shared_ptr<const void>;

@@ -1,6 +1,6 @@
 #include "platform/OpenUrl.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 
 #include <QDesktopServices>

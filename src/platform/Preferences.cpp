@@ -1,6 +1,6 @@
 #include "platform/Preferences.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "platform/KeyValueFile.h"
 
 namespace tindral {

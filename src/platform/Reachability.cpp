@@ -1,6 +1,6 @@
 #include "platform/Reachability.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 
 #include <QNetworkInterface>
 

@@ -1,6 +1,6 @@
 #include "platform/Secrets.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "platform/AppPaths.h"
 #include "platform/KeyValueFile.h"

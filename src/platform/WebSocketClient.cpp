@@ -1,6 +1,6 @@
 #include "platform/WebSocketClient.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "platform/NetworkActivity.h"
 

@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 
 #include <fmt/format.h>
@@ -82,10 +82,10 @@ std::string Resources::text(std::string_view path) {
     return std::move(text).value_or("");
 }
 
-nlohmann::ordered_json Resources::json(std::string_view path) {
+Json Resources::json(std::string_view path) {
     try {
         if (const auto text = findText(path))
-            return nlohmann::ordered_json::parse(*text);
+            return Json::parse(*text);
         reportMissing(path);
     } catch (const nlohmann::json::exception& error) {
         Log::fault(fmt::format("Malformed resource \"{}\": {}", path, error.what()));

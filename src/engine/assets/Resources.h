@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "base/Json.h"
 
 #include <filesystem>
 #include <optional>
@@ -29,7 +29,7 @@ public:
     /// A text that must exist: a missing one is reported as a fault and is empty.
     static std::string text(std::string_view path);
     /// A document that must exist: a missing or malformed one is reported as a fault and is null.
-    static nlohmann::ordered_json json(std::string_view path);
+    static Json json(std::string_view path);
 };
 
 } // namespace tindral

@@ -1,6 +1,6 @@
 #include "engine/assets/Sprite.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "engine/assets/SpriteCatalog.h"
 

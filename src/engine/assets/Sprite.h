@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,6 +46,7 @@ public:
     /// In design pixels, whatever the resolution of the file.
     float width() const;
     float height() const;
+    Vec2 size() const { return {width(), height()}; }
 
     /// The pixels of a painted sprite, bottom row first; none for a sprite from a file.
     std::span<const Pixel> pixels() const;

@@ -1,6 +1,6 @@
 #include "engine/assets/SpriteAtlas.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "engine/assets/SpriteCatalog.h"
 
 namespace tindral {

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/WaveFile.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 
 namespace tindral {
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "base/Geometry.h"
 #include "base/Log.h"
 #include "engine/audio/AudioEngine.h"
 
@@ -9,7 +10,7 @@
 namespace tindral {
 
 void AudioMixerGroup::setVolume(float volume) {
-    m_volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0F, 1.0F);
+    m_volume = clamp01(volume);
     AudioEngine::Instance().refresh(*this);
 }
 

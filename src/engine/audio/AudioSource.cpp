@@ -38,7 +38,7 @@ struct Fade {
     }
 };
 
-Task<> runFade(std::weak_ptr<Voice> voice, Fade fade) {
+Task runFade(std::weak_ptr<Voice> voice, Fade fade) {
     while (fade.step(voice.lock()))
         co_await nextFrame();
 }

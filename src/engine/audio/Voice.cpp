@@ -1,6 +1,7 @@
 #include "engine/audio/Voice.h"
 
 #include "base/Clock.h"
+#include "base/Geometry.h"
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace {
 
 constexpr float LowestPitch = 0.05F;
 constexpr float HighestPitch = 4;
-
-float within(float value, float low, float high) {
-    return std::isnan(value) ? low : std::clamp(value, low, high);
-}
 
 } // namespace
 
@@ -31,8 +28,8 @@ Voice::State Voice::state() const {
 void Voice::change(Settings settings) {
     anchor();
     m_settings = std::move(settings);
-    m_settings.volume = within(m_settings.volume, 0, 1);
-    m_settings.pitch = within(m_settings.pitch, LowestPitch, HighestPitch);
+    m_settings.volume = clamp01(m_settings.volume);
+    m_settings.pitch = m_settings.pitch > LowestPitch ? std::min(m_settings.pitch, HighestPitch) : LowestPitch;
     if (const auto output = m_output.lock(); output && m_state != State::Stopped)
         output->change(m_playback, outputSettings());
 }
@@ -81,7 +78,7 @@ void Voice::anchor() {
 
 AudioOutput::Settings Voice::outputSettings() const {
     const AudioMixerGroup* group = m_settings.group.get();
-    const float gain = within(m_settings.volume * (group != nullptr ? group->volume() : 1), 0, 1);
+    const float gain = clamp01(m_settings.volume * (group != nullptr ? group->volume() : 1));
     return {gain, m_settings.pitch, m_settings.loop, group};
 }
 

@@ -1,6 +1,6 @@
 #include "engine/localization/Localization.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "engine/assets/Resources.h"
 
@@ -154,7 +154,8 @@ void Localization::addParameterSource(LocalizationParameterSource& source) {
 }
 
 void Localization::removeParameterSource(LocalizationParameterSource& source) {
-    std::erase(choices().parameterSources, &source);
+    if (auto* existing = existingInstanceOf<Choices>())
+        std::erase(existing->parameterSources, &source);
 }
 
 std::string Localization::applyParameters(std::string_view text) {

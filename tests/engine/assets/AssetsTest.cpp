@@ -1,0 +1,67 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "support/Faults.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tindral {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Assets : public testing::Test {
+protected:
+    Assets() { Resources::setRoot(folder.path() / "share"); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Assets, ResourcesAreFoundInsideTheRootOnly) {
+    folder.write("share/data/cues.json", R"({"count": 3})");
+    folder.write("share/data/cut.json", "{");
+    const std::string outside = folder.write("outside.txt", "private");
+
+    EXPECT_EQ(Resources::json("data/cues").at("count"), 3);
+    EXPECT_THAT(Resources::list("data"), ElementsAre("data/cues.json", "data/cut.json"));
+    EXPECT_FALSE(Resources::findText("data/../../outside"));
+    EXPECT_FALSE(Resources::findText(outside));
+
+    EXPECT_TRUE(Resources::json("data/cut").is_null());
+    EXPECT_EQ(Resources::text("data/absent"), "");
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("data/cut"), HasSubstr("data/absent")));
+}
+
+TEST_F(Assets, SpritesComeFromTheIndex) {
+    folder.write("share/sprites/index.json", R"({"cue": {"width": 20, "height": 900, "atlas": "Cues"},
+                                                 "coin": {"width": 64, "height": 64, "atlas": null}})");
+    const Sprite cue = Sprite::named("cue");
+    EXPECT_EQ(cue.size(), (Vec2{20, 900}));
+    EXPECT_EQ(cue.file(), folder.path() / "share/sprites/cue.png");
+
+    const SpriteAtlas cues = SpriteAtlas::find("Cues").value();
+    EXPECT_EQ(cues.sprite("cue"), cue);
+    EXPECT_FALSE(cues.sprite("coin"));
+    EXPECT_FALSE(SpriteAtlas::find("Coins"));
+
+    EXPECT_FALSE(Sprite::find("chalk"));
+    EXPECT_EQ(Sprite::named("rest").url(), "");
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("rest")));
+}
+
+TEST_F(Assets, APaintedSpriteIsReadWithClampingAndLivesAsLongAsItsHandles) {
+    Sprite sprite = Sprite::fromPixels(2, 2, {{1}, {2}, {3}, {4}});
+    EXPECT_EQ(sprite.pixel(0, 1).r, 3);
+    EXPECT_EQ(sprite.pixel(2, -1).r, 2);
+    EXPECT_THROW(Sprite::fromPixels(2, 2, {{1}}), std::invalid_argument);
+
+    const std::string name = sprite.name();
+    EXPECT_EQ(Sprite::find(name), sprite);
+    sprite = {};
+    EXPECT_FALSE(Sprite::find(name));
+}
+
+} // namespace
+} // namespace tindral

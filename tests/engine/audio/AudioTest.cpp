@@ -1,0 +1,145 @@
+#include "base/Scheduler.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/WaveFile.h"
+#include "support/Faults.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <complex>
+#include <numbers>
+
+namespace tindral {
+namespace {
+
+constexpr int Rate = 44100;
+constexpr double ToneHertz = 440;
+constexpr double Tau = 2 * std::numbers::pi;
+
+/// The game's only sound is "tone", one second of a sine.
+class Audio : public testing::Test {
+protected:
+    Audio() {
+        std::ostringstream file;
+        WaveFile{.channels = 1, .sampleRate = Rate, .frames = Rate}.writeHeader(file);
+        for (int frame = 0; frame < Rate; ++frame) {
+            const auto sample = static_cast<std::int16_t>(8000 * std::sin(Tau * ToneHertz * frame / Rate));
+            file.write(reinterpret_cast<const char*>(&sample), sizeof sample);
+        }
+        folder.write("sounds/tone.wav", file.str());
+        folder.write("sounds/index.json", R"({"tone": {"folder": "sfx/app"}})");
+        Resources::setRoot(folder.path());
+        source.setClip(AudioClip::named("tone"));
+    }
+
+    void startRecording() { ASSERT_TRUE(AudioMixer::openFile(folder.path() / "heard.wav")); }
+
+    void stopRecording() {
+        AudioMixer::closeOutput();
+        heard = WaveFile::open(folder.path() / "heard.wav").value().readSamples();
+    }
+
+    /// The amplitude of one frequency in the left channel, over the twentieth of a second that begins at `start`.
+    double level(double start, double hertz = ToneHertz) const {
+        constexpr int Frames = Rate / 20;
+        std::complex<double> sum;
+        for (int frame = 0; frame < Frames; ++frame)
+            sum += std::polar(1.0, Tau * hertz * frame / Rate) * double(heard.at(2 * (int(start * Rate) + frame)));
+        return 2 * std::abs(sum) / Frames;
+    }
+
+    TemporaryFolder folder;
+    AudioSource source;
+    std::vector<std::int16_t> heard;
+};
+
+TEST_F(Audio, PlayingFollowsTheGamesClockThroughPausesAndPitch) {
+    source.play();
+    Scheduler::stepSeconds(0.5);
+    source.pause();
+    Scheduler::stepSeconds(5);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.resume();
+    source.setPitch(2);
+    Scheduler::stepSeconds(0.2);
+    EXPECT_TRUE(source.isPlaying());
+    Scheduler::stepSeconds(0.1);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.setLoop(true);
+    source.resume();
+    EXPECT_FALSE(source.isPlaying()) << "only play() starts a clip that has ended";
+    source.play();
+    Scheduler::stepSeconds(3.1);
+    source.setLoop(false);
+    EXPECT_TRUE(source.isPlaying());
+    Scheduler::stepSeconds(0.5);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(Audio, ALaterFadeReplacesAnEarlierOne) {
+    source.setLoop(true);
+    source.play();
+    source.fadeOut(1);
+    Scheduler::stepSeconds(0.5);
+    source.fadeTo(0.8F, 1);
+    Scheduler::stepSeconds(2);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_FLOAT_EQ(source.volume(), 0.8F);
+}
+
+TEST_F(Audio, ALoopIsHeardFadingOut) {
+    startRecording();
+    source.setLoop(true);
+    source.play();
+    Scheduler::stepSeconds(1.5);
+    source.fadeOut(1);
+    Scheduler::stepSeconds(1.5);
+    EXPECT_FALSE(source.isPlaying());
+    stopRecording();
+
+    EXPECT_GT(level(1.2), 3000);
+    EXPECT_NEAR(level(2) / level(1.2), 0.5, 0.05);
+    EXPECT_LT(level(2.7), 10);
+}
+
+TEST_F(Audio, OneShotsOverlapAndFollowTheirGroup) {
+    startRecording();
+    playSound("tone");
+    Scheduler::stepSeconds(0.25); // A whole number of cycles, so that the two add up.
+    playSound("tone");
+    Scheduler::stepSeconds(0.25);
+    AudioMixer::effects()->setVolume(0.25F);
+    Scheduler::stepSeconds(0.25);
+    stopRecording();
+
+    EXPECT_NEAR(level(0.35) / level(0.1), 2, 0.1);
+    EXPECT_NEAR(level(0.6) / level(0.1), 0.5, 0.05);
+}
+
+TEST_F(Audio, TheTempoChangesWithoutThePitch) {
+    startRecording();
+    source.setGroup(AudioMixer::group("tick"));
+    source.play();
+    Scheduler::stepSeconds(1.5);
+    source.setPitch(1.5F);
+    source.group()->setPitchShift(1 / 1.5F);
+    source.play();
+    Scheduler::stepSeconds(1);
+    stopRecording();
+
+    EXPECT_NEAR(level(1.8) / level(0.3), 1, 0.4);
+    EXPECT_LT(level(1.8, 1.5 * ToneHertz), level(1.8) / 10);
+    EXPECT_LT(level(2.3), 10) << "over after two thirds of a second";
+}
+
+TEST_F(Audio, AnUnknownSoundIsAFault) {
+    playSound("gong");
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("gong")));
+}
+
+} // namespace
+} // namespace tindral

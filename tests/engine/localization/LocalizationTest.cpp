@@ -1,0 +1,64 @@
+#include "engine/localization/Localization.h"
+
+#include "engine/assets/Resources.h"
+#include "support/Faults.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace tindral {
+namespace {
+
+struct Parameter : LocalizationParameterSource {
+    Parameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {
+        Localization::addParameterSource(*this);
+    }
+    std::optional<std::string> GetParameterValue(const std::string& asked) override {
+        return asked == name ? std::optional(value) : std::nullopt;
+    }
+
+    std::string name;
+    std::string value;
+};
+
+TEST(Localization, MergesTheFilesAndFollowsTheLanguage) {
+    const TemporaryFolder folder;
+    folder.write("text/home.json", R"({"PLAY": {"en": "Play", "de": "Spielen"}})");
+    folder.write("text/shop.json", R"({"BUY": {"en": "Buy"}})");
+    Resources::setRoot(folder.path());
+
+    const struct : Tracked {
+    } subscriber{};
+    int changes = 0;
+    Localization::LanguageChanged.add(&subscriber, [&] { ++changes; });
+
+    EXPECT_EQ(Localization::translate("PLAY"), "Play");
+    EXPECT_TRUE(Localization::setLanguage("German"));
+    EXPECT_TRUE(Localization::setLanguage("German"));
+    EXPECT_FALSE(Localization::setLanguage("Latin"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Localization::translate("PLAY"), "Spielen");
+
+    EXPECT_EQ(Localization::find("BUY"), std::nullopt);
+    EXPECT_EQ(Localization::translate("BUY"), "Buy");
+    EXPECT_EQ(Localization::translate("SELL"), "SELL");
+    EXPECT_EQ(takeFaults().size(), 2);
+}
+
+TEST(Localization, FillsInEachParameterOnceFromTheLatestSource) {
+    const Parameter general("WINNER", "Ada");
+    {
+        const Parameter dialog("WINNER", "{[WINNER]}!");
+        EXPECT_EQ(Localization::applyParameters("{[WINNER]} {[GOLD]} {["), "{[WINNER]}! {[GOLD]} {[");
+    }
+    EXPECT_EQ(Localization::applyParameters("{[WINNER]} beat {[WINNER]}"), "Ada beat Ada");
+}
+
+TEST(Localization, EveryShippedTermIsInEveryLanguage) {
+    for (const std::string& term : Localization::terms())
+        for (const std::string& language : Localization::languages())
+            EXPECT_NE(Localization::find(term, language).value_or(""), "") << term << " in " << language;
+}
+
+} // namespace
+} // namespace tindral

@@ -1,0 +1,65 @@
+#include "platform/LaunchOptions.h"
+
+#include "platform/AppPaths.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tindral {
+namespace {
+
+using Arguments = std::vector<std::string>;
+using testing::HasSubstr;
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const TemporaryFolder folder;
+    const auto config = folder.write("config.json", R"({"m_localizationOn": false})");
+    setLaunchOptions(LaunchOptions::parse(Arguments{"--server", "[::1]:9000", "tindral://join?tid=4", "--config",
+                                                    config, "--data-dir", folder.path() / "new", "--fullscreen"}));
+
+    EXPECT_EQ(launchOptions().server, (ServerAddress{"[::1]", 9000}));
+    EXPECT_EQ(launchOptions().deepLink, "tindral://join?tid=4");
+    EXPECT_EQ(launchOptions().config().at("m_localizationOn"), false);
+    EXPECT_TRUE(launchOptions().fullscreen);
+    EXPECT_EQ(AppPaths::dataFolder(), folder.path() / "new");
+}
+
+TEST(LaunchOptions, NamesEachMistake) {
+    const TemporaryFolder folder;
+    const std::vector<std::pair<Arguments, std::string>> mistakes{
+        {{"--fulscreen"}, "unknown option '--fulscreen'"},
+        {{"--server"}, "--server needs a value"},
+        {{"--data-dir", "--fullscreen"}, "--data-dir needs a value"},
+        {{"--server", "host"}, "HOST:PORT"},
+        {{"--server", ":80"}, "HOST:PORT"},
+        {{"--server", "host:0"}, "HOST:PORT"},
+        {{"--server", "host:65536"}, "HOST:PORT"},
+        {{"--server", "ws://host:80"}, "HOST:PORT"},
+        {{"--config", folder.path()}, "cannot read"},
+        {{"--config", folder.write("cut.json", "{")}, "not valid JSON"},
+        {{"--config", folder.write("list.json", "[]")}, "JSON object"},
+        {{"--data-dir", folder.write("file", "")}, "cannot keep files"},
+        {{"link", "another"}, "only one deep link"},
+    };
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT([&] { setLaunchOptions(LaunchOptions::parse(mistake.first)); },
+                    testing::ThrowsMessage<UsageError>(HasSubstr(mistake.second)));
+}
+
+TEST(LaunchOptions, TheCommandLineEndsTheProgramOrChoosesTheStandardFolders) {
+    const auto run = [](std::vector<const char*> argv) { return applyCommandLine(int(argv.size()), argv.data()); };
+    EXPECT_EQ(run({"tindral", "--version"}), 0);
+    EXPECT_EQ(run({"tindral", "--wrong"}), 2);
+    EXPECT_FALSE(AppPaths::dataFolder());
+
+    const TemporaryFolder home;
+    setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home.path() / "state").c_str(), 1);
+    EXPECT_EQ(run({"tindral"}), std::nullopt);
+    EXPECT_EQ(AppPaths::dataFolder(), home.path() / "data/tindral");
+    EXPECT_EQ(AppPaths::stateFolder(), home.path() / "state/tindral");
+}
+
+} // namespace
+} // namespace tindral
