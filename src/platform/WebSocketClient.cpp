@@ -32,13 +32,13 @@ public:
         m_link = std::make_unique<Link>();
         const QWebSocket* socket = m_link->socket;
         handle(socket, &QWebSocket::connected, [this] { onOpened(); });
-        handle(socket, &QWebSocket::disconnected, [this] { end(); });
+        handle(socket, &QWebSocket::disconnected, [this] { onLost(true); });
         handle(socket, &QWebSocket::bytesWritten, [this] { onProgress(); });
         handle(socket, &QWebSocket::pong, [this] { m_link->roundTrip.reset(); });
         handle(socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) { onReceived(bytes); });
         handle(socket, &QWebSocket::textMessageReceived, [this](const QString& text) { onReceived(text.toUtf8()); });
         handle(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-               [this](QAbstractSocket::SocketError error) { onError(error); });
+               [this](QAbstractSocket::SocketError error) { onLost(error == QAbstractSocket::RemoteHostClosedError); });
         handle(&m_link->stall, &QTimer::timeout, [this] { end("the server does not answer"); });
 
         m_link->connecting = NetworkActivity::begin();
@@ -127,8 +127,9 @@ private:
             end("a message could not be handled");
     }
 
-    void onError(QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError && isAlive())
+    /// An attempt that ends before it has opened has failed, whichever of its signals Qt sends first.
+    void onLost(bool closedByPeer) {
+        if (closedByPeer && isAlive())
             end();
         else
             end(m_link->socket->errorString().toStdString());

@@ -164,10 +164,14 @@ AudioOutput::Name AudioOutput::bufferOf(const WaveFile& wave) {
 AudioOutput::Name AudioOutput::pitchShifterOf(const AudioMixerGroup& group) {
     constexpr float SemitonesPerOctave = 12;
     constexpr float CentsPerSemitone = 100;
+    // The effect's peaks come out some 1.6 times as high as they went in.
+    constexpr float ShifterGain = 0.6F;
 
     Name& slot = m_pitchShifters[&group];
-    if (slot == 0)
+    if (slot == 0) {
         alGenAuxiliaryEffectSlots(1, &slot);
+        alAuxiliaryEffectSlotf(slot, AL_EFFECTSLOT_GAIN, ShifterGain);
+    }
 
     const float semitones = SemitonesPerOctave * std::log2(group.pitchShift());
     const float coarse = std::round(semitones);

@@ -27,8 +27,8 @@ TEST(Localization, MergesTheFilesAndFollowsTheLanguage) {
     folder.write("text/shop.json", R"({"BUY": {"en": "Buy"}})");
     Resources::setRoot(folder.path());
 
-    const struct : Tracked {
-    } subscriber{};
+    struct Subscriber : Tracked {};
+    Subscriber subscriber;
     int changes = 0;
     Localization::LanguageChanged.add(&subscriber, [&] { ++changes; });
 
