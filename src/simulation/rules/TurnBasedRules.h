@@ -29,6 +29,9 @@ protected:
     /// Takes over state, turn and winner, or logs why the record cannot be used and returns false.
     bool adoptTurn(const TableUpdate& update);
     void passTurnWithBallInHand();
+    /// These two end a legal shot and hand its outcome back.
+    int keepTurn(int outcome);
+    int passTurn(int outcome);
 
     int m_nState = 0;
     int m_nPlayerInTurn = 0;
