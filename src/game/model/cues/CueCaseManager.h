@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/model/cues/CueCase.h"
+#include "game/model/tools/Listeners.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace quorvel {
+
+struct FreeCueCaseRecord;
+struct LoginRecord;
+
+/// A listener overrides the answers that it cares for.
+class CueCaseCallback_i {
+public:
+    /// The note is empty unless the case was the free one.
+    virtual void openCueCaseOK(const CueCase& /*opened*/, const std::string& /*freeCueCaseNote*/) {}
+    virtual void openCueCaseFailed() {}
+    virtual void claimFreeCueCaseFailed(std::int64_t /*timeTillNextFreeCueCase*/) {}
+    virtual void addedCueCaseToInventory() {}
+    virtual void peekCueCaseContentOK(const CueCase& /*content*/) {}
+    virtual void peekCueCaseContentFailed(std::int64_t /*cueCaseID*/) {}
+
+protected:
+    ~CueCaseCallback_i() = default;
+};
+
+/// The cue cases that wait to be opened and the time of the next free one; sends the requests and relays the answers.
+class CueCaseManager : public Tracked {
+public:
+    CueCaseManager();
+    static CueCaseManager& getCueCaseManager();
+
+    void addListener(Listener<CueCaseCallback_i> listener) { m_cListeners.addUnique(std::move(listener)); }
+    void removeListener(const Listener<CueCaseCallback_i>& listener) { m_cListeners.remove(listener); }
+
+    /// A granted claim opens the case at once.
+    void claimFreeCueCase();
+    void peekCueCaseContent(std::int64_t cueCaseID);
+    void openCueCase(std::int64_t cueCaseID);
+
+    /// Oldest first.
+    const std::vector<CueCase>& getUnclaimedCueCases() const { return m_cUnclaimedCueCases; }
+    /// Takes the oldest case off the list in order to open it; nothing when none waits.
+    std::optional<CueCase> takeUnclaimedCueCase();
+    bool isCueCaseKnown(std::int64_t cueCaseID) const { return m_cKnownCueCases.contains(cueCaseID); }
+
+    /// Milliseconds since 1970; 0 before the login.
+    std::int64_t getTimeForNextFreeLootCase() const { return m_nTimeForNextFreeLootCase; }
+    // Of the current division's free case; 1 while that is unknown.
+    std::uint8_t getFreeCueCaseRarity() const;
+    int getFreeCueCaseCover() const;
+
+    // The server describes no level-up cases, so these two answer one default case.
+    const CueCase& getNextLevelCueCaseContent() const { return m_cDefaultCueCase; }
+    const CueCase& getLevelCueCaseContent(int /*level*/) const { return m_cDefaultCueCase; }
+
+private:
+    /// False when the case has to be peeked first.
+    bool enlist(std::int64_t cueCaseID);
+    void setTimeTillNextFreeCase(std::int64_t millis);
+
+    void loungeLoginOK(const LoginRecord& login);
+    void cueCaseList(const std::vector<std::int64_t>& cueCaseIDs);
+    void addUnclaimedCueCase(std::int64_t cueCaseID);
+    void peekCueCaseContentOK(const PeekedCueCaseRecord& record);
+    void peekCueCaseContentFailed(std::int64_t cueCaseID) const;
+    void claimFreeCueCaseOK(const FreeCueCaseRecord& claim);
+    void claimFreeCueCaseFailed(std::int64_t timeTillNextFreeCueCase);
+    void openCueCaseOK(const OpenedCueCaseRecord& record);
+    void openCueCaseFailed(std::int64_t cueCaseID, std::uint8_t reason);
+
+    std::map<std::int64_t, CueCase> m_cKnownCueCases;
+    std::vector<CueCase> m_cUnclaimedCueCases;
+    /// Unclaimed cases whose content is being peeked.
+    std::multiset<std::int64_t> m_cUnresolvedUnclaimedCueCases;
+    /// Taken off the list and not yet answered: their answer must not remove a second case of the same kind.
+    std::multiset<std::int64_t> m_takenCueCases;
+    Listeners<CueCaseCallback_i> m_cListeners;
+    std::int64_t m_nTimeForNextFreeLootCase = 0;
+    std::string m_cFreeCueCaseNote;
+    CueCase m_cDefaultCueCase{10, 1, 1, {1}, {1}, {100}, {0}, {false}, {0}};
+};
+
+} // namespace quorvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+namespace quorvel {
+
+/// The sum, stopped at the ends of the type's range: for totals that are built from numbers the server sent.
+template <std::signed_integral T>
+constexpr T addSaturating(T value, T change) {
+    constexpr T max = std::numeric_limits<T>::max();
+    constexpr T min = std::numeric_limits<T>::min();
+    if (change > 0)
+        return value > max - change ? max : value + change;
+    return value < min - change ? min : value + change;
+}
+
+} // namespace quorvel
