@@ -117,6 +117,25 @@ private:
     Table(std::shared_ptr<const TableProperties_i> tableProperties, std::shared_ptr<const Cushions> cushions,
           std::shared_ptr<BallProperties_i> ballProperties, Form form);
 
+    /// The earliest contact found so far, and the time that a better one must beat.
+    struct Search {
+        double horizon;
+        std::optional<Contact> first;
+    };
+
+    static void searchPair(LogicalBall& ball, LogicalBall& other, Search& search);
+    void searchSurroundings(LogicalBall& ball, Search& search);
+    void searchCushions(LogicalBall& ball, Search& search) const;
+    bool staysClearOfCushions(const LogicalBall& ball, double seconds) const;
+    void pullTowardsPockets(LogicalBall& ball, double seconds);
+    void settle(LogicalBall& ball);
+    bool moveBalls(double seconds);
+    void gather(TableCollisionEvent& pending, const Collision& collision) const;
+
+    void spotWithinBounds(LogicalBall& ball, double x, double y) const;
+    void slideClear(LogicalBall& ball, bool rightwards);
+    void moveToBestFit(LogicalBall& ball);
+
     std::shared_ptr<const TableProperties_i> m_cTableProperties;
     std::shared_ptr<const Cushions> m_cushions;
     std::shared_ptr<BallProperties_i> m_cBallProperties;
@@ -129,6 +148,8 @@ private:
     TableCollisionEvent m_cBallCushionCollision{TableCollisionEvent::BALL_CUSHION_COLLISION};
     ShotMadeCallback_i* m_cShotMadeCallback = nullptr;
     BallEnteredPocketCallback_i* m_cBallEnteredPocketCallback = nullptr;
+    std::vector<double> m_sweeps;
+    std::vector<std::size_t> m_movers;
     double m_lastStamp = 0;
     bool m_bPaused = false;
 };
