@@ -23,6 +23,8 @@ using Id = DispatcherProtocol_i;
 
 /// serverID, serverType, last relay number received, own relay number, message
 inline constexpr Message<std::int64_t, std::int32_t, std::int32_t, std::int32_t, Bytes> Relay{Id::nDP_S_RELAY};
+/// A relay without its message.
+inline constexpr Message<std::int64_t, std::int32_t, std::int32_t, std::int32_t> RelayHeader{Id::nDP_S_RELAY};
 /// serverID, serverType, message
 inline constexpr Message<std::int64_t, std::int32_t, Bytes> PlainRelay{Id::nDP_S_RELAY};
 /// loungeServerID, userProfileID

@@ -1,7 +1,7 @@
 #include "protocol/encoding/BinaryMessageRebuilder.h"
 
+#include "base/Strings.h"
 #include "protocol/encoding/FastByteBuffer.h"
-#include "protocol/encoding/Utf16.h"
 
 namespace network::util {
 namespace {
@@ -87,7 +87,7 @@ std::vector<Number> BinaryMessageRebuilder::takeElements(TypeTag kind) {
 
 std::string BinaryMessageRebuilder::takeText() {
     const auto units = takeElements<char16_t>(nARG_TYPE_STRING);
-    return toUtf8({units.data(), units.size()});
+    return tindral::strings::fromUtf16({units.data(), units.size()});
 }
 
 template <class Number>
