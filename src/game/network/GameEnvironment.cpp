@@ -1,7 +1,7 @@
 #include "game/network/GameEnvironment.h"
 
 #include "base/Clock.h"
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Scheduler.h"
 #include "game/network/dispatcher/DispatcherCommunicator_i.h"
 #include "game/network/transport/WebSocketCreator.h"

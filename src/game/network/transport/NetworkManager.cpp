@@ -1,6 +1,6 @@
 #include "game/network/transport/NetworkManager.h"
 
-#include "base/Instance.h"
+#include "base/Instances.h"
 
 namespace quorvel {
 

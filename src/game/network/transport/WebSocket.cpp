@@ -1,7 +1,7 @@
 #include "game/network/transport/WebSocket.h"
 
 #include "base/Clock.h"
-#include "base/Instance.h"
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "platform/WebSocketClient.h"
 #include "protocol/lounge/LoungeProtocol_i.h"
