@@ -29,6 +29,7 @@ protected:
     }
 
     Task await(Http call) { response = co_await call; }
+    Task get(int timeoutMs) { response = co_await Http::get(url, timeoutMs); }
 
     HttpResponse answerTo(Http call) {
         await(std::move(call));
@@ -72,7 +73,7 @@ TEST_F(HttpTest, AnErrorStatusAndADeadServerAreFailures) {
 
 TEST_F(HttpTest, ASilentServerTimesOutOnTheGamesClockAndIsWaitedForOnlyOnce) {
     reply.clear();
-    await(Http::get(url, 2000));
+    get(2000);
     EXPECT_FALSE(NetworkActivity::settle({}, std::chrono::milliseconds(20)));
     EXPECT_TRUE(NetworkActivity::settle());
 
