@@ -108,7 +108,7 @@ TEST_F(Arcade, ARackClearedAfterTheBellCostsNoPoints) {
 }
 
 TEST_F(Arcade, ABrokenTableStateChangesNothing) {
-    const ErrorLog errors;
+    ErrorLog errors;
     rules.updateBallsFromServer({0, 0, 0, false, {{5, 5, 1, 0}, {NAN, 0, 1, 1}}, Rules_i::nRULES_HALBRIN, {}});
     EXPECT_EQ(table.getBallsOnTable(), 0);
     EXPECT_EQ(errors.lines.size(), 1U);

@@ -71,7 +71,7 @@ TEST(TableUpdate, OneThatDoesNotFitIsLoggedAndChangesNothing) {
         sound.m_nTableState = 2;
         sound.m_nWinnerIndex = -1;
 
-        const ErrorLog errors;
+        ErrorLog errors;
         for (const Change change : changes) {
             TableUpdate broken = sound;
             change(broken);
