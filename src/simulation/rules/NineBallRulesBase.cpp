@@ -2,6 +2,7 @@
 
 #include "simulation/rules/Referee.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pool::logic {
@@ -31,6 +32,10 @@ std::string_view NineBallRulesBase::wasShotLegalResultToString(int code) {
         "nBREAK_FOUL_NOT_LOWEST_BALL",
     };
     return code >= 0 && code < std::ssize(names) ? names[static_cast<std::size_t>(code)] : unnamed;
+}
+
+double NineBallRulesBase::getLastCushionCollision(std::span<const BallCollision> contacts) {
+    return contacts.empty() ? 0 : std::ranges::max(contacts, {}, &Collision::getTime).getTime();
 }
 
 void NineBallRulesBase::rackBalls() {

@@ -2,9 +2,12 @@
 
 #include "simulation/rules/TurnBasedRules.h"
 
+#include <span>
 #include <string_view>
 
 namespace pool::logic {
+
+struct BallCollision;
 
 /// The game of nine-ball, for matches and practice: hit the lowest ball first, and pocket the nine to win.
 class NineBallRulesBase : public TurnBasedRules {
@@ -32,6 +35,8 @@ public:
     static constexpr int nPLAY_FOUL_NINE_BALL_AND_CUE_BALL_RESPOTTED = 16;
 
     static std::string_view wasShotLegalResultToString(int code);
+    /// The latest stamp among the contacts; 0 when there are none.
+    static double getLastCushionCollision(std::span<const BallCollision> contacts);
 
     void rackBalls() override;
     void newGame(int playerCount) override;

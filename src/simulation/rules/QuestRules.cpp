@@ -5,6 +5,7 @@
 #include "simulation/rules/LogText.h"
 #include "simulation/rules/Referee.h"
 #include "simulation/table/EightByFourTableProperty.h"
+#include "simulation/table/racks/BallPropertiesQuest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,21 @@ QuestRules::QuestRules(Table& table, QuestData quest) : LayoutRules(table), m_cQ
     referee::copyBalls(table, m_cTableUpdate);
     for (const BallUpdate& entry : m_cTableUpdate.m_acBallUpdates)
         SimulationLog::info(logText("parsed tableupdate at index: ", entry.m_nNumber));
+}
+
+void QuestRules::Main() {
+    QuestData quest;
+    quest.m_vGoalX = 50;
+    quest.m_vGoalRadius = 25;
+    quest.m_nGoalAreas = 3;
+    quest.m_acBallData = {{.m_bIsCueBall = true, .m_bIsGoalBall = true}, {.m_vYPos = 30}, {.m_vYPos = -30}};
+
+    Table table(std::make_shared<EightByFourTableProperty>(),
+                std::make_shared<BallPropertiesQuest>(std::make_shared<QuestData>(quest)));
+    QuestRules rules(table, quest);
+    referee::cueBall(table).spot(40, 0);
+    rules.wasShotLegal();
+    std::puts(logText("Ring: ", rules.getGoalRing()).c_str());
 }
 
 float QuestRules::distance(const LogicalBall& ball, const QuestData& quest) {
