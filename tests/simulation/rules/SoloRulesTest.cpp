@@ -67,18 +67,20 @@ TEST(Quest, IsClearedInTheGoalWithEnoughContactsAndNoForbiddenOne) {
         QuestData quest;
         Shot shot;
         int outcome;
+        int legalCushions = 0;
     } cases[] = {
         {"cleared", quest(20, 30), tap(1), QuestRules::nQUEST_CLEARED},
-        {"allowed cushion", quest(100, 100), driveToCushion(1), QuestRules::nQUEST_CLEARED},
+        {"allowed cushion", quest(100, 100), {{{0, 70, 0}, {1, 90, 0}}, 150}, QuestRules::nQUEST_CLEARED, 1},
         {"outside the goal", quest(-50, 30), tap(1), QuestRules::nQUEST_FAILED},
         {"no contact", quest(0, 200), miss().beside({1}), QuestRules::nQUEST_FAILED},
         {"forbidden cushion", quest(0, 200), cushionThenTap(1), QuestRules::nQUEST_FAILED},
         {"forbidden pocket", quest(0, 200), pot(1), QuestRules::nQUEST_FAILED},
     };
-    for (const auto& [name, data, shot, outcome] : cases) {
+    for (const auto& [name, data, shot, outcome, legalCushions] : cases) {
         Table table = makeTable<BallProperties9Ball>();
         QuestRules rules(table, data);
         EXPECT_EQ(play(rules, shot), outcome) << name;
+        EXPECT_GE(rules.getLegalCushions(), legalCushions) << name;
     }
 }
 
