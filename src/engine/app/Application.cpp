@@ -1,0 +1,128 @@
+#include "engine/app/Application.h"
+
+#include "base/Instances.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/qt/QtHost.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+
+#include <QQuickWindow>
+
+namespace tindral {
+
+namespace {
+
+/// After a stall the game slows down rather than jumps.
+constexpr double longestFrameSeconds = 0.25;
+
+struct LoopState {
+    int frameMilliseconds = 16;
+    bool focused = true;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+LoopState& state() {
+    return instanceOf<LoopState>();
+}
+
+} // namespace
+
+int Application::run() {
+    QtHost::get().window().show();
+    Screen::requestFullScreen(true);
+
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    double last = Clock::realtime();
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const double now = Clock::realtime();
+        runFrame(std::min(now - std::exchange(last, now), longestFrameSeconds));
+        if (timer.interval() != state().frameMilliseconds)
+            timer.setInterval(state().frameMilliseconds);
+        if (state().quitRequested)
+            QCoreApplication::quit();
+    });
+    timer.start(state().frameMilliseconds);
+    return QCoreApplication::exec();
+}
+
+void Application::step(double seconds) {
+    QtHost::get();
+    QtHost::processEvents();
+    runFrame(seconds);
+}
+
+void Application::stepFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        step();
+}
+
+void Application::stepSeconds(double seconds) {
+    stepFrames(static_cast<int>(std::lround(seconds / Clock::frameSeconds)));
+}
+
+void Application::runFrame(double seconds) {
+    // A screenshot taken from game code spins Qt's loop, and with it the frame timer.
+    static bool inFrame = false;
+    if (std::exchange(inFrame, true))
+        return;
+
+    World& world = World::get();
+    Clock::advance(seconds);
+    QtHost::get().fitCanvas();
+    world.startNewcomers();
+    Input::dispatch();
+    world.startNewcomers();
+    world.update();
+    Scheduler::update();
+    world.startNewcomers();
+    QtHost::get().advanceAnimations();
+    Animator::updateAll();
+    world.startNewcomers();
+    world.lateUpdate();
+    LayoutRule::applyAll();
+    Scheduler::endFrame();
+    world.collect();
+    LayoutRule::applyAll();
+    inFrame = false;
+}
+
+void Application::shutDown() {
+    runLogged("quitting", quitting);
+    resetInstances();
+    QtHost::shutDown();
+    resetInstances();
+}
+
+void Application::quit() {
+    state().quitRequested = true;
+}
+
+bool Application::isQuitRequested() {
+    return state().quitRequested;
+}
+
+void Application::setTargetFrameRate(int framesPerSecond) {
+    state().frameMilliseconds = 1000 / std::clamp(framesPerSecond, 1, 1000);
+}
+
+std::string_view Application::version() {
+    return TINDRAL_VERSION;
+}
+
+void Application::reportFocus(bool focused) {
+    if (std::exchange(state().focused, focused) != focused)
+        Scheduler::post([focused] { focusChanged(focused); });
+}
+
+void Application::reportPause(bool paused) {
+    if (std::exchange(state().paused, paused) != paused)
+        Scheduler::post([paused] { pauseChanged(paused); });
+}
+
+} // namespace tindral

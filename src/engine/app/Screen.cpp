@@ -1,0 +1,89 @@
+#include "engine/app/Screen.h"
+
+#include "base/Instances.h"
+#include "engine/qt/QtHost.h"
+#include "platform/LaunchOptions.h"
+
+#include <QQuickWindow>
+
+namespace tindral {
+
+namespace {
+
+struct SafeArea {
+    std::optional<Bounds> area;
+};
+
+float pixelsPerWorldUnit() {
+    return static_cast<float>(QtHost::get().canvas().scale()) * Screen::canvasUnitsPerWorldUnit;
+}
+
+QImage grab() {
+    QQuickWindow& window = QtHost::get().window();
+    if (window.isVisible())
+        return window.grabWindow();
+    // Qt cannot grab a window that was never shown, and showing it for good would draw every frame of a stepped run.
+    window.show();
+    QtHost::processEvents();
+    QImage image = window.grabWindow();
+    window.hide();
+    return image;
+}
+
+} // namespace
+
+Vec2 Screen::size() {
+    return canvasSize() * static_cast<float>(QtHost::get().canvas().scale());
+}
+
+Vec2 Screen::canvasSize() {
+    const QQuickItem& canvas = QtHost::get().canvas();
+    return {static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+}
+
+Vec2 Screen::worldToScreen(Vec2 world) {
+    return size() / 2 + world * pixelsPerWorldUnit();
+}
+
+Vec2 Screen::screenToWorld(Vec2 screen) {
+    return (screen - size() / 2) / pixelsPerWorldUnit();
+}
+
+Bounds Screen::safeArea() {
+    return instanceOf<SafeArea>().area.value_or(Bounds{{}, size()});
+}
+
+void Screen::setSafeArea(std::optional<Bounds> area) {
+    instanceOf<SafeArea>().area = area;
+}
+
+void Screen::resize(int width, int height) {
+    QtHost::get().window().resize(width, height);
+    QtHost::get().fitCanvas();
+}
+
+void Screen::requestFullScreen(bool fullScreen) {
+    if (launchOptions().fullscreen)
+        QtHost::get().window().setWindowStates(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+}
+
+Sprite Screen::capture(Bounds area) {
+    const QImage screen = grab();
+    const QRect part = QRectF(area.min.x, size().y - area.max.y, area.size().x, area.size().y).toRect();
+    const QImage image =
+        screen.scaled(QtHost::get().window().size()).copy({part.topLeft(), part.size().expandedTo({1, 1})}).mirrored();
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            pixels.push_back({std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)), 255});
+        }
+    }
+    return Sprite::fromPixels(image.width(), image.height(), std::move(pixels));
+}
+
+bool Screen::saveScreenshot(const std::filesystem::path& file) {
+    return grab().save(QString::fromStdString(file), "PNG");
+}
+
+} // namespace tindral

@@ -1,0 +1,25 @@
+import QtQuick
+
+// An object with an `Image` component that draws nothing: what stands inside it shows these values its own way.
+Node {
+    property string sprite
+    property color tint: "white"
+    property real fill: 1
+    property bool greyscale: false
+    property point uvOffset: Qt.point(0, 0)
+    property point uvSize: Qt.point(1, 1)
+
+    // Written by the component.
+    property url spriteUrl
+    property point nativeSize
+    property bool imageShown: true
+
+    implicitWidth: nativeSize.x
+    implicitHeight: nativeSize.y
+    onSpriteChanged: component.call("spriteChanged")
+
+    Script {
+        id: component
+        type: "Image"
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+
+// A text in the game's own markup, or a term. One line shrinks to a width that it is given; with `wrap` it breaks.
+Node {
+    id: label
+
+    property string text
+    property string term
+    property color color: "white"
+    property real fontSize: 32
+    property alias font: line.font
+    property int horizontalAlignment: Text.AlignHCenter
+    property int verticalAlignment: Text.AlignVCenter
+    property alias lineHeight: line.lineHeight
+    property bool wrap: false
+    // A wrapping label that shrinks needs a height of its own.
+    property bool autoSize: !wrap
+    // A hard shadow this far below the letters.
+    property real shadow: 0
+    property color shadowColor: "#80000000"
+
+    readonly property point preferredSize: Qt.point(line.implicitWidth, line.implicitHeight)
+
+    // Written by the component.
+    property string shownText
+    property bool styled: false
+    property bool textShown: true
+
+    function linkAt(x, y) {
+        const point = mapToItem(line, x, y);
+        return line.linkAt(point.x, point.y);
+    }
+
+    implicitWidth: wrap ? 0 : line.implicitWidth
+    implicitHeight: wrap && autoSize ? 0 : line.implicitHeight
+    onTextChanged: component.call("refresh")
+    onTermChanged: component.call("refresh")
+    onFontSizeChanged: component.call("refresh")
+
+    Script {
+        id: component
+        type: "Text"
+    }
+
+    Loader {
+        x: line.x
+        y: line.y + label.shadow
+        width: line.width
+        height: line.height
+        scale: line.scale
+        active: label.shadow > 0 && !label.styled
+        visible: label.textShown
+        opacity: label.color.a
+        sourceComponent: Text {
+            text: label.styled ? "" : label.shownText
+            textFormat: Text.PlainText
+            color: label.shadowColor
+            font: line.font
+            fontSizeMode: line.fontSizeMode
+            minimumPixelSize: line.minimumPixelSize
+            lineHeight: line.lineHeight
+            wrapMode: line.wrapMode
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+        }
+    }
+
+    Text {
+        id: line
+
+        readonly property real across: label.horizontalAlignment === Text.AlignLeft ? 0
+                                     : label.horizontalAlignment === Text.AlignRight ? 1 : 0.5
+        readonly property real down: label.verticalAlignment === Text.AlignTop ? 0
+                                   : label.verticalAlignment === Text.AlignBottom ? 1 : 0.5
+
+        x: (label.width - width * scale) * across - width * (1 - scale) / 2
+        y: (label.height - height * scale) * down - height * (1 - scale) / 2
+        width: label.wrap ? label.width : undefined
+        height: label.wrap && label.autoSize ? label.height : undefined
+        scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1
+        visible: label.textShown
+        text: label.shownText
+        textFormat: label.styled ? Text.StyledText : Text.PlainText
+        color: label.color
+        linkColor: label.color
+        font.family: "Lato"
+        font.pixelSize: Math.max(1, Math.round(label.fontSize))
+        fontSizeMode: label.wrap && label.autoSize ? Text.Fit : Text.FixedSize
+        minimumPixelSize: 14
+        wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
+        horizontalAlignment: label.horizontalAlignment
+        verticalAlignment: label.verticalAlignment
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+
+// A scene object. Everything that code touches is a Node; decoration inside it is plain QML.
+Item {
+    property bool active: true
+    // Whether the pointer stops at this rectangle.
+    property bool hit: false
+    // Shares of the own and of the parent's rectangle, with y up. They are read once, when the object is made.
+    property point pivot: Qt.point(0.5, 0.5)
+    property point anchorMin: Qt.point(0.5, 0.5)
+    property point anchorMax: anchorMin
+    // Switched by a CanvasLayer.
+    property bool drawn: true
+
+    visible: active && drawn
+}

@@ -1,0 +1,56 @@
+import QtQuick
+
+// A sprite, at its own size unless given another.
+ImageNode {
+    id: picture
+
+    enum Fit { Inside, Stretch, Cover }
+    enum FillMode { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise }
+
+    property int fit: Picture.Inside
+    property int fillMode: Picture.LeftToRight
+
+    readonly property bool shaded: tint.r < 1 || tint.g < 1 || tint.b < 1 || greyscale || fill < 1
+                                   || uvOffset.x !== 0 || uvOffset.y !== 0 || uvSize.x !== 1 || uvSize.y !== 1
+
+    Image {
+        id: image
+
+        readonly property real fitted: {
+            const across = picture.width / Math.max(picture.nativeSize.x, 1);
+            const down = picture.height / Math.max(picture.nativeSize.y, 1);
+            return Math.min(across, down);
+        }
+
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        width: picture.fit === Picture.Inside ? picture.nativeSize.x * fitted : picture.width
+        height: picture.fit === Picture.Inside ? picture.nativeSize.y * fitted : picture.height
+        source: picture.spriteUrl
+        fillMode: picture.fit === Picture.Cover ? Image.PreserveAspectCrop : Image.Stretch
+        mipmap: true
+        opacity: picture.tint.a
+        visible: picture.imageShown && !effect.active
+    }
+
+    Loader {
+        id: effect
+
+        anchors.fill: image
+        active: picture.shaded && picture.nativeSize.x > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        visible: picture.imageShown
+        sourceComponent: Material {
+            readonly property Image source: image
+            readonly property color tint: picture.tint
+            // A covering picture shows only the middle of its sprite.
+            readonly property point crop: Qt.point(image.width / image.paintedWidth, image.height / image.paintedHeight)
+            readonly property point uvOffset: picture.uvOffset
+            readonly property point uvSize: picture.uvSize
+            readonly property real grey: picture.greyscale ? 1 : 0
+            readonly property real fill: picture.fill
+            readonly property real fillMode: picture.fillMode
+
+            shader: "picture"
+        }
+    }
+}

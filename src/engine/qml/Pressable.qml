@@ -1,0 +1,10 @@
+import QtQuick
+
+// An object with a `Button` component.
+ControlNode {
+    signal clicked
+
+    Script {
+        type: "Button"
+    }
+}

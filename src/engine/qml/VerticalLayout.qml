@@ -1,0 +1,8 @@
+import QtQuick
+
+LayoutGroup {
+    // Give every child the whole width.
+    property bool stretch: false
+
+    type: "VerticalLayout"
+}

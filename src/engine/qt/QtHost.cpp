@@ -1,0 +1,224 @@
+#include "engine/qt/QtHost.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteImageProvider.h"
+#include "engine/input/Input.h"
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThread>
+#include <QVariantAnimation>
+
+namespace tindral {
+
+/// Runs every QML animation and timer on the game's clock.
+class SteppedAnimationDriver : public QAnimationDriver {
+public:
+    SteppedAnimationDriver() {
+        install();
+        // Whenever only pauses are running Qt would stop the driver and wait on the wall clock instead.
+        m_heartbeat.setStartValue(0);
+        m_heartbeat.setEndValue(0);
+        m_heartbeat.setLoopCount(-1);
+        m_heartbeat.start();
+    }
+
+    qint64 elapsed() const override { return std::llround((Clock::time() - m_origin) * 1000); }
+
+protected:
+    void start() override {
+        m_origin = Clock::time();
+        QAnimationDriver::start();
+    }
+
+private:
+    QVariantAnimation m_heartbeat;
+    double m_origin = 0;
+};
+
+namespace {
+
+QtHost* host = nullptr;
+QGuiApplication* ownApplication = nullptr;
+
+QUrl templateUrl(const std::string& name) {
+    return QUrl::fromLocalFile(QString::fromStdString(Resources::root() / QtHost::templateFolder / (name + ".qml")));
+}
+
+void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromQml = message.contains(".qml") || QLatin1String(context.file).endsWith(QLatin1String(".qml"));
+    const LogLevel level = type == QtDebugMsg || type == QtInfoMsg ? LogLevel::Info
+                           : fromQml                               ? LogLevel::Fault
+                                                                   : LogLevel::Warning;
+    if (type == QtFatalMsg)
+        fmt::print(stderr, "{}\n", message.toStdString());
+    else if (qApp && QThread::currentThread() != qApp->thread())
+        Scheduler::post([level, text = message.toStdString()] { Log::write(level, text); });
+    else
+        Log::write(level, message.toStdString());
+}
+
+/// Hands the pointer to our own hit testing, and reports keys and the window's state.
+class GameWindow : public QQuickWindow {
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            reportMouse(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Qt then sends the first finger again, as a mouse.
+            event->ignore();
+            return false;
+        case QEvent::Wheel: {
+            const auto& wheel = *static_cast<QWheelEvent*>(event);
+            const auto notches = static_cast<float>(wheel.angleDelta().y() + wheel.angleDelta().x()) / 120;
+            Input::report({RawInput::Kind::Wheel, toScreen(wheel.position()), notches});
+            return true;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            reportKey(*static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            Application::reportFocus(event->type() == QEvent::FocusIn);
+            break;
+        case QEvent::WindowStateChange:
+            Application::reportPause(windowStates().testFlag(Qt::WindowMinimized));
+            break;
+        default:
+            break;
+        }
+        return QQuickWindow::event(event);
+    }
+
+private:
+    Vec2 toScreen(QPointF point) const {
+        return {static_cast<float>(point.x()), static_cast<float>(height() - point.y())};
+    }
+
+    void reportMouse(const QMouseEvent& mouse) const {
+        using enum RawInput::Kind;
+        if (mouse.type() == QEvent::MouseMove)
+            Input::report({Move, toScreen(mouse.position())});
+        else if (mouse.button() == Qt::LeftButton)
+            Input::report({mouse.type() == QEvent::MouseButtonPress ? Press : Release, toScreen(mouse.position())});
+    }
+
+    static void reportKey(const QKeyEvent& key) {
+        using enum RawInput::Kind;
+        if (key.isAutoRepeat())
+            return;
+        const QString name = key.key() == Qt::Key_Escape ? "Escape" : QKeySequence(key.key()).toString();
+        Input::report({key.type() == QEvent::KeyPress ? KeyDown : KeyUp, {}, 0, name.toStdString()});
+    }
+};
+
+} // namespace
+
+QtHost& QtHost::get() {
+    if (!host) {
+        ensureApplication();
+        host = new QtHost;
+        host->fitCanvas();
+        processEvents();
+    }
+    return *host;
+}
+
+void QtHost::ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    // The threaded loop would run animations on a clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    static int argumentCount = 1;
+    static std::string programName = "tindral";
+    static std::array<char*, 2> arguments{programName.data(), nullptr};
+    ownApplication = new QGuiApplication(argumentCount, arguments.data());
+    QGuiApplication::setApplicationName("tindral");
+    // Qt adopts the user's locale, under which the C library would read and print numbers with other signs.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void QtHost::shutDown() {
+    if (host)
+        processEvents();
+    delete std::exchange(host, nullptr);
+    delete std::exchange(ownApplication, nullptr);
+}
+
+QtHost::QtHost()
+    : m_animations(std::make_unique<SteppedAnimationDriver>()),
+      m_qml(std::make_unique<QQmlEngine>()),
+      m_window(std::make_unique<GameWindow>()),
+      m_canvas(new QQuickItem(m_window->contentItem())) {
+    qInstallMessageHandler(logQtMessage);
+    m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
+    installSpriteImageProvider(*m_qml);
+
+    m_window->setTitle("Tindral");
+    m_window->setColor(QColor(0x07, 0x0b, 0x18));
+    m_window->setMinimumSize({480, 270});
+    m_window->resize(1280, 720);
+    m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+}
+
+QtHost::~QtHost() = default;
+
+void QtHost::fitCanvas() {
+    const QSizeF window = m_window->size().expandedTo({1, 1});
+    const qreal scale = std::min(window.width() / Screen::designSize.x, window.height() / Screen::designSize.y);
+    if (m_canvas->scale() == scale && m_canvas->size() == window / scale)
+        return;
+    m_canvas->setScale(scale);
+    m_canvas->setSize(window / scale);
+    runLogged("resize", Screen::resized);
+}
+
+bool QtHost::hasTemplate(const std::string& name) const {
+    return m_templates.contains(name) || std::filesystem::exists(templateUrl(name).toLocalFile().toStdString());
+}
+
+QQmlComponent& QtHost::compiled(const std::string& name) {
+    auto& component = m_templates[name];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(m_qml.get(), templateUrl(name));
+    if (!component->isReady()) {
+        const std::string errors = component->errorString().toStdString();
+        m_templates.erase(name);
+        throw std::runtime_error(fmt::format("template \"{}\": {}", name, errors));
+    }
+    return *component;
+}
+
+void QtHost::define(const std::string& name, std::string_view qml) {
+    auto component = std::make_unique<QQmlComponent>(m_qml.get());
+    component->setData("import QtQuick; import Tindral; " + QByteArray(qml.data(), std::ssize(qml)), templateUrl(name));
+    m_templates[name] = std::move(component);
+}
+
+void QtHost::processEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtHost::advanceAnimations() {
+    m_animations->advance();
+}
+
+} // namespace tindral

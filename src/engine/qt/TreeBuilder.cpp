@@ -1,0 +1,165 @@
+#include "engine/qt/TreeBuilder.h"
+
+#include "base/Log.h"
+#include "engine/qt/Conversions.h"
+#include "engine/qt/QtHost.h"
+#include "engine/qt/SignalRelay.h"
+#include "engine/qt/Visual.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/World.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace tindral {
+
+namespace {
+
+bool declares(const QObject& object, const char* property) {
+    return object.metaObject()->indexOfProperty(property) >= 0;
+}
+
+void reportUnknownFields(const ScriptPeer& peer) {
+    const QMetaObject* type = peer.script.metaObject();
+    for (int index = QObject::staticMetaObject.propertyCount(); index < type->propertyCount(); ++index)
+        if (std::ranges::count(peer.claimed, index) == 0)
+            peer.report(fmt::format("unknown field {}", type->property(index).name()));
+}
+
+} // namespace
+
+QMetaProperty ScriptPeer::claim(const char* name) {
+    const int index = script.metaObject()->indexOfProperty(name);
+    claimed.push_back(index);
+    return script.metaObject()->property(index);
+}
+
+void ScriptPeer::report(std::string_view problem) const {
+    Log::fault(fmt::format("{}.qml: {} on \"{}\": {}", file, script.property("type").toString().toStdString(),
+                           component.object()->path(), problem));
+}
+
+Ref<SceneObject> TreeBuilder::buildObject(SceneObject* parent) {
+    World::get();
+    m_base = parent;
+    QQuickItem& root = createItems(parent ? parent->visual().item() : QtHost::get().canvas());
+    if (!declares(root, "anchorMin")) {
+        delete &root;
+        throw std::runtime_error(m_name + ".qml: the root is not a Node");
+    }
+    if (root.objectName().isEmpty())
+        root.setObjectName(QString::fromStdString(m_name));
+    adopt(root, parent);
+    bindComponents();
+    activate();
+    return m_tops.front();
+}
+
+void TreeBuilder::buildScene(int buildIndex) {
+    World::get();
+    QQuickItem& canvas = QtHost::get().canvas();
+    QQuickItem& scene = createItems(canvas);
+    adopt(scene, nullptr);
+
+    // The roots of all scenes are drawn side by side, so that `z` orders them across scenes. The emptied scene item
+    // carries the file's ids, and stays until the last of its roots has gone.
+    const std::shared_ptr<QObject> keeper(&scene, [](QObject* item) { item->deleteLater(); });
+    scene.setParent(nullptr);
+    for (SceneObject* root : m_tops) {
+        root->m_scene = buildIndex;
+        root->visual().attachTo(nullptr);
+        QObject::connect(&root->visual().item(), &QObject::destroyed, [keeper] {});
+    }
+    bindComponents();
+    activate();
+}
+
+QQuickItem& TreeBuilder::createItems(QQuickItem& parent) {
+    QQmlComponent& component = QtHost::get().compiled(m_name);
+    QObject* root = component.beginCreate(component.engine()->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (item) {
+        item->setParent(&parent);
+        item->setParentItem(&parent);
+    }
+    if (root)
+        component.completeCreate();
+    if (!item) {
+        delete root;
+        throw std::runtime_error(m_name + ".qml makes no item. " + component.errorString().toStdString());
+    }
+    return *item;
+}
+
+void TreeBuilder::adopt(QQuickItem& item, SceneObject* parent) {
+    SceneObject* owner = declares(item, "anchorMin") ? &adoptNode(item, parent) : parent;
+    for (QObject* child : item.children())
+        if (!child->isQuickItemType() && declares(*child, "startsEnabled"))
+            adoptScript(*child, owner);
+    for (QQuickItem* child : item.childItems())
+        adopt(*child, owner);
+}
+
+SceneObject& TreeBuilder::adoptNode(QQuickItem& item, SceneObject* parent) {
+    auto owned = std::make_unique<SceneObject>(std::make_unique<Visual>(item));
+    SceneObject& object = *owned;
+    World::get().m_objects.emplace(&object, std::move(owned));
+    object.visual().setObject(object);
+    object.m_parent = parent;
+    object.siblings().push_back(&object);
+    if (parent == m_base)
+        m_tops.push_back(&object);
+
+    // Clips and bindings may switch an object too.
+    new SignalRelay(item, SIGNAL(activeChanged()), [node = Ref(&object), &item](const QString&, const QVariant&) {
+        if (node)
+            node->setActive(item.property("active").toBool());
+    });
+    return object;
+}
+
+void TreeBuilder::adoptScript(QObject& script, SceneObject* owner) {
+    const std::string type = script.property("type").toString().toStdString();
+    auto made = detail::makeComponent(type);
+    if (!made || !owner) {
+        Log::fault(
+            fmt::format("{}.qml: script type \"{}\" is {}", m_name, type, made ? "outside any Node" : "unknown"));
+        return;
+    }
+    Component& component = *owner->m_components.emplace_back(std::move(made));
+    component.m_object = owner;
+    component.m_enabled = script.property("startsEnabled").toBool();
+    m_scripts.push_back({script, component, m_name});
+
+    const auto receive = [target = Ref(&component), type, file = m_name](const QString& name, const QVariant& value) {
+        if (target && !target->callHandler(name.toStdString(), fromQt(value)))
+            Log::fault(fmt::format("{}.qml: {} has no handler {}", file, type, name.toStdString()));
+    };
+    (new SignalRelay(script, SIGNAL(called(QString, QVariant)), receive))->component = &component;
+}
+
+void TreeBuilder::bindComponents() {
+    for (ScriptPeer& peer : m_scripts) {
+        peer.claim("type");
+        peer.claim("startsEnabled");
+        try {
+            Binder binder(peer.component, peer);
+            peer.component.bind(binder);
+        } catch (const std::exception& error) {
+            peer.report(error.what());
+        }
+        reportUnknownFields(peer);
+    }
+    for (const ScriptPeer& peer : m_scripts)
+        for (const auto& check : peer.afterBinding)
+            check();
+}
+
+void TreeBuilder::activate() {
+    std::vector<Component*> affected;
+    for (SceneObject* top : m_tops)
+        top->propagateActivity(affected);
+    Component::runActivityHooks(std::move(affected));
+}
+
+} // namespace tindral

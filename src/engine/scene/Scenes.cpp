@@ -1,0 +1,101 @@
+#include "engine/scene/Scenes.h"
+
+#include "base/Instances.h"
+#include "engine/qt/TreeBuilder.h"
+#include "engine/scene/World.h"
+
+namespace tindral {
+
+namespace {
+
+struct SceneLists {
+    std::vector<SceneEntry> build;
+    std::vector<int> loaded;
+};
+
+SceneLists& lists() {
+    return instanceOf<SceneLists>();
+}
+
+const SceneEntry& entry(int buildIndex) {
+    return lists().build.at(static_cast<std::size_t>(buildIndex));
+}
+
+Task runLoad(std::shared_ptr<SceneLoad> load) {
+    co_await nextFrame();
+    load->progress = 0.3F;
+    co_await nextFrame();
+    entry(load->buildIndex).content.preload();
+    load->progress = 0.9F;
+    co_await nextFrame();
+    co_await until([&] { return load->allowActivation; });
+    Scenes::load(load->buildIndex);
+    load->progress = 1;
+    load->isDone = true;
+    load->completed();
+}
+
+Task runUnload(Scene scene) {
+    co_await nextFrame();
+    if (std::erase(lists().loaded, scene.buildIndex) == 0)
+        co_return;
+    for (const auto& root : scene.roots())
+        root->destroy();
+    co_await nextFrame();
+    Scenes::unloaded(scene);
+}
+
+} // namespace
+
+bool Scene::isLoaded() const {
+    return std::ranges::count(lists().loaded, buildIndex) > 0;
+}
+
+std::vector<Ref<SceneObject>> Scene::roots() const {
+    return buildIndex < 0 ? std::vector<Ref<SceneObject>>() : World::get().rootsOfScene(buildIndex);
+}
+
+void Scenes::setBuildList(std::vector<SceneEntry> scenes) {
+    lists().build = std::move(scenes);
+}
+
+int Scenes::buildCount() {
+    return static_cast<int>(lists().build.size());
+}
+
+void Scenes::load(int buildIndex) {
+    const std::string name = entry(buildIndex).content.name();
+    lists().loaded.push_back(buildIndex);
+    TreeBuilder(name).buildScene(buildIndex);
+    loaded(byBuildIndex(buildIndex));
+}
+
+std::shared_ptr<SceneLoad> Scenes::loadAsync(int buildIndex) {
+    auto load = std::make_shared<SceneLoad>();
+    load->buildIndex = buildIndex;
+    runLoad(load);
+    return load;
+}
+
+void Scenes::unloadAsync(int buildIndex) {
+    runUnload(byBuildIndex(buildIndex));
+}
+
+Scene Scenes::byName(std::string_view name) {
+    const auto& build = lists().build;
+    return byBuildIndex(static_cast<int>(std::ranges::find(build, name, &SceneEntry::name) - build.begin()));
+}
+
+Scene Scenes::byBuildIndex(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < buildCount() ? Scene{entry(buildIndex).name, buildIndex} : Scene{};
+}
+
+Scene Scenes::at(int position) {
+    return byBuildIndex(lists().loaded.at(static_cast<std::size_t>(position)));
+}
+
+int Scenes::loadedCount() {
+    return static_cast<int>(lists().loaded.size());
+}
+
+} // namespace tindral

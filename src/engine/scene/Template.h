@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace tindral {
+
+/// A QML file from which trees of scene objects are made, known by its name without folder or extension.
+class Template {
+public:
+    Template() = default;
+    explicit Template(std::string name) : m_name(std::move(name)) {}
+
+    /// A template that is not a file; the imports are supplied.
+    static Template fromText(std::string name, std::string_view qml);
+    /// Every QML file of the program, ordered by name.
+    static std::vector<Template> all();
+
+    explicit operator bool() const { return !m_name.empty(); }
+    const std::string& name() const { return m_name; }
+    bool exists() const;
+
+    /// Compiles it ahead of its first use. Throws when it is missing or malformed, as `instantiate` does.
+    void preload() const;
+
+    /// A new tree, last among the parent's children; what is active in it has woken when the call returns.
+    Ref<SceneObject> instantiate(const Ref<SceneObject>& parent = {}) const;
+
+    /// The same, giving the root's component of that class, which must be there.
+    template <class T>
+    Ref<T> instantiate(const Ref<SceneObject>& parent = {}) const {
+        const Ref<T> view = instantiate(parent)->template component<T>();
+        if (!view)
+            throw std::runtime_error(m_name + ".qml lacks the expected component on its root");
+        return view;
+    }
+
+private:
+    std::string m_name;
+};
+
+} // namespace tindral

@@ -1,0 +1,120 @@
+#include "engine/scene/World.h"
+
+#include "base/Instances.h"
+#include "engine/qt/QtHost.h"
+#include "engine/qt/Visual.h"
+
+namespace tindral {
+
+World& World::get() {
+    return instanceOf<World>();
+}
+
+World::World() {
+    QtHost::get();
+}
+
+World::~World() {
+    // Items die with their root, whose bindings are dropped first; deleting a child alone would upset them.
+    for (const Grave& grave : m_graves)
+        grave.front()->visual().deleteItem();
+    for (const SceneObject* root : m_roots)
+        root->visual().deleteItem();
+}
+
+std::vector<Ref<SceneObject>> World::rootsOfScene(int buildIndex) const {
+    std::vector<Ref<SceneObject>> roots;
+    for (SceneObject* root : m_roots)
+        if (root->m_scene == buildIndex)
+            roots.emplace_back(root);
+    return roots;
+}
+
+void World::schedule(Component& component) {
+    if (!std::exchange(component.m_scheduled, true))
+        m_newcomers.push_back(&component);
+}
+
+void World::startNewcomers() {
+    while (!m_newcomers.empty()) {
+        auto batch = std::exchange(m_newcomers, {});
+        std::ranges::stable_sort(batch, {}, &Component::priority);
+        for (Component* component : batch) {
+            if (!component->m_running) {
+                component->m_scheduled = false;
+                continue;
+            }
+            m_updating.insert(std::ranges::upper_bound(m_updating, component->priority(), {}, &Component::priority),
+                              component);
+            if (!std::exchange(component->m_started, true))
+                component->runHook(&Component::onStart);
+        }
+    }
+}
+
+void World::update() {
+    for (Component* component : m_updating)
+        if (component->m_running)
+            component->runHook(&Component::onUpdate);
+}
+
+void World::lateUpdate() {
+    for (Component* component : m_updating)
+        if (component->m_running)
+            component->runHook(&Component::onLateUpdate);
+}
+
+void World::destroyLater(SceneObject& object) {
+    m_doomed.emplace_back(&object);
+}
+
+void World::destroyNow(SceneObject& root) {
+    root.setActive(false);
+    for (Component* component : root.collectComponents(SceneObject::is<Component>, Search::All))
+        if (component->m_woken)
+            component->runHook(&Component::onDestroy);
+    root.setActive(false);
+
+    std::erase(root.siblings(), &root);
+    root.m_parent = nullptr;
+    Grave grave{&root};
+    for (std::size_t next = 0; next < grave.size(); ++next) {
+        const SceneObject* object = grave[next];
+        object->lifetime()->alive = false;
+        for (const auto& component : object->m_components)
+            component->lifetime()->alive = false;
+        std::ranges::copy(object->m_children, std::back_inserter(grave));
+    }
+    root.visual().detach(isHeld(grave));
+    m_graves.push_back(std::move(grave));
+}
+
+bool World::isHeld(const Grave& grave) {
+    const auto held = [](const auto& tracked) { return tracked->lifetime()->holds > 0; };
+    return std::ranges::any_of(grave, [&](const SceneObject* object) {
+        return held(object) || std::ranges::any_of(object->m_components, held);
+    });
+}
+
+void World::collect() {
+    while (!m_doomed.empty())
+        for (const auto& object : std::exchange(m_doomed, {}))
+            if (object)
+                destroyNow(*object);
+
+    const auto leaves = [](Component* component) { return !(component->m_scheduled = component->m_running); };
+    std::erase_if(m_updating, leaves);
+    std::erase_if(m_newcomers, leaves);
+
+    for (Grave& grave : std::exchange(m_graves, {})) {
+        if (isHeld(grave)) {
+            m_graves.push_back(std::move(grave));
+            continue;
+        }
+        grave.front()->visual().deleteItem();
+        for (const SceneObject* object : grave)
+            m_objects.erase(object);
+    }
+}
+
+} // namespace tindral

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace tindral {
+
+/// A picture on an object: a `Picture` in QML, or an `ImageNode` that draws these values in a way of its own.
+/// Disabling the component hides the picture but not the object's children.
+class Image : public Component {
+public:
+    const Sprite& sprite() const { return m_sprite; }
+    void setSprite(const Sprite& sprite);
+    void setSprite(std::string_view name) { setSprite(Sprite::named(name)); }
+    /// Gives the object the sprite's own size.
+    void setNativeSize();
+
+    Color color() const { return object()->get("tint").color(); }
+    void setColor(Color color) { object()->set("tint", color); }
+    void setAlpha(float alpha) { setColor(color().withAlpha(alpha)); }
+
+    /// The share that is drawn, along the `fillMode` set in QML.
+    float fillAmount() const { return object()->get("fill").real(); }
+    void setFillAmount(float amount) { object()->set("fill", clamp01(amount)); }
+
+    bool isGreyscale() const { return object()->get("greyscale").flag(); }
+    void setGreyscale(bool greyscale) { object()->set("greyscale", greyscale); }
+
+    /// The part of the sprite that is shown, in sprite sizes with y up; outside 0..1 it repeats.
+    Vec2 uvOffset() const { return object()->get("uvOffset").point(); }
+    Vec2 uvSize() const { return object()->get("uvSize").point(); }
+    void setUv(Vec2 offset, Vec2 size);
+
+    /// A named input of the `Material` that draws it: a property declared on the node.
+    void setMaterial(const char* property, const SceneValue& value) { object()->set(property, value); }
+
+protected:
+    void bind(Binder& scene) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void takeSpriteFromScene();
+
+    Sprite m_sprite;
+};
+
+} // namespace tindral
