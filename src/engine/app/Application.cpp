@@ -111,10 +111,6 @@ void Application::setTargetFrameRate(int framesPerSecond) {
     state().frameMilliseconds = 1000 / std::clamp(framesPerSecond, 1, 1000);
 }
 
-std::string_view Application::version() {
-    return TINDRAL_VERSION;
-}
-
 void Application::reportFocus(bool focused) {
     if (std::exchange(state().focused, focused) != focused)
         Scheduler::post([focused] { focusChanged(focused); });

@@ -3,8 +3,6 @@
 #include "base/Clock.h"
 #include "base/Event.h"
 
-#include <string_view>
-
 namespace tindral {
 
 /// The frame loop and the life of the program.
@@ -22,7 +20,6 @@ public:
     static void quit();
     static bool isQuitRequested();
     static void setTargetFrameRate(int framesPerSecond);
-    static std::string_view version();
 
     /// The window gained or lost the keyboard.
     static inline Event<bool> focusChanged;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-class QCoreApplication;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;

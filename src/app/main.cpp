@@ -1,0 +1,27 @@
+#include "base/Log.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/qt/QtHost.h"
+#include "game/shell/Launch.h"
+#include "platform/LaunchOptions.h"
+#include "platform/OpenUrl.h"
+#include "platform/Secrets.h"
+
+int main(int argc, char** argv) {
+    using namespace tindral;
+    if (const auto exitCode = applyCommandLine(argc, argv))
+        return *exitCode;
+
+    QtHost::ensureApplication();
+    Secrets::useSecretService();
+    setUrlOpener(openUrlOnDesktop);
+    AudioMixer::openDevice();
+
+    int exitCode = 1;
+    runLogged("start", [&] {
+        quorvel::launchGame();
+        exitCode = Application::run();
+    });
+    Application::shutDown();
+    return exitCode;
+}
