@@ -21,7 +21,8 @@ foreach(file ${qmlFiles})
 endforeach()
 file(WRITE ${module}/qmldir ${qmldir})
 
-add_custom_target(qmllint COMMAND Qt6::qmllint -I ${TINDRAL_SHARE}/qml ${qmlLinks} VERBATIM)
+# This qmllint takes an id that is used inside a delegate or a Loader for an unqualified access.
+add_custom_target(qmllint COMMAND Qt6::qmllint --unqualified disable -I ${TINDRAL_SHARE}/qml ${qmlLinks} VERBATIM)
 
 file(GLOB_RECURSE shaders CONFIGURE_DEPENDS src/*.frag)
 file(MAKE_DIRECTORY ${TINDRAL_SHARE}/shaders)

@@ -101,7 +101,6 @@ void Animator::onEnable() {
 void Animator::onDisable() {
     enter(nullptr);
     m_triggers.clear();
-    m_dueEvents.clear();
 }
 
 bool Animator::hasTrigger(std::string_view trigger) const {
@@ -203,7 +202,10 @@ void Animator::update() {
 
 void Animator::updateAll() {
     auto& running = instanceOf<RunningAnimators>().list;
-    std::erase_if(running, [](const auto& animator) { return !animator || !animator->isActiveAndEnabled(); });
+    // A clip may raise an event and switch its own object off in one go.
+    std::erase_if(running, [](const auto& animator) {
+        return !animator || (!animator->isActiveAndEnabled() && animator->m_dueEvents.empty());
+    });
     // A handler may activate further animators, which then get their turn in this frame too.
     for (std::size_t index = 0; index < running.size(); ++index)
         runLogged("animator", [animator = running[index].get()] { animator->update(); });

@@ -214,6 +214,8 @@ void QtHost::define(const std::string& name, std::string_view qml) {
 
 void QtHost::processEvents() {
     QCoreApplication::processEvents();
+    // A started animation takes two queued calls to reach the driver.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,0 +1,129 @@
+#include "engine/SceneTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Particles.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace tindral {
+namespace {
+
+using Widgets = SceneTest;
+
+TEST_F(Widgets, LayoutFollowsSiblingOrderAndLeavesOutWhatIsInactiveOrIgnored) {
+    build(R"(Node { width: 300; anchors.centerIn: parent
+        VerticalLayout { spacing: 10; padding: 5; fitHeight: true; stretch: true }
+        Node { objectName: "a"; height: 100 }
+        Node { objectName: "off"; height: 100; active: false }
+        Node { objectName: "free"; height: 100; LayoutElement { ignoreLayout: true } }
+        Node { objectName: "b"; height: 40 } })");
+    at("b")->setSiblingIndex(0);
+    LayoutRule::applyAll();
+    EXPECT_THAT(root->size(), IsAt(300, 160));
+    EXPECT_THAT(root->worldPosition(), IsAt(0, 0));
+    EXPECT_THAT(at("b")->anchoredPosition(), IsAt(150, -25));
+    EXPECT_THAT(at("a")->anchoredPosition(), IsAt(150, -105));
+    EXPECT_THAT(at("a")->size(), IsAt(290, 100));
+
+    root->component<VerticalLayout>()->setEnabled(false);
+    at("a")->setAnchoredPosition({0, 0});
+    Application::step();
+    EXPECT_THAT(at("a")->anchoredPosition(), IsAt(0, 0));
+    root->component<VerticalLayout>()->setEnabled(true);
+    Application::step();
+    EXPECT_THAT(at("a")->anchoredPosition(), IsAt(150, -105));
+}
+
+TEST_F(Widgets, AGridWrapsAtItsWidth) {
+    build(R"(Node { width: 250; CellLayout { spacing: 10; fitHeight: true; alignment: Qt.point(0, 1) }
+        Node {} Node {} Node { objectName: "third" } })");
+    LayoutRule::applyAll();
+    EXPECT_THAT(at("third")->anchoredPosition(), IsAt(50, -160));
+    EXPECT_FLOAT_EQ(root->height(), 210);
+}
+
+TEST_F(Widgets, OnlyAnUncoveredInteractableButtonIsClickedAndNeverAfterADrag) {
+    build(R"(Node { anchors.fill: parent; OpacityGroup {}
+        Scroller { objectName: "list"; width: 200; height: 200; content: rows
+            Node { id: rows; width: 200; height: 1000; Pressable { objectName: "row"; anchors.fill: parent } } }
+        Node { objectName: "cover"; anchors.fill: parent; hit: true; active: false } })");
+    int clicks = 0;
+    at("row")->component<Button>()->clicked.add([&] { ++clicks; });
+    stroke({{100, 100}, {103, 100}});
+    EXPECT_EQ(clicks, 1);
+
+    stroke({{100, 300}});
+    at("cover")->setActive(true);
+    stroke({{100, 100}});
+    at("cover")->setActive(false);
+    root->component<OpacityGroup>()->interactable = false;
+    stroke({{100, 100}});
+    root->component<OpacityGroup>()->interactable = true;
+    stroke({{100, 180}, {100, 150}, {100, 70}});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(at("row")->get("pressed").flag());
+
+    const auto list = at("list")->component<ScrollView>();
+    EXPECT_LT(list->verticalPosition(), 0.9F);
+    list->velocity = {0, 20000};
+    Application::stepSeconds(3);
+    EXPECT_NEAR(list->verticalPosition(), 0, 1e-4);
+    list->setVerticalPosition(1);
+    EXPECT_THAT(list->content()->worldCorners()[1] - at("list")->worldCorners()[1], IsAt(0, 0));
+}
+
+TEST_F(Widgets, SlidersAndGroupedTogglesFollowThePointer) {
+    build(R"(Node { anchors.fill: parent; Script { type: "ToggleGroup" }
+        Slidable { objectName: "slider"; width: 200; height: 50; to: 10 }
+        Checkable { objectName: "first"; y: 100; width: 50; height: 50; checked: true }
+        Checkable { objectName: "second"; y: 200; width: 50; height: 50 } })");
+    stroke({{20, 20}, {150, 400}});
+    EXPECT_NEAR(at("slider")->component<Slider>()->value(), 7.5, 1e-3);
+    stroke({{20, 220}});
+    stroke({{20, 220}});
+    EXPECT_FALSE(at("first")->component<Toggle>()->isOn());
+    EXPECT_TRUE(at("second")->component<Toggle>()->isOn());
+}
+
+TEST_F(Widgets, HostileTextNeverBecomesQtMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b> & <color=#ff000080>b</color>", R"(<b>a</b> &amp; <font color="#80ff0000">b</font>)"},
+        {R"(<b><img src="http://x.invalid/a">)", R"(<b>&lt;img src="http://x.invalid/a"&gt;)"},
+        {R"(<i><color=red" size="9><sprite name=../a><)",
+         R"(<i>&lt;color=red" size="9&gt;&lt;sprite name=../a&gt;&lt;)"},
+        {R"(<link=a" b>x</link>)", R"(<a href="a%20b">x</a>)"},
+    };
+    for (const auto& [text, styled] : cases)
+        EXPECT_EQ(richText::toStyled(text, 30), styled);
+
+    const auto label = build("Label {}")->component<Text>();
+    label->setText("<b>bold</b>");
+    const float narrow = label->preferredSize().x;
+    label->setPlainText("<b>bold</b>");
+    EXPECT_FALSE(root->get("styled").flag());
+    EXPECT_EQ(root->get("shownText").text(), "<b>bold</b>");
+    EXPECT_GT(root->width(), narrow);
+}
+
+TEST_F(Widgets, AWrappingLabelGrowsWithItsText) {
+    const auto label = build("Label { width: 200; wrap: true; shadow: 2 }")->component<Text>();
+    label->setText("one");
+    const float oneLine = root->height();
+    label->setText("one two three four five six seven");
+    EXPECT_GT(root->height(), 2 * oneLine);
+}
+
+TEST_F(Widgets, ParticlesReportReachingTheirTarget) {
+    build(R"(Node { Node { id: pot; x: 900; y: 300; width: 40; height: 40 }
+        Particles { burst: 7; lifetime: 5; drag: 2; target: pot; attraction: 3000 } })");
+    int arrivals = 0;
+    root->component<Particles>()->collided.add([&] { ++arrivals; });
+    Application::stepSeconds(2);
+    EXPECT_EQ(arrivals, 7);
+}
+
+} // namespace
+} // namespace tindral
