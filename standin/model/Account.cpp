@@ -1,0 +1,72 @@
+#include "standin/model/Account.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace standin {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedCue, id, level, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomProgress, room, slot, points, collected)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRecord, won, lost, winStreak, ballsPocketed, potStreak)
+
+namespace {
+
+void forEachField(auto& account, auto visit) {
+    visit("id", account.id);
+    visit("tokenHash", account.tokenHash);
+    visit("name", account.name);
+    visit("avatar", account.avatar);
+    visit("created", account.created);
+    visit("lastLogin", account.lastLogin);
+    visit("lastPlayed", account.lastPlayed);
+    visit("tutorialDone", account.tutorialDone);
+    visit("tutorialRewarded", account.tutorialRewarded);
+    visit("gold", account.gold);
+    visit("gems", account.gems);
+    visit("goldWon", account.goldWon);
+    visit("goldSpentOnCues", account.goldSpentOnCues);
+    visit("stake", account.stake);
+    visit("botGameRoom", account.botGameRoom);
+    visit("botGameWager", account.botGameWager);
+    visit("division", account.division);
+    visit("highestDivision", account.highestDivision);
+    visit("cycle", account.cycle);
+    visit("cycleScore", account.cycleScore);
+    visit("cues", account.cues);
+    visit("cases", account.cases);
+    visit("nextFreeCase", account.nextFreeCase);
+    visit("rooms", account.rooms);
+    visit("eightBall", account.eightBall);
+    visit("nineBall", account.nineBall);
+    visit("arcadeBest", account.arcadeBest);
+}
+
+} // namespace
+
+void to_json(nlohmann::json& json, const Account& account) {
+    forEachField(account, [&](const char* key, const auto& value) { json[key] = value; });
+}
+
+void from_json(const nlohmann::json& json, Account& account) {
+    forEachField(account, [&](const char* key, auto& value) { value = json.value(key, value); });
+}
+
+OwnedCue* Account::findCue(Id cue) {
+    const auto found = std::ranges::find(cues, cue, &OwnedCue::id);
+    return found == cues.end() ? nullptr : &*found;
+}
+
+int Account::cueLevel(Id cue) const {
+    const auto found = std::ranges::find(cues, cue, &OwnedCue::id);
+    return found == cues.end() ? 1 : found->level;
+}
+
+void Account::addCards(Id cue, int amount) {
+    if (OwnedCue* owned = findCue(cue))
+        owned->cards += amount;
+    else
+        cues.push_back({.id = cue, .level = 1, .cards = amount});
+}
+
+} // namespace standin

@@ -1,0 +1,81 @@
+// All that the servers remember about one player.
+#pragma once
+
+#include "standin/model/Units.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+namespace standin {
+
+struct OwnedCue {
+    Id id = 0;
+    int level = 1;
+    int cards = 0;
+};
+
+/// How far a player has come towards one reward of a room's rotation.
+struct RoomProgress {
+    Id room = 0;
+    /// Counts the rewards since the room opened, over all rotations.
+    std::int64_t slot = 0;
+    int points = 0;
+    bool collected = false;
+};
+
+struct GameRecord {
+    int won = 0;
+    int lost = 0;
+    int winStreak = 0;
+    int ballsPocketed = 0;
+    int potStreak = 0;
+};
+
+struct Account {
+    Id id = 0;
+    std::string tokenHash;
+    std::string name;
+    Id avatar = 1;
+    Millis created = 0;
+    Millis lastLogin = 0;
+    Millis lastPlayed = 0;
+    bool tutorialDone = false;
+    bool tutorialRewarded = false;
+
+    std::int64_t gold = 0;
+    std::int64_t gems = 0;
+    std::int64_t goldWon = 0;
+    std::int64_t goldSpentOnCues = 0;
+    /// Paid into an online game that is not decided yet. It comes back if the server goes down first.
+    int stake = 0;
+    /// The computer game that is paid for and not reported yet; room 0 when there is none.
+    Id botGameRoom = 0;
+    int botGameWager = 0;
+
+    Id division = 1;
+    Id highestDivision = 1;
+    int cycle = 0;
+    std::int64_t cycleScore = 0;
+
+    std::vector<OwnedCue> cues;
+    std::vector<Id> cases;
+    Millis nextFreeCase = 0;
+    std::vector<RoomProgress> rooms;
+
+    GameRecord eightBall;
+    GameRecord nineBall;
+    std::int64_t arcadeBest = 0;
+
+    std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
+    OwnedCue* findCue(Id cue);
+    /// 1 for a cue that is not owned.
+    int cueLevel(Id cue) const;
+    /// The first card of a cue brings the cue itself.
+    void addCards(Id cue, int amount);
+};
+
+void to_json(nlohmann::json& json, const Account& account);
+void from_json(const nlohmann::json& json, Account& account);
+
+} // namespace standin

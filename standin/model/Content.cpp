@@ -1,0 +1,141 @@
+#include "standin/model/Content.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace standin {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomReward, id, requirement, duration, cueCase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSlot, rarity, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CueCase, id, cover, rarity, gold, gems, family, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prize, gold, gems, cueCase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Division, id, name, prefix, requirement, goldPerGem, freeCase,
+                                                bestRivalScore, prize)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueRules, firstCycleStart, cycleLength, bracketSize, promoted, demoted, podium,
+                                   divisions)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
+
+namespace {
+
+template <typename Record>
+const Record* findById(const std::vector<Record>& records, Id id) {
+    const auto found = std::ranges::find(records, id, &Record::id);
+    return found == records.end() ? nullptr : &*found;
+}
+
+void readFile(const std::filesystem::path& file, auto read) {
+    try {
+        read(nlohmann::json::parse(std::ifstream(file)));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
+    }
+}
+
+void require(bool condition, std::string_view kind, Id id, std::string_view need) {
+    if (!condition)
+        throw std::runtime_error(fmt::format("The content is wrong: {} {} needs {}", kind, id, need));
+}
+
+void checkRooms(const Content& content) {
+    for (const Room& room : content.rooms) {
+        require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
+                "wagers in ascending order");
+        require(!room.rewards.empty(), "room", room.id, "a reward");
+        for (const RoomReward& reward : room.rewards)
+            require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
+                    "a duration and a case");
+    }
+}
+
+void checkCues(const Content& content) {
+    for (const Cue& cue : content.cues)
+        require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
+    for (const CueCase& cueCase : content.cases)
+        for (const CardSlot& slot : cueCase.cards)
+            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0, "case", cueCase.id,
+                    "a cue for every card slot");
+}
+
+void checkLeague(const Content& content) {
+    Id expected = 1;
+    for (const Division& division : content.league.divisions) {
+        require(division.id == expected++, "division", division.id, "to follow the one before it");
+        require(division.goldPerGem > 0, "division", division.id, "a price for gold");
+        require(content.findCase(division.freeCase) &&
+                    (division.prize.cueCase < 0 || content.findCase(division.prize.cueCase)),
+                "division", division.id, "cases that exist");
+    }
+}
+
+} // namespace
+
+Content Content::load(const std::filesystem::path& folder) {
+    using nlohmann::json;
+    Content content;
+    readFile(folder / "rooms.json", [&](const json& file) {
+        file.at("opens").get_to(content.roomsOpen);
+        file.at("closes").get_to(content.roomsClose);
+        file.at("rooms").get_to(content.rooms);
+    });
+    readFile(folder / "cues.json", [&](const json& file) {
+        file.at("ranges").get_to(content.cueRanges);
+        file.at("upgrades").get_to(content.upgrades);
+        file.at("cues").get_to(content.cues);
+    });
+    readFile(folder / "cases.json", [&](const json& file) {
+        file.at("freeCaseInterval").get_to(content.freeCaseInterval);
+        file.at("cases").get_to(content.cases);
+    });
+    readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
+    readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
+    readFile(folder / "accounts.json", [&](const json& file) {
+        file.at("tutorialReward").get_to(content.tutorialReward);
+        file.at("presets").get_to(content.presets);
+    });
+    checkRooms(content);
+    checkCues(content);
+    checkLeague(content);
+    return content;
+}
+
+const Room* Content::findRoom(Id id) const {
+    return findById(rooms, id);
+}
+
+const Cue* Content::findCue(Id id) const {
+    return findById(cues, id);
+}
+
+const CueCase* Content::findCase(Id id) const {
+    return findById(cases, id);
+}
+
+const Division* Content::findDivision(Id id) const {
+    return findById(league.divisions, id);
+}
+
+const std::vector<Wager>& Content::wagers(const Room& room, Id division) const {
+    const Room* source = &room;
+    if (room.isSeason())
+        for (const Room& other : rooms)
+            if (other.hint == 0 && other.division >= room.division && other.division <= division)
+                source = &other;
+    return source->wagers;
+}
+
+const Wager* Content::findWager(const Room& room, Id division, int amount) const {
+    const std::vector<Wager>& offered = wagers(room, division);
+    const auto found = std::ranges::find(offered, amount, &Wager::amount);
+    return found == offered.end() ? nullptr : &*found;
+}
+
+} // namespace standin

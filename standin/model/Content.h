@@ -1,0 +1,167 @@
+// The rooms, cues, cases, divisions, rivals and account presets, as read from the content folder.
+#pragma once
+
+#include "standin/model/Account.h"
+
+#include <array>
+#include <filesystem>
+#include <map>
+
+namespace standin {
+
+struct Wager {
+    int amount = 0;
+    int rake = 0;
+    /// What a win adds towards the room's reward.
+    int progress = 0;
+    /// What the house puts into the pot of a game that costs nothing.
+    int housePrize = 0;
+
+    int winnings() const { return 2 * amount + housePrize - rake; }
+};
+
+struct RoomReward {
+    Id id = 0;
+    int requirement = 0;
+    int duration = 0;
+    Id cueCase = 0;
+};
+
+struct Room {
+    Id id = 0;
+    int rules = 0;
+    Id division = 0;
+    /// -2 arcade, -1 practice, 0 ordinary, 1 to 3 a season's theme.
+    Id hint = 0;
+    int waitSeconds = 0;
+    int botLevel = 0;
+    std::vector<Wager> wagers;
+    std::vector<RoomReward> rewards;
+
+    bool isSolo() const { return hint < 0; }
+    bool isPractice() const { return hint == -1; }
+    bool isSeason() const { return hint > 0; }
+};
+
+struct Cue {
+    Id id = 0;
+    int family = 0;
+    std::uint8_t rarity = 1;
+    /// Shown to the player as where the cue starts to turn up.
+    std::uint8_t division = 0;
+    std::uint8_t power = 0;
+    std::uint8_t spin = 0;
+    std::uint8_t accuracy = 0;
+    std::uint8_t time = 0;
+    std::uint8_t precision = 0;
+};
+
+struct CueRanges {
+    using Range = std::array<float, 2>;
+    Range power{}, spin{}, accuracy{}, time{}, precision{};
+    float startingShare = 0;
+};
+
+/// What each level costs for one rarity, starting with level 2.
+struct UpgradeCosts {
+    std::vector<std::int32_t> gold;
+    std::vector<std::uint8_t> cards;
+};
+
+struct CardSlot {
+    std::uint8_t rarity = 1;
+    int amount = 0;
+};
+
+struct CueCase {
+    Id id = 0;
+    int cover = 0;
+    int rarity = 1;
+    int gold = 0;
+    int gems = 0;
+    /// Cards come from this family wherever it has a cue of the slot's rarity; 0 for any family.
+    int family = 0;
+    std::vector<CardSlot> cards;
+};
+
+/// Only one of the three is set, as the client shows and credits only one.
+struct Prize {
+    int gold = 0;
+    int gems = 0;
+    Id cueCase = -1;
+};
+
+struct Division {
+    Id id = 0;
+    std::string name;
+    std::string prefix;
+    /// The total winnings that lead into the division, up to the first bracketed one.
+    std::int64_t requirement = 0;
+    int goldPerGem = 1;
+    Id freeCase = 0;
+    /// What the strongest rival wins in a cycle. Only the bracketed divisions have one.
+    std::int64_t bestRivalScore = 0;
+    Prize prize;
+
+    bool isBracketed() const { return bestRivalScore > 0; }
+};
+
+struct LeagueRules {
+    Millis firstCycleStart = 0;
+    Millis cycleLength = 1;
+    int bracketSize = 0;
+    int promoted = 0;
+    int demoted = 0;
+    std::array<Prize, 3> podium;
+    /// Ids run from 1 without a gap.
+    std::vector<Division> divisions;
+};
+
+struct RivalLooks {
+    int avatars = 1;
+    std::vector<std::string> names;
+    /// Each has a "{}" where the name goes.
+    std::vector<std::string> styles;
+};
+
+/// Must match the case that the client shows by itself after the tutorial match.
+struct TutorialReward {
+    int gold = 0;
+    Id cue = 0;
+    int cards = 0;
+};
+
+struct Content {
+    /// Throws std::runtime_error for a file that is missing, malformed or refers to something that does not exist.
+    static Content load(const std::filesystem::path& folder);
+
+    const Room* findRoom(Id id) const;
+    const Cue* findCue(Id id) const;
+    const CueCase* findCase(Id id) const;
+    const Division* findDivision(Id id) const;
+    /// For ids that are known to exist; throws otherwise.
+    const Division& division(Id id) const { return league.divisions.at(static_cast<std::size_t>(id - 1)); }
+
+    /// The wagers that a player of this division is offered. A season room borrows those of their best room.
+    const std::vector<Wager>& wagers(const Room& room, Id division) const;
+    const Wager* findWager(const Room& room, Id division, int amount) const;
+
+    Millis roomsOpen = 0;
+    Millis roomsClose = 0;
+    std::vector<Room> rooms;
+
+    CueRanges cueRanges;
+    std::array<UpgradeCosts, 5> upgrades;
+    std::vector<Cue> cues;
+
+    Millis freeCaseInterval = 0;
+    std::vector<CueCase> cases;
+
+    LeagueRules league;
+    RivalLooks rivals;
+
+    TutorialReward tutorialReward;
+    std::map<std::string, Account, std::less<>> presets;
+};
+
+} // namespace standin

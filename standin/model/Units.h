@@ -1,0 +1,16 @@
+// The kinds of number that the stand-in passes around, as wide as they are on the wire.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace standin {
+
+using Id = std::int64_t;
+/// A span, or a moment counted from 1970 in UTC.
+using Millis = std::int64_t;
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Currency : std::int16_t { Gold = 1, Gems = 2 };
+
+} // namespace standin
