@@ -9,6 +9,8 @@
 
 namespace standin {
 
+class Host;
+
 struct Options {
     /// Always on 127.0.0.1. Zero takes any free port.
     std::uint16_t port = 0;
@@ -18,12 +20,12 @@ struct Options {
     std::filesystem::path contentDir;
     /// What a player gets at the first login: "new", "regular" or "veteran".
     std::string preset = "regular";
-    /// Decides who breaks and what cases hold.
+    /// Decides who breaks and what cases hold. Racks come from the simulation's own `seedRandom`.
     std::uint32_t seed = 1;
 };
 
-/// Lives on the thread of the host's QCoreApplication and reads all time from `Clock`. Sockets only collect what
-/// arrives; nothing is answered outside `step` and `settle`.
+/// Lives on the thread of the host's QCoreApplication and reads all time from `Clock`. A request is answered as soon
+/// as Qt's event loop delivers it.
 class StandIn {
 public:
     /// Starts listening. Throws std::runtime_error, worded for the user, on a busy port or unreadable files.
@@ -33,13 +35,13 @@ public:
     /// Stays the same over `stop`, `start` and `restart`.
     std::uint16_t port() const;
 
-    /// Answers what has arrived and does what is due by the clock. Never waits.
+    /// Does what is due by the clock: heartbeats, time-outs, delayed replies. Never waits.
     void step();
 
-    /// Whether a connection is being made, a request awaits `step`, or a client has yet to read what it was sent.
+    /// Whether a connection is being made, or a client has yet to read what it was sent.
     bool trafficInFlight() const;
 
-    /// Runs Qt's events and `step` until all that either side has written so far is read and answered. A host that
+    /// Runs `step`, then Qt's events until all that either side has written so far is read and answered. A host that
     /// calls this once a frame gets a network without latency, and so repeatable runs. False if a client stayed
     /// silent for two seconds of real time.
     bool settle();
@@ -50,8 +52,7 @@ public:
     static std::string_view commandHelp();
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Host> m_host;
 };
 
 } // namespace standin

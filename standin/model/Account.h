@@ -9,6 +9,9 @@
 
 namespace standin {
 
+/// Every account is shown to others as a guest.
+inline constexpr std::int16_t guestPlatform = 2;
+
 struct OwnedCue {
     Id id = 0;
     int level = 1;

@@ -63,7 +63,7 @@ void AccountStore::save() {
     if (out)
         std::filesystem::rename(draft, m_file, error);
     if (!out || error)
-        tindral::Log::error("Cannot write {}", m_file.string());
+        tindral::Log::error("Cannot write " + m_file.string());
     else
         m_saved = std::move(text);
 }

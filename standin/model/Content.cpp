@@ -133,9 +133,13 @@ const std::vector<Wager>& Content::wagers(const Room& room, Id division) const {
 }
 
 const Wager* Content::findWager(const Room& room, Id division, int amount) const {
-    const std::vector<Wager>& offered = wagers(room, division);
-    const auto found = std::ranges::find(offered, amount, &Wager::amount);
-    return found == offered.end() ? nullptr : &*found;
+    // A client that was promoted since the room list may still offer what a season room borrowed before.
+    for (Id source = division; source >= room.division; --source) {
+        const std::vector<Wager>& offered = wagers(room, source);
+        if (const auto found = std::ranges::find(offered, amount, &Wager::amount); found != offered.end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 } // namespace standin

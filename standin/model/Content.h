@@ -144,6 +144,7 @@ struct Content {
 
     /// The wagers that a player of this division is offered. A season room borrows those of their best room.
     const std::vector<Wager>& wagers(const Room& room, Id division) const;
+    /// Null also when the division does not open the room.
     const Wager* findWager(const Room& room, Id division, int amount) const;
 
     Millis roomsOpen = 0;

@@ -13,4 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class Currency : std::int16_t { Gold = 1, Gems = 2 };
 
+constexpr std::int16_t wireId(Currency currency) {
+    return static_cast<std::int16_t>(currency);
+}
+
 } // namespace standin

@@ -147,7 +147,11 @@ private:
 Listener::Listener(SocketEvents& events) : m_sockets(std::make_unique<Sockets>(events)) {}
 
 Listener::~Listener() {
-    shutDown();
+    m_sockets->server.close();
+    for (QTcpSocket* socket : std::exchange(m_sockets->greeting, {}))
+        socket->abort();
+    while (!m_sockets->peers.empty())
+        cut(m_sockets->peers.begin()->first);
 }
 
 std::uint16_t Listener::listen(std::uint16_t port) {
@@ -157,18 +161,6 @@ std::uint16_t Listener::listen(std::uint16_t port) {
     if (server.serverError() == QAbstractSocket::AddressInUseError)
         throw std::runtime_error(fmt::format("Port {} is in use. Is another stand-in running?", port));
     throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, server.errorString().toStdString()));
-}
-
-void Listener::shutDown() {
-    m_sockets->server.close();
-    for (QTcpSocket* socket : std::exchange(m_sockets->greeting, {}))
-        socket->abort();
-    while (!m_sockets->peers.empty())
-        cut(m_sockets->peers.begin()->first);
-}
-
-bool Listener::isListening() const {
-    return m_sockets->server.isListening();
 }
 
 void Listener::setMaintenancePage(std::string text) {

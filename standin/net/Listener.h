@@ -33,13 +33,11 @@ public:
 class Listener {
 public:
     explicit Listener(SocketEvents& events);
+    /// Cuts every socket.
     ~Listener();
 
     /// Returns the port, which is any free one for 0. Throws std::runtime_error if it cannot be had.
     std::uint16_t listen(std::uint16_t port);
-    /// Frees the port and cuts every socket.
-    void shutDown();
-    bool isListening() const;
 
     void setMaintenancePage(std::string text);
 

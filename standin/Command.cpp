@@ -1,0 +1,247 @@
+#include "standin/Command.h"
+
+#include "base/Clock.h"
+#include "base/Strings.h"
+#include "protocol/lounge/Replies.h"
+
+#include <nlohmann/json.hpp>
+
+namespace standin {
+
+using tindral::Clock;
+
+namespace {
+
+constexpr std::int64_t maxAmount = 1'000'000'000;
+
+template <class... Values>
+[[noreturn]] void fail(fmt::format_string<Values...> text, Values&&... values) {
+    throw std::runtime_error(fmt::format(text, std::forward<Values>(values)...));
+}
+
+} // namespace
+
+std::string_view Command::help() {
+    return R"(A command is for every player, or after @N for the N-th account that was made. While there is no account,
+set and give change the preset. REQUEST is the id of a lounge request.
+  cut                          drop the socket; the session can be resumed
+  disconnect REASON            end the session with a disconnect frame
+  delay REQUEST MILLIS         answer the next such request late
+  drop REQUEST                 never answer the next such request
+  refuse REQUEST [REASON]      answer the next such request with its failure
+  maintenance in SECONDS       announce maintenance to those who are logged in
+  maintenance on [TITLE,BODY]  put up the maintenance page
+  maintenance off              take it down
+  stop | start | restart       sessions and games end, accounts stay
+  preset NAME                  what new accounts start as
+  set gold|gems|division|score|rank N
+  give case ID | give cards CUE N | give progress ROOM N
+  end-cycle                    judge the league cycle now
+  get FIELD                    one field of the first player's account, such as gold or eightBall/won; or rank; or
+                               corrections, the number of shots on which a client's report was wrong or missing
+)";
+}
+
+std::string Command::run() {
+    static const std::map<std::string_view, void (Command::*)()> verbs{{"cut", &Command::cut},
+                                                                       {"disconnect", &Command::disconnect},
+                                                                       {"delay", &Command::delay},
+                                                                       {"drop", &Command::drop},
+                                                                       {"refuse", &Command::refuse},
+                                                                       {"maintenance", &Command::maintenance},
+                                                                       {"stop", &Command::stop},
+                                                                       {"start", &Command::start},
+                                                                       {"restart", &Command::restart},
+                                                                       {"preset", &Command::preset},
+                                                                       {"set", &Command::set},
+                                                                       {"give", &Command::give},
+                                                                       {"end-cycle", &Command::endCycle},
+                                                                       {"get", &Command::get}};
+
+    if (hasMore() && m_words.peek() == '@') {
+        m_words.ignore();
+        auto& accounts = m_host.accounts.all();
+        m_chosen = &accounts.at(static_cast<std::size_t>(number(1, std::ssize(accounts)) - 1));
+    }
+    const std::string verb = word();
+    const auto found = verbs.find(verb);
+    if (found == verbs.end())
+        fail("The stand-in has no command '{}'", verb);
+    (this->*found->second)();
+    if (hasMore())
+        fail("'{}' is more than {} takes", word(), verb);
+    m_host.accounts.save();
+    return m_answer;
+}
+
+void Command::cut() {
+    for (const Account* account : players())
+        lounge().dispatcher().cut(account->id);
+}
+
+void Command::disconnect() {
+    const auto reason = static_cast<std::uint8_t>(number(0, UINT8_MAX));
+    for (const Account* account : players())
+        lounge().dispatcher().end(account->id, reason);
+}
+
+void Command::delay() {
+    plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), .delay = number(1, maxAmount)});
+}
+
+void Command::drop() {
+    plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), .dropped = true});
+}
+
+void Command::refuse() {
+    plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)),
+          .refusal = static_cast<Refusal>(hasMore() ? number(1, UINT8_MAX) : 1)});
+}
+
+void Command::plan(Mishap mishap) {
+    mishap.player = m_chosen ? m_chosen->id : 0;
+    lounge().plan(mishap);
+}
+
+void Command::maintenance() {
+    const std::string state = word();
+    if (state == "in") {
+        const Millis wait = number(0, maxAmount) * 1000;
+        for (const Account* account : players())
+            lounge().world().send(*account, quorvel::reply::ScheduledMaintenance(wait));
+    } else if (state == "on") {
+        std::string notice = "MAINTENANCE,We are brushing the tables. Please try again soon.";
+        if (hasMore())
+            std::getline(m_words, notice);
+        m_host.setMaintenance(notice);
+    } else if (state == "off") {
+        m_host.setMaintenance(std::nullopt);
+    } else {
+        fail("Maintenance is in, on or off, not '{}'", state);
+    }
+}
+
+void Command::restart() {
+    m_host.stop();
+    m_host.start();
+}
+
+void Command::set() {
+    const std::string what = word();
+    const std::int64_t value = number(0, maxAmount);
+    World& world = lounge().world();
+    for (Account* account : players()) {
+        if (what == "gold" || what == "gems") {
+            account->balance(what == "gold" ? Currency::Gold : Currency::Gems) = value;
+            world.sendWallet(*account);
+        } else if (what == "division") {
+            setDivision(*account, value);
+        } else if (what == "score") {
+            world.league.scoreOf(*account) = value;
+            lounge().league().sendBoard(*account);
+        } else if (what == "rank") {
+            setRank(*account, static_cast<int>(value));
+        } else {
+            fail("Cannot set '{}'", what);
+        }
+    }
+}
+
+void Command::setDivision(Account& account, Id division) {
+    if (!m_host.content.findDivision(division))
+        fail("There is no division {}", division);
+    account.division = account.highestDivision = division;
+    account.goldWon = m_host.content.division(division).requirement;
+    account.cycleScore = 0;
+    lounge().league().sendDivision(account);
+}
+
+void Command::setRank(Account& account, int rank) {
+    const League& league = lounge().world().league;
+    std::vector<Standing> others = league.board(account.division, account.cycle, Clock::utcMillis());
+    if (std::erase_if(others, [&](const Standing& standing) { return standing.player == account.id; }) == 0)
+        fail("Only a player who has logged in has a rank");
+    if (rank < 1 || rank > std::ssize(others) + 1)
+        fail("There is no rank {}", rank);
+    league.scoreOf(account) =
+        rank > std::ssize(others) ? others.back().score - 1 : others.at(static_cast<std::size_t>(rank - 1)).score + 1;
+    lounge().league().sendBoard(account);
+}
+
+void Command::give() {
+    const std::string what = word();
+    const Id id = number(0, maxAmount);
+    const auto amount = static_cast<int>(what == "case" ? 1 : number(0, maxAmount));
+    const Content& content = m_host.content;
+    for (Account* account : players()) {
+        if (what == "case" && content.findCase(id))
+            lounge().cues().giveCase(*account, id);
+        else if (what == "cards" && content.findCue(id))
+            lounge().cues().giveCards(*account, id, amount);
+        else if (what == "progress" && content.findRoom(id))
+            lounge().rooms().addProgress(*account, *content.findRoom(id), amount);
+        else
+            fail("Cannot give {} {}", what, id);
+    }
+}
+
+void Command::endCycle() {
+    for (Account* account : players()) {
+        if (const auto movement = lounge().world().league.closeCycle(*account, Clock::utcMillis()))
+            lounge().league().announce(*account, *movement);
+        lounge().league().sendDivision(*account);
+    }
+}
+
+void Command::get() {
+    const std::string field = word();
+    const Account& account = *players().front();
+    if (field == "corrections") {
+        m_answer = std::to_string(lounge().world().corrections);
+    } else if (field == "rank") {
+        m_answer = std::to_string(lounge().world().league.rankOf(account, Clock::utcMillis()));
+    } else {
+        const nlohmann::json fields = account;
+        const nlohmann::json::json_pointer path("/" + field);
+        if (!fields.contains(path))
+            fail("An account has no '{}'", field);
+        const nlohmann::json& value = fields.at(path);
+        m_answer = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+}
+
+bool Command::hasMore() {
+    return (m_words >> std::ws).good();
+}
+
+std::string Command::word() {
+    std::string word;
+    if (!(m_words >> word))
+        fail("The command '{}' is cut short", m_words.str());
+    return word;
+}
+
+std::int64_t Command::number(std::int64_t least, std::int64_t most) {
+    const std::string text = word();
+    const auto value = tindral::strings::parse<std::int64_t>(text);
+    if (!value || *value < least || *value > most)
+        fail("Expected a number from {} to {}, not '{}'", least, most, text);
+    return *value;
+}
+
+Lounge& Command::lounge() const {
+    if (!m_host.lounge())
+        fail("The stand-in is stopped");
+    return *m_host.lounge();
+}
+
+std::vector<Account*> Command::players() const {
+    if (m_chosen)
+        return {m_chosen};
+    std::vector<Account*> players;
+    for (Account& account : m_host.accounts.all())
+        players.push_back(&account);
+    return players.empty() ? std::vector{&m_host.newcomer} : players;
+}
+
+} // namespace standin

@@ -1,0 +1,36 @@
+// What outlasts a run of the servers, and the run itself while they are up.
+#pragma once
+
+#include "standin/StandIn.h"
+#include "standin/lounge/Lounge.h"
+
+namespace standin {
+
+class Host {
+public:
+    explicit Host(const Options& options);
+    ~Host();
+
+    void start();
+    void stop();
+    /// Null while stopped.
+    Lounge* lounge() const { return m_lounge.get(); }
+    std::uint16_t port() const { return m_port; }
+
+    void usePreset(std::string_view name);
+    /// Title and body, with a comma between them; nothing when there is no maintenance.
+    void setMaintenance(const std::optional<std::string>& notice);
+
+    const Content content;
+    AccountStore accounts;
+    /// What the next new account starts as.
+    Account newcomer;
+
+private:
+    std::uint16_t m_port;
+    tindral::Random m_random;
+    std::optional<std::string> m_maintenance;
+    std::unique_ptr<Lounge> m_lounge;
+};
+
+} // namespace standin

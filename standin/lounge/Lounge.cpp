@@ -1,0 +1,132 @@
+#include "standin/lounge/Lounge.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "protocol/lounge/Replies.h"
+#include "protocol/lounge/Requests.h"
+
+namespace standin {
+
+using namespace quorvel;
+using tindral::Clock;
+
+Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
+    : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
+                                        m_unsaved = true;
+                                        if (m_loggedIn.contains(account.id))
+                                            m_dispatcher.send(account.id, message);
+                                    }} {}
+
+Id Lounge::identify(const Caller& caller) {
+    if (const Account* known = m_world.accounts.findByToken(caller.tokenHash))
+        return known->id;
+    Account account = m_newcomer;
+    account.tokenHash = caller.tokenHash;
+    account.name = caller.displayName;
+    account.created = Clock::utcMillis();
+    account.cycle = m_world.league.cycleAt(account.created);
+    return m_world.accounts.add(std::move(account)).id;
+}
+
+void Lounge::requested(Id player, const Bytes& message) {
+    const auto planned = std::ranges::find_if(m_mishaps, [&](const Mishap& mishap) {
+        return mishap.request == messageId(message) && (mishap.player == 0 || mishap.player == player);
+    });
+    Mishap mishap;
+    if (planned != m_mishaps.end()) {
+        mishap = *planned;
+        m_mishaps.erase(planned);
+    }
+    if (mishap.delay > 0)
+        m_delayed.push_back({player, message, Clock::utcMillis() + mishap.delay});
+    else if (!mishap.dropped)
+        handle(player, message, mishap.refusal);
+}
+
+void Lounge::handle(Id player, const Bytes& message, Refusal forced) {
+    m_unsaved = true;
+    const Request request{*m_world.accounts.find(player), forced};
+    try {
+        const std::int16_t id = network::util::BinaryMessageRebuilder(message).getNextShort();
+        if (id == request::Login.id)
+            logIn(request, message);
+        else if (id == request::Exit.id)
+            m_dispatcher.end(player);
+        else if (m_loggedIn.contains(player))
+            m_router.route(id, request, message);
+    } catch (const network::util::BinaryMessageRebuilderException& error) {
+        tindral::Log::warning(fmt::format("Player {} sent a malformed request: {}", player, error.what()));
+        m_dispatcher.end(player);
+    }
+}
+
+void Lounge::logIn(const Request& request, const Bytes& message) {
+    Account& account = request.account;
+    // A client sends an unconfirmed login again, ahead of its new one.
+    if (m_loggedIn.contains(account.id))
+        return;
+    const bool current = std::get<0>(request::Login.decode(message)) == LoungeProtocol_i::nPROTOCOL_VERSION;
+    if (const Refusal refusal = request.refusal(current ? 0 : LoungeProtocol_i::nLOGIN_DENIED_WRONG_PROTOCOL_VERSION)) {
+        m_dispatcher.send(account.id, reply::LoungeLoginFailed(refusal));
+        return m_dispatcher.turnAway(account.id);
+    }
+    m_loggedIn.insert(account.id);
+    welcome(account);
+}
+
+void Lounge::welcome(Account& account) {
+    const Millis now = Clock::utcMillis();
+    const League& league = m_world.league;
+    const std::optional<Movement> movement =
+        account.cycle < league.cycleAt(now) ? league.closeCycle(account, now) : std::nullopt;
+    account.lastLogin = now;
+
+    m_world.send(account,
+                 reply::LoungeLoginOK({.displayName = account.name,
+                                       .botPlayerMaxEntryFee = INT32_MAX,
+                                       .secondsSinceCreated = static_cast<int>((now - account.created) / 1000),
+                                       .millisUntilFreeCueCase = std::max<Millis>(account.nextFreeCase - now, 0),
+                                       .completedFtue = account.tutorialDone,
+                                       .divisionID = account.division,
+                                       .leaderboardName = league.boardName(account),
+                                       .leagueCycleCounter = account.cycle,
+                                       .allTimeHighestDivision = account.highestDivision}));
+    m_world.sendWallet(account);
+    m_cues.sendCues(account);
+    m_league.sendDivisions(account);
+    m_league.sendDivision(account);
+    m_rooms.sendRooms(account);
+    m_cues.sendCases(account);
+    // Last, so that neither the wallet nor the list of cases holds the prize already.
+    if (movement)
+        m_league.announce(account, *movement);
+}
+
+void Lounge::resumed(Id player) {
+    m_matchmaker.resumed(*m_world.accounts.find(player));
+}
+
+void Lounge::ended(Id player) {
+    m_loggedIn.erase(player);
+    std::erase_if(m_delayed, [player](const Delayed& delayed) { return delayed.player == player; });
+    m_matchmaker.leave(*m_world.accounts.find(player));
+}
+
+void Lounge::step() {
+    // One at a time, as handling one can end a session and take its others away.
+    const auto nextDue = [this] {
+        return std::ranges::find_if(m_delayed,
+                                    [](const Delayed& delayed) { return delayed.due <= Clock::utcMillis(); });
+    };
+    for (auto due = nextDue(); due != m_delayed.end(); due = nextDue()) {
+        const Delayed delayed = std::move(*due);
+        m_delayed.erase(due);
+        handle(delayed.player, delayed.message, 0);
+    }
+    m_dispatcher.step();
+    m_matchmaker.step();
+    if (std::exchange(m_unsaved, false))
+        m_world.accounts.save();
+}
+
+} // namespace standin

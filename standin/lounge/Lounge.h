@@ -1,0 +1,71 @@
+// One run of the servers: the dispatcher, the login, and the services behind them.
+#pragma once
+
+#include "standin/lounge/BotGames.h"
+#include "standin/lounge/PlayerService.h"
+#include "standin/net/Dispatcher.h"
+
+#include <set>
+
+namespace standin {
+
+/// What is to go wrong with the next request of one kind.
+struct Mishap {
+    std::int16_t request = 0;
+    /// 0 for whoever sends it first.
+    Id player = 0;
+    bool dropped = false;
+    Millis delay = 0;
+    Refusal refusal = 0;
+};
+
+class Lounge : private SessionEvents {
+public:
+    /// `newcomer` is what a new account starts as, at the time when it is made.
+    Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer);
+
+    void step();
+    void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
+
+    World& world() { return m_world; }
+    Dispatcher& dispatcher() { return m_dispatcher; }
+    CueService& cues() { return m_cues; }
+    RoomService& rooms() { return m_rooms; }
+    LeagueService& league() { return m_league; }
+
+private:
+    struct Delayed {
+        Id player = 0;
+        Bytes message;
+        Millis due = 0;
+    };
+
+    Id identify(const Caller& caller) override;
+    void requested(Id player, const Bytes& message) override;
+    void resumed(Id player) override;
+    void ended(Id player) override;
+
+    void handle(Id player, const Bytes& message, Refusal forced);
+    void logIn(const Request& request, const Bytes& message);
+    void welcome(Account& account);
+
+    const Account& m_newcomer;
+    Dispatcher m_dispatcher{*this};
+    World m_world;
+    Router m_router;
+    PlayerService m_players{m_world, m_router};
+    CueService m_cues{m_world, m_router};
+    RoomService m_rooms{m_world, m_router, m_cues};
+    LeagueService m_league{m_world, m_router};
+    Scorekeeper m_scorekeeper{m_world, m_rooms, m_league};
+    Matchmaker m_matchmaker{m_world, m_router, m_scorekeeper};
+    BotGames m_botGames{m_world, m_router, m_scorekeeper, m_matchmaker, m_cues, m_league};
+
+    std::set<Id> m_loggedIn;
+    std::vector<Mishap> m_mishaps;
+    std::vector<Delayed> m_delayed;
+    /// An account changes only around a message to or from its player.
+    bool m_unsaved = false;
+};
+
+} // namespace standin
