@@ -2,6 +2,7 @@
 
 #include "simulation/math/Rect2D.h"
 #include "simulation/table/LogicalBall.h"
+#include "simulation/table/NearPairs.h"
 #include "simulation/table/PoolConstants_i.h"
 #include "simulation/table/ShotResults.h"
 #include "simulation/table/TableCallbacks.h"
@@ -148,8 +149,7 @@ private:
     TableCollisionEvent m_cBallCushionCollision{TableCollisionEvent::BALL_CUSHION_COLLISION};
     ShotMadeCallback_i* m_cShotMadeCallback = nullptr;
     BallEnteredPocketCallback_i* m_cBallEnteredPocketCallback = nullptr;
-    std::vector<double> m_sweeps;
-    std::vector<std::size_t> m_movers;
+    NearPairs m_nearPairs;
     double m_lastStamp = 0;
     bool m_bPaused = false;
 };

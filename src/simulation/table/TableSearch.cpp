@@ -4,18 +4,11 @@
 #include "simulation/table/PoolMath.h"
 #include "simulation/table/Table.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace pool::logic {
-namespace {
-
-/// Covers the rounding of a contact time many times over, so that skipping distant pairs never changes a result.
-constexpr double sweepMargin = 0.01;
-
-} // namespace
 
 inline void Table::searchPair(LogicalBall& ball, LogicalBall& other, Search& search) {
+    if (!other.isInPlay())
+        return;
     const double time = PoolMath::ballBallCollisionTime(ball, other, search.horizon);
     if (time < search.horizon)
         search = {time,
@@ -32,7 +25,7 @@ inline bool Table::staysClearOfCushions(const LogicalBall& ball, double seconds)
            Fixed::min(y, endY) >= bounds.m_nY + r && Fixed::max(y, endY) <= bounds.getBottom() - r;
 }
 
-inline void Table::searchSurroundings(LogicalBall& ball, Search& search) {
+void Table::searchSurroundings(LogicalBall& ball, Search& search) {
     const bool inPocket = ball.m_nState == LogicalBall::nSTATE_IN_POCKET;
     if (staysClearOfCushions(ball, search.horizon)) {
         if (inPocket)
@@ -53,36 +46,19 @@ inline void Table::searchSurroundings(LogicalBall& ball, Search& search) {
 
 std::optional<Contact> Table::findFirstCollision(double horizon) {
     Search search{horizon, {}};
-    const std::size_t count = m_cBalls.size();
-    m_sweeps.resize(count);
-    m_movers.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const LogicalBall& ball = m_cBalls[i];
-        const double travel = (std::fabs(ball.m_cVelocity.m_nX) + std::fabs(ball.m_cVelocity.m_nY)) * horizon;
-        m_sweeps[i] = ball.m_nRadius + travel + sweepMargin;
-        if (ball.isInPlay() && ball.isMoving())
-            m_movers.push_back(i);
-    }
-    auto mover = m_movers.begin();
-    for (std::size_t i = 0; i < count; ++i) {
-        LogicalBall& ball = m_cBalls[i];
-        if (!ball.getOnTable())
-            continue;
-        const auto consider = [&](std::size_t j) {
-            LogicalBall& other = m_cBalls[j];
-            const Vector2 offset = other.m_cPosition - ball.m_cPosition;
-            const double reach = m_sweeps[i] + m_sweeps[j];
-            if (offset.dotProduct(offset) < reach * reach && other.isInPlay()) [[unlikely]]
-                searchPair(ball, other, search);
-        };
-        if (mover != m_movers.end() && *mover == i) {
-            ++mover;
-            for (std::size_t j = i + 1; j < count; ++j)
-                consider(j);
-        } else if (ball.isInPlay()) {
-            std::for_each(mover, m_movers.end(), consider);
+    // A pocket pulls on a ball only after all its pairs have been tested, so the list holds for the whole search.
+    const auto pairs = m_nearPairs.within(m_cBalls, horizon);
+    auto pair = pairs.begin();
+    std::size_t index = 0;
+    for (LogicalBall& ball : m_cBalls) {
+        for (; pair != pairs.end() && pair->first == index; ++pair) {
+            if (ball.isInPlay())
+                searchPair(ball, m_cBalls[pair->second], search);
         }
-        searchSurroundings(ball, search);
+        // Nearly always the ball is out on the open cloth, and this spares the call.
+        if (ball.isInPlay() ? !staysClearOfCushions(ball, search.horizon) : ball.getOnTable())
+            searchSurroundings(ball, search);
+        ++index;
     }
     return search.first;
 }
@@ -90,10 +66,8 @@ std::optional<Contact> Table::findFirstCollision(double horizon) {
 std::optional<Contact> Table::findFirstCollisionBall(LogicalBall& ball, double horizon) {
     Search search{horizon, {}};
     if (ball.isInPlay()) {
-        for (auto i = static_cast<std::size_t>(ball.m_nNumber + 1); i < m_cBalls.size(); ++i) {
-            if (m_cBalls[i].isInPlay())
-                searchPair(ball, m_cBalls[i], search);
-        }
+        for (auto i = static_cast<std::size_t>(ball.m_nNumber + 1); i < m_cBalls.size(); ++i)
+            searchPair(ball, m_cBalls[i], search);
     }
     searchSurroundings(ball, search);
     return search.first;

@@ -1,0 +1,162 @@
+#include "../table/TableFixture.h"
+#include "replay/SelfPlayGame.h"
+#include "simulation/SimulationLog.h"
+#include "simulation/rules/EightBallRules.h"
+
+namespace pool::logic {
+namespace {
+
+class Bot : public TableFixture, public CueBallRespottedByBotCallback_i {
+protected:
+    Bot() { rules.newGame(2); }
+
+    /// Player 0 is to shoot at the solids, with the balls as they lie.
+    void closeTable(bool ballInHand = false) {
+        TableUpdate position = rules.getTableUpdate();
+        position.m_nTableState = EightBallRules::nSTATE_TABLE_CLOSED;
+        position.m_bBallInHand = ballInHand;
+        position.m_anRuleSetSpecificStates = {EightBallRules::nBALLS_SOLIDS, EightBallRules::nBALLS_STRIPED};
+        rules.updateBallsFromServer(position);
+    }
+
+    std::optional<BotShotResult> search(int level = 10, float random = 0.5f) {
+        bot.StartSimulation(rules.getTableUpdate(), table, rules, {}, random, random, random, level, this);
+        EXPECT_TRUE(bot.isSimulationDone());
+        return bot.getSolution();
+    }
+
+    int play(const BotShotResult& shot) {
+        table.takeShot(shot.m_vPower * PoolCueConstants::vMAX_POWER, shot.m_vAngle, shot.m_vSpinX, shot.m_vSpinY);
+        table.runToRest();
+        return rules.wasShotLegal();
+    }
+
+    void cueBallRepottedByBot() override { ++respots; }
+
+    EightBallRules rules{table};
+    PoolBot bot;
+    int respots = 0;
+};
+
+TEST_F(Bot, PotsAnEasyBallWithoutTouchingTheLiveTable) {
+    place({{60, 20}, {95, 42}});
+    closeTable();
+    const TableUpdate before = rules.getTableUpdate();
+    const BotShotResult shot = search().value();
+    EXPECT_EQ(rules.getTableUpdate(), before);
+    EXPECT_EQ(play(shot), EightBallRules::nCLOSED_TABLE_LEGAL_SHOT_CONTINUE);
+}
+
+TEST_F(Bot, TheAimErrorShrinksWithTheLevel) {
+    place({{60, 20}, {95, 42}});
+    closeTable();
+    const float exact = search(10, 0).value().m_vAngle;
+    EXPECT_EQ(search(99, 1).value().m_vAngle, exact);
+    EXPECT_NEAR(search(5, 0).value().m_vAngle - exact, 0.0218166, 1e-6);
+    EXPECT_NEAR(search(-3, 1).value().m_vAngle - exact, -0.0392699, 1e-6);
+}
+
+TEST_F(Bot, BreaksFromTheKitchen) {
+    rules.rackBalls();
+    const BotShotResult hardest = search(1, 0).value();
+    EXPECT_EQ(Point2D(bot.m_vCueBallRespotX, bot.m_vCueBallRespotY), Point2D(-116.5 + radius, -59 + radius));
+    EXPECT_EQ(std::pair(hardest.m_vPower, hardest.m_vSpinY), std::pair(1.0f, 0.5f));
+
+    const BotShotResult softest = search(1, 1).value();
+    EXPECT_NEAR(bot.m_vCueBallRespotX, -59, 1e-9);
+    EXPECT_EQ(std::pair(softest.m_vPower, softest.m_vSpinY), std::pair(0.7f, -0.5f));
+    EXPECT_TRUE(bot.m_bHasCueballBeenRespotted);
+    EXPECT_EQ(respots, 0);
+}
+
+TEST_F(Bot, PlacesABallInHandWhereItSeesEveryTarget) {
+    place({{0, 0}, {-80, -35}, {-60, -25}});
+    closeTable(true);
+    search();
+    EXPECT_EQ(respots, 1);
+    EXPECT_EQ(ball(0).getPosition(), Vector2(bot.m_vCueBallRespotX, bot.m_vCueBallRespotY));
+
+    const LogicalBall* const ignored[] = {&ball(0), &ball(2)};
+    EXPECT_TRUE(table.canBallReachPoint(ball(0), -65, -25, ignored));
+}
+
+TEST_F(Bot, WhenEveryTestShotFailsItStillAimsAtItsOwnBall) {
+    // Any pot of the one drives in the eight, which hangs over the same pocket.
+    place({{70, 12.5}, {104, 46.5}});
+    ball(8).spot(112.5, 55);
+    closeTable();
+    const BotShotResult shot = search().value();
+    EXPECT_EQ(shot.m_nRulesetOutcome, 0);
+    play(shot);
+    EXPECT_EQ(table.getShotResults().getFirstCollision(), &ball(1));
+}
+
+TEST_F(Bot, FindsNoShotWhenWalledIn) {
+    place({{-112, 0}, {80, 0}});
+    ball(9).spot(-103.6, 0);
+    ball(10).spot(-108, 7.5);
+    ball(11).spot(-108, -7.5);
+    closeTable();
+    EXPECT_FALSE(search());
+}
+
+TEST_F(Bot, AFailureEndsTheSearchAsDoneWithNoShot) {
+    struct BrokenRules : Rules_i {
+        explicit BrokenRules(Table& table) : Rules_i(table) {}
+        std::unique_ptr<Rules_i> cloneRuleset(Table& copy, int, int) const override {
+            return std::make_unique<BrokenRules>(copy);
+        }
+        bool isTargetBallLegal(const LogicalBall&) const override { throw std::runtime_error("broken"); }
+        int wasShotLegal() override { return 0; }
+        void updateBallsFromServer(const TableUpdate&) override {}
+        TableUpdate getTableUpdate() const override { return {}; }
+        int getNumberOfBalls() const override { return 0; }
+    } broken(table);
+
+    std::string log;
+    const auto sink = SimulationLog::setSink([&](SimulationLog::Level, std::string_view line) { log = line; });
+    bot.StartSimulation({}, table, broken, {}, 0, 0, 0, 1, nullptr);
+    SimulationLog::setSink(sink);
+    EXPECT_TRUE(bot.isSimulationDone());
+    EXPECT_FALSE(bot.getSolution());
+    EXPECT_EQ(log, "Exception caught: broken");
+}
+
+TEST_F(Bot, AThreadedSearchFindsTheSameShotOrCanBeStopped) {
+    place({{60, 20}, {95, 42}});
+    closeTable();
+    const float angle = search().value().m_vAngle;
+    bot.old_StartSimulation(rules.getTableUpdate(), table, rules, {}, 0, 0, 0, 10, nullptr);
+    while (!bot.isSimulationDone())
+        std::this_thread::yield();
+    EXPECT_EQ(bot.getSolution().value().m_vAngle, angle);
+
+    const PoolBotSettings endless{.m_vSimulationTimeslice = 1e-10};
+    bot.old_StartSimulation(rules.getTableUpdate(), table, rules, endless, 0, 0, 0, 10, nullptr);
+    bot.stop();
+    EXPECT_TRUE(bot.wasSimulationInterrupted());
+    EXPECT_FALSE(bot.isSimulationDone() || bot.getSolution());
+}
+
+TEST(SelfPlay, EveryGameEndsWithAWinnerAndNoBallEscapes) {
+    for (const int ruleSet : {Rules_i::nRULES_EIGHT_BALL, Rules_i::nRULES_NINE_BALL}) {
+        for (std::uint64_t seed = 0; seed < 10; ++seed)
+            EXPECT_THAT(seeded::SelfPlayGame(ruleSet, seed).playOut(), testing::AnyOf(0, 1)) << seed;
+    }
+}
+
+TEST(SkillPoints, MapsTiersAndPointsOntoTheCueRanges) {
+    const SkillPoints skill;
+    const struct {
+        float tier, points, power;
+    } cases[] = {{10, 25, 685},    {20, 100, 685},   {10, NAN, 685}, {10, 12.5f, 642.5f},
+                 {5, 25, 641.34f}, {1, 25, 607.75f}, {0, 25, 600},   {10, -4, 600}};
+    for (const auto& each : cases)
+        EXPECT_NEAR(skill.convertToRealPowerScale(each.tier, each.points), each.power, 0.01) << &each - cases;
+    EXPECT_EQ(skill.scaledConvertToReal(10, 25, 2, 1, 3), 3);
+    EXPECT_EQ(skill.scaledConvertToReal(10, 25, -1, 1, 3), 1);
+    EXPECT_EQ(PoolCueConstants::scaleSpin(1), 1);
+}
+
+} // namespace
+} // namespace pool::logic
