@@ -1,0 +1,52 @@
+#include "game/leagues/model/Leaderboard.h"
+
+#include "game/leagues/model/LeaderboardText.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+LeaderboardEntry::LeaderboardEntry(int rank, std::int64_t userID, std::int64_t score, std::string dataString)
+    : m_nRank(rank), m_nUserID(userID), m_nScore(score), m_cDataString(std::move(dataString)) {
+    if (auto data = LeaderboardDataStringUtil::unpack(m_cDataString)) {
+        m_nAvatarID = data->m_nAvatarID;
+        m_ndivisionID = data->m_nDivisionID;
+        m_cName = std::move(data->m_cName);
+    }
+}
+
+std::vector<LeaderboardEntry> leaderboardRows(std::span<const int> ranks, std::span<const std::int64_t> userIDs,
+                                              std::span<const std::int64_t> scores,
+                                              std::span<const std::string> dataStrings) {
+    const std::size_t count = std::min({ranks.size(), userIDs.size(), scores.size(), dataStrings.size()});
+    std::vector<LeaderboardEntry> rows;
+    rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        rows.emplace_back(ranks[i], userIDs[i], scores[i], dataStrings[i]);
+    return rows;
+}
+
+Leaderboard::Leaderboard(std::int64_t divisionID, std::vector<LeaderboardEntry> entries)
+    : m_nDivisionID(divisionID), m_cEntries(std::move(entries)) {}
+
+LeaderboardEntry* Leaderboard::findEntry(std::int64_t userID) {
+    const auto found = std::ranges::find(m_cEntries, userID, &LeaderboardEntry::getUserID);
+    return found == m_cEntries.end() ? nullptr : &*found;
+}
+
+void Leaderboard::addEntry(LeaderboardEntry entry) {
+    const auto place = std::ranges::find_if(
+        m_cEntries, [&](const LeaderboardEntry& row) { return row.getScore() <= entry.getScore(); });
+    const auto inserted = m_cEntries.insert(place, std::move(entry));
+    for (auto row = inserted; row != m_cEntries.end(); ++row)
+        row->setRank(static_cast<int>(row - m_cEntries.begin()) + 1);
+}
+
+void Leaderboard::Sort() {
+    std::ranges::stable_sort(m_cEntries, std::ranges::greater{}, &LeaderboardEntry::getScore);
+}
+
+TopLeaderboard::TopLeaderboard(int cycle, std::vector<LeaderboardEntry> entries)
+    : m_cEntries(std::move(entries)), m_nCycle(cycle) {}
+
+} // namespace quorvel
