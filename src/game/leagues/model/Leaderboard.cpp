@@ -1,6 +1,9 @@
 #include "game/leagues/model/Leaderboard.h"
 
+#include "base/Log.h"
 #include "game/leagues/model/LeaderboardText.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -13,17 +16,6 @@ LeaderboardEntry::LeaderboardEntry(int rank, std::int64_t userID, std::int64_t s
         m_ndivisionID = data->m_nDivisionID;
         m_cName = std::move(data->m_cName);
     }
-}
-
-std::vector<LeaderboardEntry> leaderboardRows(std::span<const int> ranks, std::span<const std::int64_t> userIDs,
-                                              std::span<const std::int64_t> scores,
-                                              std::span<const std::string> dataStrings) {
-    const std::size_t count = std::min({ranks.size(), userIDs.size(), scores.size(), dataStrings.size()});
-    std::vector<LeaderboardEntry> rows;
-    rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        rows.emplace_back(ranks[i], userIDs[i], scores[i], dataStrings[i]);
-    return rows;
 }
 
 Leaderboard::Leaderboard(std::int64_t divisionID, std::vector<LeaderboardEntry> entries)
@@ -44,6 +36,12 @@ void Leaderboard::addEntry(LeaderboardEntry entry) {
 
 void Leaderboard::Sort() {
     std::ranges::stable_sort(m_cEntries, std::ranges::greater{}, &LeaderboardEntry::getScore);
+}
+
+void Leaderboard::debug() const {
+    for (const LeaderboardEntry& row : m_cEntries)
+        tindral::Log::info(
+            fmt::format("Rank: {} UserID: {} Score: {}", row.getRank(), row.getUserID(), row.getScore()));
 }
 
 TopLeaderboard::TopLeaderboard(int cycle, std::vector<LeaderboardEntry> entries)

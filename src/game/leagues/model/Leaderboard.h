@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -34,11 +33,6 @@ private:
     std::string m_cName;
 };
 
-// Builds rows from the parallel columns of a reply, as far as all four reach.
-std::vector<LeaderboardEntry> leaderboardRows(std::span<const int> ranks, std::span<const std::int64_t> userIDs,
-                                              std::span<const std::int64_t> scores,
-                                              std::span<const std::string> dataStrings);
-
 class Leaderboard {
 public:
     Leaderboard(std::int64_t divisionID, std::vector<LeaderboardEntry> entries);
@@ -51,6 +45,8 @@ public:
     void addEntry(LeaderboardEntry entry);
     // Highest score first; every row keeps its rank.
     void Sort();
+    // Writes the rows to the log.
+    void debug() const;
 
 private:
     std::int64_t m_nDivisionID;
