@@ -19,10 +19,6 @@ std::size_t utf16Length(std::string_view utf8) {
     return static_cast<std::size_t>(decode(utf8).size());
 }
 
-std::string toLower(std::string_view utf8) {
-    return decode(utf8).toLower().toStdString();
-}
-
 bool isWhiteSpace(char32_t c) {
     return QChar::isSpace(c);
 }

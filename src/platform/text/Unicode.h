@@ -10,7 +10,6 @@ namespace tindral::unicode {
 // Malformed input becomes replacement characters.
 std::u32string codePoints(std::string_view utf8);
 std::size_t utf16Length(std::string_view utf8);
-std::string toLower(std::string_view utf8);
 
 bool isWhiteSpace(char32_t c);
 // A letter or a decimal digit of any script.

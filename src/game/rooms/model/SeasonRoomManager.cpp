@@ -82,7 +82,7 @@ void SeasonRoomManager::FilterRoom(Rooms roomList, Rooms& rooms, const Action<>&
         roomList.insert(roomList.begin() + position, seasonRoom);
     }
     rooms = std::move(roomList);
-    if (seasonRoom && callback)
+    if (callback)
         callback();
 }
 

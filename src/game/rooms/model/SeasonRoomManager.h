@@ -23,7 +23,8 @@ public:
     Event<> Initialized;
 
     // Sets `rooms` to the list with its season room, or else a coming-soon placeholder, right after the highest
-    // unlocked room, and calls `callback`. With nothing to place it passes the list on unchanged and without the call.
+    // unlocked room, and calls `callback`. With nothing to place it passes the list on unchanged;
+    // before `Initialize` it does so without the call.
     void FilterRoom(Rooms roomList, Rooms& rooms, const Action<>& callback);
     // The room whose wagers and unlock division the season room borrows, or null.
     RoomPtr SetSourceDataForSeasonRoom(const Rooms& roomList);

@@ -1,0 +1,48 @@
+#include "game/leagues/LeagueHost.h"
+
+#include "game/leagues/ZorvenleaguePayload.h"
+
+namespace quorvel {
+
+bool LeagueHost::isInMatch() const {
+    // PENDING(home): HomeSequenceManager::GetIsInGameMode.
+    return false;
+}
+
+bool LeagueHost::hasFinishedTutorial() const {
+    // PENDING(tutorial): FTUEModule::HasFinishedFTUE.
+    return true;
+}
+
+void LeagueHost::leaderboardArrivedInMatch() {
+    // PENDING(home): HomeSequenceManager::LeaderboardTriggeredAfterGame.
+}
+
+void LeagueHost::divisionsAreKnown() {
+    // PENDING(shell): CoreManager::InitializeOtherManagersThatNeedsDivisions.
+}
+
+void LeagueHost::showOrQueueDialog(ZorvenleaguePayload /*payload*/) {
+    // PENDING(home): HomeSequenceManager::AddZorvenleaguePayload.
+}
+
+void LeagueHost::openStatusDialog(ZorvenleaguePayload /*payload*/, Action<> onClose) {
+    // PENDING(leagues): open the status dialog as the main modal. Fill the instance when it is shown, not here: the one
+    // that is registered at this moment may be the closing one.
+    onClose();
+}
+
+void LeagueHost::openDailyRewardIfAny() {
+    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+}
+
+void LeagueHost::offerPromotion(int /*divisionId*/) {
+    // PENDING(shop): PromotionOfferModule::PromotionException.
+}
+
+void LeagueHost::sendNotification(const std::string& /*title*/, const std::string& /*body*/, const std::string& /*id*/,
+                                  std::int64_t /*delayMs*/) {
+    // PENDING(home): NotificationManager::SendNotification, if there is a manager.
+}
+
+} // namespace quorvel
