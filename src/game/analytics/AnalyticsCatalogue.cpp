@@ -205,12 +205,12 @@ void AnalyticsManager::FirebaseInGameSession() {
 void AnalyticsManager::GameClickChangeCue(const std::string& cueId) {
     record(FirebaseInGame::Click_Swap_Cue);
     recordForPlayer(FirebaseInGame::Equip_Cue,
-                    {{"Cue", cueId}, {"Number_Of_Cues", std::ssize(Inventory::getInventory().getCues())}});
+                    {{"Cue", cueId}, {"Number_Of_Cues", Inventory::getInventory().getOwnedCues()}});
 }
 
 void AnalyticsManager::FirebaseInGameClickCloseInventoryModal() {
-    if (const auto cue = Inventory::getInventory().getEquippedCue())
-        recordForPlayer(FirebaseInGame::Click_Close_Inventory_Modal, {{"Cue", std::to_string(cue->getCueID())}});
+    const auto cue = Inventory::getInventory().getEquippedCue();
+    recordForPlayer(FirebaseInGame::Click_Close_Inventory_Modal, {{"Cue", std::to_string(cue->getCueID())}});
 }
 
 void AnalyticsManager::FirebaseInGameReleasePowerControl(bool perfectShot, const std::string& shotAccuracy,
@@ -220,8 +220,6 @@ void AnalyticsManager::FirebaseInGameReleasePowerControl(bool perfectShot, const
     if (!isInPowerControlWindow())
         return;
     const auto cue = Inventory::getInventory().getEquippedCue();
-    if (!cue)
-        return;
     record(perfectShot ? FirebaseInGame::Release_Power_Control_PerfectShot : FirebaseInGame::Release_Power_Control,
            {{"cue", cue->getCueID()},
             {"cue_level", cue->getLevel()},

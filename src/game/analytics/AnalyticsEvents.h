@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-// Reports are built on these exact spellings, so none may be tidied.
+/// Reports are built on these exact spellings, so none may be tidied.
 namespace quorvel::AnalyticsEvents {
 
 namespace FirebaseNavigation {

@@ -13,8 +13,6 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Preferences.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 
 namespace quorvel {
@@ -124,7 +122,7 @@ void AnalyticsManager::recordWithProfile(std::string_view eventName, AnalyticsPa
 void AnalyticsManager::recordWelcomeStep(std::string_view eventName) {
     if (!m_userData)
         return;
-    QuorvelLogger::Log(fmt::format("Analytics: New FTUE:  {}", eventName));
+    QuorvelLogger::Log("Analytics: New FTUE:  {}", eventName);
     record(eventName);
 }
 
@@ -144,7 +142,7 @@ void AnalyticsManager::appendProfile(AnalyticsParameters& parameters) const {
     add(Gold_Balance, Wallet::getWallet().getBalance(CurrencyType::Chips));
     add(Gem_Balance, Wallet::getWallet().getBalance(CurrencyType::Gems));
     add(Player_Level, m_playerData->Level);
-    add(Number_Of_Cues, std::ssize(Inventory::getInventory().getCues()));
+    add(Number_Of_Cues, Inventory::getInventory().getOwnedCues());
 }
 
 } // namespace quorvel

@@ -15,17 +15,17 @@ namespace quorvel {
 struct vOPlayerData;
 struct vOUserData;
 
-// An event that names the player is dropped before the login; only the tutorial's events wait for it.
+/// An event that names the player is dropped before the login; only the tutorial's events wait for it.
 class AnalyticsManager : public Tracked {
 public:
     static AnalyticsManager& Instance();
 
     void Initialize();
-    // To be called after each login, once the player is in the application model.
+    /// To be called after each login, once the player is in the application model.
     void SetLogin();
     void SendFirebaseLogEvent(std::string_view eventName, AnalyticsParameters parameters);
 
-    // Whole days since the account was created.
+    /// Whole days since the account was created.
     int PlayerAge = 0;
 
     // Application
@@ -120,7 +120,7 @@ private:
     void flushCache();
     bool isInPowerControlWindow() const;
 
-    // Each of these puts the user's id first; the profile block goes last.
+    /// Each of these puts the user's id first; the profile block goes last.
     void record(std::string_view eventName, AnalyticsParameters parameters = {});
     void recordForPlayer(std::string_view eventName, AnalyticsParameters parameters = {});
     void recordWithProfile(std::string_view eventName, AnalyticsParameters parameters = {});
@@ -134,11 +134,11 @@ private:
     std::string m_build;
     bool m_didInitialized = false;
     bool m_isFirebaseInitialized = false;
-    // Whole days between the start of the power-control measurement and this run.
+    /// Whole days between the start of the power-control measurement and this run.
     std::int64_t m_elapsed = 0;
 
     std::vector<AnalyticsEvent> m_stackPendingCalls;      // Waiting for the service.
-    std::vector<AnalyticsEvent> stackUnsentFirebaseCalls; // Tutorial events, waiting for the first one after login.
+    std::vector<AnalyticsEvent> stackUnsentFirebaseCalls; ///< Tutorial events, waiting for the first one after login.
     int m_pendingWelcomePopups = 0;                       // Waiting for the login.
 };
 

@@ -29,7 +29,7 @@ Json progressPayload(std::int64_t roomId, float progress, float previousProgress
 }
 
 void signalProgress(const Json& payload) {
-    SIGNAL_PROGRESS
+    broadcastAnimation(LocalEvents::AnimationEventRoomProgress, {.Payload = payload.dump()});
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void RoomEventSequenceManager::CheckIfOkForRoomProgressAnimation() {
     const std::optional<RoomData> after = AssesRoom();
     if (!after) {
         ClearMonitoredList();
-        SIGNAL_DONE
+        broadcastAnimation(LocalEvents::AnimationEventRoomProgressDone);
         return;
     }
 

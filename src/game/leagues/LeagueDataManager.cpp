@@ -13,6 +13,7 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/profile/AvatarManager.h"
 
@@ -32,7 +33,7 @@ vODivisionData ladderEntry(const Division& division, const Division* next) {
     entry.DivisionName = QuorvelTools::GetEnumDescription(entry.DivisionId);
     entry.BracketSize = division.getBracketSize();
     entry.PromotionNumbers = division.getPromotion();
-    entry.DemotionNumbers = static_cast<int>(std::int64_t{division.getBracketSize()} - division.getDemotion());
+    entry.DemotionNumbers = addSaturating(division.getBracketSize(), -division.getDemotion());
     entry.Order = division.getOrder();
     entry.Type = division.getType();
     entry.Prefix = division.getPrefix();
@@ -105,7 +106,7 @@ void LeagueDataManager::loungeLoginOK(const LoginRecord& login) {
 
 void LeagueDataManager::leaderboardUpdated() {
     UpdateCurrentLeaderboardData();
-    QuorvelLogger::Log(fmt::format("LEADERBOARD DATA: leaderboardUpdated: {}", CurrentLeaderboardList.size()));
+    QuorvelLogger::Log("LEADERBOARD DATA: leaderboardUpdated: {}", CurrentLeaderboardList.size());
     if (m_host->isInMatch())
         m_host->leaderboardArrivedInMatch();
     else
@@ -124,7 +125,7 @@ void LeagueDataManager::divisionUpdated() {
     UpdateDivisionData();
     if (const auto division = GetCurrentDivisionInfo())
         AvatarManager::Instance().SetAvatarDivisionFrame(division->DivisionId);
-    SIGNAL_LOADED
+    broadcast(LocalEvents::ZorvenleagueDataLoaded);
     CountdownTimer::Instance().StartCountdown(model.getTimeRemainingOnCurrentCycle(), model.getCycleLength());
     m_movements->divisionsUpdated(model.getTimeRemainingOnCurrentCycle());
 }

@@ -10,39 +10,39 @@ class LeagueHost;
 class LeagueMovements;
 struct LoginRecord;
 
-// The lists follow the league model one frame behind. Their entries are shared with whoever asks for them.
+/// The lists follow the league model one frame behind. Their entries are shared with whoever asks for them.
 class LeagueDataManager : public Tracked {
 public:
     static LeagueDataManager& Instance();
     LeagueDataManager();
     ~LeagueDataManager();
 
-    // Starts following the league; it has to come before the login. Only the first call counts.
+    /// Starts following the league; it has to come before the login. Only the first call counts.
     void Initialize();
     void Initialize(std::shared_ptr<LeagueHost> host);
 
     int GetDivisionId() const { return static_cast<int>(playerDivisionId); }
-    // The division below the player's, or the lowest.
+    /// The division below the player's, or the lowest.
     int GetPreviousDivisionId() const { return GetDivisionId() > 1 ? GetDivisionId() - 1 : GetDivisionId(); }
     int leagueCycle() const { return leagueCycleCounter; }
 
-    // Null, or 0, while the ladder lacks the division.
+    /// Null, or 0, while the ladder lacks the division.
     std::shared_ptr<vODivisionData> GetDivisionInfo(std::int64_t divisionId) const;
     std::shared_ptr<vODivisionData> GetCurrentDivisionInfo() const { return GetDivisionInfo(playerDivisionId); }
     std::int64_t GetFreeCueCaseID() const;
-    // The player's own row; null until the first leaderboard.
+    /// The player's own row; null until the first leaderboard.
     const std::shared_ptr<vOLeaderboardData>& GetPlayerData() const { return playerLeaderboardData; }
 
-    // An entry for no division, then the divisions from the highest down.
+    /// An entry for no division, then the divisions from the highest down.
     RecordList<vODivisionData> GetDivisionData();
     RecordList<vOLeaderboardData> GetCurrentLeaderboardData();
     RecordList<vOLeaderboardData> GetTopLeaderboardData();
 
-    // Raised once, when the player's leaderboard is first there.
+    /// Raised once, when the player's leaderboard is first there.
     Event<> FirstTimeUpdate;
     bool IsDoneFirstTimeUpdate = false;
 
-    // For developers.
+    /// For developers.
     void TestDemotion(std::int64_t from, std::int64_t to);
     void ForceUpgradeDivisionId();
     void SetPlayerDivisionId(std::int64_t divisionId) { playerDivisionId = divisionId; }

@@ -14,17 +14,17 @@ class LeagueHost {
 public:
     virtual ~LeagueHost() = default;
 
-    // From the start of a match to the end of the sequence that follows it.
+    /// From the start of a match to the end of the sequence that follows it.
     virtual bool isInMatch() const;
     virtual bool hasFinishedTutorial() const;
 
     virtual void leaderboardArrivedInMatch();
-    // After every division list.
+    /// After every division list.
     virtual void divisionsAreKnown();
 
-    // Shows the dialog at once outside a match, and otherwise after it.
+    /// Shows the dialog at once outside a match, and otherwise after it.
     virtual void showOrQueueDialog(ZorvenleaguePayload payload);
-    // `onClose` may ask for the next status dialog while this one is still on its way out.
+    /// `onClose` may ask for the next status dialog while this one is still on its way out.
     virtual void openStatusDialog(ZorvenleaguePayload payload, Action<> onClose);
     virtual void openDailyRewardIfAny();
     virtual void offerPromotion(int divisionId);

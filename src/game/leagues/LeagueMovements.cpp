@@ -11,6 +11,7 @@
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/profile/AvatarManager.h"
 #include "platform/Preferences.h"
 #include "protocol/lounge/PlayerRecords.h"
@@ -49,22 +50,21 @@ ZorvenleaguePayload dialogRequest(DialogId dialog, PromotionType type, int divis
 
 // Of a prize with both currencies only the gems are credited.
 void ResourceUpdate(const Prize& prize) {
-    QuorvelLogger::Log(fmt::format("WalletMonitor: ResourceUpdate: gems:{}, gold:{}", prize.gems, prize.gold));
+    QuorvelLogger::Log("WalletMonitor: ResourceUpdate: gems:{}, gold:{}", prize.gems, prize.gold);
     if (prize.gems > 0)
         applicationModel().AcquiredGem += prize.gems;
     else if (prize.gold > 0)
         applicationModel().AcquiredGold += prize.gold;
     else
         return;
-    SIGNAL_RESOURCES
+    broadcast(LocalEvents::ResourcesUpdate);
 }
 
 void ScheduleNotification(std::int64_t delayMs, const char* title, const char* body, const std::string& id) {
     QuorvelLogger::Log("Schedule Notification of " + id);
-    const std::int64_t now = Clock::utcMillis();
-    const std::int64_t due = now + std::min(delayMs, std::numeric_limits<std::int64_t>::max() - now);
+    const std::int64_t due = addSaturating(Clock::utcMillis(), delayMs);
     const Json notification{{"id", id}, {"title", title}, {"body", body}, {"deliveryTime", dateText::local(due)}};
-    SIGNAL_NOTIFICATION
+    broadcast(LocalEvents::NotificationSend, {.Payload = notification.dump()});
 }
 
 template <class Item>
@@ -172,13 +172,13 @@ void LeagueMovements::divisionPromotionReward(std::int64_t divisionID, int gold,
 
 // Nothing is shown: that is for the reward or the next division list.
 void LeagueMovements::divisionPromotion(std::int64_t from, std::int64_t to) {
-    QuorvelLogger::Log(fmt::format("LEADERBOARD DATA: divisionPromotion: FromDivision:{}, ToDivision:{}", from, to));
+    QuorvelLogger::Log("LEADERBOARD DATA: divisionPromotion: FromDivision:{}, ToDivision:{}", from, to);
     m_promotionSurety = true;
     AvatarManager::Instance().SetAvatarDivisionFrame(static_cast<int>(to));
 }
 
 void LeagueMovements::divisionDemotion(std::int64_t from, std::int64_t to) {
-    QuorvelLogger::Log(fmt::format("LEADERBOARD DATA: divisionDemotion: fromDivisionId:{}, toDivisionId:{}", from, to));
+    QuorvelLogger::Log("LEADERBOARD DATA: divisionDemotion: fromDivisionId:{}, toDivisionId:{}", from, to);
     AvatarManager::Instance().SetAvatarDivisionFrame(static_cast<int>(to));
     if (!m_league.GetDivisionInfo(to))
         return;

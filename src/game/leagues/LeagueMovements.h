@@ -12,17 +12,17 @@ class LeagueDataManager;
 class LeagueHost;
 struct LoginRecord;
 
-// A movement can be learnt twice, from the server's own message and by comparing a division list with the history;
-// the flags here see to it that it is announced once.
+/// A movement can be learnt twice, from the server's own message and by comparing a division list with the history;
+/// the flags here see to it that it is announced once.
 class LeagueMovements : public Tracked {
 public:
     LeagueMovements(const LeagueDataManager& league, LeagueHost& host);
 
     void loggedIn(const LoginRecord& login);
-    // The ladder has just been rebuilt.
+    /// The ladder has just been rebuilt.
     void divisionsUpdated(std::int64_t remainingCycleMs);
     void divisionDemotion(std::int64_t from, std::int64_t to);
-    // Opens the daily reward shortly, unless the league's own dialogs end first.
+    /// Opens the daily reward shortly, unless the league's own dialogs end first.
     void StartDailyRewardMonitor();
 
     struct Prize {
@@ -61,16 +61,16 @@ private:
     LeagueHost& m_host;
     DivisionMovementHelper divisionMovementHelper;
 
-    // A movement of this kind is being announced.
+    /// A movement of this kind is being announced.
     bool m_promotionFlag = false;
     bool m_demotionFlag = false;
     bool m_stagnantFlag = false;
-    // A division list has been judged; the next is not until a status dialog has closed.
+    /// A division list has been judged; the next is not until a status dialog has closed.
     bool m_hasStack = false;
-    // The server has spoken of the promotion itself, so a division list must not announce it.
+    /// The server has spoken of the promotion itself, so a division list must not announce it.
     bool m_promotionSurety = false;
     bool m_hasDialog = false;
-    // Reaching a division above Master I counts as the first time.
+    /// Reaching a division above Master I counts as the first time.
     bool m_firstTimePromoted = true;
     bool m_isLoggedIn = false;
 

@@ -6,7 +6,6 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
-#include "game/network/LoungeCommunicator.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +27,7 @@ AvatarLibrary::AvatarLibrary() {
         if (const Sprite sprite = atlas->sprite(name))
             m_cAvatarMap.emplace(id, sprite);
         else
-            QuorvelLogger::LogWarning(fmt::format("Sprite '{}' not found in atlas.", name));
+            QuorvelLogger::LogWarning("Sprite '{}' not found in atlas.", name);
     }
 }
 
@@ -40,7 +39,7 @@ Sprite AvatarLibrary::getAvatar(std::int64_t avatarID) const {
 void AvatarLibrary::setAvatar(std::int64_t avatarID) {
     if (const auto profile = UserProfileManager::getUserProfileManager().getUserProfile())
         profile->setAvatarID(avatarID);
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->setAvatar(avatarID);
 }
 

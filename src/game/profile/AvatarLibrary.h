@@ -13,7 +13,7 @@ public:
     static AvatarLibrary& getAvatarLibrary();
     AvatarLibrary();
 
-    // Empty for an unknown id.
+    /// Empty for an unknown id.
     Sprite getAvatar(std::int64_t avatarID) const;
     void setAvatar(std::int64_t avatarID);
 

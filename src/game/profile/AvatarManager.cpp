@@ -8,13 +8,10 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
-#include "game/network/LoungeCommunicator.h"
 #include "game/network/MessagePropegator2.h"
 #include "platform/Preferences.h"
 #include "platform/text/BadWordFilter.h"
 #include "platform/text/Unicode.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -117,7 +114,7 @@ void AvatarManager::CheckIfNicknameTaken(const std::string& nickname, Verdict on
     ChangeNameTakenOnStatus = std::move(onStatus);
     if (const UsernameValidationResult verdict = ValidateNickname(nickname); verdict != None)
         answer(std::exchange(ChangeNameTakenOnStatus, {}), verdict);
-    else if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    else if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->isDisplayNameAvailable(nickname);
 }
 
@@ -136,12 +133,12 @@ void AvatarManager::SetAvatarName(const std::string& avatarName, Action<> onSucc
     ChangeNameOnSuccess = std::move(onSuccess);
     ChangeNameOnFailure = std::move(onFailure);
     QuorvelLogger::Log("Proceed to change name");
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->changeDisplayName(avatarName);
 }
 
 void AvatarManager::ChangeDisplayNameResult(std::uint8_t result, int /*nameChangeCounter*/) {
-    QuorvelLogger::Log(fmt::format("ChangeDisplayNameResult:{}", result));
+    QuorvelLogger::Log("ChangeDisplayNameResult:{}", result);
     if (m_nickname.empty())
         return;
     if (result != nameChanged) {
@@ -162,9 +159,9 @@ void AvatarManager::adoptNickname() const {
         row->PlayerName = m_nickname;
 
     // The profile's count of name changes decides whether the next one is shown as free.
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->sendRequestUserProfile(profiles.getUserProfileID());
-    SIGNAL_PLAYER
+    broadcast(LocalEvents::UpdatePlayerData);
 }
 
 std::string AvatarManager::GetAvatarName() {

@@ -25,7 +25,7 @@ public:
     static AvatarManager& Instance();
     AvatarManager();
 
-    // The four ids are kept across runs.
+    /// The four ids are kept across runs.
     int GetAvatarId() const { return m_avatarId; }
     int GetPlayerDivisionFrameId() const { return m_playerDivisionIdFrame; }
     int GetAvatarOpponentId() const { return m_opponentId; }
@@ -39,15 +39,15 @@ public:
     static bool ContainsInvalidSymbols(std::string_view input);
     static bool ContainsLetterOrDigit(std::string_view input);
 
-    // Both requests answer at once, and send nothing, when the name fails the local checks. A later request replaces
-    // the callbacks of an earlier one; they outlive dialogs, so pass them `guarded`.
+    /// Both requests answer at once, and send nothing, when the name fails the local checks. A later request replaces
+    /// the callbacks of an earlier one; they outlive dialogs, so pass them `guarded`.
     void CheckIfNicknameTaken(const std::string& nickname, Verdict onStatus);
     void SetAvatarName(const std::string& avatarName, Action<> onSuccess, Verdict onFailure);
 
     static std::string GetAvatarName();
-    // The next change is free while this is 0.
+    /// The next change is free while this is 0.
     static int GetNameChangeCount();
-    // In gems.
+    /// In gems.
     static int GetNameChangeCost() { return m_nicknameChangeCost; }
 
 private:

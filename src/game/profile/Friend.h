@@ -26,15 +26,15 @@ public:
     static constexpr int nEXTERNAL_FRIEND = 2;
     static constexpr int nEXTERNAL_INVITE_FRIEND = 3;
 
-    // A game account.
+    /// A game account.
     Friend(std::int64_t internalID, std::string name, std::string externalID, std::int16_t platformID);
-    // Someone known on an outside platform.
+    /// Someone known on an outside platform.
     Friend(std::string name, std::string externalID, std::int16_t platformID, bool alreadyInvited);
-    // An invitation on an outside platform.
+    /// An invitation on an outside platform.
     Friend(std::string name, std::string externalInviteID, std::int16_t platformID, std::string avatarURL,
            bool alreadyInvited);
 
-    // There is one listener at most, and it must remove itself before it dies.
+    /// There is one listener at most, and it must remove itself before it dies.
     void addListener(FriendChangeListener_i& listener) { m_cListener = &listener; }
     void removeListener(FriendChangeListener_i& listener);
 

@@ -1,11 +1,8 @@
 #include "game/profile/FriendList.h"
 
 #include "base/Instances.h"
-#include "game/model/player/UserProfile.h"
-#include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
-#include "game/network/LoungeCommunicator.h"
 #include "game/network/MessagePropegator2.h"
 
 #include <fmt/format.h>
@@ -31,7 +28,7 @@ FriendList::FriendList() {
 Friend* FriendList::getFriend(std::int64_t internalID) {
     if (const auto found = m_cList.find(internalID); found != m_cList.end())
         return &found->second;
-    QuorvelLogger::Log(fmt::format("error returning friend with internal id: {}", internalID));
+    QuorvelLogger::Log("error returning friend with internal id: {}", internalID);
     return nullptr;
 }
 
@@ -44,26 +41,24 @@ Friend* FriendList::getFriend(const std::string& externalID, std::int16_t platfo
 }
 
 void FriendList::addFriend(std::int64_t internalID) {
-    QuorvelLogger::Log(fmt::format("###REQUEST PROFILE###{}", internalID));
-    if (const auto cached = UserProfileManager::getUserProfileManager().getUserProfile(
-            internalID, guarded(this, &FriendList::userProfile))) {
+    QuorvelLogger::Log("###REQUEST PROFILE###{}", internalID);
+    if (const auto cached = UserProfileManager::getUserProfileManager().getUserProfile(internalID, this)) {
         QuorvelLogger::LogError("UserToAdd Name: " + cached->getDisplayName());
         userProfile(cached);
     }
 }
 
-void FriendList::userProfile(const std::shared_ptr<UserProfile>& profile) {
+void FriendList::userProfile(const UserProfilePtr& profile) {
     const std::int64_t id = profile->getUserProfileID();
-    QuorvelLogger::LogError(fmt::format("###Adding user with name: {} user id: {} externalid: {} platformid: {}",
-                                        profile->getDisplayName(), id, profile->getExternalID(),
-                                        profile->getPlatformID()));
+    QuorvelLogger::LogError("###Adding user with name: {} user id: {} externalid: {} platformid: {}",
+                            profile->getDisplayName(), id, profile->getExternalID(), profile->getPlatformID());
     addFriend(id, Friend(id, profile->getDisplayName(), profile->getExternalID(), profile->getPlatformID()));
     FriendAdded(id);
 }
 
 void FriendList::addFriend(std::int64_t internalID, Friend added) {
-    QuorvelLogger::LogError(fmt::format("addFriend id: {} external id: {} platform id: {}", internalID,
-                                        added.getExternalID(), added.getPlatformID()));
+    QuorvelLogger::LogError("addFriend id: {} external id: {} platform id: {}", internalID, added.getExternalID(),
+                            added.getPlatformID());
     m_cList.insert_or_assign(internalID, std::move(added));
 }
 
@@ -73,7 +68,7 @@ void FriendList::removeFriend(std::int64_t internalID) {
 }
 
 void FriendList::requestFakeList(int xpRangeStart, int xpRangeEnd, int numUsers) {
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->sendRequestRandomUsers(xpRangeStart, xpRangeEnd, numUsers);
 }
 
@@ -114,13 +109,13 @@ void FriendList::friendsOK(std::span<const FacebookFriend> friends) {
     tmpExternalNames.clear();
     std::vector<std::string> unlinked;
     for (const auto& [name, externalID] : friends) {
-        QuorvelLogger::Log(fmt::format("parsing friend: {} with id: {}", name, externalID));
+        QuorvelLogger::Log("parsing friend: {} with id: {}", name, externalID);
         if (Friend* listed = getFriend(externalID, socialPlatformID))
             listed->setName(name);
         else if (tmpExternalNames.insert_or_assign(externalID, name).second)
             unlinked.push_back(externalID);
     }
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator(); lounge && !unlinked.empty()) {
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator(); lounge && !unlinked.empty()) {
         QuorvelLogger::Log("sending add external friends...");
         lounge->sendAddExternalFriends(socialPlatformID, unlinked);
     }

@@ -34,7 +34,7 @@ bool reach(std::string_view milestone) {
     if (Preferences::getInt(milestone) == 1)
         return false;
     Preferences::setInt(milestone, 1);
-    QuorvelLogger::Log(fmt::format("FTUERequirement: {} 1", milestone));
+    QuorvelLogger::Log("FTUERequirement: {} 1", milestone);
     return true;
 }
 

@@ -12,7 +12,7 @@ public:
     static FTUERequirement& GetInstance();
     FTUERequirement();
 
-    // `min` and `max` are the divisions that the offer is made to.
+    /// `min` and `max` are the divisions that the offer is made to.
     void SeeFirstTimePromotionOffer(int min, int max);
     void SendAcceptPromotionOfferBuyWithGems(std::int64_t shopOfferId);
     void ClosePromotionOfferWithoutPurchase(std::int64_t shopOfferId);

@@ -30,17 +30,17 @@ struct AnalyticsEvent {
 
 class AnalyticsService {
 public:
-    // One JSON object a line. A full file replaces the older one, so at most twice the limit is kept.
+    /// One JSON object a line. A full file replaces the older one, so at most twice the limit is kept.
     static constexpr std::string_view fileName = "analytics.jsonl";
     static constexpr std::string_view olderFileName = "analytics.old.jsonl";
     static constexpr std::uintmax_t maxFileBytes = 256 * 1024;
 
-    // Raised for every event, also when there is no data folder to write it to.
+    /// Raised for every event, also when there is no data folder to write it to.
     static inline Event<const AnalyticsEvent&> EventLogged;
 
-    // Answers in a later frame, on the main thread.
+    /// Answers in a later frame, on the main thread.
     static void checkReadiness(std::function<void(bool available)> answer);
-    // Never fails: an event that cannot be written is lost.
+    /// Never fails: an event that cannot be written is lost.
     static void logEvent(const AnalyticsEvent& event);
 };
 

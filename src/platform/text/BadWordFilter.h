@@ -5,8 +5,8 @@
 
 namespace tindral {
 
-// It sees through case, accents, digits standing for letters and spelling a word out with separators.
-// The lists are built in, so there is nothing to load.
+/// It sees through case, accents, digits standing for letters and spelling a word out with separators.
+/// The lists are built in, so there is nothing to load.
 class BadWordFilter {
 public:
     static bool contains(std::string_view text);

@@ -7,14 +7,14 @@
 
 namespace tindral::unicode {
 
-// Malformed input becomes replacement characters.
+/// Malformed input becomes replacement characters.
 std::u32string codePoints(std::string_view utf8);
 std::size_t utf16Length(std::string_view utf8);
 
 bool isWhiteSpace(char32_t c);
-// A letter or a decimal digit of any script.
+/// A letter or a decimal digit of any script.
 bool isLetterOrDigit(char32_t c);
-// A letter, a decimal digit, a non-spacing mark or a connector such as the underscore.
+/// A letter, a decimal digit, a non-spacing mark or a connector such as the underscore.
 bool isWordCharacter(char32_t c);
 
 } // namespace tindral::unicode

@@ -7,14 +7,14 @@
 
 namespace quorvel {
 
-// What a promotion into a division pays.
+/// What a promotion into a division pays.
 class Reward {
 public:
     Reward(int gold, int gems, std::int64_t cueCase) : m_nGold(gold), m_nGems(gems), m_nCueCase(cueCase) {}
 
     int getGold() const { return m_nGold; }
     int getGems() const { return m_nGems; }
-    // -1 when there is no case.
+    /// -1 when there is no case.
     std::int64_t getCueCase() const { return m_nCueCase; }
 
 private:
@@ -46,12 +46,12 @@ public:
     std::int64_t getScoreRequirement() const { return m_nScoreRequirement; }
     const std::string& getPrefix() const { return m_cPrefix; }
     int getType() const { return m_nType; }
-    // The standings are bracketed master leaderboards rather than one challenger leaderboard.
+    /// The standings are bracketed master leaderboards rather than one challenger leaderboard.
     bool isBracketed() const { return m_nType == bracketedType; }
     const Reward& getReward() const { return m_cReward; }
     int getQuickBuyGoldFactor() const { return m_nGoldFactor; }
     std::int64_t getFreeCueCaseID() const { return m_nFreeCueCaseID; }
-    // How many players of a bracket move up and down at the end of a cycle.
+    /// How many players of a bracket move up and down at the end of a cycle.
     int getPromotion() const { return m_nPromotionRequirement; }
     int getDemotion() const { return m_nDemetionRequirement; }
 

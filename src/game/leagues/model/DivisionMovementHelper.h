@@ -13,7 +13,7 @@ namespace quorvel {
 class DivisionMovementHelper {
 public:
     struct vODivisionDataMovementHelper {
-        // Milliseconds since 1970.
+        /// Milliseconds since 1970.
         std::int64_t dateCreated = 0;
         int divisionId = 0;
         int gold = 0;
@@ -26,9 +26,9 @@ public:
     };
     using Entry = vODivisionDataMovementHelper;
 
-    // At most one of `promoted`, `demoted` and `stagnant` is set.
+    /// At most one of `promoted`, `demoted` and `stagnant` is set.
     struct vODivisionDataChange {
-        // Promoted into a top division that the history does not hold, or does hold.
+        /// Promoted into a top division that the history does not hold, or does hold.
         bool firstTimePromoted = false;
         bool succeedingPromotion = false;
         bool promoted = false;
@@ -36,7 +36,7 @@ public:
         bool stagnant = false;
         bool showNewNotification = false;
         bool cycleChanged = false;
-        // Between the calendar dates of the two entries.
+        /// Between the calendar dates of the two entries.
         int daysElapsed = 0;
         PromotionType promotionType = PromotionType::None;
         std::optional<Entry> previousUnit;
@@ -44,16 +44,16 @@ public:
     };
     using Change = vODivisionDataChange;
 
-    // Keeps a developer's experiments under a key of their own, from the next `Initialize` on.
+    /// Keeps a developer's experiments under a key of their own, from the next `Initialize` on.
     void RunAsTest() { isTest = true; }
-    // Loads the history; a damaged one starts afresh. It must come before the first `AddHistory`.
+    /// Loads the history; a damaged one starts afresh. It must come before the first `AddHistory`.
     void Initialize();
 
-    // Appends and saves an entry, and raises `DataMovement` if `shouldInvoke`. Outside a match `movementType` says
-    // what an entry of an unchanged division means.
+    /// Appends and saves an entry, and raises `DataMovement` if `shouldInvoke`. Outside a match `movementType` says
+    /// what an entry of an unchanged division means.
     void AddHistory(int divisionId, std::int64_t dateCreated, int leagueCycle, int gold, int gems,
                     std::int64_t cueCaseID, PromotionType movementType, bool inGameMode, bool shouldInvoke);
-    // Judges a division against the last entry, if there is one, and stores nothing.
+    /// Judges a division against the last entry, if there is one, and stores nothing.
     std::optional<Change> EvaluateMovement(int divisionId, int leagueCycle) const;
 
     const std::vector<Entry>& GetHistory() const { return m_divisionHistory; }

@@ -18,7 +18,7 @@ public:
     void setScore(std::int64_t score) { m_nScore = score; }
     const std::string& getDataString() const { return m_cDataString; }
 
-    // Unpacked from the data string; 0 or empty when it does not say.
+    /// Unpacked from the data string; 0 or empty when it does not say.
     std::int64_t getAvatarID() const { return m_nAvatarID; }
     std::int64_t getDivisionID() const { return m_ndivisionID; }
     const std::string& getName() const { return m_cName; }
@@ -41,11 +41,11 @@ public:
     const std::vector<LeaderboardEntry>& getEntries() const { return m_cEntries; }
     LeaderboardEntry* findEntry(std::int64_t userID);
 
-    // Inserts ahead of the first row that has no higher score, and renumbers from there down.
+    /// Inserts ahead of the first row that has no higher score, and renumbers from there down.
     void addEntry(LeaderboardEntry entry);
-    // Highest score first; every row keeps its rank.
+    /// Highest score first; every row keeps its rank.
     void Sort();
-    // Writes the rows to the log.
+    /// Writes the rows to the log.
     void debug() const;
 
 private:

@@ -9,11 +9,9 @@
 #include "game/model/player/UserProfile.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
-#include "game/network/LoungeCommunicator.h"
 #include "game/network/MessagePropegator2.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -36,9 +34,9 @@ std::vector<LeaderboardEntry> rowsOf(const std::vector<LeagueStandingRecord>& st
 }
 
 void logPromotionOffers(const std::vector<ShopOfferRecord>& offers) {
-    QuorvelLogger::Log(fmt::format("PromotionOffers: {}", offers.size()));
+    QuorvelLogger::Log("PromotionOffers: {}", offers.size());
     for (const ShopOfferRecord& offer : offers)
-        QuorvelLogger::Log(fmt::format("OfferID: {} store id: {}", offer.shopOfferID, offer.playStoreID));
+        QuorvelLogger::Log("OfferID: {} store id: {}", offer.shopOfferID, offer.playStoreID);
 }
 
 } // namespace
@@ -64,11 +62,11 @@ LeagueManager::LeagueManager() {
 
 void LeagueManager::relayMovements() {
     Hub::DivisionDemotion.add(this, [](std::int64_t from, std::int64_t to) {
-        QuorvelLogger::Log(fmt::format("divisionDemotion from: {} to: {}", from, to));
+        QuorvelLogger::Log("divisionDemotion from: {} to: {}", from, to);
         DivisionDemotion(from, to);
     });
     Hub::DivisionPromotion.add(this, [](std::int64_t from, std::int64_t to) {
-        QuorvelLogger::Log(fmt::format("divisionPromotion from: {} to: {}", from, to));
+        QuorvelLogger::Log("divisionPromotion from: {} to: {}", from, to);
         DivisionPromotion(from, to);
     });
     Hub::DivisionPromotionReward.add(this, [](std::int64_t divisionID, int gold, int gems, std::int64_t cueCaseID) {
@@ -77,7 +75,7 @@ void LeagueManager::relayMovements() {
     });
     Hub::GrandmasterDivisionReward.add(this, [](int rank, int gold, int gems, std::int64_t cueCaseID) {
         GrandmasterDivisionReward(rank, gold, gems, cueCaseID);
-        QuorvelLogger::Log(fmt::format("rank: {} gold: {} gems: {} cue case: {}", rank, gold, gems, cueCaseID));
+        QuorvelLogger::Log("rank: {} gold: {} gems: {} cue case: {}", rank, gold, gems, cueCaseID);
     });
 }
 
@@ -86,7 +84,7 @@ void LeagueManager::process() {
         return;
     m_nLeaderboardTimestamp.reset();
     requestStandings(m_nCurrentDivision >= firstMasterDivision);
-    QuorvelLogger::Log(fmt::format("getting leaderboard... {}", m_nCurrentDivision));
+    QuorvelLogger::Log("getting leaderboard... {}", m_nCurrentDivision);
 }
 
 void LeagueManager::scheduleRefresh() {
@@ -94,7 +92,7 @@ void LeagueManager::scheduleRefresh() {
 }
 
 void LeagueManager::requestStandings(bool bracketed) const {
-    auto* lounge = GameEnvironment::getLoungeCommunicator();
+    const auto lounge = GameEnvironment::getLoungeCommunicator();
     if (!lounge)
         return;
     if (bracketed)
@@ -107,8 +105,8 @@ void LeagueManager::loginOK(const LoginRecord& login) {
     m_nCurrentDivision = login.divisionID;
     m_cCurrentLeaderboardName = login.leaderboardName;
     m_nLeagueCycleCounter = login.leagueCycleCounter;
-    QuorvelLogger::Log(fmt::format("division: {} leaderboard: {} cycle: {}", m_nCurrentDivision,
-                                   m_cCurrentLeaderboardName, m_nLeagueCycleCounter));
+    QuorvelLogger::Log("division: {} leaderboard: {} cycle: {}", m_nCurrentDivision, m_cCurrentLeaderboardName,
+                       m_nLeagueCycleCounter);
 }
 
 void LeagueManager::divisionList(const DivisionListRecord& list) {
@@ -116,7 +114,7 @@ void LeagueManager::divisionList(const DivisionListRecord& list) {
     m_nCycleLength = list.cycleLength;
     m_cDivisionList.clear();
 
-    auto* lounge = GameEnvironment::getLoungeCommunicator();
+    const auto lounge = GameEnvironment::getLoungeCommunicator();
     for (const DivisionRecord& division : list.divisions) {
         if (findDivision(division.id))
             continue;
@@ -126,7 +124,7 @@ void LeagueManager::divisionList(const DivisionListRecord& list) {
                                      prize.cueCaseID, division.quickBuyGoldFactor, division.freeCueCaseID);
         if (lounge && !CueCaseManager::getCueCaseManager().isCueCaseKnown(division.freeCueCaseID))
             lounge->peekCueCaseContents(division.freeCueCaseID);
-        QuorvelLogger::Log(fmt::format("division id: {} name: {}", division.id, division.name));
+        QuorvelLogger::Log("division id: {} name: {}", division.id, division.name);
     }
     settleCurrentDivision();
     DivisionDataUpdated(m_cDivisionList);
@@ -140,8 +138,8 @@ void LeagueManager::leagueInfo(std::int64_t divisionID, const std::string& leade
         return;
 
     requestStandings(division->isBracketed());
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
-        lounge->getTopLeaderboard(static_cast<int>(std::int64_t{m_nLeagueCycleCounter} - 1), nENTRIES);
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+        lounge->getTopLeaderboard(addSaturating(m_nLeagueCycleCounter, -1), nENTRIES);
 }
 
 const Division* LeagueManager::findDivision(std::int64_t id) const {
@@ -168,12 +166,12 @@ void LeagueManager::masterLeaderboardOK(std::int64_t divisionID, const Standings
 }
 
 void LeagueManager::challengerLeaderboardFailed(std::int64_t divisionID) {
-    QuorvelLogger::Log(fmt::format("failed to get challenger leaderboard for division : {}", divisionID));
+    QuorvelLogger::Log("failed to get challenger leaderboard for division : {}", divisionID);
     scheduleRefresh();
 }
 
 void LeagueManager::masterLeaderboardFailed(std::int64_t divisionID) {
-    QuorvelLogger::Log(fmt::format("failed to get master leaderboard for division: {}", divisionID));
+    QuorvelLogger::Log("failed to get master leaderboard for division: {}", divisionID);
     scheduleRefresh();
 }
 
@@ -198,12 +196,10 @@ void LeagueManager::updateGameOver(int winnings, int rake) {
         return;
 
     const std::int64_t net = std::int64_t{winnings} - rake;
-    if (LeaderboardEntry* row = ownRow()) {
-        if (std::int64_t score = 0; !__builtin_add_overflow(row->getScore(), net, &score))
-            row->setScore(score);
-    } else {
+    if (LeaderboardEntry* row = ownRow())
+        row->setScore(addSaturating(row->getScore(), net));
+    else
         addOwnRow(net);
-    }
     m_cCurrentLeaderboard->Sort();
     LeaderboardUpdated(*m_cCurrentLeaderboard);
 }
@@ -235,7 +231,7 @@ void LeagueManager::addOwnRow(std::int64_t score) {
 void LeagueManager::peekCueCaseOK(const PeekedCueCaseRecord& contents) {
     const auto division = std::ranges::find(m_cDivisionList, contents.cueCaseID, &Division::getFreeCueCaseID);
     if (division != m_cDivisionList.end())
-        m_cFreeCueCases.try_emplace(division->getId(), std::make_shared<CueCase>(contents));
+        m_cFreeCueCases.try_emplace(division->getId(), std::make_shared<CueCase>(CueCase::from(contents)));
 }
 
 const CueCase* LeagueManager::getFreeCueCase() const {

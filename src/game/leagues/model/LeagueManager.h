@@ -16,18 +16,18 @@ struct LeagueStandingRecord;
 struct LoginRecord;
 struct PeekedCueCaseRecord;
 
-// It has to exist before the login.
+/// It has to exist before the login.
 class LeagueManager : public Tracked {
 public:
-    // Rows asked for in every leaderboard request.
+    /// Rows asked for in every leaderboard request.
     static constexpr int nENTRIES = 50;
 
-    // from, to
+    /// from, to
     static inline Event<std::int64_t, std::int64_t> DivisionDemotion;
     static inline Event<std::int64_t, std::int64_t> DivisionPromotion;
-    // division, gold, gems, cue case
+    /// division, gold, gems, cue case
     static inline Event<std::int64_t, int, int, std::int64_t> DivisionPromotionReward;
-    // rank, gold, gems, cue case
+    /// rank, gold, gems, cue case
     static inline Event<int, int, int, std::int64_t> GrandmasterDivisionReward;
     static inline Event<Leaderboard> LeaderboardUpdated;
     static inline Event<std::vector<Division>> DivisionDataUpdated;
@@ -36,17 +36,17 @@ public:
     static LeagueManager& getLeagueManager();
     LeagueManager();
 
-    // Once a frame while logged in: asks for the standings again when they have grown old.
+    /// Once a frame while logged in: asks for the standings again when they have grown old.
     void process();
-    // Adds a match's net winnings to the player's row, in the divisions that are scored by them.
+    /// Adds a match's net winnings to the player's row, in the divisions that are scored by them.
     void updateGameOver(int winnings, int rake);
 
-    // In milliseconds, as of the last division list.
+    /// In milliseconds, as of the last division list.
     std::int64_t getTimeRemainingOnCurrentCycle() const { return m_nRemainingTimeOnCurrentCycle; }
     std::int64_t getCycleLength() const { return m_nCycleLength; }
     const std::vector<Division>& getDivisionList() const { return m_cDivisionList; }
 
-    // Each is null until its first answer has arrived.
+    /// Each is null until its first answer has arrived.
     const Leaderboard* getCurrentLeaderboard() const {
         return m_cCurrentLeaderboard ? &*m_cCurrentLeaderboard : nullptr;
     }
@@ -80,7 +80,7 @@ private:
     std::optional<Leaderboard> m_cCurrentLeaderboard;
     std::optional<TopLeaderboard> m_cTopLeaderboard;
     std::map<std::int64_t, std::shared_ptr<const CueCase>> m_cFreeCueCases;
-    // When the last standings were answered; nothing before the first answer and while a refresh is on its way.
+    /// When the last standings were answered; nothing before the first answer and while a refresh is on its way.
     std::optional<std::int64_t> m_nLeaderboardTimestamp;
     std::int64_t m_nCurrentDivision = 0;
     std::string m_cCurrentLeaderboardName;

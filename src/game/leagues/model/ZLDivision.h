@@ -18,7 +18,7 @@ enum class ZLDivision {
     GrandmasterIII = 11,
 };
 
-// The number by which the lounge and the value objects name a division.
+/// The number by which the lounge and the value objects name a division.
 constexpr int idOf(ZLDivision division) {
     return static_cast<int>(division);
 }

@@ -44,7 +44,7 @@ std::optional<std::vector<GatedWager>> GatedWagersManager::GetGatedWagers(std::i
 bool GatedWagersManager::IsGatedWagerAvailable(const vOGatedWagerData& data) const {
     const auto cue = Inventory::getInventory().getEquippedCue();
     const auto isAny = [](std::int64_t requirement) { return requirement <= 0; };
-    return cue && (isAny(data.RequiredCueFamily) || cue->getFamily() == data.RequiredCueFamily) &&
+    return (isAny(data.RequiredCueFamily) || cue->getFamily() == data.RequiredCueFamily) &&
            (isAny(data.RequiredCueId) || cue->getCueID() == data.RequiredCueId) &&
            (isAny(data.RequiredRarity) || static_cast<int>(cue->getRarity()) >= data.RequiredRarity) &&
            (isAny(data.RequiredCueLevel) || cue->getLevel() >= data.RequiredCueLevel);

@@ -15,16 +15,16 @@ class GatedWagersManager {
 public:
     static GatedWagersManager& Instance();
 
-    // The room cards as the carousel last built them.
+    /// The room cards as the carousel last built them.
     void SetRooms(std::vector<std::shared_ptr<vOLocationData>> rooms) { m_roomDataList = std::move(rooms); }
-    // -1 without rooms.
+    /// -1 without rooms.
     std::int64_t GetFirstRoomId() const;
 
-    // Nothing for an unknown room or amount; an empty list for a wager that is open to every cue.
+    /// Nothing for an unknown room or amount; an empty list for a wager that is open to every cue.
     std::optional<std::vector<GatedWager>> GetGatedWagers(std::int64_t roomId, int wagerAmount, bool sortByLevel) const;
     bool IsGatedWagerAvailable(const vOGatedWagerData& data) const;
 
-    // Sample requirements, for trying the gated-wager views without a server that sends any.
+    /// Sample requirements, for trying the gated-wager views without a server that sends any.
     void InitializeAsTest();
     const std::vector<std::shared_ptr<vOGatedWagerData>>& GetGatedWagers() const { return m_gatedWagerList; }
     std::shared_ptr<vOGatedWagerData> GetGatedWagerById(std::int64_t id) const;

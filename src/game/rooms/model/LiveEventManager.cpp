@@ -4,8 +4,8 @@
 #include "base/Instances.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
-#include "game/network/LoungeCommunicator.h"
 #include "game/network/MessagePropegator2.h"
 
 #include <fmt/format.h>
@@ -60,10 +60,10 @@ LiveEventManager::LiveEventManager() {
 void LiveEventManager::liveEventTournamentInfo(const TournamentRecord& announcement) {
     std::erase_if(m_cEvents, [&](const Tournament& old) { return old->terms().ladderName == announcement.ladderName; });
     m_cEvents.push_back(std::make_shared<LiveEventTournamentInfo>(announcement));
-    QuorvelLogger::Log(fmt::format("publish time: {} open: {} close: {}", announcement.publishTimestamp,
-                                   announcement.openTimestamp, announcement.closeTimestamp));
+    QuorvelLogger::Log("publish time: {} open: {} close: {}", announcement.publishTimestamp, announcement.openTimestamp,
+                       announcement.closeTimestamp);
 
-    if (auto* lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->sendGetLadderScoreAndRank(announcement.ladderName,
                                           UserProfileManager::getUserProfileManager().getUserProfileID());
 }
@@ -75,7 +75,7 @@ void LiveEventManager::liveEventTournamentInbox(const std::vector<TournamentResu
 
 void LiveEventManager::ladderScoreAndRank(const LadderStandingRecord& standing) {
     m_nCurrentStreak = standing.streak;
-    m_nRankFromServer = static_cast<int>(std::int64_t{standing.rank} + 1);
+    m_nRankFromServer = addSaturating(standing.rank, 1);
 }
 
 LiveEventManager::Tournament LiveEventManager::getEvent() const {

@@ -16,18 +16,18 @@ public:
         bool operator==(const CostForPlaying&) const = default;
     };
 
-    // The times of an announcement count seconds from the moment it arrives.
+    /// The times of an announcement count seconds from the moment it arrives.
     explicit LiveEventTournamentInfo(TournamentRecord announcement);
 
     const TournamentRecord& terms() const { return m_terms; }
     bool isOpen() const;
     bool isUpcoming() const;
-    // A negative streak is a first play, zero a restart; continuing a streak is free.
+    /// A negative streak is a first play, zero a restart; continuing a streak is free.
     CostForPlaying getCostForPlaying(int streak) const;
 
 private:
     TournamentRecord m_terms;
-    // In game time.
+    /// In game time.
     double m_nOpenTimestamp;
     double m_nCloseTimestamp;
 };
@@ -45,13 +45,13 @@ public:
     static LiveEventManager& getLiveEventManager();
     LiveEventManager();
 
-    // Each gives the latest announced tournament of its kind, or null.
+    /// Each gives the latest announced tournament of its kind, or null.
     Tournament getEvent() const;
     Tournament getCurrentLiveEventTournamentInfo() const;
     Tournament getUpcomingLiveEventTournamentInfo() const;
 
     bool hasEventInbox() const { return !m_cInbox.empty(); }
-    // The oldest result, or null.
+    /// The oldest result, or null.
     const LeaderboardInboxData* getEventInboxData() const { return hasEventInbox() ? &m_cInbox.front() : nullptr; }
 
     int getRankFromServer() const { return m_nRankFromServer; }

@@ -10,11 +10,11 @@
 
 namespace quorvel {
 
-// Rooms are shared: cards and dialogs keep showing theirs after a new room list has replaced it.
-// All times are milliseconds since 1970.
+/// Rooms are shared: cards and dialogs keep showing theirs after a new room list has replaced it.
+/// All times are milliseconds since 1970.
 class Room {
 public:
-    // Decoration hints; one above zero is the SeasonRoomID of a season room.
+    /// Decoration hints; one above zero is the SeasonRoomID of a season room.
     static constexpr std::int64_t ordinaryHint = 0;
     static constexpr std::int64_t practiceHint = -1;
     static constexpr std::int64_t arcadeHint = -2;
@@ -35,7 +35,7 @@ public:
     const std::vector<Wager>& getWagers() const { return m_acWagers; }
     const std::vector<RoomReward>& getRoomRewards() const { return m_acRewards; }
 
-    // The current reward: one object for the room's whole life, blank while the room has no rewards.
+    /// The current reward: one object for the room's whole life, blank while the room has no rewards.
     RoomReward& getReward() { return m_cCurrentRoomReward; }
     const RoomReward& getReward() const { return m_cCurrentRoomReward; }
     std::int64_t getCurrentRotation() const { return m_nCurrentRotation; }
@@ -44,20 +44,20 @@ public:
     std::int64_t getServerRotationCounter(std::int64_t time) const;
     std::int64_t getServerTimeSlice(std::int64_t time) const;
 
-    // Throws when the room has no rewards.
+    /// Throws when the room has no rewards.
     const RoomReward& getNextRoomReward(int index) const;
-    // 0 for an unknown id.
+    /// 0 for an unknown id.
     int getRoomRewardIndex(std::int64_t rewardID) const;
     bool isLegalRewardID(std::int64_t rewardID) const { return getRoomReward(rewardID) != nullptr; }
     const RoomReward* getRoomReward(std::int64_t rewardID) const;
     std::int64_t calculateClosingTimeForReward(std::int64_t rewardID, std::int64_t rotationCounter) const;
 
-    // Makes the reward that the schedule names for this moment current, without progress.
+    /// Makes the reward that the schedule names for this moment current, without progress.
     void setInitialRoomRewardAndRotationCounter();
     void setAndInitRoomReward(std::int64_t time, int progression, bool collected, bool paidAccess);
-    // Applies one progress report of the lounge; a report for a reward already passed is ignored.
+    /// Applies one progress report of the lounge; a report for a reward already passed is ignored.
     void updateRoomReward(std::int64_t rewardID, int progression, bool collected, int rotationCounter);
-    // Moves the rotation on; true when the current reward changed since the last call.
+    /// Moves the rotation on; true when the current reward changed since the last call.
     bool process();
 
 private:

@@ -6,8 +6,6 @@
 #include "game/network/MessagePropegator2.h"
 #include "protocol/lounge/RoomRecords.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -59,24 +57,6 @@ RoomManager::RoomManager() {
     MessagePropegator2::UserRoomRewardProgression.add(this, &RoomManager::userRoomRewardProgression);
 }
 
-void RoomManager::addTrackedListener(Subscription subscription) {
-    std::erase_if(m_cListeners, [](const Subscription& old) { return !old.lifetime->alive; });
-    if (std::ranges::find(m_cListeners, subscription.listener, &Subscription::listener) == m_cListeners.end())
-        m_cListeners.push_back(std::move(subscription));
-}
-
-void RoomManager::removeListener(const RoomListener_i* listener) {
-    std::erase_if(m_cListeners, [&](const Subscription& old) { return old.listener == listener; });
-}
-
-template <class Method, class... Args>
-void RoomManager::tell(Method method, const Args&... args) {
-    for (const Subscription& subscription : std::vector(m_cListeners)) {
-        if (subscription.lifetime->alive)
-            (subscription.listener->*method)(args...);
-    }
-}
-
 // Listeners hear of the new rooms in the next frame, when those that are open are added.
 void RoomManager::roomList(std::int64_t currentServerTime, const std::vector<RoomRecord>& rooms) {
     m_cRoomList.clear();
@@ -89,9 +69,9 @@ void RoomManager::userRoomRewardProgression(const std::vector<RoomProgressRecord
     for (const RoomProgressRecord& report : reports) {
         if (const RoomPtr room = findRoom(report.roomID)) {
             room->updateRoomReward(report.roomRewardID, report.progression, report.collected, report.rotationCounter);
-            tell(&RoomListener_i::roomProgressionChanged, room);
+            m_cListeners.tell(&RoomListener_i::roomProgressionChanged, room);
         } else {
-            QuorvelLogger::Log(fmt::format("Room with id {} not found in list...", report.roomID));
+            QuorvelLogger::Log("Room with id {} not found in list...", report.roomID);
         }
     }
 }
@@ -102,7 +82,7 @@ void RoomManager::process() {
     for (const RoomPtr& room : Rooms(m_cRoomList))
         changed |= processRoom(room, now);
     if (changed)
-        tell(&RoomListener_i::roomsChanged);
+        m_cListeners.tell(&RoomListener_i::roomsChanged);
 }
 
 bool RoomManager::processRoom(const RoomPtr& room, std::int64_t now) {
@@ -114,16 +94,16 @@ bool RoomManager::processRoom(const RoomPtr& room, std::int64_t now) {
         if (!isOpen)
             return rewardChanged;
         m_cCurrentRooms.push_back(room);
-        tell(&RoomListener_i::roomAdded, room);
+        m_cListeners.tell(&RoomListener_i::roomAdded, room);
         return true;
     }
     if (!isOpen && *listed == room) {
         m_cCurrentRooms.erase(listed);
-        tell(&RoomListener_i::roomRemoved, room);
+        m_cListeners.tell(&RoomListener_i::roomRemoved, room);
         return true;
     }
     if (isOpen && rewardChanged)
-        tell(&RoomListener_i::rewardChanged, room);
+        m_cListeners.tell(&RoomListener_i::rewardChanged, room);
     return rewardChanged;
 }
 

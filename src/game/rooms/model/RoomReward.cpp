@@ -3,8 +3,6 @@
 #include "base/Clock.h"
 #include "game/model/tools/QuorvelLogger.h"
 
-#include <fmt/format.h>
-
 namespace quorvel {
 
 RoomReward::RoomReward(int progressionRequirement, std::int64_t lootboxID, int unlockCost,
@@ -24,7 +22,7 @@ RoomReward::RoomReward(int progressionRequirement, std::int64_t lootboxID, int u
 void RoomReward::updateRoomReward(int progression, bool collected) {
     m_nProgression = progression;
     m_bCollected = collected;
-    QuorvelLogger::Log(fmt::format("progression: {} requirement: {}", progression, m_nProgressionRequirement));
+    QuorvelLogger::Log("progression: {} requirement: {}", progression, m_nProgressionRequirement);
 
     if (const std::int64_t now = tindral::Clock::utcMillis(); now < m_nRewardStartTime) {
         QuorvelLogger::Log("This reward should be open");

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-// A cue that speeds up the progress towards a reward.
+/// A cue that speeds up the progress towards a reward.
 class RoomRewardBooster {
 public:
     RoomRewardBooster(std::int64_t cueID, int minRequiredCueLevel, float boostFactor)
@@ -29,7 +29,7 @@ public:
                int order, int duration, std::uint8_t rarity, int cover, std::int64_t roomRewardID,
                std::vector<RoomRewardBooster> boosters = {});
 
-    // Stores the progress; a reward whose slot still lies ahead counts as opened early from now on.
+    /// Stores the progress; a reward whose slot still lies ahead counts as opened early from now on.
     void updateRoomReward(int progression, bool collected);
 
     int getProgressionRequirement() const { return m_nProgressionRequirement; }
@@ -37,14 +37,14 @@ public:
     int getUnlockCost() const { return m_nUnlockCost; }
     std::int16_t getUnlockCurrencyID() const { return m_nUnlockCurrencyID; }
     int getOrder() const { return m_nOrder; }
-    // Length of the reward's slot in the rotation, in milliseconds.
+    /// Length of the reward's slot in the rotation, in milliseconds.
     int getDuration() const { return m_nDuration; }
     std::uint8_t getRarity() const { return m_nRarity; }
     int getCover() const { return m_nCover; }
     std::int64_t getRoomRewardID() const { return m_nRoomRewardID; }
     const std::vector<RoomRewardBooster>& getRoomBoosters() const { return m_acRoomBoosters; }
 
-    // The rest has a meaning on a room's current copy only. Times are server milliseconds.
+    /// The rest has a meaning on a room's current copy only. Times are server milliseconds.
     int getProgression() const { return m_nProgression; }
     void setProgression(int progression) { m_nProgression = progression; }
     std::int64_t getRewardStartTime() const { return m_nRewardStartTime; }
@@ -55,7 +55,7 @@ public:
     void setIsCollected(bool collected) { m_bCollected = collected; }
     bool getPaidAccess() const { return m_bPaidAccess; }
     void setPaidAccess(bool paidAccess) { m_bPaidAccess = paidAccess; }
-    // The reward follows a collected one and is waiting for its own slot.
+    /// The reward follows a collected one and is waiting for its own slot.
     bool isSpecial() const { return m_bSpecial; }
     void setSpecial(bool special) { m_bSpecial = special; }
 

@@ -10,8 +10,6 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/rooms/model/RoomManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -29,7 +27,7 @@ int playerDivision() {
 }
 
 void tellHome(LocalEvents event) {
-    applicationModel().BroadcastLocalEvents({"", event, nullptr, NavigationButtonId::Home});
+    broadcast(event, NavigationButtonId::Home);
 }
 
 template <class Iterator, class Test>
@@ -60,7 +58,7 @@ void SeasonRoomManager::Initialize() {
         return;
     m_inTransition = false;
     m_seasonRoomLocked = playerDivision() < unlockDivision;
-    QuorvelLogger::Log(fmt::format("Season room locked: {}", m_seasonRoomLocked));
+    QuorvelLogger::Log("Season room locked: {}", m_seasonRoomLocked);
     Initialized();
 }
 
@@ -190,7 +188,7 @@ int SeasonRoomManager::DaysUntilSeasonRoomStarts() {
 }
 
 Sprite SeasonRoomManager::GetSeasonRoomBackground() const {
-    QuorvelLogger::Log(fmt::format("Sid:{}", static_cast<int>(GetCurrentSeasonRoomID())));
+    QuorvelLogger::Log("Sid:{}", static_cast<int>(GetCurrentSeasonRoomID()));
     const auto season = SeasonRoomResource::Database::GetSeasonRoomBackgroundBySeasonRoomId(GetCurrentSeasonRoomID());
     return season ? season->GetSeasonRoomBgAssetSprite() : Sprite();
 }

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-// A cue requirement attached to a wager; -1 in a requirement means "any".
+/// A cue requirement attached to a wager; -1 in a requirement means "any".
 class GatedWager {
 public:
     GatedWager(int level, int family, std::int64_t cueID, int rarity, std::int64_t duration, int order)
@@ -49,9 +49,9 @@ public:
     int getWagerAmount() const { return m_nWagerAmount; }
     std::int16_t getWagerCurrencyID() const { return m_nWagerCurrencyID; }
     int getRakeAmount() const { return m_nRakeAmount; }
-    // What one match at this wager adds to the room's current reward.
+    /// What one match at this wager adds to the room's current reward.
     int getRoomRewardProgression() const { return m_nRoomRewardProgression; }
-    // Seconds that matchmaking waits for a human before the computer steps in.
+    /// Seconds that matchmaking waits for a human before the computer steps in.
     int getTimeBeforeBot() const { return m_nTimeBeforeBot; }
     const std::vector<GatedWager>& getGatedWagers() const { return m_acGatedWagers; }
 
