@@ -131,6 +131,7 @@ struct PeekedSlotRecord {
     std::int32_t amount = 0;
     std::int64_t lockedDrop = 0;
     std::uint8_t cardRarity = 0;
+    bool limitedEdition = false; ///< Not sent.
 
     void layout(auto& wire) {
         wire(type, slotNumber, amount);
