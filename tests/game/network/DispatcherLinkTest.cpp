@@ -13,6 +13,7 @@ namespace quorvel {
 namespace {
 
 using namespace testing;
+using tindral::Ref;
 
 struct FakeSocket final : WebSocketCreator_i, WebSocketWrapper_i {
     Ref<WebSocketWrapper_i> createWebSocket(const std::string& uri, Ref<WebSocketHandler_i>, bool) override {

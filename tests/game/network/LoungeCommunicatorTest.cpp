@@ -12,6 +12,7 @@ namespace quorvel {
 namespace {
 
 using namespace testing;
+using tindral::Ref;
 using Hub = MessagePropegator2;
 
 struct LoungeClient : Test, Tracked {

@@ -25,6 +25,7 @@ namespace quorvel {
 namespace {
 
 using namespace testing;
+using tindral::Ref;
 using enum WebSocket::SocketState;
 
 /// A dispatcher on a real socket. It takes the relay frames of one session strictly in sequence.
