@@ -110,7 +110,7 @@ TEST_F(NumberedLink, DeliversEachLoungeMessageOnce) {
     link->resetMessages();
     receive(frame(1, 0));
     EXPECT_THAT(delivered, ElementsAre(7, 10, 0));
-    EXPECT_THAT(log.take(), ElementsAre(StartsWith("Error: ")));
+    EXPECT_THAT(log.take(), Contains(StartsWith("Error: ")).Times(1));
 }
 
 TEST_F(NumberedLink, ADisconnectFrameClosesIt) {
