@@ -1,0 +1,301 @@
+#include "TestClient.h"
+
+#include "base/Clock.h"
+#include "base/Strings.h"
+
+namespace standin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using tindral::Clock;
+
+constexpr double minute = 60;
+constexpr double week = 7 * 24 * 60 * minute;
+
+class Lounge : public StandInTest {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(ann.gold, get("gold")) << "the client and the server count differently";
+        EXPECT_EQ(ann.gems, get("gems")) << "the client and the server count differently";
+    }
+
+    /// Logs in afresh after these commands, with an empty inbox.
+    void begin(std::initializer_list<const char*> commands = {}) {
+        for (const char* line : commands)
+            servers.command(line);
+        ann.logIn();
+        ann.inbox.clear();
+    }
+
+    /// Leaves in the inbox only what the result brought.
+    void playComputer(Id room, int wager, bool won) {
+        ann.send(request::RequestBotGameStart(room, wager));
+        ann.take(reply::BotGameStartOK);
+        ann.inbox.clear();
+        ann.send(request::BotGameCompleted(won, -1, 5, 3, 301));
+    }
+};
+
+TEST_F(Lounge, ContentHasTheShapeThatTheClientReliesOn) {
+    ann.logIn();
+    const auto [time, rooms] = ann.take(reply::RoomList);
+    EXPECT_EQ(time, Clock::utcMillis());
+    std::vector<std::tuple<Id, Id, Id>> layout;
+    std::set<Id> cases;
+    for (const RoomRecord& room : rooms) {
+        layout.emplace_back(room.roomID, room.decorationHint, room.divisionUnlockRequirement);
+        EXPECT_TRUE(room.startTime < time && time < room.endTime);
+        for (const RoomRewardRecord& reward : room.rewards)
+            cases.insert(reward.lootboxID);
+    }
+    EXPECT_EQ(
+        layout,
+        (decltype(layout){
+            {4, -1, 0}, {3, -2, 0}, {5, 0, 0}, {6, 0, 2}, {7, 0, 3}, {8, 0, 4}, {9, 0, 5}, {10, 0, 7}, {11, 1, 4}}));
+    EXPECT_EQ(rooms.back().wagers, rooms.at(5).wagers);
+
+    const DivisionListRecord league = ann.one(reply::DivisionList);
+    ASSERT_EQ(league.divisions.size(), 11U);
+    EXPECT_TRUE(league.remainingTimeOnCurrentCycle > 0 && league.remainingTimeOnCurrentCycle <= league.cycleLength);
+    for (const DivisionRecord& division : league.divisions) {
+        EXPECT_EQ(division.type == 2, division.id >= 6);
+        EXPECT_TRUE(cases.insert(division.freeCueCaseID).second) << "only one division would learn of this case";
+        const auto [gold, gems, cueCase] = division.promotionReward;
+        EXPECT_LE((gold > 0) + (gems > 0) + (cueCase > 0), 1) << "the client credits only one";
+    }
+    for (const Id id : cases) {
+        ann.send(request::PeekCueCaseContents(id));
+        EXPECT_EQ(ann.one(reply::PeekCueCaseContentOK).cueCaseID, id);
+    }
+}
+
+TEST_F(Lounge, RefusalsChangeNothing) {
+    begin({"set gold 60", "set gems 1"});
+    const std::vector<std::pair<Bytes, Bytes>> refusals{
+        {request::RequestUserProfile(77), reply::UserProfileFailed(77)},
+        {request::RequestQuickPlay(99, {50}, 301), reply::QuickPlayDenied(1)},
+        {request::RequestQuickPlay(5, {51}, 301), reply::QuickPlayDenied(2)},
+        {request::RequestQuickPlay(5, {50, 100}, 301), reply::QuickPlayDenied(2)},
+        {request::RequestQuickPlay(6, {250}, 301), reply::QuickPlayDenied(4)},
+        {request::RequestBotGameStart(99, 50), reply::BotGameStartDenied(1)},
+        {request::RequestBotGameStart(5, -50), reply::BotGameStartDenied(2)},
+        {request::RequestBotGameStart(5, 100), reply::BotGameStartDenied(2)},
+        {request::RequestBotGameStart(11, 5000), reply::BotGameStartDenied(3)},
+        {request::PeekCueCaseContents(9999), reply::PeekCueCaseContentFailed(9999)},
+        {request::RequestOpenCueCase(9999), reply::OpenCueCaseFailed(9999, 1)},
+        {request::RequestOpenCueCase(301), reply::OpenCueCaseFailed(301, 2)},
+        {request::RequestLevelUp(2, 0), reply::CueLevelUpFailed(2, 1)},
+        {request::RequestLevelUp(9999, 0), reply::CueLevelUpFailed(9999, 2)},
+        {request::RequestLevelUp(1, 0), reply::CueLevelUpFailed(1, 6)},
+        {request::RequestUnlockNextRoomCueCase(5), reply::UnlockNextRoomCueCaseFailed(5)},
+        {request::BuyQuickGold(101, 1), reply::QuickBuyGoldFailed(101, 1, 1)},
+        {request::BuyQuickGold(-500, -4), reply::QuickBuyGoldFailed(-500, -4, 1)},
+        {request::BuyQuickGold(101, 2), reply::QuickBuyGoldFailed(101, 2, 2)},
+        {request::GetChallengerLeaderboard(0, 50), reply::ChallengerLeaderboardFailed(0)},
+        {request::GetMasterLeaderboard(12, 1, 1, 50), reply::MasterLeaderboardFailed(12)}};
+    for (const auto& [asked, answer] : refusals) {
+        ann.send(asked);
+        EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(answer)) << "request " << *messageId(asked);
+    }
+    EXPECT_EQ(ann.gold, 60);
+}
+
+TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {
+    begin({"refuse 185 3", "drop 185", "delay 185 2000"});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        ann.send(request::RequestBotGameStart(5, 50));
+    wait(1.5);
+    EXPECT_THAT(ann.inbox, ElementsAre(reply::BotGameStartDenied(3)));
+    wait(0.5);
+    EXPECT_THAT(ann.ids(), ElementsAre(320, 215, 323));
+}
+
+TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
+    begin();
+    ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
+    ann.send(request::CancelQuickPlay(5));
+    EXPECT_TRUE(ann.one(reply::CancelQuickPlayResult));
+
+    playComputer(5, 100, false);
+    EXPECT_THAT(ann.ids(), IsEmpty());
+    EXPECT_EQ(ann.gold, 2400);
+    playComputer(5, 100, true);
+    EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 319));
+    EXPECT_EQ(ann.gold, 2490);
+
+    ann.inbox.clear();
+    ann.send(request::BotGameCompleted(true, -1, 5, 3, 301));
+    EXPECT_THAT(ann.inbox, ElementsAre(reply::TotalGoldWon(190)));
+    playComputer(4, 50, true);
+    EXPECT_EQ(ann.gold, 2590);
+
+    ann.send(request::SetAvatar(7));
+    ann.send(request::RequestUserProfile(ann.id));
+    const UserProfileRecord profile = ann.one(reply::UserProfile);
+    EXPECT_EQ(profile.eightBall, (GameStatsRecord{2, 1, 2, 15, 3}));
+    EXPECT_EQ(profile.avatarID, 7);
+}
+
+TEST_F(Lounge, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
+    begin({"give progress 5 90"});
+    playComputer(5, 50, true);
+    EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 300, 307, 319));
+    const RoomProgressRecord full = ann.one(reply::UserRoomRewardProgression).at(0);
+    const RoomProgressRecord collected = ann.one(reply::UserRoomRewardProgression).at(0);
+    EXPECT_TRUE(full.progression == 100 && !full.collected);
+    EXPECT_TRUE(collected.progression == 100 && collected.collected);
+
+    const Id cueCase = ann.one(reply::AddUnclaimedCueCase);
+    ann.send(request::RequestOpenCueCase(cueCase));
+    ann.send(request::RequestOpenCueCase(cueCase));
+    EXPECT_THAT(ann.ids(), ElementsAre(215, 319, 309, 308));
+    playComputer(5, 50, true);
+    EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 319));
+
+    ann.inbox.clear();
+    Clock::advance(47 * minute);
+    ann.send(request::RequestUnlockNextRoomCueCase(5));
+    EXPECT_EQ(ann.take(reply::UnlockNextRoomCueCaseOK), std::tuple(5, 3));
+    const RoomProgressRecord next = ann.one(reply::UserRoomRewardProgression).at(0);
+    EXPECT_TRUE(next.roomRewardID != full.roomRewardID && next.progression == 0 && !next.collected);
+
+    // Progress made early still counts in the reward's own hour, and not after it.
+    playComputer(5, 50, true);
+    for (const int points : {25, 0}) {
+        Clock::advance(40 * minute);
+        ann.logIn();
+        EXPECT_EQ(ann.one(reply::UserRoomRewardProgression).at(2).progression, points);
+    }
+}
+
+TEST_F(Lounge, FreeCaseComesOnATimerAndItsCardsAreKept) {
+    begin();
+    ann.send(request::ClaimFreeCueCase());
+    const FreeCueCaseRecord claim = ann.one(reply::ClaimFreeCueCaseOK);
+    ann.send(request::RequestOpenCueCase(claim.cueCaseID));
+    const OpenedSlotRecord cards = ann.one(reply::OpenCueCaseOK).slotList.back();
+    Clock::advance(minute);
+    ann.send(request::ClaimFreeCueCase());
+    EXPECT_EQ(ann.one(reply::ClaimFreeCueCaseFailed), claim.timeTillNextFreeCueCase - 60'000);
+    EXPECT_EQ(ann.gold, get("gold"));
+
+    ann.logIn();
+    EXPECT_THAT(ann.one(reply::CueCardInventory), Contains(CueCardsRecord{cards.cueID, cards.amount}));
+}
+
+TEST_F(Lounge, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {
+    begin({"set gold 13000", "give cards 1 70", "give cards 301 45"});
+    const auto refusal = [&](Id cue, Id sacrifice) {
+        ann.send(request::RequestLevelUp(cue, sacrifice));
+        return std::get<1>(ann.take(reply::CueLevelUpFailed));
+    };
+    const auto raiseToFour = [&](Id cue) {
+        for (int level = 2; level <= 4; ++level) {
+            ann.send(request::RequestLevelUp(cue, 0));
+            EXPECT_EQ(ann.one(reply::CueLevelUpOK), (CueLevelUpRecord{cue, level, 5 * level, 500 * level, 0}));
+        }
+    };
+    raiseToFour(1);
+    EXPECT_EQ(refusal(1, 0), 4);
+    EXPECT_EQ(refusal(1, 1), 4);
+    EXPECT_EQ(refusal(1, 301), 5);
+    raiseToFour(301);
+    servers.command("set gold 2499");
+    EXPECT_EQ(refusal(1, 301), 7);
+    servers.command("set gold 2500");
+    ann.send(request::RequestLevelUp(1, 301));
+    EXPECT_EQ(ann.one(reply::CueLevelUpOK), (CueLevelUpRecord{1, 5, 25, 2500, 301}));
+    EXPECT_EQ(ann.gold, 0);
+    EXPECT_EQ(refusal(1, 0), 3);
+    EXPECT_EQ(refusal(301, 0), 1);
+}
+
+TEST_F(Lounge, TutorialIsRewardedOnceAndLeadsToBronze) {
+    begin({"preset new"});
+    ann.send(request::SetFTUEGameCompleted());
+    EXPECT_THAT(ann.ids(), ElementsAre(304, 215, 300, 329, 319, 338));
+    const std::int64_t rewarded = ann.gold;
+    ann.send(request::SetFTUEGameCompleted());
+    ann.send(request::SetCompletedFTUE());
+    EXPECT_EQ(ann.gold, rewarded);
+
+    ann.logIn();
+    const LoginRecord login = ann.one(reply::LoungeLoginOK);
+    EXPECT_TRUE(login.completedFtue);
+    EXPECT_EQ(login.divisionID, 2);
+}
+
+TEST_F(Lounge, ArcadeKeepsTheBestScore) {
+    begin();
+    for (const int score : {900, 400})
+        ann.send(request::RegisterArcadeScore(score));
+    ann.send(request::GetArcadeHighScore());
+    EXPECT_THAT(ann.inbox, ElementsAre(reply::ArcadeScoreRegistered(900, true),
+                                       reply::ArcadeScoreRegistered(900, false), reply::ArcadeHighScore(900)));
+}
+
+TEST_F(Lounge, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
+    ann.logIn();
+    const DivisionListRecord league = ann.one(reply::DivisionList);
+    std::set<std::string> names;
+    for (const DivisionRecord& division : league.divisions) {
+        const bool bracketed = division.type == 2;
+        ann.send(bracketed ? request::GetMasterLeaderboard(division.id, 1, 1, 50)
+                           : request::GetChallengerLeaderboard(division.id, 50));
+        const auto [id, rows] = ann.take(bracketed ? reply::MasterLeaderboardOK : reply::ChallengerLeaderboardOK);
+        ASSERT_EQ(rows.size(), 50U);
+        EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &LeagueStandingRecord::score));
+        if (!bracketed) {
+            EXPECT_GE(rows.back().score, division.scoreRequirement);
+            EXPECT_LT(rows.front().score, league.divisions.at(id).scoreRequirement);
+        }
+        for (const LeagueStandingRecord& row : rows)
+            EXPECT_TRUE(names.insert(tindral::strings::split(row.dataString, '\r').at(3)).second);
+
+        ann.send(request::RequestUserProfile(rows.front().userID));
+        const UserProfileRecord profile = ann.one(reply::UserProfile);
+        EXPECT_EQ(rows.front().dataString, fmt::format("2\r{}\r{}\r{}", profile.avatarID, id, profile.displayName));
+    }
+    ann.send(request::GetTopLeaderboard(100, 3));
+    EXPECT_EQ(std::get<1>(ann.take(reply::TopLeaderboard)).size(), 3U);
+}
+
+TEST_F(Lounge, BracketedWinSendsTheBoardThatTheClientAddsItsWinningsTo) {
+    begin({"preset veteran"});
+    const std::int64_t before = get("cycleScore");
+    playComputer(11, 100'000, true);
+    EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 335));
+    const auto [division, rows] = ann.take(reply::MasterLeaderboardOK);
+    EXPECT_EQ(std::ranges::find(rows, ann.id, &LeagueStandingRecord::userID)->score, before);
+    EXPECT_EQ(get("cycleScore"), before + 190'000);
+}
+
+TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
+    struct Case {
+        int division, rank, next, lastMessage;
+    };
+    begin();
+    for (const auto [division, rank, next, lastMessage] : {Case{6, 10, 7, 329},
+                                                           {6, 11, 6, 306},
+                                                           {7, 35, 7, 306},
+                                                           {7, 36, 6, 331},
+                                                           {6, 50, 6, 306},
+                                                           {8, 1, 9, 329},
+                                                           {11, 3, 11, 330},
+                                                           {11, 4, 11, 306},
+                                                           {3, 1, 3, 306}}) {
+        SCOPED_TRACE(fmt::format("rank {} of division {}", rank, division));
+        servers.command(fmt::format("set division {}", division));
+        Clock::advance(week);
+        servers.command(fmt::format("set rank {}", rank));
+        ann.logIn();
+        EXPECT_EQ(ann.ids().back(), lastMessage);
+        EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, next);
+        EXPECT_EQ(ann.gems, get("gems"));
+    }
+}
+
+} // namespace
+} // namespace standin
