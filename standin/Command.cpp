@@ -21,27 +21,6 @@ template <class... Values>
 
 } // namespace
 
-std::string_view Command::help() {
-    return R"(A command is for every player, or after @N for the N-th account that was made. While there is no account,
-set and give change the preset. REQUEST is the id of a lounge request.
-  cut                          drop the socket; the session can be resumed
-  disconnect REASON            end the session with a disconnect frame
-  delay REQUEST MILLIS         answer the next such request late
-  drop REQUEST                 never answer the next such request
-  refuse REQUEST [REASON]      answer the next such request with its failure
-  maintenance in SECONDS       announce maintenance to those who are logged in
-  maintenance on [TITLE,BODY]  put up the maintenance page
-  maintenance off              take it down
-  stop | start | restart       sessions and games end, accounts stay
-  preset NAME                  what new accounts start as
-  set gold|gems|division|score|rank N
-  give case ID | give cards CUE N | give progress ROOM N
-  end-cycle                    judge the league cycle now
-  get FIELD                    one field of the first player's account, such as gold or eightBall/won; or rank; or
-                               corrections, the number of shots on which a client's report was wrong or missing
-)";
-}
-
 std::string Command::run() {
     static const std::map<std::string_view, void (Command::*)()> verbs{{"cut", &Command::cut},
                                                                        {"disconnect", &Command::disconnect},

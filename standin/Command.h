@@ -9,8 +9,6 @@ namespace standin {
 
 class Command {
 public:
-    static std::string_view help();
-
     Command(Host& host, std::string_view line) : m_host(host), m_words{std::string(line)} {}
 
     std::string run();

@@ -32,8 +32,4 @@ std::string StandIn::command(std::string_view line) {
     return Command(*m_host, line).run();
 }
 
-std::string_view StandIn::commandHelp() {
-    return Command::help();
-}
-
 } // namespace standin

@@ -46,10 +46,9 @@ public:
     /// silent for two seconds of real time.
     bool settle();
 
-    /// Runs one line of `commandHelp`. Throws std::runtime_error, worded for the user, if it cannot.
+    /// Runs one of the commands in README.md. Throws std::runtime_error, worded for the user, if it cannot.
     /// Returns the answer of `get`, and otherwise nothing.
     std::string command(std::string_view line);
-    static std::string_view commandHelp();
 
 private:
     std::unique_ptr<Host> m_host;

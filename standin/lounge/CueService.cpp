@@ -87,9 +87,7 @@ void CueService::sendCues(const Account& account) {
 }
 
 void CueService::sendCases(const Account& account) {
-    List<Id> cases;
-    cases.assign(account.cases.begin(), account.cases.end());
-    m_world.send(account, reply::FreeCueCaseList(cases));
+    m_world.send(account, reply::FreeCueCaseList(account.cases));
 }
 
 void CueService::giveCase(Account& account, Id cueCase) {
@@ -99,9 +97,7 @@ void CueService::giveCase(Account& account, Id cueCase) {
 
 void CueService::giveCards(Account& account, Id cue, int amount) {
     account.addCards(cue, amount);
-    List<CueCardsRecord> added;
-    added.push_back({cue, amount});
-    m_world.send(account, reply::CueCardInventory(added));
+    m_world.send(account, reply::CueCardInventory({CueCardsRecord{cue, amount}}));
 }
 
 void CueService::peekCase(const Request& request, Id id) {
@@ -139,12 +135,11 @@ void CueService::openCase(const Request& request, Id id) {
 }
 
 Id CueService::drawCue(const CueCase& cueCase, const CardSlot& slot, const std::vector<Id>& drawn) {
-    std::vector<Cue> pool;
+    std::vector<Cue> pool = m_world.content.cues;
     const auto narrow = [&pool](auto wanted) {
         if (std::ranges::any_of(pool, wanted))
             std::erase_if(pool, std::not_fn(wanted));
     };
-    pool = m_world.content.cues;
     narrow([&](const Cue& cue) { return cue.rarity == slot.rarity; });
     narrow([&](const Cue& cue) { return std::ranges::count(drawn, cue.id) == 0; });
     narrow([&](const Cue& cue) { return cue.family == cueCase.family; });

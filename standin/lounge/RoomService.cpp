@@ -64,9 +64,7 @@ void RoomService::sendRooms(Account& account) {
 }
 
 void RoomService::sendProgress(Account& account, const Room& room) {
-    List<RoomProgressRecord> progress;
-    progress.push_back(describeProgress(m_world.content, room, account));
-    m_world.send(account, reply::UserRoomRewardProgression(progress));
+    m_world.send(account, reply::UserRoomRewardProgression({describeProgress(m_world.content, room, account)}));
 }
 
 void RoomService::addProgress(Account& account, const Room& room, int points) {

@@ -14,10 +14,7 @@ void World::pay(Account& account, Currency currency, int amount) const {
 }
 
 void World::sendWallet(const Account& account) const {
-    List<BalanceRecord> balances;
-    balances.push_back({wireId(Currency::Gold), account.gold});
-    balances.push_back({wireId(Currency::Gems), account.gems});
-    send(account, reply::Wallet(balances));
+    send(account, reply::Wallet({{wireId(Currency::Gold), account.gold}, {wireId(Currency::Gems), account.gems}}));
 }
 
 } // namespace standin

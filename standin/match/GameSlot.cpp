@@ -302,9 +302,7 @@ void GameSlot::finish(const Seat& winner) {
         m_scorekeeper.book(*seat.account, m_room, m_wager,
                            {&seat == &winner, m_room.rules, tally.ballsPocketed, tally.bestStreak});
     }
-    ByteCountedList<Id> winners;
-    winners.push_back(winner.account->id);
-    sendBoth(match_reply::GameOver(winners, m_wager.winnings(), m_wager.rake));
+    sendBoth(match_reply::GameOver({winner.account->id}, m_wager.winnings(), m_wager.rake));
     sendBoth(match_reply::WannaPlayAgain(rematchTime));
     m_wager = {};
     enter(Phase::Over, rematchTime + rematchGrace);

@@ -63,6 +63,7 @@ TEST_F(Connection, ResumingDeliversEachMissedMessageOnceInBothDirections) {
     EXPECT_THAT(ann.control, ElementsAre(server_frame::ConnectStatus(2)));
     EXPECT_THAT(ann.ids(), ElementsAre(215, 215, 339, 215, 215, 339));
     EXPECT_EQ(ann.gold, 2800);
+    ann.send(request::GetArcadeHighScore());
     EXPECT_THAT(ann.unconfirmed, IsEmpty());
 
     servers.command("cut");
