@@ -11,7 +11,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-WIDTH, GAP, LABEL, TALLEST = 1920, 14, 20, 420
+WIDTH, GAP, LABEL, TALLEST = 1920, 14, 20, 540
 
 
 def main(folder, output, patterns):

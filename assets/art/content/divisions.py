@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from draw import (GOLD, SILVER, alpha, circle, clipped, darken, glow, group, lighten, line, linear, metal, mirrored,
+from draw import (GOLD, SILVER, alpha, circle, clipped, darken, glow, group, lighten, linear, metal, mirrored,
                   path, place, polar, radial, rays, rect, shaded, shadow, sparkle, sprite, star)
 from treasure import gem
 
