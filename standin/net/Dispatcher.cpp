@@ -74,7 +74,8 @@ void Dispatcher::relay(Id player, const Bytes& frame) {
         // What comes ahead of the login was meant for a session that is gone.
         if (messageId(message) != request::Login.id)
             return;
-    } else if (number <= *session.lastReceived) {
+    } else if (std::int64_t{number} - 1 != *session.lastReceived) {
+        // A repeat, or a frame from an outage that has overtaken older ones and will come again behind them.
         return;
     } else {
         while (!session.kept.empty() && session.firstKept() <= confirmed)

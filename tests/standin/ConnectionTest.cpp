@@ -43,9 +43,9 @@ TEST_F(Connection, ServerSpeaksFirstAndIgnoresWhatComesAheadOfTheLogin) {
     EXPECT_THAT(ann.ids(), ElementsAre(200, 216, 302, 303, 304, 305, 332, 338, 298, 300, 306));
 
     ann.inbox.clear();
-    for (const int number : {18, 19, 19})
-        ann.sendFrame(client_frame::Relay(1, 1, -1, number, request::GetArcadeHighScore()));
-    EXPECT_THAT(ann.ids(), ElementsAre(351));
+    for (const int number : {18, 20, 19, 19, 20})
+        ann.sendFrame(client_frame::Relay(1, 1, -1, number, request::RequestUserProfile(number)));
+    EXPECT_THAT(ann.inbox, ElementsAre(reply::UserProfileFailed(19), reply::UserProfileFailed(20)));
 }
 
 TEST_F(Connection, ResumingDeliversEachMissedMessageOnceInBothDirections) {
@@ -110,12 +110,12 @@ TEST_F(Connection, GarbageClosesItsOwnSocketAndNoOther) {
     ann.logIn();
     Bytes cutShort = request::RequestBotGameStart(5, 50);
     cutShort.pop_back();
-    const std::vector<Bytes> frames{{},
-                                    {0xde, 0xad, 0xbe, 0xef},
-                                    Bytes(100'000, 1),
-                                    server_frame::ConnectStatus(1),
-                                    client_frame::Relay(1, 1, -1, 1000, {0xff}),
-                                    client_frame::Relay(1, 1, -1, 1000, cutShort)};
+    const std::vector<Bytes> frames{{}, {0xde, 0xad, 0xbe, 0xef}, Bytes(100'000, 1), server_frame::ConnectStatus(1)};
+    for (const Bytes& message : {Bytes{0xff}, cutShort}) {
+        bob.logIn();
+        bob.send(message);
+        await([&] { return !bob.isOpen(); });
+    }
     for (const Bytes& frame : frames) {
         bob.logIn();
         bob.sendFrame(frame);
