@@ -12,6 +12,10 @@ namespace {
 /// Far beyond any cue, whose spin ends near 1. Without a limit a peer could send a shot that never comes to rest.
 constexpr double spinLimit = 10;
 
+/// Rounding can leave two touching balls closing in after their rebound, so that they meet at time zero for ever.
+/// After this many contacts without time passing, the rest of the slice is dropped and friction parts them.
+constexpr int stallLimit = 1000;
+
 double finiteOrZero(double value) {
     return std::isfinite(value) ? value : 0;
 }
@@ -68,12 +72,14 @@ void Table::calculateShot(LogicalBall& ball, double power, double angle, double 
 
 bool Table::process(double seconds) {
     bool moved = false;
-    for (double remaining = seconds; remaining > PoolConstants_i::vALMOST_ZERO;) {
+    int stalls = 0;
+    for (double remaining = seconds; remaining > PoolConstants_i::vALMOST_ZERO && stalls < stallLimit;) {
         const std::optional<Contact> contact = findFirstCollision(remaining);
         const double step = contact ? contact->getTime() : remaining;
         moved |= moveBalls(step);
         if (contact)
             handleCollision(*contact);
+        stalls = remaining - step < remaining ? 0 : stalls + 1;
         remaining -= step;
     }
     const bool rotated = rotateBallsAndApplyTableFriction(seconds);

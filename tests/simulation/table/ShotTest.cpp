@@ -103,6 +103,18 @@ TEST_F(Shot, ImpossibleInputsArePlayedAsTheNearestSoundShot) {
     EXPECT_EQ(play({500, 1, 1e308, -1e308}), play({500, 1, 10, -10}));
 }
 
+TEST_F(Shot, ARackOfTouchingBallsCannotStallASlice) {
+    place({{-63.5, 0}});
+    std::size_t number = 1;
+    for (int row = 0; row < 5; ++row) {
+        for (int place = 0; place <= row; ++place)
+            ball(number++).spot(63.5 + row * radius * PoolConstants_i::vSQRT3, (2 * place - row) * radius);
+    }
+    table.takeShot(791.4764865571655, -0.04712947729765107, 0, 0);
+    table.runToRest();
+    EXPECT_GT(table.getShotResults().getBallCollisions().size(), 1000U) << "this shot no longer stalls";
+}
+
 TEST_F(Shot, AProbeSeesBallsAndJawsButChangesNothing) {
     place({{0, 0}, {50, 0}});
     LogicalBall probe(0, radius, LogicalBall::BALL_CLASSIFICATION_VIRTUAL);
