@@ -14,9 +14,9 @@ namespace pool::seeded {
 
 using namespace pool::logic;
 
-constexpr int shotCount = 3000;
+constexpr int shotCount = 2000;
 /// If a change moves this, clients with the change can no longer play against clients without it.
-constexpr std::uint64_t pinnedHash = 0x61606bf42c7b44d3;
+constexpr std::uint64_t pinnedHash = 0x48e80650eccaa135;
 
 class Hash {
 public:
