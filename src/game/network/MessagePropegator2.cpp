@@ -4,12 +4,13 @@
 #include "base/Log.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/player/Wallet.h"
+#include "game/profile/FriendList.h"
 
 namespace quorvel {
 
 MessagePropegator2::MessagePropegator2() {
     // The friend list subscribes as it is made, and must not miss the list that follows the login.
-    // PENDING(profile): FriendList::getFriendList();
+    FriendList::getFriendList();
 }
 
 MessagePropegator2& MessagePropegator2::getMessagePropegator() {
@@ -33,8 +34,8 @@ void MessagePropegator2::wallet(const std::vector<BalanceRecord>& balances) {
     quorvel::Wallet::getWallet().init(balances);
 }
 
-void MessagePropegator2::addFriend(const InvitedFriendRecord& /*invited*/) {
-    // PENDING(profile): FriendList::getFriendList().addFriend(invited.user.internalID);
+void MessagePropegator2::addFriend(const InvitedFriendRecord& invited) {
+    FriendList::getFriendList().addFriend(invited.user.internalID);
 }
 
 void MessagePropegator2::cueLevelUpOK(const CueLevelUpRecord& levelUp) {
