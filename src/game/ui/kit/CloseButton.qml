@@ -1,0 +1,9 @@
+import QtQuick
+import Tindral
+
+IconButton {
+    objectName: "Close"
+    glyph: "close"
+    size: 76
+    tone: Theme.red
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Tindral
+
+// Any action but the main one.
+TextButton {
+    tone: Theme.blue
+}
