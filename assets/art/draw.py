@@ -208,5 +208,5 @@ def glow(x, y, radius, colour, opacity=1.0):
 def rays(x, y, radius, colour, count=14, opacity=0.5):
     """Beams that fade away from (x, y)."""
     half = 90 / count
-    beam = polygon([(0, 0), polar(radius, -half), polar(radius, half)], linear(alpha(colour, 0), alpha(colour, opacity)))
+    beam = polygon([(0, 0), polar(radius, -half), polar(radius, half)], linear(alpha(colour, 0), (0.35, alpha(colour, opacity * 0.15)), alpha(colour, opacity)))
     return place(x, y, around(count, beam))

@@ -27,6 +27,7 @@ Node {
     Heading {
         id: label
         x: picture.active ? amount.size * 1.1 : 0
+        y: amount.size / 26
         width: amount.width - x
         height: amount.height
         horizontalAlignment: Text.AlignLeft

@@ -7,4 +7,5 @@ Label {
     fontSize: Theme.bodySize
     font.family: Theme.bodyFont
     font.weight: wrap ? Font.Medium : Font.Bold
+    lineHeight: wrap ? 1.1 : 1
 }

@@ -42,6 +42,7 @@ Tappable {
             readonly property real indent: picture.sprite ? picture.width + Theme.smallGap : 0
 
             x: picture.x + indent
+            y: 2
             width: Math.min(implicitWidth, button.width - indent - button.height * 0.4)
             height: parent.height
             color: button.dulled ? Theme.quietText : Theme.text

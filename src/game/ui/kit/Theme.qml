@@ -61,7 +61,7 @@ QtObject {
     }
 
     // For plain Image items, which are decoration and no scene objects.
-    function spriteUrl(name: string): string {
-        return name ? "image://sprite/" + name : "";
+    function spriteUrl(name: string): url {
+        return Qt.resolvedUrl("../../sprites/" + name + ".png");
     }
 }
