@@ -30,7 +30,9 @@ Node {
     anchors.fill: parent
     hit: true
 
-    NumberAnimation on reveal {
+    NumberAnimation {
+        target: frame
+        property: "reveal"
         running: frame.easesIn && frame.visible
         from: 0
         to: 1
