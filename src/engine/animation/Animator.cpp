@@ -65,6 +65,10 @@ void Animator::bind(Binder& scene) {
     scene.field("ignoredTriggers", m_ignoredTriggers);
 
     ScriptPeer& peer = scene.peer();
+    // Further properties are the settings and state of the clips themselves.
+    const QMetaObject& type = *peer.script.metaObject();
+    for (int index = 0; index < type.propertyCount(); ++index)
+        peer.claimed.push_back(index);
     const QQmlListReference clips(&peer.script, peer.claim("clips").name());
     for (qsizetype index = 0; index < clips.count(); ++index) {
         m_clips.emplace_back(*clips.at(index));

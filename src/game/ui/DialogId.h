@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace quorvel {
 
-/// The name by which a dialog is opened. The sub-dialogs are pages inside another dialog.
+/// The dialogs that the dialog manager can open, and the pages ("SubDialog") that other dialogs hold.
 enum class DialogId {
     None = 0,
     ProfilesDialog = 1,
@@ -43,5 +45,8 @@ enum class DialogId {
     ClaimDailyRewardsDialog = 36,
     ChangePlayerNameDialog = 37,
 };
+
+/// The member's name, which is also that of its template; empty for a number that is no member.
+std::string_view nameOf(DialogId id);
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace quorvel {
 
 /// The popups that the popup manager can open.
@@ -32,5 +34,8 @@ enum class PopupId {
     LanguageSettingsConfirmationPopup = 25,
     CueUpgradeRewardPopup = 26,
 };
+
+/// The member's name, which is also that of its template; empty for a number that is no member.
+std::string_view nameOf(PopupId id);
 
 } // namespace quorvel

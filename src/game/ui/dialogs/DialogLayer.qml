@@ -1,0 +1,37 @@
+import QtQuick
+import Tindral
+
+// Where dialogs appear: above the screens, below the resource trail and the popups.
+Node {
+    id: root
+
+    // What full-screen dialogs switch off: the screens and the ResourceTrailLayer.
+    property list<Item> sceneGroup
+    // What the rank-up dialogs switch off.
+    property Item screenHolder
+
+    objectName: "DialogManager"
+    anchors.fill: parent
+    z: 800
+
+    Script {
+        type: "DialogManager"
+        property list<Item> sceneGroup: root.sceneGroup
+        property Item m_container: container
+        property Item m_screenHolder: root.screenHolder
+        property Item m_stackContainer: waiting
+    }
+    Node {
+        id: waiting
+        objectName: "WaitingDialogs"
+        anchors.fill: parent
+        active: false
+    }
+    Node {
+        id: container
+        objectName: "Dialogs"
+        anchors.fill: parent
+
+        CanvasLayer {}
+    }
+}

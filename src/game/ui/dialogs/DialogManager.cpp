@@ -1,0 +1,176 @@
+#include "game/ui/dialogs/DialogManager.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Template.h"
+#include "game/ui/Callbacks.h"
+#include "game/ui/LastingInstance.h"
+#include "game/ui/trail/AnimationRootManager.h"
+
+namespace quorvel {
+
+REGISTER_COMPONENT(DialogManager);
+
+namespace {
+
+/// Stands in for a dialog that has no template.
+class BlankDialog : public BaseDialog {
+    void onUpdate() override { OnClose(); }
+};
+
+bool isRankUp(DialogId id) {
+    return id == DialogId::RankupAnimationDialog || id == DialogId::RankupAnimationDialogV2;
+}
+
+} // namespace
+
+void DialogManager::bind(Binder& scene) {
+    scene.field("sceneGroup", sceneGroup);
+    scene.field("m_container", m_container);
+    scene.optional("m_screenHolder", m_screenHolder);
+    scene.field("m_stackContainer", m_stackContainer);
+}
+
+void DialogManager::onWake() {
+    becomeLastingInstance(*this);
+}
+
+void DialogManager::onUpdate() {
+    if (!currentPayload)
+        return;
+    if (!currentPayload->Dialog) {
+        OnCueDone();
+        advanceQueue();
+    } else if (!std::exchange(m_hasPlaying, true)) {
+        show(Ref(currentPayload->Dialog));
+    }
+}
+
+Ref<BaseDialog> DialogManager::findDialog(DialogId id) const {
+    const auto found =
+        std::ranges::find_if(m_dialogs, [id](const auto& dialog) { return dialog && dialog->m_dialog_id == id; });
+    return found == m_dialogs.end() ? nullptr : *found;
+}
+
+bool DialogManager::IsDisplayed(DialogId id) const {
+    const auto dialog = findDialog(id);
+    return dialog && dialog->isActiveInHierarchy();
+}
+
+Ref<BaseDialog> DialogManager::GetDialog(DialogId id, bool shouldAddChild) {
+    m_currentDialgId = id;
+    if (auto live = findDialog(id))
+        return live;
+
+    auto dialog = create(id);
+    dialog->m_dialog_id = id;
+    dialog->setActive(false);
+    if (shouldAddChild)
+        dialog->object()->setParent(m_container);
+    m_dialogs.push_back(dialog);
+    return dialog;
+}
+
+Ref<BaseDialog> DialogManager::create(DialogId id) {
+    const Template content{std::string(nameOf(id))};
+    if (content.exists())
+        return content.instantiate<BaseDialog>(m_stackContainer);
+    Log::warning(fmt::format("No template for dialog {}", nameOf(id)));
+    return SceneObject::create(nameOf(id), m_stackContainer)->addComponent<BlankDialog>();
+}
+
+void DialogManager::OpenDialog(DialogId id) {
+    show(GetDialog(id));
+}
+
+void DialogManager::OpenDialog(DialogId id, const Action<>& acceptCallback, const Action<>& cancelCallback,
+                               const Action<>& closeCallback) {
+    const auto dialog = GetDialog(id);
+    dialog->UnsubscribeAll();
+    addIfGiven(dialog->AcceptCallback, acceptCallback);
+    addIfGiven(dialog->CancelCallback, cancelCallback);
+    addIfGiven(dialog->CloseCallback, closeCallback);
+    show(dialog);
+}
+
+void DialogManager::show(const Ref<BaseDialog>& dialog) {
+    // A dialog may have been made long before its turn, and so lie under one that opened since.
+    if (!dialog->isActiveInHierarchy()) {
+        dialog->object()->setParent(m_container);
+        dialog->object()->setAsLastSibling();
+    }
+    dialog->Show();
+    if (!dialog->isClosing())
+        announceOpen(*dialog);
+}
+
+void DialogManager::announceOpen(const BaseDialog& dialog) {
+    const int index = dialog.object()->siblingIndex();
+    for (const auto& listener : std::vector(m_dialogs))
+        if (listener)
+            listener->OpenNotifier(dialog.m_dialog_id, index);
+    if (isRankUp(dialog.m_dialog_id))
+        setActiveIfPresent(m_screenHolder, false);
+}
+
+void DialogManager::CloseDialog(DialogId id) {
+    if (const auto dialog = findDialog(id))
+        remove(dialog);
+    advanceQueue();
+}
+
+void DialogManager::SafeClose(DialogId id) {
+    if (const auto dialog = findDialog(id))
+        dialog->OnClose();
+}
+
+void DialogManager::CloseAllDialog() {
+    for (const auto& child : m_container->children())
+        if (const auto dialog = child->component<BaseDialog>(); dialog && dialog->isActiveInHierarchy())
+            remove(dialog);
+    advanceQueue();
+}
+
+void DialogManager::remove(const Ref<BaseDialog>& dialog) {
+    if (std::erase(m_dialogs, dialog) == 0)
+        return;
+    const int index = dialog->object()->siblingIndex();
+    dialog->m_closing = true;
+    dialog->UnsubscribeAll();
+    dialog->Hide();
+    dialog->object()->destroy();
+    for (const auto& listener : std::vector(m_dialogs))
+        if (listener)
+            listener->CloseNotifier(dialog->m_dialog_id, index);
+    if (isRankUp(dialog->m_dialog_id))
+        setActiveIfPresent(m_screenHolder, true);
+    endEntryOf(dialog);
+}
+
+void DialogManager::SetDialogEnabled(bool isEnabled) {
+    m_container->component<CanvasLayer>()->setEnabled(isEnabled);
+}
+
+void DialogManager::DisableScreenGroup() {
+    for (const auto& member : sceneGroup)
+        setActiveIfPresent(member, false);
+}
+
+void DialogManager::EnableScreenGroup() {
+    for (const auto& member : sceneGroup) {
+        if (member && strings::lower(member->name()) == "animationsystem")
+            member->component<AnimationRootManager>()->ResetAnimationSystem();
+        setActiveIfPresent(member, true);
+    }
+}
+
+void DialogManager::ShowLootCaseAnimationView() {
+    if (m_currentDialgId != DialogId::LootBoxOpeningDialog)
+        return;
+    if (auto* opening = dynamic_cast<LootCaseAnimation_i*>(findDialog(m_currentDialgId).get()))
+        opening->ShowLootCaseAnimationView();
+}
+
+} // namespace quorvel

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "game/ui/dialogs/BaseDialog.h"
+#include "game/ui/dialogs/DialogRequest.h"
+
+#include <deque>
+
+namespace quorvel {
+
+struct vODivisionData;
+
+/// Opens dialogs by id, at most one of each, and shows those that must not overlap one after the other.
+///
+/// A dialog's template has the name of its id, with the view on its root. An id without a template gets a blank dialog
+/// that closes in its first frame, so that whoever waits for it goes on.
+class DialogManager : public Component {
+public:
+    static Ref<DialogManager> GetInstance() { return sceneInstance<DialogManager>(); }
+
+    /// The live instance, which is made (hidden) when there is none.
+    Ref<BaseDialog> GetDialog(DialogId id, bool shouldAddChild = true);
+    /// Empty when the dialog is of another class.
+    template <class View>
+    Ref<View> GetDialog(DialogId id, bool shouldAddChild = true) {
+        return GetDialog(id, shouldAddChild).as<View>();
+    }
+    /// The live instance, if there is one.
+    Ref<BaseDialog> findDialog(DialogId id) const;
+    bool IsDisplayed(DialogId id) const;
+    /// The id last given to `GetDialog`.
+    DialogId GetCurrentDialogId() const { return m_currentDialgId; }
+
+    /// Shows it at once, with the callbacks that it has.
+    void OpenDialog(DialogId id);
+    /// Shows it at once, with these callbacks only.
+    void OpenDialog(DialogId id, const Action<>& acceptCallback, const Action<>& cancelCallback,
+                    const Action<>& closeCallback = {});
+
+    // These wait their turn in the modal queue. Their callback runs when the dialog closes.
+    void OpenDialogAsMainModal(DialogId id, Action<> CloseCallback = {});
+    void OpenLootBoxOpeningDialog(RecordList<vOAnimationData> animationList, Sprite lootboxCoverSprite,
+                                  CueCategory cueCategory, int cueCaseCover, Action<> claimCallback,
+                                  bool isFree = false);
+    void OpenLootBoxOpeningDialogZorvenleague(RecordList<vOAnimationData> animationList, Sprite lootboxCoverSprite,
+                                              CueCategory cueCategory, int cueCaseCover, Action<> claimCallback,
+                                              bool isFree = false);
+    void OpenPlayerLevelUpDialog(RecordList<vOAnimationData> animationList, int LevelForLevelup,
+                                 Action<> claimCallback);
+    void OpenOneTimeOfferDialog(std::int64_t shopOfferId, float crossedOutPrice, int redTagValueAmount, int batchId,
+                                Action<> endCallback, std::shared_ptr<ShopBrackets> bracket);
+    void OpenPromotionOfferDialog(std::int64_t shopOfferId, std::string storeId, std::int64_t goldAmount,
+                                  std::int64_t gemAmount, std::int64_t cost, std::int64_t lootcaseId, int redTagValue,
+                                  int lootboxCoverSpriteId, int cueCategory, Action<> claimCallback,
+                                  std::shared_ptr<ShopBrackets> bracket);
+    void OpenDailyLoginRewardDialog(std::shared_ptr<vODailyRewardInfoData> rewardInfoData, Action<> claimCallback);
+    /// Goes ahead of the requests that were deferred.
+    void OpenInterstitial(std::shared_ptr<vOShopCardDataV2> shopData, RecordList<vOAnimationData> animationList,
+                          CueCategory lootRarity, int lootcaseId, int lootcaseCoverId,
+                          std::shared_ptr<vOCueCasePayload> data, Action<> endCallback);
+    /// Shows at once, over the dialog that it was claimed in, and is the next in the queue.
+    void OpenLootBoxOpeningDailyReward(RecordList<vOAnimationData> animationList, CueCategory cueCategory,
+                                       Action<> claimCallback);
+
+    /// Ends the current entry of the queue.
+    void OnCueDone();
+    /// Closes it without running its callbacks.
+    void CloseDialog(DialogId id);
+    /// Closes it, if it is open, the way the player would.
+    void SafeClose(DialogId id);
+    /// `CloseDialog` for all that are on screen.
+    void CloseAllDialog();
+
+    /// While off, dialogs go on but are not drawn.
+    void SetDialogEnabled(bool isEnabled);
+    /// Full-screen dialogs switch the screens behind them off, and on again when they close.
+    void DisableScreenGroup();
+    void EnableScreenGroup();
+    void ShowLootCaseAnimationView();
+
+protected:
+    void bind(Binder& scene) override;
+    void onWake() override;
+    void onUpdate() override;
+
+private:
+    struct QueDialogPayload {
+        Ref<BaseDialog> Dialog;
+        Action<> CloseCallback;
+    };
+
+    Ref<BaseDialog> create(DialogId id);
+    void show(const Ref<BaseDialog>& dialog);
+    void announceOpen(const BaseDialog& dialog);
+    void remove(const Ref<BaseDialog>& dialog);
+
+    void submit(DialogRequest request);
+    bool mustDefer(const DialogRequest& request) const;
+    QueDialogPayload prepare(DialogRequest request);
+    void endEntryOf(const Ref<BaseDialog>& dialog);
+    void advanceQueue();
+    void AssesDialogRequirements(DialogRequest record);
+
+    std::vector<Ref<SceneObject>> sceneGroup;
+    Ref<SceneObject> m_container;
+    /// Hidden behind the rank-up dialogs.
+    Ref<SceneObject> m_screenHolder;
+    /// Inactive: where dialogs are made, and wait.
+    Ref<SceneObject> m_stackContainer;
+
+    /// The live dialogs, oldest first.
+    std::vector<Ref<BaseDialog>> m_dialogs;
+    DialogId m_currentDialgId = DialogId::None;
+
+    /// The entry that is on screen (`m_hasPlaying`) or will be in the next frame.
+    std::optional<QueDialogPayload> currentPayload;
+    bool m_hasPlaying = false;
+    std::deque<QueDialogPayload> m_queList;
+    /// Requests that have no dialog yet; one is replayed each time the queue runs empty.
+    std::deque<DialogRequest> m_dialogCache;
+};
+
+} // namespace quorvel

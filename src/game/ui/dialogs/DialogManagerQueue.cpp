@@ -1,0 +1,131 @@
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace quorvel {
+
+namespace {
+
+template <class Content>
+bool holds(const DialogRequest& request) {
+    return std::holds_alternative<Content>(request.content);
+}
+
+bool isDailyClaim(const DialogRequest& request) {
+    return request.id == DialogId::ClaimDailyRewardsDialog && holds<LootBoxOpeningContent>(request);
+}
+
+template <class Content>
+void present(BaseDialog& dialog, const Content& content) {
+    if (auto* presenter = dynamic_cast<DialogPresenter_i<Content>*>(&dialog))
+        presenter->present(content);
+}
+
+} // namespace
+
+void DialogManager::submit(DialogRequest request) {
+    if (mustDefer(request)) {
+        // A level-up is filed with the league's case openings; the replay knows it by its content.
+        if (holds<PlayerLevelUpContent>(request))
+            request.id = DialogId::LootBoxOpeningDialogZorvenleague;
+        m_dialogCache.push_back(std::move(request));
+        return;
+    }
+
+    const bool urgent = isDailyClaim(request);
+    const QueDialogPayload entry = prepare(std::move(request));
+    if (currentPayload)
+        m_queList.insert(urgent ? m_queList.begin() : m_queList.end(), entry);
+    else
+        currentPayload = entry;
+    if (urgent) {
+        entry.Dialog->object()->setParent(m_container);
+        entry.Dialog->Show();
+    }
+}
+
+bool DialogManager::mustDefer(const DialogRequest& request) const {
+    // There is one instance of a dialog, so a second request would overwrite the data and callback of the first.
+    if (const auto live = findDialog(request.id)) {
+        const bool queued = (currentPayload && currentPayload->Dialog == live) ||
+                            std::ranges::count(m_queList, live, &QueDialogPayload::Dialog) > 0;
+        if (queued || live->isClosing())
+            return true;
+    }
+    return m_hasPlaying && !holds<InterstitialContent>(request) && !isDailyClaim(request);
+}
+
+DialogManager::QueDialogPayload DialogManager::prepare(DialogRequest request) {
+    const auto dialog = GetDialog(request.id, holds<MainModalContent>(request));
+    const Action<> endEntry = guarded(this, [this, dialog] { endEntryOf(dialog); });
+
+    if (holds<MainModalContent>(request)) {
+        dialog->UnsubscribeAll();
+        dialog->CloseCallback.add(endEntry);
+        announceOpen(*dialog);
+        return {dialog, std::move(request.CloseCallback)};
+    }
+
+    std::visit([&](const auto& content) { present(*dialog, content); }, request.content);
+    if (holds<OneTimeOfferContent>(request) || holds<InterstitialContent>(request)) {
+        // An offer's callback begins the next step of its sequence, which is to find the queue free.
+        const char* note = holds<InterstitialContent>(request) ? "Close interstitial!" : "CloseOneTime offer!";
+        dialog->CloseCallback.add([note, endEntry, endCallback = std::move(request.CloseCallback)] {
+            QuorvelLogger::Log(note);
+            endEntry();
+            if (endCallback)
+                endCallback();
+        });
+    } else {
+        dialog->OnSetClose(request.CloseCallback);
+        dialog->CloseCallback.add(endEntry);
+    }
+    return {dialog, {}};
+}
+
+void DialogManager::OnCueDone() {
+    if (!currentPayload)
+        return;
+    const auto dialog = currentPayload->Dialog;
+    if (const Action<> callback = std::exchange(currentPayload->CloseCallback, {}))
+        callback();
+    // The callback may have closed the dialog itself, and so have moved the queue on.
+    if (currentPayload && currentPayload->Dialog == dialog) {
+        currentPayload.reset();
+        m_hasPlaying = false;
+    }
+}
+
+void DialogManager::endEntryOf(const Ref<BaseDialog>& dialog) {
+    if (currentPayload && currentPayload->Dialog == dialog) {
+        OnCueDone();
+        return;
+    }
+    const auto waiting = std::ranges::find(m_queList, dialog, &QueDialogPayload::Dialog);
+    if (waiting == m_queList.end())
+        return;
+    const Action<> callback = std::move(waiting->CloseCallback);
+    m_queList.erase(waiting);
+    if (callback)
+        callback();
+}
+
+void DialogManager::advanceQueue() {
+    if (currentPayload)
+        return;
+    if (!m_queList.empty()) {
+        currentPayload = std::move(m_queList.front());
+        m_queList.pop_front();
+    } else if (!m_dialogCache.empty()) {
+        DialogRequest record = std::move(m_dialogCache.front());
+        m_dialogCache.pop_front();
+        AssesDialogRequirements(std::move(record));
+    }
+}
+
+void DialogManager::AssesDialogRequirements(DialogRequest record) {
+    if (holds<PlayerLevelUpContent>(record))
+        record.id = DialogId::PlayerLevelUpDialog;
+    submit(std::move(record));
+}
+
+} // namespace quorvel
