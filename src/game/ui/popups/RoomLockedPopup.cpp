@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/model/tools/QuorvelTools.h"
 
 namespace quorvel {
