@@ -43,7 +43,7 @@ public:
     Action<bool> guiEvent;
 
 private:
-    InventoryCuePtr addNewCue(std::int64_t cueID, int level, bool limitedEdition);
+    InventoryCuePtr findOrAddCue(std::int64_t cueID, int level, bool limitedEdition);
     void answerPurchase(bool bought);
 
     void itemBought() { answerPurchase(true); }

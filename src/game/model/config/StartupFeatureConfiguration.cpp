@@ -1,0 +1,85 @@
+#include "game/model/config/StartupFeatureConfiguration.h"
+
+#include "base/Instances.h"
+#include "base/Log.h"
+#include "game/model/tools/DateTime.h"
+#include "game/model/tools/JsonFields.h"
+#include "game/tutorial/FTUEModule.h"
+#include "platform/LaunchOptions.h"
+
+#include <fmt/core.h>
+
+namespace quorvel {
+
+namespace {
+
+using Config = StartupFeatureConfiguration;
+
+constexpr std::pair<const char*, bool Config::*> switches[] = {
+    {"m_isZorvenleagueOn", &Config::m_isZorvenleagueOn},
+    {"m_isCueControlOn", &Config::m_isCueControlOn},
+    {"m_isInGameVFXOn", &Config::m_isInGameVFXOn},
+    {"m_emojiOn", &Config::m_emojiOn},
+    {"m_gatedWagersOn", &Config::m_gatedWagersOn},
+    {"m_localizationOn", &Config::m_localizationOn},
+    {"m_specialEmojis", &Config::m_specialEmojis},
+    {"m_FTUEWW3_isOn", &Config::m_FTUEWW3_isOn},
+    {"m_seasonRoomOn", &Config::m_seasonRoomOn},
+    {"m_canLevelUpContinuously", &Config::m_canLevelUpContinuously},
+    {"m_canChangeAvatarName", &Config::m_canChangeAvatarName},
+    {"m_hasPushNotifications", &Config::m_hasPushNotifications},
+    {"m_isClubTurnedOn", &Config::m_isClubTurnedOn},
+    {"m_rematchAllowed", &Config::m_rematchAllowed},
+    {"m_vibrationEnable", &Config::m_vibrationEnable},
+    {"m_arcadeGameModeEnable", &Config::m_arcadeGameModeEnable},
+    {"m_enable8BallIcon", &Config::m_enable8BallIcon},
+    {"m_allowLogging", &Config::m_allowLogging},
+    {"m_allowClickLogging", &Config::m_allowClickLogging},
+    {"m_simulateFTUEOngoing", &Config::m_simulateFTUEOngoing},
+    {"m_isSpecialEmojiFeatureTest", &Config::m_isSpecialEmojiFeatureTest},
+    {"m_isVFXFeatureTest", &Config::m_isVFXFeatureTest},
+    {"m_developerKeys", &Config::m_developerKeys},
+};
+
+/// The lounge decides when a season room really appears, so the built-in period always surrounds the start of the run.
+Config::SeasonOptions runningSeason() {
+    const TimeSpan now = utcNow().time_since_epoch();
+    return {(now - std::chrono::weeks{1}).count(), (now + std::chrono::weeks{3}).count(), 1, "Thessamir"};
+}
+
+std::optional<Config::SeasonOptions> readSeason(const Json& json) {
+    Config::SeasonOptions season;
+    JsonFields{json}("START_TIME", season.START_TIME)("END_TIME", season.END_TIME)("SEASON_ID", season.SEASON_ID)(
+        "SEASON_NAME", season.SEASON_NAME);
+    return season;
+}
+
+} // namespace
+
+StartupFeatureConfiguration::StartupFeatureConfiguration() : m_seasonOptions(runningSeason()) {
+    applyOverrides(launchOptions().config());
+}
+
+StartupFeatureConfiguration& StartupFeatureConfiguration::Instance() {
+    return instanceOf<StartupFeatureConfiguration>();
+}
+
+void StartupFeatureConfiguration::applyOverrides(const Json& overrides) {
+    const auto apply = [&](const char* name, auto&&... target) {
+        try {
+            JsonFields{overrides}(name, target...);
+        } catch (const Json::exception& error) {
+            Log::error(fmt::format("Ignoring the setting {}: {}", name, error.what()));
+        }
+    };
+    for (const auto& [name, member] : switches)
+        apply(name, this->*member);
+    apply("m_rankUpCap", m_rankUpCap);
+    apply("m_seasonOptions", m_seasonOptions, readSeason);
+}
+
+bool StartupFeatureConfiguration::FTUEIsFinished() const {
+    return !m_simulateFTUEOngoing && FTUEModule::Instance().HasFinishedFTUE;
+}
+
+} // namespace quorvel

@@ -1,0 +1,144 @@
+#include "game/model/cues/CueCaseManager.h"
+
+#include "base/Instances.h"
+#include "game/home/NotificationManager.h"
+#include "game/leagues/model/LeagueManager.h"
+#include "game/model/tools/Saturating.h"
+#include "game/network/GameEnvironment.h"
+#include "game/network/MessagePropegator2.h"
+
+namespace quorvel {
+
+namespace {
+
+/// Removes one occurrence; false when there is none.
+bool takeOne(std::multiset<std::int64_t>& ids, std::int64_t id) {
+    return !ids.extract(id).empty();
+}
+
+} // namespace
+
+CueCaseManager::CueCaseManager() {
+    using Hub = MessagePropegator2;
+    Hub::ClaimFreeCueCaseFailed.add(this, &CueCaseManager::claimFreeCueCaseFailed);
+    Hub::ClaimFreeCueCaseOK.add(this, &CueCaseManager::claimFreeCueCaseOK);
+    Hub::PeekCueCaseContentFailed.add(this, &CueCaseManager::peekCueCaseContentFailed);
+    Hub::PeekCueCaseContentOK.add(this, &CueCaseManager::peekCueCaseContentOK);
+    Hub::OpenCueCaseFailed.add(this, &CueCaseManager::openCueCaseFailed);
+    Hub::OpenCueCaseOK.add(this, &CueCaseManager::openCueCaseOK);
+    Hub::FreeCueCaseList.add(this, &CueCaseManager::cueCaseList);
+    Hub::AddUnclaimedCueCase.add(this, &CueCaseManager::addUnclaimedCueCase);
+    Hub::LoungeLoginOK.add(this, &CueCaseManager::loungeLoginOK);
+}
+
+CueCaseManager& CueCaseManager::getCueCaseManager() {
+    return instanceOf<CueCaseManager>();
+}
+
+void CueCaseManager::claimFreeCueCase() {
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+        lounge->claimFreeCueCase();
+}
+
+void CueCaseManager::peekCueCaseContent(std::int64_t cueCaseID) {
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+        lounge->peekCueCaseContents(cueCaseID);
+}
+
+void CueCaseManager::openCueCase(std::int64_t cueCaseID) {
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+        lounge->requestOpenCueCase(cueCaseID);
+}
+
+std::optional<CueCase> CueCaseManager::takeUnclaimedCueCase() {
+    if (m_cUnclaimedCueCases.empty())
+        return std::nullopt;
+    CueCase oldest = std::move(m_cUnclaimedCueCases.front());
+    m_cUnclaimedCueCases.erase(m_cUnclaimedCueCases.begin());
+    m_takenCueCases.insert(oldest.m_nCueCaseID);
+    return oldest;
+}
+
+std::uint8_t CueCaseManager::getFreeCueCaseRarity() const {
+    const CueCase* freeCase = LeagueManager::getLeagueManager().getFreeCueCase();
+    return freeCase ? static_cast<std::uint8_t>(freeCase->m_nRarity) : 1;
+}
+
+int CueCaseManager::getFreeCueCaseCover() const {
+    const CueCase* freeCase = LeagueManager::getLeagueManager().getFreeCueCase();
+    return freeCase ? freeCase->m_nCover : 1;
+}
+
+bool CueCaseManager::enlist(std::int64_t cueCaseID) {
+    if (const auto known = m_cKnownCueCases.find(cueCaseID); known != m_cKnownCueCases.end()) {
+        m_cUnclaimedCueCases.push_back(known->second);
+        return true;
+    }
+    m_cUnresolvedUnclaimedCueCases.insert(cueCaseID);
+    peekCueCaseContent(cueCaseID);
+    return false;
+}
+
+void CueCaseManager::setTimeTillNextFreeCase(std::int64_t millis) {
+    m_nTimeForNextFreeLootCase = addSaturating(GameEnvironment::CurrentTimeMillis(), millis);
+}
+
+void CueCaseManager::loungeLoginOK(const LoginRecord& login) {
+    setTimeTillNextFreeCase(login.millisUntilFreeCueCase);
+}
+
+void CueCaseManager::cueCaseList(const std::vector<std::int64_t>& cueCaseIDs) {
+    for (const std::int64_t cueCaseID : cueCaseIDs)
+        enlist(cueCaseID);
+}
+
+void CueCaseManager::addUnclaimedCueCase(std::int64_t cueCaseID) {
+    if (enlist(cueCaseID))
+        m_cListeners.tell(&CueCaseCallback_i::addedCueCaseToInventory);
+}
+
+void CueCaseManager::peekCueCaseContentOK(const PeekedCueCaseRecord& record) {
+    const CueCase content = CueCase::from(record);
+    if (!isCueCaseKnown(record.cueCaseID) && takeOne(m_cUnresolvedUnclaimedCueCases, record.cueCaseID)) {
+        m_cUnclaimedCueCases.push_back(content);
+        m_cListeners.tell(&CueCaseCallback_i::addedCueCaseToInventory);
+        return;
+    }
+    m_cKnownCueCases.try_emplace(record.cueCaseID, content);
+    m_cListeners.tell(&CueCaseCallback_i::peekCueCaseContentOK, content);
+}
+
+void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) const {
+    m_cListeners.tell(&CueCaseCallback_i::peekCueCaseContentFailed, cueCaseID);
+}
+
+void CueCaseManager::claimFreeCueCaseOK(const FreeCueCaseRecord& claim) {
+    m_cFreeCueCaseNote = claim.note;
+    setTimeTillNextFreeCase(claim.timeTillNextFreeCueCase);
+    if (const auto notifications = NotificationManager::Instance()) {
+        notifications->SendNotification("Psst, You've Earned This", "Your free case is here. Claim your reward now!",
+                                        "freecase", claim.timeTillNextFreeCueCase);
+    }
+    openCueCase(claim.cueCaseID);
+}
+
+void CueCaseManager::claimFreeCueCaseFailed(std::int64_t timeTillNextFreeCueCase) {
+    m_cListeners.tell(&CueCaseCallback_i::claimFreeCueCaseFailed, timeTillNextFreeCueCase);
+    setTimeTillNextFreeCase(timeTillNextFreeCueCase);
+}
+
+void CueCaseManager::openCueCaseOK(const OpenedCueCaseRecord& record) {
+    if (!takeOne(m_takenCueCases, record.cueCaseID)) {
+        const auto listed = std::ranges::find(m_cUnclaimedCueCases, record.cueCaseID, &CueCase::m_nCueCaseID);
+        if (listed != m_cUnclaimedCueCases.end())
+            m_cUnclaimedCueCases.erase(listed);
+    }
+    m_cListeners.tell(&CueCaseCallback_i::openCueCaseOK, CueCase::from(record), std::exchange(m_cFreeCueCaseNote, {}));
+}
+
+void CueCaseManager::openCueCaseFailed(std::int64_t cueCaseID, std::uint8_t /*reason*/) {
+    takeOne(m_takenCueCases, cueCaseID);
+    m_cListeners.tell(&CueCaseCallback_i::openCueCaseFailed);
+}
+
+} // namespace quorvel
