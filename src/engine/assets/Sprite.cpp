@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/assets/SpriteCatalog.h"
 
+#include <QImage>
 #include <QUrl>
 #include <QUuid>
 #include <fmt/format.h>
@@ -45,6 +46,21 @@ Sprite Sprite::fromPixels(int width, int height, std::vector<Pixel> pixels) {
     std::erase_if(painted, [](const auto& entry) { return entry.second.expired(); });
     painted.emplace(data->name, data);
     return Sprite(std::move(data));
+}
+
+Sprite Sprite::decode(std::span<const std::uint8_t> file) {
+    const QImage image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)));
+    if (image.isNull())
+        return {};
+    std::vector<Pixel> pixels;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgba = image.pixelColor(x, y).rgba();
+            pixels.push_back({std::uint8_t(qRed(rgba)), std::uint8_t(qGreen(rgba)), std::uint8_t(qBlue(rgba)),
+                              std::uint8_t(qAlpha(rgba))});
+        }
+    }
+    return fromPixels(image.width(), image.height(), std::move(pixels));
 }
 
 const Sprite::Data& Sprite::data() const {

@@ -31,6 +31,8 @@ public:
     static Sprite find(std::string_view name);
     /// A new sprite of `width` by `height` pixels, row 0 at the bottom. Throws when the count does not match.
     static Sprite fromPixels(int width, int height, std::vector<Pixel> pixels);
+    /// A new sprite from the contents of a PNG or JPEG file; an empty handle when they cannot be decoded.
+    static Sprite decode(std::span<const std::uint8_t> file);
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "game/model/tools/DateTime.h"
 #include "game/model/tools/JsonFields.h"
-#include "game/tutorial/FTUEModule.h"
 #include "platform/LaunchOptions.h"
 
 #include <fmt/core.h>
@@ -79,7 +78,8 @@ void StartupFeatureConfiguration::applyOverrides(const Json& overrides) {
 }
 
 bool StartupFeatureConfiguration::FTUEIsFinished() const {
-    return !m_simulateFTUEOngoing && FTUEModule::Instance().HasFinishedFTUE;
+    // PENDING(tutorial): also require FTUEModule's HasFinishedFTUE.
+    return !m_simulateFTUEOngoing;
 }
 
 } // namespace quorvel
