@@ -147,8 +147,7 @@ def card_back():
             circle(150, 200, 82, "#101a3c", stroke=metal(GOLD), stroke_width=7), place(150, 200, emblems.eight_ball("#23222e", None), scale=0.8)]
 
 
-def border(rarity):
-    tones = RARITIES[rarity]
+def border(rarity, tones):
     finish, edge = metal(tones), darken(tones[2], 0.5)
     corner = path("M-146 62V28Q-146 4 -122 4H-88L-104 20H-120Q-130 20 -130 30V46Z", finish, stroke=edge, stroke_width=1.5)
     corners = mirrored(corner, group(corner, transform="translate(0 400) scale(1 -1)"))
@@ -168,5 +167,6 @@ def sprites():
     yield card("gold", "#b5650d", GOLD[0], group(stack(104, 262, 6, 52), stack(200, 276, 4, 52), coin(150, 156, 80), filter=shadow(6, 6)))
     yield card("gem", "#1c4fb5", "#bfeeff", group(gem(84, 250, 44, -22), gem(216, 250, 44, 22), gem(150, 180, 98), filter=shadow(6, 6)))
     yield card("back", "#223a8b", "#8fb0ff", card_back())
-    for rarity in RARITIES:
-        yield sprite(f"cue_border_{rarity}", 300, 400, border(rarity), atlas="CueCardsFramesAtlas4")
+    yield sprite("cue_border_neutral", 300, 400, border(0, SILVER), atlas="CueCardsFramesAtlas4")
+    for rarity, tones in RARITIES.items():
+        yield sprite(f"cue_border_{rarity}", 300, 400, border(rarity, tones), atlas="CueCardsFramesAtlas4")

@@ -1,9 +1,9 @@
-"""The colours of the five rarities, as (highlight, body, shade). Theme.qml lists the same bodies."""
+"""The colours of the five rarities, as (highlight, body, shade). The bodies are those of QuorvelTools::GetRarityColors."""
 
 RARITIES = {
-    1: ("#f1f5ff", "#a9b6d3", "#56638a"),
-    2: ("#d2ffd9", "#46d06c", "#17783a"),
-    3: ("#cfeaff", "#3aa0ff", "#1450b5"),
-    4: ("#f3d9ff", "#b45cff", "#6420b0"),
-    5: ("#fff3b8", "#ffb020", "#c2600a"),
+    1: ("#d6ffdc", "#5dc36e", "#1f7536"),
+    2: ("#cdf2ff", "#199ec4", "#0c5680"),
+    3: ("#efd9ff", "#9f4aff", "#561ca8"),
+    4: ("#ffcdbd", "#e02500", "#821304"),
+    5: ("#fff6bd", "#ffcc00", "#bf7a06"),
 }

@@ -4,6 +4,7 @@ import random
 
 from draw import (GOLD, circle, darken, ellipse, glow, group, lighten, line, linear, metal, mirrored, path, place, polygon,
                   rect, shaded, shadow, sparkle, sprite, star, text)
+from rarity import RARITIES
 
 GEM = "#35c3ff"
 GOLD_EDGE = "#a85c06"
@@ -51,12 +52,12 @@ def trophy():
             rect(-26, 32, 52, 16, shaded("#7a4322"), 4), rect(-13, 37, 26, 6, GOLD[1], 2)]
 
 
-def cards():
+def cards(back="#9b4df0", front="#2f8cff"):
     def card(colour, *face):
         return [rect(-28, -39, 56, 78, shaded(colour), 8, stroke="#ffffff", stroke_width=4, filter=shadow(2, 1)), face]
 
     cue = [line("M-15 26L-3 5", "#3a1c10", 7), line("M-3 5L15 -26", "#ffe2ad", 4.5), circle(12, 20, 7, "#ffffff")]
-    return [place(-14, 0, card("#9b4df0"), turn=-16), place(12, 2, card("#2f8cff", cue), turn=10)]
+    return [place(-14, 0, card(back), turn=-16), place(12, 2, card(front, cue), turn=10)]
 
 
 def stack(x, y, count, radius=36):
@@ -149,6 +150,7 @@ def sprites():
     hexagon = [(0, -47), (41, -24), (41, 24), (0, 47), (-41, 24), (-41, -24)]
     icons = {
         "gold": coin(), "gem": gem(), "card": cards(), "trophy": trophy(), "gift": gift(),
+        **{f"card_{rarity}": cards(shade, body) for rarity, (_, body, shade) in RARITIES.items()},
         "xp": [polygon(hexagon, shaded("#8a4df0"), stroke="#dcc6ff", stroke_width=5), text(0, 19, "XP", 54)],
         "star": star(0, 4, 48, linear(*GOLD), stroke=GOLD_EDGE, stroke_width=4),
         "star_empty": star(0, 4, 48, "#0b1228", stroke="#3d5185", stroke_width=4),

@@ -1,4 +1,3 @@
-#include "../support/TestLounge.h"
 #include "base/Clock.h"
 #include "game/model/cues/CueCaseManager.h"
 #include "game/model/cues/CueStatTool.h"
@@ -7,6 +6,7 @@
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/support/TestLounge.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
-#include "../support/TestLounge.h"
 #include "base/Clock.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/player/XPTool.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/shop/ShopManager.h"
+#include "game/support/TestLounge.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
