@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Tracked.h"
+#include "game/shell/DataManager.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class LeagueDataManager;
+class QuickChatManager;
+struct ShopOfferRecord;
+
+/// The service root: starts the services that last the whole run, and answers other features' questions about them.
+class CoreManager : public Tracked {
+public:
+    static CoreManager& Instance();
+
+    /// Only the first call does anything.
+    void Initialize();
+    /// Called each time the divisions are updated.
+    void InitializeOtherManagersThatNeedsDivisions();
+
+    const std::string& GetPlatform() const { return m_platform; }
+    static LeagueDataManager& GetLeagueDataManager();
+    /// Null while quick chat is switched off.
+    QuickChatManager* GetQuickChatManager();
+
+    void EnableGoogleLoginButton(bool enable);
+    static void ShowLoginProgressScreen();
+    /// The match has loaded its table and cue, or has failed to.
+    static void OnGameLoadingFinished(bool a_success);
+    /// Leaves the matchmaking screen, if that is the current one.
+    static void GoBackToHomeScreen();
+    static bool IsFirstRoom(std::int64_t roomId);
+    void ExternalInterfaceChangeOrientation();
+
+    quorvel::DataManager DataManager;
+    bool HasGoogleSignIn = true;
+    /// A purchase in the store is under way.
+    bool isPurchasing = false;
+
+private:
+    enum class Orientation { Landscape, Portrait };
+
+    static Orientation currentOrientation();
+    void checkOrientation();
+    void InitializeOtherOffers(const std::vector<ShopOfferRecord>& offers);
+
+    std::string m_platform;
+    Orientation LastOrientation = Orientation::Landscape;
+    bool m_didInitialized = false;
+    bool m_otherOffersInitialized = false;
+};
+
+} // namespace quorvel
