@@ -10,20 +10,27 @@ ARPEGGIO = (72, 76, 79, 84, 88, 91, 96)
 
 
 def drop():
-    landing = mix((0, thump(0.4)), (0, 0.7 * knock(190, 0.25)), (0.13, 0.3 * knock(240, 0.15)), (0.02, 0.12 * knock(1900)))
+    landing = mix((0, thump(0.4)), (0, 0.7 * knock(190, 0.25)), (0.13, 0.3 * knock(240, 0.15)),
+                  (0.02, 0.12 * knock(1900)))
     return reverb(mix((0, 0.4 * whoosh(0.2, 1400, 400)), (0.17, landing)), 0.6, 0.15)
 
 
 def latches():
-    return reverb(mix((0, knock(1300)), (0.02, knock(380)), (0.14, knock(1500)), (0.16, knock(430)), (0.2, 0.6 * whoosh(0.5, 300, 1500))), 0.6)
+    return reverb(
+        mix((0, knock(1300)), (0.02, knock(380)), (0.14, knock(1500)), (0.16, knock(430)),
+            (0.2, 0.6 * whoosh(0.5, 300, 1500))), 0.6)
 
 
 def burst():
-    return reverb(mix((0, thump(0.5)), (0, chord(chime, (72, 79, 84, 88), 1.2)), (0, 0.3 * cymbal(2, 0.9)), (0.1, 0.3 * glitter(0.7, 10))), 1.3, 0.3)
+    return reverb(
+        mix((0, thump(0.5)), (0, chord(chime, (72, 79, 84, 88), 1.2)), (0, 0.3 * cymbal(2, 0.9)),
+            (0.1, 0.3 * glitter(0.7, 10))), 1.3, 0.3)
 
 
 def cards(count):
-    flicks = ((0.055 * i, mix((0, 0.8 * brush(i, 0.07)), (0, 0.5 * marimba((72, 74, 76, 79, 81)[i % 5] + 12 * (i // 5), 0.16)))) for i in range(count))
+    flicks = ((0.055 * i,
+               mix((0, 0.8 * brush(i, 0.07)), (0, 0.5 * marimba((72, 74, 76, 79, 81)[i % 5] + 12 * (i // 5), 0.16))))
+              for i in range(count))
     return reverb(mix(*flicks), 0.4, 0.15)
 
 
@@ -32,7 +39,8 @@ def flourish(grade):
     peak = 0.07 * len(notes)
     layers = [(0, 0.6 * run(chime, notes, 0.07, 0.9))]
     if grade >= 1:
-        layers += [(0, 0.4 * chord(pad, (60, 67, 76), 0.8 + 0.4 * grade)), (peak, 0.25 * glitter(0.35 * grade, 5 * grade, grade))]
+        layers += [(0, 0.4 * chord(pad, (60, 67, 76), 0.8 + 0.4 * grade)),
+                   (peak, 0.25 * glitter(0.35 * grade, 5 * grade, grade))]
     if grade >= 2:
         layers += [(peak, thump(0.5)), (peak, 0.7 * chord(horn, (55, 60, 64, 67, 72)[:grade + 2], 0.35 * grade))]
     if grade >= 3:

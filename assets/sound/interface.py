@@ -25,8 +25,8 @@ def clink(frequency):
 
 def coins(seed, count=13):
     dice = random(seed)
-    drops = ((0.05 * i + dice.uniform(0, 0.035), clink(dice.uniform(2100, 3300)) * dice.uniform(0.5, 1) * (1 - 0.04 * i))
-             for i in range(count))
+    drops = ((0.05 * i + dice.uniform(0, 0.035),
+              clink(dice.uniform(2100, 3300)) * dice.uniform(0.5, 1) * (1 - 0.04 * i)) for i in range(count))
     return reverb(mix(*drops), 0.5, 0.15)
 
 
@@ -39,7 +39,8 @@ def reward():
 
 
 def unlock():
-    return reverb(mix((0, knock(420)), (0.09, knock(640)), (0.18, 0.6 * run(chime, (79, 84, 88, 91), 0.06, 0.9))), 1, 0.25)
+    return reverb(mix((0, knock(420)), (0.09, knock(640)), (0.18, 0.6 * run(chime, (79, 84, 88, 91), 0.06, 0.9))), 1,
+                  0.25)
 
 
 def seeking():
@@ -57,7 +58,9 @@ def tick_tock():
 
 
 def player_win():
-    return reverb(mix((0, run(marimba, (72, 76, 79), 0.07, 0.3)), (0.21, chord(chime, (79, 84, 88), 1)), (0.21, 0.2 * cymbal(1, 0.7))), 1, 0.25)
+    return reverb(
+        mix((0, run(marimba, (72, 76, 79), 0.07, 0.3)), (0.21, chord(chime, (79, 84, 88), 1)),
+            (0.21, 0.2 * cymbal(1, 0.7))), 1, 0.25)
 
 
 def sounds():
@@ -82,8 +85,7 @@ def sounds():
         "sfx_coins": (functools.partial(coins, 1), -19),
         "sfx_coins(1)": (functools.partial(coins, 2, 7), -19),
         "sfx_gems": (functools.partial(gems, (88, 91, 96, 93, 100)), -19),
-        "sfx_gems.mov": (functools.partial(gems, (91, 96, 100)), -19),
-    }
+        "sfx_gems.mov": (functools.partial(gems, (91, 96, 100)), -19), }
     for name, (render, level) in effects.items():
         yield Sound(name, "sfx/app", render, level)
     yield Sound("SFX_Versus_Seeking", "sfx/app", seeking, -24, loop=True)
