@@ -15,6 +15,7 @@ Backdrop {
         [15, named("cue_", cues)],
         [78, named("case_", range(1, 5), ["free", "3_open", "5_open"]).concat(named("cover_", range(1, 9), [16, 17]))],
         [165, named("room_", ["practice", "arcade"], range(5, 10)).concat(named("season_bg_", range(1, 3)))],
+        [60, named("division_background_", range(0, 11))],
         [76, named("shop_gold_", range(1, 7)).concat(named("shop_gems_", range(1, 6)), named("shop_offer_", range(1, 4)))],
         [70, named("season_logo_", range(1, 3)).concat(named("icon_", ["gold", "gem", "card", "xp", "trophy", "gift", "star"]))],
         [28, named("division_header_", range(0, 11))]
