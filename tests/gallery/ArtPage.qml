@@ -11,13 +11,14 @@ Backdrop {
     readonly property var shelves: [
         [78, named("avatar_", range(0, 19), ["computer", "unknown"])],
         [72, named("avatar_frame_", range(0, 11)).concat(named("badge_", range(0, 11)))],
-        [110, named("cue_card_", cues, ["gold", "gem", "back"]).concat(named("cue_border_", range(1, 5)))],
+        [110, named("cue_card_", cues, ["gold", "gem", "back"]).concat(named("cue_border_", range(1, 5), ["neutral"]))],
         [15, named("cue_", cues)],
         [78, named("case_", range(1, 5), ["free", "3_open", "5_open"]).concat(named("cover_", range(1, 9), [16, 17]))],
         [165, named("room_", ["practice", "arcade"], range(5, 10)).concat(named("season_bg_", range(1, 3)))],
         [60, named("division_background_", range(0, 11))],
         [76, named("shop_gold_", range(1, 7)).concat(named("shop_gems_", range(1, 6)), named("shop_offer_", range(1, 4)))],
-        [70, named("season_logo_", range(1, 3)).concat(named("icon_", ["gold", "gem", "card", "xp", "trophy", "gift", "star"]))],
+        [70, named("season_logo_", range(1, 3)).concat(named("icon_", ["gold", "gem", "card", "xp", "trophy", "gift", "star"]),
+            named("icon_card_", range(1, 5)))],
         [28, named("division_header_", range(0, 11))]
     ]
 
