@@ -12,12 +12,13 @@ COPPER = ("#ffd6ad", "#d98a4a", "#8a4519")
 
 # Shell colour, trim, light and how ornate it is.
 CASES = {
-    1: ("#66739a", SILVER, RARITIES[1][0], 1),
-    2: ("#239a4c", COPPER, RARITIES[2][1], 2),
-    3: ("#1f6fdc", SILVER, RARITIES[3][1], 3),
-    4: ("#7d2fd6", GOLD, RARITIES[4][1], 4),
+    1: ("#239a4c", SILVER, RARITIES[1][0], 1),
+    2: ("#1782b8", COPPER, RARITIES[2][1], 2),
+    3: ("#7d2fd6", SILVER, RARITIES[3][1], 3),
+    4: ("#c42a14", GOLD, RARITIES[4][1], 4),
     5: ("#e07a10", GOLD, RARITIES[5][1], 5),
-    "free": ("#d8353f", SILVER, "#ff8a8a", 2), }
+    "free": ("#66739a", SILVER, "#f1f5ff", 2),
+}
 
 
 def fitting(outline, trim):

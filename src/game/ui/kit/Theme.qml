@@ -52,7 +52,7 @@ QtObject {
 
     // 1 is common and 5 legendary.
     function rarityColor(rarity: int): color {
-        return ["#a9b6d3", "#46d06c", "#3aa0ff", "#b45cff", "#ffb020"][Math.max(1, Math.min(5, rarity)) - 1];
+        return ["#5dc36e", "#199ec4", "#9f4aff", "#e02500", "#ffcc00"][Math.max(1, Math.min(5, rarity)) - 1];
     }
 
     // Unlike Qt.lighter, this keeps saturated colours from turning harsh.
