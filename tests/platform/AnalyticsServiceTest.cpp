@@ -1,0 +1,38 @@
+#include "platform/analytics/AnalyticsService.h"
+
+#include "platform/AppPaths.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace tindral {
+namespace {
+
+TEST(AnalyticsService, WritesOneLineAnEvent) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    AnalyticsService::logEvent({"Shot", {{"zone", "a\nb"}, {"cue", 301}, {"power", 0.5}}});
+    AnalyticsService::logEvent({"Exit", {}});
+
+    EXPECT_EQ(folder.read("analytics.jsonl"),
+              R"({"time":"2027-01-01T00:00:00Z","event":"Shot","parameters":{"zone":"a\nb","cue":301,"power":0.5}})"
+              "\n"
+              R"({"time":"2027-01-01T00:00:00Z","event":"Exit","parameters":{}})"
+              "\n");
+}
+
+TEST(AnalyticsService, KeepsTheNewestEventsWithinItsBound) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    const std::string filler(AnalyticsService::maxFileBytes / 3, 'x');
+    for (int i = 1; i <= 7; ++i)
+        AnalyticsService::logEvent({"event" + std::to_string(i), {{"filler", filler}}});
+
+    const std::string kept = folder.read("analytics.old.jsonl") + folder.read("analytics.jsonl");
+    EXPECT_LE(kept.size(), 2 * AnalyticsService::maxFileBytes);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(kept.find("event" + std::to_string(i)) != std::string::npos, i >= 5) << i;
+}
+
+} // namespace
+} // namespace tindral
