@@ -128,7 +128,7 @@ void LeagueMovements::grandmasterDivisionReward(int rank, int gold, int gems, st
     } else if (m_host.isInMatch()) {
         recordInMatch(m_league.GetDivisionId(), Promotion, prize);
     } else {
-        m_promotionSurety = m_promotionFlag = true;
+        m_promotionFlag = true;
         if (m_league.GetCurrentDivisionInfo())
             announcePromotion(prize);
         else
@@ -152,7 +152,7 @@ void LeagueMovements::divisionPromotionReward(std::int64_t divisionID, int gold,
     if (!m_league.GetDivisionInfo(divisionID)) {
         if (!m_host.isInMatch()) {
             promotionDataCache.push_back(prize);
-            m_promotionSurety = m_promotionFlag = true;
+            m_promotionFlag = true;
         }
     } else if (cueCaseID > 0) {
         ZorvenleaguePayload request =
@@ -170,10 +170,9 @@ void LeagueMovements::divisionPromotionReward(std::int64_t divisionID, int gold,
     }
 }
 
-// Nothing is shown: that is for the reward or the next division list.
+// Announcing is left to the reward or, as a promotion need not pay one, to the next division list.
 void LeagueMovements::divisionPromotion(std::int64_t from, std::int64_t to) {
     QuorvelLogger::Log("LEADERBOARD DATA: divisionPromotion: FromDivision:{}, ToDivision:{}", from, to);
-    m_promotionSurety = true;
     AvatarManager::Instance().SetAvatarDivisionFrame(static_cast<int>(to));
 }
 
@@ -215,7 +214,7 @@ void LeagueMovements::judgeDivision() {
         return;
 
     if (change->promoted) {
-        if (m_promotionSurety || m_promotionFlag)
+        if (m_promotionFlag)
             return;
         if (change->firstTimePromoted)
             WaitTruePromotion();
@@ -334,8 +333,6 @@ void LeagueMovements::dialogClosed(const Announcement& announcement) {
 void LeagueMovements::NormalizePromotionType(PromotionType type) {
     switch (type) {
     case FirsTime:
-        m_promotionSurety = m_promotionFlag = false;
-        break;
     case Succeeding:
     case Promotion:
         m_promotionFlag = false;

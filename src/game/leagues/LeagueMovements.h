@@ -67,8 +67,6 @@ private:
     bool m_stagnantFlag = false;
     /// A division list has been judged; the next is not until a status dialog has closed.
     bool m_hasStack = false;
-    /// The server has spoken of the promotion itself, so a division list must not announce it.
-    bool m_promotionSurety = false;
     bool m_hasDialog = false;
     /// Reaching a division above Master I counts as the first time.
     bool m_firstTimePromoted = true;

@@ -68,9 +68,9 @@ protected:
     }
 
     /// Logs in during cycle 12.
-    void enter(int division, int allTimeHighest = 0) {
+    void enter(int division) {
         start();
-        receive(leagueLogin(division, 12, allTimeHighest));
+        receive(leagueLogin(division));
         receive(fullDivisionList());
     }
 
@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(LeagueService, BuildsTheLadderFromTheTopDown) {
-    std::vector<LocalSignal> signals;
-    applicationModel().BroadCastLocalAction.add([&](const LocalSignal& signal) { signals.push_back(signal); });
+    std::vector<LocalSignal> broadcasts;
+    applicationModel().BroadCastLocalAction.add([&](const LocalSignal& signal) { broadcasts.push_back(signal); });
     EXPECT_EQ(league.GetDivisionData().size(), 1U);
     enter(5);
 
@@ -101,8 +101,8 @@ TEST_F(LeagueService, BuildsTheLadderFromTheTopDown) {
     EXPECT_EQ(league.GetDivisionInfo(11)->MaximumGold, 0);
     EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 5);
 
-    EXPECT_EQ(signals.at(0).EventType, LocalEvents::ZorvenleagueDataLoaded);
-    const Json reminder = Json::parse(signals.at(1).Payload.value().text());
+    EXPECT_EQ(broadcasts.at(0).EventType, LocalEvents::ZorvenleagueDataLoaded);
+    const Json reminder = Json::parse(broadcasts.at(1).Payload.value().text());
     EXPECT_EQ(reminder.at("id"), "newleague");
     EXPECT_EQ(dateText::parse(reminder.at("deliveryTime").get<std::string>()), Clock::utcMillis() + 60'000);
 }
@@ -179,7 +179,10 @@ TEST_F(LeagueService, RewardsAheadOfTheLadderAreCreditedOnce) {
 
 TEST_F(LeagueService, APromotionWaitsTwoSecondsForItsReward) {
     playedEarlierIn(6, 11);
-    enter(7, 9);
+    start();
+    receive(leagueLogin(7, 12, 9));
+    receive(reply::DivisionPromotion(6, 7));
+    receive(fullDivisionList());
     Scheduler::stepSeconds(1.9);
     EXPECT_THAT(host->shown, IsEmpty());
     Scheduler::stepSeconds(0.2);

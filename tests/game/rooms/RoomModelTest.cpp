@@ -194,11 +194,11 @@ TEST_F(RoomModel, BoostersAndGatesComeFromTheRoomList) {
 }
 
 TEST_F(RoomModel, TheBarIsAnimatedOnlyWhenTheMatchMovedIt) {
-    std::vector<AnimationSignal> signals;
+    std::vector<AnimationSignal> broadcasts;
     std::vector<float> statuses;
     RoomEventSequenceManager& sequence = RoomEventSequenceManager::Instance();
     applicationModel().BroadCastAnimationSignalAction.add(
-        [&](const AnimationSignal& signal) { signals.push_back(signal); });
+        [&](const AnimationSignal& signal) { broadcasts.push_back(signal); });
     sequence.RoomStatus.add([&](float progress) { statuses.push_back(progress); });
     announce({room(5)});
     sequence.UpdateMonitoredRoom(cards());
@@ -206,16 +206,16 @@ TEST_F(RoomModel, TheBarIsAnimatedOnlyWhenTheMatchMovedIt) {
 
     sequence.AddPregame(5, 0, 100);
     sequence.CheckIfOkForRoomProgressAnimation();
-    EXPECT_EQ(signals.at(0).EventType, LocalEvents::AnimationEventRoomProgressDone);
+    EXPECT_EQ(broadcasts.at(0).EventType, LocalEvents::AnimationEventRoomProgressDone);
     EXPECT_FALSE(sequence.IsRoomBeingMonitored(5));
 
     sequence.AddPregame(5, 70, 100);
     report(11, 100, true, 1);
     sequence.CheckIfOkForRoomProgressAnimation();
     EXPECT_THAT(statuses, ElementsAre(1.0F));
-    EXPECT_EQ(signals.at(1).EventType, LocalEvents::AnimationEventRoomProgress);
+    EXPECT_EQ(broadcasts.at(1).EventType, LocalEvents::AnimationEventRoomProgress);
     EXPECT_EQ(
-        signals.at(1).Payload.value().text(),
+        broadcasts.at(1).Payload.value().text(),
         R"({"roomId":"5","progress":"1","previousProgress":"0.7","oldDataProgressRaw":"70",)"
         R"("oldDataprogressionRequirementRaw":"100","newDataProgressRaw":"100","newDataprogressionRequirementRaw":"200"})");
 }
