@@ -1,0 +1,126 @@
+#include "driver/qt/Window.h"
+
+#include "engine/qt/QtHost.h"
+#include "engine/qt/Visual.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <QQuickWindow>
+
+namespace drive::window {
+
+using namespace tindral;
+
+namespace {
+
+constexpr qreal faintestOpacity = 0.02;
+
+Vec2 toVec2(QPointF point) {
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+QPointF toWindow(Vec2 point) {
+    return QtHost::get().canvas().mapToScene({point.x, point.y});
+}
+
+/// Unlike Qt's own intersection this keeps a rectangle without extent, as a bare container has.
+std::optional<Bounds> overlap(Bounds first, Bounds second) {
+    const Bounds both{{std::max(first.min.x, second.min.x), std::max(first.min.y, second.min.y)},
+                      {std::min(first.max.x, second.max.x), std::min(first.max.y, second.max.y)}};
+    const auto shows = [](float part, float whole) { return part > 0 || (part == 0 && whole == 0); };
+    return shows(both.size().x, first.size().x) && shows(both.size().y, first.size().y) ? std::optional(both)
+                                                                                        : std::nullopt;
+}
+
+std::string textOf(const SceneObject& object) {
+    if (const auto label = object.component<Text>(); label && label->isEnabled())
+        return QString::fromStdString(richText::plain(label->text())).simplified().toStdString();
+    const auto field = object.component<InputField>();
+    return field ? field->text() : "";
+}
+
+void collect(const QQuickItem& item, Bounds clip, qreal opacity, std::vector<Element>& elements) {
+    opacity *= item.opacity();
+    if (!item.isVisible() || item.scale() == 0 || opacity < faintestOpacity)
+        return;
+    const QRectF rect = item.mapRectToItem(&QtHost::get().canvas(), {0, 0, item.width(), item.height()});
+    const auto area = overlap({toVec2(rect.topLeft()), toVec2(rect.bottomRight())}, clip);
+    if (item.clip() && !area)
+        return;
+
+    const std::size_t index = elements.size();
+    SceneObject* object = Visual::of(&item) ? Visual::of(&item)->object() : nullptr;
+    const bool listed = area && (object || !item.objectName().isEmpty());
+    if (listed)
+        elements.push_back(
+            {object ? object->name() : item.objectName().toStdString(), object ? textOf(*object) : "", *area, object});
+
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (const QQuickItem* child : children)
+        collect(*child, item.clip() ? *area : clip, opacity, elements);
+    if (listed)
+        elements[index].end = elements.size();
+}
+
+void send(QEvent&& event) {
+    QCoreApplication::sendEvent(&QtHost::get().window(), &event);
+}
+
+void sendKeyEvent(bool down, int key, const QString& text) {
+    QQuickWindow& window = QtHost::get().window();
+    const auto type = down ? QEvent::KeyPress : QEvent::KeyRelease;
+    send(QKeyEvent(type, key, Qt::NoModifier, text));
+    if (window.activeFocusItem())
+        return;
+    // A window that is not shown cannot be the active one, and so passes no keys on.
+    QQuickItem* focused = window.contentItem();
+    while (focused->isFocusScope() && focused->scopedFocusItem())
+        focused = focused->scopedFocusItem();
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(focused, &event);
+}
+
+} // namespace
+
+std::vector<Element> drawnElements() {
+    const QQuickItem& canvas = QtHost::get().canvas();
+    std::vector<Element> elements;
+    collect(canvas, {{}, toVec2({canvas.width(), canvas.height()})}, 1, elements);
+    return elements;
+}
+
+Vec2 toScreen(Vec2 point) {
+    const QPointF inWindow = toWindow(point);
+    return toVec2({inWindow.x(), QtHost::get().window().height() - inWindow.y()});
+}
+
+void sendMouse(Mouse action, Vec2 point) {
+    constexpr std::array types{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
+    const QPointF at = toWindow(point);
+    send(QMouseEvent(types.at(static_cast<std::size_t>(action)), at, at,
+                     action == Mouse::Move ? Qt::NoButton : Qt::LeftButton,
+                     action == Mouse::Press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+}
+
+void sendWheel(Vec2 point, float notches) {
+    const QPointF at = toWindow(point);
+    const QPoint turn(0, qRound(notches * QWheelEvent::DefaultDeltasPerStep));
+    send(QWheelEvent(at, at, {}, turn, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+}
+
+bool sendKey(const std::string& name, bool down) {
+    const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(name));
+    if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown)
+        return false;
+    sendKeyEvent(down, keys[0].key(), name == "Space" ? " " : "");
+    return true;
+}
+
+void sendText(const std::string& text) {
+    for (const char32_t letter : QString::fromStdString(text).toStdU32String())
+        for (const bool down : {true, false})
+            sendKeyEvent(down, static_cast<int>(QChar::toUpper(letter)), QString::fromUcs4(&letter, 1));
+}
+
+} // namespace drive::window

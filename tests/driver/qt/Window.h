@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/Sight.h"
+
+/// The game's window from the outside: what it draws, and the events that a desktop would send it.
+namespace drive::window {
+
+enum class Mouse { Press, Move, Release };
+
+std::vector<Element> drawnElements();
+/// From canvas units with y down to the engine's screen points.
+tindral::Vec2 toScreen(tindral::Vec2 point);
+
+void sendMouse(Mouse action, tindral::Vec2 point);
+void sendWheel(tindral::Vec2 point, float notches);
+/// False for a name that is no key's.
+bool sendKey(const std::string& name, bool down);
+void sendText(const std::string& text);
+
+} // namespace drive::window
