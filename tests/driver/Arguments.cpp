@@ -2,6 +2,8 @@
 
 #include "base/Strings.h"
 
+#include <utility>
+
 namespace drive {
 
 using namespace tindral;

@@ -79,7 +79,7 @@ Node {
         height: 120
 
         Rectangle { anchors.fill: parent; radius: 60; color: "white" }
-        Particles { sprite: "SPRITE"; rate: 40; lifetime: 1.2; speed: 180; size: 48; endScale: 0.3; spin: 90 }
+        Particles { sprite: "icon_gold"; rate: 40; lifetime: 1.2; speed: 180; size: 48; endScale: 0.3; spin: 90 }
     }
 
     // Plain, then through the picture shader: grey, tinted and partly filled.
@@ -88,10 +88,10 @@ Node {
         y: 700
         spacing: 20
 
-        Picture { sprite: "SPRITE"; width: 170; height: 170 }
-        Picture { sprite: "SPRITE"; width: 170; height: 170; greyscale: true }
-        Picture { sprite: "SPRITE"; width: 170; height: 170; tint: "#ff6060" }
-        Picture { sprite: "SPRITE"; width: 170; height: 170; fill: 0.7; fillMode: Picture.Clockwise }
+        Picture { sprite: "icon_gold"; width: 170; height: 170 }
+        Picture { sprite: "icon_gold"; width: 170; height: 170; greyscale: true }
+        Picture { sprite: "icon_gold"; width: 170; height: 170; tint: "#ff6060" }
+        Picture { sprite: "icon_gold"; width: 170; height: 170; fill: 0.7; fillMode: Picture.Clockwise }
     }
 
     Scroller {

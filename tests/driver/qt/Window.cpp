@@ -105,7 +105,7 @@ void sendMouse(Mouse action, Vec2 point) {
 
 void sendWheel(Vec2 point, float notches) {
     const QPointF at = toWindow(point);
-    const QPoint turn(0, qRound(notches * QWheelEvent::DefaultDeltasPerStep));
+    const QPoint turn(0, qRound(notches * int{QWheelEvent::DefaultDeltasPerStep}));
     send(QWheelEvent(at, at, {}, turn, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
 }
 

@@ -1,0 +1,13 @@
+#include "driver/Gallery.h"
+
+GALLERY_PAGE(Kit) {
+    page.show("KitPage");
+}
+
+GALLERY_PAGE(KitDialog) {
+    page.show("KitDialogPage");
+}
+
+GALLERY_PAGE(Art) {
+    page.show("ArtPage");
+}
