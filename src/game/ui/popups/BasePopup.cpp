@@ -1,6 +1,7 @@
 #include "game/ui/popups/BasePopup.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "game/model/ApplicationModel.h"
@@ -19,6 +20,7 @@ void BasePopup::bind(Binder& scene) {
     scene.optional("m_buttonLabelCancelText", m_buttonLabelCancelText);
     scene.optional("anim", anim);
     scene.optional("animController", animController);
+    scene.field("m_openSound", m_openSound);
     scene.handler("OnClickAccept", &BasePopup::OnClickAccept);
     scene.handler("OnClickCancel", &BasePopup::OnClickCancel);
     scene.handler("OnClickCancelNoClose", &BasePopup::OnClickCancelNoClose);
@@ -26,6 +28,8 @@ void BasePopup::bind(Binder& scene) {
 }
 
 void BasePopup::Show() {
+    if (!isActiveInHierarchy())
+        playSound(m_openSound);
     setActive(true);
     if (animController)
         animController->setTrigger("OpenTrigger");

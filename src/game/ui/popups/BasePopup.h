@@ -55,6 +55,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    virtual bool dimsScreen() const { return true; }
     static void setTextIfPresent(const Ref<Text>& label, std::string_view value);
 
     Ref<Text> m_titleText;
@@ -67,6 +68,7 @@ protected:
 private:
     friend class PopupManager;
 
+    std::string m_openSound = "SFX_UI_Open";
     bool m_closed = false;
 };
 

@@ -11,8 +11,22 @@ Node {
         type: "PopupManager"
         property Item m_container: container
     }
+    // A closed popup is gone at once; this lets its dimmer fade.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dimmer
+        opacity: 0
+
+        NumberAnimation on opacity { id: fade; running: false; from: 1; to: 0; duration: Theme.normal }
+    }
     Node {
         id: container
+
+        // Called by the manager.
+        function fadeDimmer() {
+            fade.restart();
+        }
+
         objectName: "Popups"
         anchors.fill: parent
     }

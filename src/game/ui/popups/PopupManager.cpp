@@ -88,6 +88,8 @@ void PopupManager::OpenPopup(PopupId id, const Action<>& acceptCallback, const A
 void PopupManager::discard(const Ref<BasePopup>& popup) {
     if (!popup)
         return;
+    if (popup->isActiveInHierarchy() && popup->dimsScreen())
+        m_container->invoke("fadeDimmer");
     popup->m_closed = true;
     popup->UnsubscribeAll();
     popup->Hide();

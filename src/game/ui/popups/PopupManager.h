@@ -63,7 +63,7 @@ private:
     Ref<BasePopup> create(PopupId id);
     Ref<BasePopup> take(PopupId id, bool asCopy, const Action<>& acceptCallback, const Action<>& cancelCallback);
     static void show(BasePopup& popup);
-    static void discard(const Ref<BasePopup>& popup);
+    void discard(const Ref<BasePopup>& popup);
     void OnReceivePopupSignal(const PopupSignal& signal);
     Routine InitReview();
 

@@ -13,6 +13,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    bool dimsScreen() const override { return popup->isActiveSelf(); }
 
 private:
     Routine closeAfterPause();

@@ -1,6 +1,7 @@
 #include "game/ui/trail/AnimationRootManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "game/model/ApplicationModel.h"
@@ -72,6 +73,7 @@ void AnimationRootManager::TurnOnResourceTrail(std::string_view type, std::strin
     QuorvelLogger::Log("ResourceTrail: Show {}", trail->logName);
     showOnly(trail, message);
     m_trailAnimController->setTrigger(trail->trigger);
+    playSound(trail->sound);
 }
 
 void AnimationRootManager::ResetAnimationSystem() {

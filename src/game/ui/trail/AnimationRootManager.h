@@ -42,6 +42,7 @@ private:
         std::string_view type;
         std::string_view trigger;
         std::string_view logName;
+        std::string_view sound;
         Ref<SceneObject> object;
         Ref<Text> message;
     };
@@ -52,9 +53,9 @@ private:
     Ref<SceneObject> m_resourceTrailContainer;
     Ref<Animator> m_trailAnimController;
     std::array<Trail, 3> m_trails{{
-        {LocalEvents::AnimationEventFlyGemsTowards, "gem", "buying_gems", "gems"},
-        {LocalEvents::AnimationEventFlyGoldTowards, "gold", "buying_coins", "gold"},
-        {LocalEvents::AnimationEventFlyGemAndGoldTowards, "both", "buying_gems_gold", "both"},
+        {LocalEvents::AnimationEventFlyGemsTowards, "gem", "buying_gems", "gems", "sfx_gems"},
+        {LocalEvents::AnimationEventFlyGoldTowards, "gold", "buying_coins", "gold", "sfx_coins"},
+        {LocalEvents::AnimationEventFlyGemAndGoldTowards, "both", "buying_gems_gold", "both", "SFX_UI_Reward"},
     }};
 };
 
