@@ -1,0 +1,142 @@
+#include "UiTest.h"
+#include "game/model/records/vOShopCardDataV2.h"
+#include "platform/Preferences.h"
+
+namespace quorvel {
+namespace {
+
+using enum DialogId;
+
+/// Keeps the one number by which a test knows its request.
+class SampleDialog : public BaseDialog,
+                     public DialogPresenter_i<LootBoxOpeningContent>,
+                     public DialogPresenter_i<PlayerLevelUpContent>,
+                     public DialogPresenter_i<InterstitialContent> {
+public:
+    void present(const LootBoxOpeningContent& content) override { mark = content.LootCaseCoverId; }
+    void present(const PlayerLevelUpContent& content) override { mark = content.LevelForLevelUp; }
+    void present(const InterstitialContent& content) override { mark = content.DurationStart; }
+
+    std::int64_t mark = 0;
+};
+
+REGISTER_COMPONENT(SampleDialog);
+
+class DialogManagerTest : public UiTest {
+protected:
+    DialogManagerTest() {
+        for (const DialogId id : {LootBoxOpeningDialog, PlayerLevelUpDialog, InterstitialDialog,
+                                  ClaimDailyRewardsDialog, ProfilesDialog, RankupAnimationDialog})
+            Template::fromText(std::string(nameOf(id)),
+                               R"(Node { anchors.fill: parent; Script { type: "SampleDialog" } })");
+    }
+
+    void openCase(int cover, Action<> claim) {
+        dialogs->OpenLootBoxOpeningDialog({}, {}, CueCategory::Rare, cover, std::move(claim));
+    }
+
+    /// What is on screen a frame later, from the bottom up.
+    static std::string shown() {
+        Application::step();
+        std::string list;
+        for (const auto& dialog : findComponents<SampleDialog>())
+            list +=
+                fmt::format("{}{}:{}", list.empty() ? "" : " ", static_cast<int>(dialog->m_dialog_id), dialog->mark);
+        return list;
+    }
+};
+
+TEST_F(DialogManagerTest, RequestsBehindAShowingDialogAppearOnceAndInOrder) {
+    openCase(1, note("first"));
+    ASSERT_EQ(shown(), "16:1");
+    EXPECT_EQ(dialogs->findDialog(LootBoxOpeningDialog)->object()->size(), Screen::canvasSize());
+    openCase(2, note("second"));
+    dialogs->OpenPlayerLevelUpDialog({}, 7, note("level"));
+    openCase(3, note("third"));
+    EXPECT_EQ(shown(), "16:1");
+
+    for (const auto& [closed, next] : {std::pair{LootBoxOpeningDialog, "16:2"},
+                                       {LootBoxOpeningDialog, "12:7"},
+                                       {PlayerLevelUpDialog, "16:3"},
+                                       {LootBoxOpeningDialog, ""}}) {
+        dialogs->SafeClose(closed);
+        EXPECT_EQ(shown(), next);
+    }
+    EXPECT_EQ(trace, "first second level third");
+}
+
+TEST_F(DialogManagerTest, TwoRequestsForOneIdInOneFrameKeepTheirOwnRewards) {
+    openCase(1, note("first"));
+    openCase(2, note("second"));
+    EXPECT_EQ(shown(), "16:1");
+    const auto first = dialogs->findDialog(LootBoxOpeningDialog);
+    first->OnClose();
+    first->OnClose(); // Must not reach its successor.
+    EXPECT_EQ(shown(), "16:2");
+    EXPECT_EQ(trace, "first");
+}
+
+TEST_F(DialogManagerTest, ARequestFromACloseCallbackIsShownNext) {
+    openCase(1, [this] { openCase(2, {}); });
+    shown();
+    dialogs->SafeClose(LootBoxOpeningDialog);
+    EXPECT_EQ(shown(), "16:2");
+}
+
+TEST_F(DialogManagerTest, TheQueueSurvivesEveryWayOfClosing) {
+    dialogs->OpenDialogAsMainModal(RankupAnimationDialog, note("ended"));
+    openCase(1, note("claimed"));
+    dialogs->OpenPlayerLevelUpDialog({}, 7, {});
+    ASSERT_EQ(shown(), "11:0");
+
+    dialogs->OpenDialog(ProfilesDialog);
+    dialogs->CloseDialog(ProfilesDialog);
+    EXPECT_EQ(shown(), "11:0");
+    dialogs->CloseDialog(RankupAnimationDialog);
+    EXPECT_EQ(shown(), "16:1");
+    dialogs->CloseAllDialog();
+    EXPECT_EQ(shown(), "12:7");
+    EXPECT_EQ(trace, "ended");
+}
+
+TEST_F(DialogManagerTest, TheDailyClaimShowsAtOnceAndEndsOnlyItsOwnEntry) {
+    dialogs->OpenDialogAsMainModal(ProfilesDialog, note("calendar"));
+    openCase(1, {});
+    shown();
+    dialogs->OpenLootBoxOpeningDailyReward({}, CueCategory::Common, note("claim"));
+    EXPECT_EQ(shown(), "1:0 36:0");
+
+    dialogs->SafeClose(ClaimDailyRewardsDialog);
+    EXPECT_EQ(shown(), "1:0");
+    dialogs->SafeClose(ProfilesDialog);
+    EXPECT_EQ(shown(), "16:1");
+    EXPECT_EQ(trace, "claim calendar");
+}
+
+TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {
+    const auto startTime = [this] {
+        dialogs->OpenInterstitial(std::make_shared<vOShopCardDataV2>(), {}, CueCategory::Epic, 1, 1, {}, note("end"));
+        shown();
+        const auto time = dialogs->GetDialog<SampleDialog>(InterstitialDialog)->mark;
+        dialogs->SafeClose(InterstitialDialog);
+        return time;
+    };
+    const std::int64_t now = Clock::utcMillis();
+    EXPECT_EQ(startTime(), now);
+    EXPECT_EQ(Preferences::getString("COL0_0"), "COL0_0");
+    Preferences::setFloat("COL0_0_DURATION", 4096);
+    EXPECT_EQ(startTime(), 4096);
+    EXPECT_EQ(trace, "end end");
+}
+
+TEST_F(DialogManagerTest, AnIdWithoutATemplateClosesByItself) {
+    dialogs->OpenDialog(SettingsSubDialog, note("accept"), note("cancel"), note("direct"));
+    dialogs->OpenDialogAsMainModal(OptionsSubDialog, note("queued"));
+    openCase(1, {});
+    Application::stepFrames(3);
+    EXPECT_EQ(trace, "direct queued");
+    EXPECT_EQ(shown(), "16:1");
+}
+
+} // namespace
+} // namespace quorvel
