@@ -22,7 +22,7 @@ def ball(colour, striped=False, spot=0.5):
 
 def numbered(number):
     colour = NUMBERED[(number - 1) % len(NUMBERED)]
-    return [ball(colour, striped=number > 8), text(0, 28, str(number), 78, "#141a2c", family="Lato", font_weight="900")]
+    return [ball(colour, striped=number > 8), text(0, 28, str(number), 78, "#141a2c", family="Lato")]
 
 
 def resting(x, floor, radius, body):
