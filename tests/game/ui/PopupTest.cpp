@@ -51,7 +51,8 @@ TEST_F(PopupTest, ClosingAllSparesOnlyHiddenSingleInstances) {
                              popups->GetPopupAsCopy(PopupId::ErrorPopup)};
     popups->CloseAllPopup();
     Application::step();
-    EXPECT_THAT(others, testing::Each(nullptr));
+    for (const auto& popup : others)
+        EXPECT_FALSE(popup);
     EXPECT_EQ(popups->GetPopup(PopupId::NoticePopup), hidden);
     EXPECT_EQ(trace, "");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "game/model/ApplicationModel.h"
+#include "game/shell/PreloaderManager.h"
 
 namespace quorvel {
 
@@ -14,7 +15,12 @@ void SettingsPopup::bind(Binder& scene) {
 
 void SettingsPopup::GotoHome() {
     OnClose();
-    // PENDING(shell): PreloaderManager switches back to the application scene, or loads it.
+    if (PreloaderManager::IsApplicationSceneLoaded()) {
+        PreloaderManager::EnableLoadedSceneObjects(0);
+        PreloaderManager::DisableLoadedSceneObjects(1);
+    } else {
+        PreloaderManager::Instance().LoadScene(PreloaderManager::applicationScene);
+    }
     broadcast(LocalEvents::ChangeScreen, {.Id = 1, .Name = ScreenNames::MainHomeScreen}, NavigationButtonId::Home);
 }
 
