@@ -6,6 +6,7 @@
 #include "driver/Command.h"
 #include "driver/Gallery.h"
 #include "driver/Lockstep.h"
+#include "driver/qt/Window.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/localization/Localization.h"
@@ -33,7 +34,7 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_dataFolder(st
     Log::written.add(this, &Driver::noteLog);
     Clock::useSteppedTime(m_options.startUtcMillis);
     pool::fixedpoint::FastMath::seedRandom(m_options.seed);
-    QtHost::get();
+    window::isolate();
 
     LaunchOptions& launch = m_options.launch;
     if (!launch.dataDir)
@@ -90,11 +91,12 @@ void Driver::finish() {
     runLogged("quitting", Application::quitting);
     closeWorld();
     if (m_faults > 0)
-        throw Failure(fmt::format("{} fault(s) were logged", m_faults));
+        throw Failure(fmt::format("{} faults or missing terms were logged", m_faults));
 }
 
-void Driver::noteLog(LogLevel level, const std::string& /*message*/) {
-    m_faults += level == LogLevel::Fault;
+void Driver::noteLog(LogLevel level, const std::string& message) {
+    // The game has a default text to fall back on and only warns, but five languages' players would read English.
+    m_faults += level == LogLevel::Fault || message.starts_with("Missing translation");
 }
 
 void Driver::run(std::string_view line) {

@@ -3,6 +3,7 @@
 #include "driver/Journey.h"
 #include "driver/Lockstep.h"
 #include "engine/app/Application.h"
+#include "support/TemporaryFolder.h"
 
 #include <unistd.h>
 
@@ -73,6 +74,8 @@ bool run(const std::vector<std::string>& arguments) {
     }
 
     prepareEnvironment(options);
+    const TemporaryFolder runtimeFolder;
+    setenv("XDG_RUNTIME_DIR", runtimeFolder.path().c_str(), 1);
     return journey ? journey->play(options) : options.gallery ? Page::runAll(options) : follow(options);
 }
 

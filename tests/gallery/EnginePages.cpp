@@ -46,6 +46,10 @@ class EngineSampleView : public Component {
 
 REGISTER_COMPONENT(EngineSampleView);
 
+GALLERY_PAGE(Empty) {
+    page.stage();
+}
+
 GALLERY_PAGE(EngineSample) {
     page.show("EngineSample");
 }

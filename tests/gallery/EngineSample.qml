@@ -57,6 +57,7 @@ Node {
         SampleButton { objectName: "Roll"; text: "Roll the ball"; onClicked: view.call("OnClickRoll") }
         SampleButton { objectName: "Shut"; text: "Cover all"; onClicked: view.call("OnClickCover", true) }
         SampleButton { objectName: "Locked"; text: "Locked"; interactable: false; onClicked: view.call("Show", "Unlocked") }
+        SampleButton { objectName: "Call"; text: "Call by name"; onClicked: view.call(name.text) }
         Editable {
             id: name
 
@@ -85,7 +86,7 @@ Node {
     // Plain, then through the picture shader: grey, tinted and partly filled.
     Row {
         x: 600
-        y: 700
+        y: 800
         spacing: 20
 
         Picture { sprite: "icon_gold"; width: 170; height: 170 }

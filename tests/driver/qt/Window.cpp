@@ -63,6 +63,16 @@ void collect(const QQuickItem& item, Bounds clip, qreal opacity, std::vector<Ele
         elements[index].end = elements.size();
 }
 
+/// Qt's rows and columns arrange themselves just before they are drawn, which a hidden window never is.
+void arrangePositioners(QQuickItem& item) {
+    if (!item.isVisible())
+        return;
+    for (QQuickItem* child : item.childItems())
+        arrangePositioners(*child);
+    if (item.inherits("QQuickBasePositioner"))
+        item.ensurePolished();
+}
+
 void send(QEvent&& event) {
     QCoreApplication::sendEvent(&QtHost::get().window(), &event);
 }
@@ -83,8 +93,13 @@ void sendKeyEvent(bool down, int key, const QString& text) {
 
 } // namespace
 
+void isolate() {
+    QtHost::get().window().setFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+}
+
 std::vector<Element> drawnElements() {
-    const QQuickItem& canvas = QtHost::get().canvas();
+    QQuickItem& canvas = QtHost::get().canvas();
+    arrangePositioners(canvas);
     std::vector<Element> elements;
     collect(canvas, {{}, toVec2({canvas.width(), canvas.height()})}, 1, elements);
     return elements;

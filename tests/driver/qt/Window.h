@@ -7,6 +7,9 @@ namespace drive::window {
 
 enum class Mouse { Press, Move, Release };
 
+/// Keeps the display's own pointer and focus away from the window while it is shown for a screenshot.
+void isolate();
+
 std::vector<Element> drawnElements();
 /// From canvas units with y down to the engine's screen points.
 tindral::Vec2 toScreen(tindral::Vec2 point);
