@@ -57,7 +57,8 @@ Node {
         SampleButton { objectName: "Roll"; text: "Roll the ball"; onClicked: view.call("OnClickRoll") }
         SampleButton { objectName: "Shut"; text: "Cover all"; onClicked: view.call("OnClickCover", true) }
         SampleButton { objectName: "Locked"; text: "Locked"; interactable: false; onClicked: view.call("Show", "Unlocked") }
-        SampleButton { objectName: "Call"; text: "Call by name"; onClicked: view.call(name.text) }
+        // Lets a test cause a fault.
+        SampleButton { objectName: "Call"; active: name.text === "Missing"; text: "Call it"; onClicked: view.call(name.text) }
         Editable {
             id: name
 
