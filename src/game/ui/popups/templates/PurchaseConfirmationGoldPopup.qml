@@ -21,7 +21,7 @@ Node {
         fallbackTitle: "POPUP_PURCHASE"
         acceptTerm: "POPUP_BUY"
         // A price that is too high comes in red, which cannot be read on green.
-        acceptButton.tone: /ff0000/i.test(acceptButton.label.shownText) ? Theme.slate : Theme.green
+        acceptButton.tone: /ff0000/i.test(acceptButton.label.shownText) ? Theme.softText : Theme.green
         onDismissing: script.call("OnExit")
 
         PopupTreasure { sprite: "shop_gold_5" }
