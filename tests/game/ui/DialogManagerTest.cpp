@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "game/model/ApplicationModel.h"
 #include "game/model/records/vOShopCardDataV2.h"
 #include "platform/Preferences.h"
 
@@ -127,6 +128,32 @@ TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {
     Preferences::setFloat("COL0_0_DURATION", 4096);
     EXPECT_EQ(startTime(), 4096);
     EXPECT_EQ(trace, "end end");
+}
+
+TEST_F(DialogManagerTest, FullScreenAndRankUpDialogsHideTheScreens) {
+    dialogs->object()->destroy();
+    Application::step();
+    const auto root = build(R"(Node {
+        Node { id: home; objectName: "Home" }
+        Node { id: holder; objectName: "Holder" }
+        ResourceTrailLayer { id: trail }
+        DialogLayer { sceneGroup: [home, trail]; screenHolder: holder }
+    })");
+    dialogs = DialogManager::GetInstance();
+    Application::step();
+
+    broadcastAnimation(LocalEvents::AnimationEventFlyGoldTowards);
+    ASSERT_TRUE(SceneObject::find("GoldTrail"));
+    dialogs->DisableScreenGroup();
+    EXPECT_FALSE(SceneObject::find("Home"));
+    dialogs->EnableScreenGroup();
+    EXPECT_TRUE(SceneObject::find("Home"));
+    EXPECT_FALSE(SceneObject::find("GoldTrail"));
+
+    dialogs->OpenDialog(RankupAnimationDialog);
+    EXPECT_FALSE(SceneObject::find("Holder"));
+    dialogs->CloseAllDialog();
+    EXPECT_TRUE(SceneObject::find("Holder"));
 }
 
 TEST_F(DialogManagerTest, AnIdWithoutATemplateClosesByItself) {

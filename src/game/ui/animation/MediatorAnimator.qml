@@ -3,7 +3,7 @@ import Tindral
 
 // The clips of an AnimationMediator on the same Node: `target` fades, slides and grows in and out.
 //
-//     Script { type: "AnimationMediator"; property Script m_animator: motion }
+//     Script { type: "AnimationMediator"; property QtObject m_animator: motion }
 //     MediatorAnimator { id: motion; target: panel; slide: Qt.point(0, 80) }
 //
 // For a look of its own a panel leaves `target` out and binds to `presence`, `selected` and `locked`.
@@ -42,7 +42,7 @@ Animator {
     onLockedChanged: pose()
     Component.onCompleted: {
         if (target)
-            target.transform.push(shift);
+            target.transform.push(shift); // qmllint disable
     }
 
     Clip {

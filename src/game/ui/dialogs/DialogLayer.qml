@@ -6,7 +6,7 @@ Node {
     id: root
 
     // What full-screen dialogs switch off: the screens and the ResourceTrailLayer.
-    property list<Item> sceneGroup
+    property alias sceneGroup: manager.sceneGroup
     // What the rank-up dialogs switch off.
     property Item screenHolder
 
@@ -15,8 +15,9 @@ Node {
     z: 800
 
     Script {
+        id: manager
         type: "DialogManager"
-        property list<Item> sceneGroup: root.sceneGroup
+        property list<Item> sceneGroup
         property Item m_container: container
         property Item m_screenHolder: root.screenHolder
         property Item m_stackContainer: waiting

@@ -17,7 +17,7 @@ Row {
 
             required property int index
             required property int modelData
-            property real hop: 0
+            property real hop
 
             width: row.ballSize
             height: row.ballSize * 1.6

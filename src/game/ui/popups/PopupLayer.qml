@@ -13,11 +13,12 @@ Node {
     }
     // A closed popup is gone at once; this lets its dimmer fade.
     Rectangle {
+        id: dimmer
         anchors.fill: parent
         color: Theme.dimmer
         opacity: 0
 
-        NumberAnimation on opacity { id: fade; running: false; from: 1; to: 0; duration: Theme.normal }
+        NumberAnimation { id: fade; target: dimmer; property: "opacity"; from: 1; to: 0; duration: Theme.normal }
     }
     Node {
         id: container

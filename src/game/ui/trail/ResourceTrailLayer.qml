@@ -17,7 +17,7 @@ Node {
     Script {
         type: "AnimationRootManager"
         property Script animationHandlerResourceTrail: events
-        property Script m_trailAnimController: animator
+        property QtObject m_trailAnimController: animator
         property Item m_resourceTrailContainer: trails
         property Item m_gemTrail: gems
         property Item m_goldTrail: gold

@@ -27,6 +27,7 @@ Well {
         height: parent.height
         horizontalAlignment: Text.AlignLeft
     }
+    // PENDING(widgets): a CustomSlider script ties the slider to the volume of `volumeType`.
     ValueSlider {
         id: slider
         objectName: row.volumeType === 1 ? "MusicVolume" : "EffectsVolume"

@@ -15,7 +15,7 @@ PopupFrame {
 
     Script {
         type: "AnimationMediator"
-        property Script m_animator: motion
+        property QtObject m_animator: motion
     }
     MediatorAnimator { id: motion }
     BouncingBalls { anchors.horizontalCenter: parent.horizontalCenter }

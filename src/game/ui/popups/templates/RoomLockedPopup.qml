@@ -15,7 +15,7 @@ MessageFrame {
         property Item m_badgeImage: badge
         property Item m_divisionName: division
         property Item m_specsInfo: specs
-        property list<Item> m_divisionHeader: banners.children
+        property list<Item> m_divisionHeader: banners.children // qmllint disable
     }
 
     Picture {
