@@ -30,7 +30,7 @@ Node {
         property Item m_launches: launches
         property Item m_name: name
         property Item m_cover: cover
-        property Script m_animator: animator
+        property Animator m_animator: animator
 
         type: "EngineSampleView"
     }
