@@ -1,0 +1,8 @@
+import Tindral
+
+// PENDING(chat): the whole view.
+Node {
+    anchors.fill: parent
+
+    Script { type: "QuickChatMainView" }
+}

@@ -1,0 +1,9 @@
+import Tindral
+
+// PENDING(gameover): the whole view.
+Node {
+    anchors.fill: parent
+
+    Script { type: "GameOverOverlayView" }
+    Script { type: "GameOverRematchController" }
+}
