@@ -1,6 +1,8 @@
 #include "game/leagues/LeagueHost.h"
 
 #include "game/leagues/ZorvenleaguePayload.h"
+#include "game/shell/CoreManager.h"
+#include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 
@@ -10,8 +12,7 @@ bool LeagueHost::isInMatch() const {
 }
 
 bool LeagueHost::hasFinishedTutorial() const {
-    // PENDING(tutorial): FTUEModule::HasFinishedFTUE.
-    return true;
+    return FTUEModule::Instance().HasFinishedFTUE;
 }
 
 void LeagueHost::leaderboardArrivedInMatch() {
@@ -19,7 +20,7 @@ void LeagueHost::leaderboardArrivedInMatch() {
 }
 
 void LeagueHost::divisionsAreKnown() {
-    // PENDING(shell): CoreManager::InitializeOtherManagersThatNeedsDivisions.
+    CoreManager::Instance().InitializeOtherManagersThatNeedsDivisions();
 }
 
 void LeagueHost::showOrQueueDialog(ZorvenleaguePayload /*payload*/) {

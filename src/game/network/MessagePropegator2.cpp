@@ -5,6 +5,7 @@
 #include "game/model/cues/Inventory.h"
 #include "game/model/player/Wallet.h"
 #include "game/profile/FriendList.h"
+#include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 
@@ -19,7 +20,8 @@ MessagePropegator2& MessagePropegator2::getMessagePropegator() {
 
 void MessagePropegator2::loungeLoginOK(const LoginRecord& login) {
     Log::info("loungeLoginOK");
-    // PENDING(tutorial): set FTUEModule's HasFinishedFTUE to login.completedFtue here, ahead of every subscriber.
+    // Ahead of every subscriber, since many of them ask.
+    FTUEModule::Instance().HasFinishedFTUE = login.completedFtue;
     LoungeLoginOK(login);
 }
 

@@ -61,11 +61,15 @@ private:
 
     struct Channel {
         AudioSource source;
+        Task fadeIn;
         Task fadeOut;
-        bool suspended = false;
+
+        /// Playing, and not on its way out.
+        bool isPlayingOn() const { return source.isPlaying() && !fadeOut.isRunning(); }
     };
 
     Channel* find(std::string_view clipName);
+    Task ramp(Channel* channel, float target, float duration);
     Task fadeIn(Channel* channel, float duration);
     Task fadeOut(Channel* channel, float duration);
 

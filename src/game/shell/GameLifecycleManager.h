@@ -38,7 +38,6 @@ private:
     void scheduledMaintenance(std::int64_t millisUntilStart);
     void connectionGivenUp();
     void connectionRestored();
-    void HandleLowMemory();
     void onQuit();
 
     std::int64_t a_nMillisToMaintenance = 0;

@@ -41,6 +41,7 @@ private:
     /// Milliseconds until it closes by itself.
     int m_duration = 0;
     FTUEStates state = FTUEStates::NONE;
+    Task m_closing;
 };
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "game/model/tools/DateTime.h"
 #include "game/model/tools/JsonFields.h"
+#include "game/tutorial/FTUEModule.h"
 #include "platform/LaunchOptions.h"
 
 #include <fmt/core.h>
@@ -78,8 +79,7 @@ void StartupFeatureConfiguration::applyOverrides(const Json& overrides) {
 }
 
 bool StartupFeatureConfiguration::FTUEIsFinished() const {
-    // PENDING(tutorial): also require FTUEModule's HasFinishedFTUE.
-    return !m_simulateFTUEOngoing;
+    return !m_simulateFTUEOngoing && FTUEModule::Instance().HasFinishedFTUE;
 }
 
 } // namespace quorvel

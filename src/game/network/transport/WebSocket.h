@@ -28,7 +28,6 @@ public:
     static constexpr double nRECONNECT_TIMEOUT = 10;
     static constexpr int maxReconnectAttempts = 3;
 
-    // PENDING(shell): open DisconnectionPopup on GaveUp, with test() as its accept action, and close it on Restored.
     /// The last reconnect attempt has failed; nothing more happens until `test` or `newSocket`.
     static inline Event<> GaveUp;
     static inline Event<> Restored;

@@ -1,0 +1,86 @@
+#include "game/login/LoginTools.h"
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/player/UserProfileManager.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/model/records/vOUserData.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/SHA1Generator.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
+#include "platform/Preferences.h"
+#include "platform/Secrets.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::string_view guestTokenKey = "guestToken";
+constexpr std::string_view accessTokenKey = "accessToken";
+
+/// Earlier versions kept tokens among the preferences; that copy goes once the secret is safely stored.
+void storeSecret(std::string_view key, std::string_view value) {
+    if (Secrets::get(key) == value || Secrets::set(key, value))
+        Preferences::deleteKey(key);
+}
+
+std::string makeGuestToken() {
+    QuorvelLogger::Log("Generating guestToken");
+    // The token is the whole account, so its random part must be too long to guess.
+    Random& random = Random::shared();
+    const std::uint64_t high = random.next();
+    return SHA1Generator::calculateSHA1(
+        fmt::format("{}:{}.{}:{}", Clock::utcMillis(), high, random.next(), Clock::time()));
+}
+
+} // namespace
+
+std::string guestToken() {
+    std::string token = Secrets::get(guestTokenKey).value_or("");
+    if (token.empty())
+        token = Preferences::getString(guestTokenKey);
+    if (token.empty())
+        token = makeGuestToken();
+    storeSecret(guestTokenKey, token);
+    return token;
+}
+
+void storeAccessToken(std::string_view token) {
+    storeSecret(accessTokenKey, token);
+}
+
+bool isLoggedIn() {
+    const auto& user = applicationModel().UserData;
+    return user && user->IsLoggedIn;
+}
+
+std::shared_ptr<vOPlayerData> adoptOwnProfile() {
+    const UserProfilePtr profile = UserProfileManager::getUserProfileManager().getUserProfile();
+    if (!profile)
+        throw std::logic_error("the player's profile has not arrived");
+
+    ApplicationModel& model = applicationModel();
+    model.UserProfile = profile;
+    model.UserData = std::make_shared<vOUserData>(
+        vOUserData{std::to_string(profile->getUserProfileID()), profile->getDisplayName(), "", true});
+    model.PlayerData = std::make_shared<vOPlayerData>();
+    model.PlayerData->Owner = model.UserData->UserId;
+    model.PlayerData->Level = profile->getLevel();
+    return model.PlayerData;
+}
+
+void announceLogin() {
+    broadcast(LocalEvents::UpdatePlayerData);
+    AnalyticsManager::Instance().SetLogin();
+}
+
+void finishLoginProgress() {
+    const auto dialog = DialogManager::GetInstance()->findDialog(DialogId::PleaseWaitDialogAsLoader);
+    if (const auto loader = dialog.as<PleaseWaitDialogAsLoaderView>())
+        loader->Finalize();
+}
+
+} // namespace quorvel

@@ -1,0 +1,52 @@
+import QtQuick
+import Tindral
+
+// Everything outside a match. A match switches these roots off; the three layers at the end leave the scene and stay on.
+Scene {
+    Node {
+        id: applicationCamera
+        objectName: "ApplicationCamera"
+
+        Camera {}
+    }
+    Node {
+        objectName: "Managers"
+
+        Script {
+            type: "ServiceStarter"
+            property Item m_ftueAppView: tutorial
+        }
+        Script {
+            type: "ScreenManager"
+            property Item m_screenHolder: screens
+            property Item m_applicationCamera: applicationCamera
+        }
+        Script { type: "ApplicationManager" }
+        Script { type: "ApplicationStateMonitor" }
+    }
+    Node {
+        objectName: "ApplicationCanvas"
+        anchors.fill: parent
+
+        CanvasLayer { camera: applicationCamera }
+        Node {
+            id: screens
+            objectName: "Screens"
+            anchors.fill: parent
+
+            HomeScreen {}
+            LoginScreen {}
+        }
+        HomeTutorialOverlay {
+            id: tutorial
+            objectName: "HomeTutorialOverlay"
+        }
+    }
+
+    DialogLayer {
+        sceneGroup: [screens, trail]
+        screenHolder: screens
+    }
+    ResourceTrailLayer { id: trail }
+    PopupLayer {}
+}

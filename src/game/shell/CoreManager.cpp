@@ -1,0 +1,103 @@
+#include "game/shell/CoreManager.h"
+
+#include "base/Instances.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/leagues/LeagueDataManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/network/MessagePropegator2.h"
+#include "game/rooms/model/GatedWagersManager.h"
+#include "game/rooms/model/RoomManager.h"
+#include "game/rooms/model/SeasonRoomManager.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace quorvel {
+
+CoreManager& CoreManager::Instance() {
+    return instanceOf<CoreManager>();
+}
+
+void CoreManager::Initialize() {
+    if (std::exchange(m_didInitialized, true))
+        return;
+    constexpr int framesPerSecond = 60;
+    Application::setTargetFrameRate(framesPerSecond);
+    applicationModel();
+    m_platform = "android";
+    AnalyticsManager::Instance().Initialize();
+    LastOrientation = currentOrientation();
+    Screen::resized.add(this, &CoreManager::checkOrientation);
+
+    // PENDING(shop): create ShopLocalService with m_platform and call InitializeIAPService; add their getters.
+    GetLeagueDataManager().Initialize();
+    // PENDING(cases): create and initialise DailyRewardManager; add GetDailyRewardManager.
+    if (features().m_gatedWagersOn)
+        GatedWagersManager::Instance().InitializeAsTest();
+    // PENDING(shop): create InterstitialManager and start RunBasicTest; add GetInterstitialManager.
+    MessagePropegator2::PromotionOffers.add(this, &CoreManager::InitializeOtherOffers);
+}
+
+void CoreManager::InitializeOtherManagersThatNeedsDivisions() {
+    SeasonRoomManager::Instance().Initialize();
+    // PENDING(home): initialise RateManager; NotificationManager if m_hasPushNotifications; ClubsChatManager if
+    // m_isClubTurnedOn.
+}
+
+void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& /*offers*/) {
+    if (std::exchange(m_otherOffersInitialized, true))
+        return;
+    // PENDING(shop): initialise PromotionOfferModule with the offers and, on its first DonePromotionOfferPeek,
+    // OneTimeOfferModule with the same ones.
+}
+
+LeagueDataManager& CoreManager::GetLeagueDataManager() {
+    return LeagueDataManager::Instance();
+}
+
+QuickChatManager* CoreManager::GetQuickChatManager() {
+    // PENDING(chat): while m_emojiOn, QuickChatManager's instance, initialised at the first call.
+    return nullptr;
+}
+
+void CoreManager::EnableGoogleLoginButton(bool enable) {
+    HasGoogleSignIn = enable;
+    broadcast(enable ? LocalEvents::EnableGoogleSignIn : LocalEvents::DisableGoogleSignIn);
+}
+
+void CoreManager::ShowLoginProgressScreen() {
+    DialogManager::GetInstance()->OpenDialog(DialogId::PleaseWaitDialogAsLoader);
+}
+
+void CoreManager::OnGameLoadingFinished(bool a_success) {
+    QuorvelLogger::Log("OnGameLoadingFinished: {}", a_success);
+    // PENDING(matchmaking): OnGameLoaded of the MatchMakingView on ScreenManager's current screen, if it has one.
+    // PENDING(rooms): then, on success, LocationCardView::onGameLoaded if it is set.
+}
+
+void CoreManager::GoBackToHomeScreen() {
+    // PENDING(matchmaking): GoBackToHomeScreen of the MatchMakingView on ScreenManager's current screen, if it has one.
+}
+
+bool CoreManager::IsFirstRoom(std::int64_t roomId) {
+    const Rooms& rooms = RoomManager::getRoomManager().getCurrentRooms();
+    return !rooms.empty() && rooms.front()->getRoomID() == roomId;
+}
+
+CoreManager::Orientation CoreManager::currentOrientation() {
+    return Screen::isLandscape() ? Orientation::Landscape : Orientation::Portrait;
+}
+
+void CoreManager::checkOrientation() {
+    if (currentOrientation() != LastOrientation)
+        ExternalInterfaceChangeOrientation();
+}
+
+void CoreManager::ExternalInterfaceChangeOrientation() {
+    LastOrientation = currentOrientation();
+    broadcast(LocalEvents::OnOrientationChange);
+}
+
+} // namespace quorvel

@@ -1,0 +1,32 @@
+import QtQuick
+import Tindral
+
+// Covers everything while a scene loads.
+Node {
+    id: root
+    objectName: "Preloader"
+    anchors.fill: parent
+    z: 950
+
+    Script {
+        type: "PreloaderView"
+        property Item m_preloaderBar: title.bar
+        property Item m_loadingText: title.bar.label
+        property Script m_animator: animator
+    }
+    Animator {
+        id: animator
+        initial: "Shown"
+
+        Clip {
+            name: "Shown"
+            PropertyAction { target: root; property: "opacity"; value: 1 }
+        }
+        Clip {
+            name: "Out"
+            NumberAnimation { target: root; property: "opacity"; to: 0; duration: Theme.slow; easing.type: Easing.InQuad }
+            ClipEvent { handler: "OnHidden" }
+        }
+    }
+    LoadingPage { id: title }
+}

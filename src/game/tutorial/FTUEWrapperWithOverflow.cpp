@@ -1,0 +1,55 @@
+#include "game/tutorial/FTUEWrapperWithOverflow.h"
+
+#include "engine/scene/Binder.h"
+#include "game/model/ApplicationModel.h"
+#include "game/tutorial/FTUEModule.h"
+#include "game/ui/animation/AnimationMediatorHome.h"
+#include "game/ui/buttons/NavigationButton.h"
+
+namespace quorvel {
+
+REGISTER_COMPONENT(FTUEWrapperWithOverflow);
+
+void FTUEWrapperWithOverflow::bind(Binder& scene) {
+    FTUEWrapper::bind(scene);
+    scene.field("m_overflowContainer", m_overflowContainer);
+    scene.field("m_copyTemplate", m_copyTemplate);
+}
+
+void FTUEWrapperWithOverflow::Show() {
+    FTUEWrapper::Show();
+    if (!m_overflowObject)
+        return;
+    if (m_copy)
+        m_copy->destroy();
+    m_copy = m_copyTemplate.instantiate(m_overflowContainer);
+    m_copy->setScale(m_overflowObject->scale());
+    m_copy->setWorldPosition(m_overflowObject->worldPosition());
+
+    prepareNavigationButton();
+    // PENDING(cues): a HomeCueCardView copy gets scale 0.75, the source's cue data and details, no arrows, and its
+    // breadcrumbs. A copy that holds a CustomButtonAdjustableText hides the source, moves up by 96.78046 and calls
+    // OnButtonClicked.
+}
+
+void FTUEWrapperWithOverflow::prepareNavigationButton() {
+    const auto button = m_copy->component<NavigationButton>();
+    if (!button)
+        return;
+    button->AddCaseToBeSeen("ftuecue", "ftuecue_1");
+    button->AddBreadcrumbForFTUEOnly(1);
+    button->IsActive = button->IsEnabled = true;
+    button->Clicked.add(this, &FTUEWrapperWithOverflow::OnNavigationClicked);
+    if (const auto mediator = m_copy->component<AnimationMediatorHome>())
+        mediator->ClickedMenuButton.add(this, &FTUEWrapperWithOverflow::OnNavigationClicked);
+}
+
+void FTUEWrapperWithOverflow::OnNavigationClicked() {
+    const FTUEStates current = FTUEModule::Instance().GetCurrentState();
+    if (current == FTUEStates::STATE_15)
+        broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Home);
+    else if (current == FTUEStates::STATE_10)
+        broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Cues);
+}
+
+} // namespace quorvel

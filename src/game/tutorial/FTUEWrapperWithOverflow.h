@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/tutorial/FTUEWrapper.h"
+
+namespace quorvel {
+
+/// A tutorial step that shows a copy of another view's object above the dimming, so that only that can be pressed.
+class FTUEWrapperWithOverflow : public FTUEWrapper {
+public:
+    void Show() override;
+    void SetOverflowReference(const Ref<SceneObject>& source) { m_overflowObject = source; }
+
+protected:
+    void bind(Binder& scene) override;
+
+private:
+    void prepareNavigationButton();
+    void OnNavigationClicked();
+    void OnButtonClicked() { setActiveIfPresent(m_overflowObject, true); }
+
+    Ref<SceneObject> m_overflowObject;
+    Ref<SceneObject> m_overflowContainer;
+    /// What the source object was made from: live objects cannot be cloned.
+    Template m_copyTemplate;
+    Ref<SceneObject> m_copy;
+};
+
+} // namespace quorvel
