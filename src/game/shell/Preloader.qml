@@ -12,7 +12,7 @@ Node {
         type: "PreloaderView"
         property Item m_preloaderBar: title.bar
         property Item m_loadingText: title.bar.label
-        property Script m_animator: animator
+        property Animator m_animator: animator
     }
     Animator {
         id: animator

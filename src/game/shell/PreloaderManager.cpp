@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Strings.h"
+#include "game/match/GameScript.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/PreloaderView.h"
 
@@ -166,7 +167,8 @@ void PreloaderManager::FindGameScript() {
     }
     QuorvelLogger::Log(
         "PreloaderManager: FindGameScript: GameScript found!!!  Calling GameScript to initiate preloading.");
-    // PENDING(match): gScript = object->component<GameScript>(); gScript->initiatePreloading();
+    gScript = object->component<GameScript>();
+    gScript->initiatePreloading();
 }
 
 void PreloaderManager::EnableLoadedSceneObjects(int position) {

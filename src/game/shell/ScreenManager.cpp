@@ -23,6 +23,9 @@ void ScreenManager::onWake() {
     for (const auto& screen : screens) {
         screen->InitializeDone.add(this, &ScreenManager::onScreenInitialized);
         screen->setActive(true);
+        // A screen without a class of its own has nothing to prepare.
+        if (const BaseScreen& view = *screen; typeid(view) == typeid(BaseScreen))
+            screen->DispatchAfterInitialization();
     }
 }
 

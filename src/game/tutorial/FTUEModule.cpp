@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/login/LoginTools.h"
+#include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/cues/Inventory.h"
@@ -143,7 +144,7 @@ void FTUEModule::StartFTUEGame() {
     finishLoginProgress();
     enterPracticeRoom();
     // PENDING(home): HomeSequenceManager::GoingToGame.
-    // PENDING(match): GameScript::setGameLaunchParameters_FTUE_Tutorial.
+    GameScript::setGameLaunchParameters_FTUE_Tutorial();
     QuorvelLogger::Log("Switch to Game!");
     PreloaderManager::Instance().LoadScene(PreloaderManager::gameScene);
     PreloaderManager::Instance().IsInGame = true;
