@@ -26,6 +26,10 @@ Node {
     property bool styled: false
     property bool textShown: true
 
+    function setFontFamily(family) {
+        line.font.family = family;
+    }
+
     function linkAt(x, y) {
         const point = mapToItem(line, x, y);
         return line.linkAt(point.x, point.y);
