@@ -32,6 +32,11 @@ QNetworkReply* send(const HttpRequest& request) {
     QNetworkRequest message(QUrl(QString::fromStdString(request.url)));
     // Requests are rare, and a connection kept for the next one would by then be stale.
     message.setRawHeader("Connection", "close");
+    if (!request.accessToken.empty()) {
+        message.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + request.accessToken).simplified());
+        // A redirect would carry the token along.
+        message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
     if (!request.form)
         return instanceOf<Network>().get(message);
     message.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
@@ -89,6 +94,10 @@ Http::Http(const HttpRequest& request, int timeoutMs) : m_exchange(std::make_sha
 
 Http Http::get(std::string url, int timeoutMs) {
     return {{std::move(url), std::nullopt}, timeoutMs};
+}
+
+Http Http::getAuthorized(std::string url, std::string accessToken) {
+    return {{std::move(url), std::nullopt, std::move(accessToken)}, DefaultTimeoutMs};
 }
 
 Http Http::postForm(std::string url, HttpForm form, int timeoutMs) {

@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string url;
     /// With a form the request is a POST, else a GET.
     std::optional<HttpForm> form;
+    /// Sent as a bearer token unless empty.
+    std::string accessToken{};
 };
 
 struct HttpResponse {
@@ -35,6 +37,7 @@ public:
     using Responder = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
 
     static Http get(std::string url, int timeoutMs = DefaultTimeoutMs);
+    static Http getAuthorized(std::string url, std::string accessToken);
     /// Build the form before the `co_await`: g++ 12 cannot compile a braced list inside one.
     static Http postForm(std::string url, HttpForm form, int timeoutMs = DefaultTimeoutMs);
 

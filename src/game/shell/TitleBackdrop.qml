@@ -3,4 +3,43 @@ import Tindral
 
 // The game's title picture, with room for a bar or a button from 340 below the middle.
 Backdrop {
+    id: root
+
+    Image {
+        anchors.centerIn: parent
+        scale: Math.max(1, root.width / width, root.height / height)
+        source: Theme.spriteUrl("title_hall")
+    }
+    Image {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -190
+        source: Theme.spriteUrl("title_logo")
+        mipmap: true
+
+        Repeater {
+            model: [Qt.point(215, 275), Qt.point(700, 470), Qt.point(480, 80), Qt.point(905, 440)]
+
+            Image {
+                id: glint
+
+                required property point modelData
+                required property int index
+
+                x: modelData.x - width / 2
+                y: modelData.y - height / 2
+                scale: 0
+                source: Theme.spriteUrl("fx_sparkle")
+
+                SequentialAnimation on scale {
+                    running: root.visible
+                    loops: Animation.Infinite
+
+                    PauseAnimation { duration: 300 + 800 * glint.index }
+                    NumberAnimation { from: 0; to: 1.1; duration: 250; easing.type: Easing.OutQuad }
+                    NumberAnimation { to: 0; duration: 450; easing.type: Easing.InQuad }
+                    PauseAnimation { duration: 2400 - 800 * glint.index }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,36 @@
+#include "driver/Gallery.h"
+#include "game/shell/Launch.h"
+#include "game/ui/dialogs/DialogManager.h"
+
+namespace quorvel {
+
+GALLERY_PAGE(ShellBoot) {
+    launchGame();
+    page.run("wait LoadingBar/\"90%\"");
+    page.shot("loading");
+}
+
+GALLERY_PAGE(ShellLogin) {
+    page.run("server maintenance on Back soon,We are brushing the cloth. Please try again in a few minutes.");
+    page.startGame("WarningPopup");
+    page.seconds(1);
+    page.shot("maintenance");
+    page.run("server maintenance off\n"
+             "server refuse 100 5\n"
+             "tap WarningPopup/Accept\n"
+             "wait PleaseWaitDialogAsLoader");
+    page.shot("connecting");
+    page.run("gone PleaseWaitDialogAsLoader\nwait StartButton");
+    page.shot("refused");
+}
+
+GALLERY_PAGE(ShellHowToPlay) {
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    DialogManager::GetInstance()->OpenDialog(DialogId::HowToPlayDialog);
+    page.seconds(1);
+    page.shot("open");
+    page.run("tap GotIt\ngone HowToPlayDialog");
+}
+
+} // namespace quorvel
