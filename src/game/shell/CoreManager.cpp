@@ -9,6 +9,7 @@
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/rooms/card/LocationCardView.h"
 #include "game/rooms/model/GatedWagersManager.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
@@ -74,7 +75,8 @@ void CoreManager::ShowLoginProgressScreen() {
 void CoreManager::OnGameLoadingFinished(bool a_success) {
     QuorvelLogger::Log("OnGameLoadingFinished: {}", a_success);
     // PENDING(matchmaking): OnGameLoaded of the MatchMakingView on ScreenManager's current screen, if it has one.
-    // PENDING(rooms): then, on success, LocationCardView::onGameLoaded if it is set.
+    if (a_success)
+        LocationCardView::onGameLoaded();
 }
 
 void CoreManager::GoBackToHomeScreen() {

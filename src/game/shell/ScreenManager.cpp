@@ -1,5 +1,6 @@
 #include "game/shell/ScreenManager.h"
 
+#include "base/Scheduler.h"
 #include "engine/scene/Binder.h"
 #include "game/login/FastLogin.h"
 #include "game/model/ApplicationModel.h"
@@ -35,10 +36,15 @@ void ScreenManager::onScreenInitialized() {
         if (processedScreens == screens.size())
             broadcast(LocalEvents::ChangeScreen, {.Id = 0, .Name = ScreenNames::LoginScreen});
     } else if (processedScreens + 1 == screens.size()) { // The login screen never reports in a demo.
-        changeScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
-        m_fastLogin = std::make_shared<FastLogin>();
-        m_fastLogin->Initialize();
+        // The rest of the scene may not have started yet.
+        Scheduler::post(guarded(this, &ScreenManager::startDemo));
     }
+}
+
+void ScreenManager::startDemo() {
+    changeScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
+    m_fastLogin = std::make_shared<FastLogin>();
+    m_fastLogin->Initialize();
 }
 
 void ScreenManager::OnReceiveLocalSignal(const LocalSignal& signal) {

@@ -50,6 +50,7 @@ protected:
 private:
     bool showOnly(ScreenNames name);
     void onScreenInitialized();
+    void startDemo();
     void OnReceiveLocalSignal(const LocalSignal& signal);
 
     Ref<SceneObject> m_screenHolder;
