@@ -18,7 +18,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
-    void onUpdate() override;
+    void onUpdate() override { ComputeTime(); }
 
 private:
     void EvaluateSeasonRoom();
@@ -29,7 +29,6 @@ private:
     std::vector<Ref<SeasonHeaderGroupView>> m_seasonHeaderGroupViews;
     Ref<SeasonHeaderGroupView> m_activeHeaderGroup;
     SeasonRoomID m_seasonRoomID = SeasonRoomID::None;
-    bool m_canCompute = false;
     bool m_onDisplay = false;
 };
 

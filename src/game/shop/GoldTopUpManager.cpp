@@ -1,0 +1,42 @@
+#include "game/shop/GoldTopUpManager.h"
+
+#include "base/Instances.h"
+#include "game/network/GameEnvironment.h"
+#include "game/network/MessagePropegator2.h"
+
+#include <utility>
+
+namespace quorvel {
+
+GoldTopUpManager& GoldTopUpManager::Instance() {
+    return instanceOf<GoldTopUpManager>();
+}
+
+GoldTopUpManager::GoldTopUpManager() {
+    MessagePropegator2::QuickBuyGoldSuccess.add(this, &GoldTopUpManager::OnQuickBuyGoldSuccess);
+    MessagePropegator2::QuickBuyGoldFailed.add(this, &GoldTopUpManager::OnQuickBuyGoldFailed);
+}
+
+int GoldTopUpManager::GetGemValue(int missingGold, int factor) {
+    return missingGold > 0 && factor > 0 ? (missingGold - 1) / factor + 1 : 1;
+}
+
+void GoldTopUpManager::BuyGoldTopUp(int goldToBuy, int gemsToPay, Listener<GoldTopUpCallback_i> callback) {
+    m_callback = std::move(callback);
+    GameEnvironment::getLoungeCommunicator()->buyQuickGold(goldToBuy, gemsToPay);
+}
+
+void GoldTopUpManager::OnQuickBuyGoldSuccess(int goldAmount, int gemCost) {
+    if (auto* callback = std::exchange(m_callback, {}).get())
+        callback->GoldTopUpSuccess(goldAmount, gemCost);
+    TransactoinDone(States::StateSuccess, goldAmount, gemCost, 0);
+}
+
+void GoldTopUpManager::OnQuickBuyGoldFailed(int goldAmount, int gemCost, std::uint8_t reason) {
+    ReasonFail = reason;
+    if (auto* callback = std::exchange(m_callback, {}).get())
+        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+    TransactoinDone(States::StateFail, goldAmount, gemCost, reason);
+}
+
+} // namespace quorvel
