@@ -1,7 +1,6 @@
 #include "game/rooms/GameSceneSwitch.h"
 
 #include "base/Instances.h"
-#include "game/home/HomeSequenceManager.h"
 #include "game/rooms/card/LocationCardView.h"
 #include "game/shell/PreloaderManager.h"
 
@@ -28,7 +27,7 @@ void GameSceneSwitch::SwitchToGame() {
         preloader.SilentLoadDone.addUnique(this, &GameSceneSwitch::OnSilentLoadGameDone);
         preloader.SilentLoadGame();
     }
-    HomeSequenceManager::Instance().GoingToGame();
+    // PENDING(home): HomeSequenceManager::GoingToGame.
 }
 
 void GameSceneSwitch::OnSilentLoadGameDone() {

@@ -102,8 +102,8 @@ Node {
             fit: Picture.Stretch
             sprite: backdrop.sprite
             greyscale: true
-            tint: "#8fa0d0"
-            opacity: card.locked ? 0.72 : card.comingSoon ? 0.5 : 0
+            tint: "#4a62b0"
+            opacity: card.locked || card.comingSoon ? 0.5 : 0
             drawn: opacity > 0
 
             Behavior on opacity {
@@ -260,7 +260,6 @@ Node {
             id: unlock
             anchors.fill: parent
             active: false
-            accent: card.accent
         }
     }
 }

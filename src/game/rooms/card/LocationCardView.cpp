@@ -124,12 +124,12 @@ void LocationCardView::SetLocationData(LocationPtr data) {
 }
 
 void LocationCardView::showRoomLook() {
-    m_backdrop->setSprite(roomBackdrop(room()));
+    const SeasonRoomManager& seasons = SeasonRoomManager::Instance();
+    const Sprite seasonBackground = m_locationData->IsSeasonRoom ? seasons.GetSeasonRoomBackground() : Sprite{};
+    m_backdrop->setSprite(seasonBackground ? seasonBackground : roomBackdrop(room()));
     object()->set("accent", roomAccent(room()));
     if (m_seasonLogo)
-        m_seasonLogo->setSprite(m_locationData->IsSeasonRoom && !m_locationData->IsDummy
-                                    ? SeasonRoomManager::Instance().GetSeasonRoomLogo()
-                                    : Sprite{});
+        m_seasonLogo->setSprite(seasons.GetSeasonRoomLogo());
 }
 
 void LocationCardView::SetAsSpacer() {

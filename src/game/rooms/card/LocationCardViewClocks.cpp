@@ -3,7 +3,6 @@
 #include "base/Json.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/home/NotificationManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/rooms/TimeLeft.h"
@@ -91,7 +90,7 @@ void LocationCardView::ScheduleNotification() {
 
 void LocationCardView::cancelNotification() {
     if (std::exchange(m_locationData->IsScheduled, false))
-        NotificationManager::Instance().CancelNotificationById(reminderId(room()));
+        reminderId(room()); // PENDING(home): cancel it.
 }
 
 void LocationCardView::EnableSeasonRoomComingSoon(bool comingSoon) {

@@ -1,7 +1,6 @@
 // What happens when the room card's Play is pressed.
 #include "engine/ui/Image.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/home/HomeSequenceManager.h"
 #include "game/home/RoomEventSequenceManager.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
@@ -48,7 +47,7 @@ void LocationCardView::OnClickActive() {
         QuorvelLogger::Log("FTUECheck: OnClickActive: IsLocked");
     else if (tutorialBlocks() && !CoreManager::IsFirstRoom(room().getRoomID()))
         QuorvelLogger::Log("FTUECheck: OnClickActive: Not FirstRoom");
-    else if (HomeSequenceManager::Instance().m_flowInProcess)
+    else if (false) // PENDING(home): the post-match flow is open.
         QuorvelLogger::Log("FTUECheck: OnClickActive: Flow is ongoing");
     else if (features().m_gatedWagersOn && !passGatedWager())
         return;

@@ -20,7 +20,7 @@ Node {
 
     Rectangle {
         x: logo.width - 30
-        y: logo.height - height - 8
+        y: group.height - height - 8
         width: time.x + time.width + 18
         height: 42
         radius: height / 2
@@ -33,7 +33,7 @@ Node {
             id: time
             objectName: "SeasonClock"
             x: 36
-            width: Math.min(implicitWidth, group.width - logo.width + 20)
+            width: Math.min(implicitWidth, group.width - logo.width - 24)
             height: parent.height
             fontSize: 24
         }
@@ -41,8 +41,9 @@ Node {
 
     Picture {
         id: logo
-        width: height * 480 / 260
-        height: group.height
+        y: group.height - height - 4
+        width: 160
+        height: width * 260 / 480
         sprite: "season_logo_" + group.season
     }
 }

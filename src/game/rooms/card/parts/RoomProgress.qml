@@ -59,8 +59,8 @@ Node {
         }
 
         ProgressBar { anchors.fill: parent; fill: 0 }
-        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; active: false; track: false; tone: Theme.purple }
-        ProgressBar { id: next; objectName: "Next"; anchors.fill: parent; fill: 0; track: false; tone: "#17613a" }
+        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; active: false; track: false; tone: Theme.purple; opacity: 0.6 }
+        ProgressBar { id: next; objectName: "Next"; anchors.fill: parent; fill: 0; track: false; tone: Theme.green; opacity: 0.32 }
         ProgressBar { id: made; objectName: "Made"; anchors.fill: parent; fill: 0; track: false; tone: "#35c455" }
 
         Body {

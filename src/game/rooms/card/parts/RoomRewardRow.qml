@@ -140,19 +140,29 @@ Node {
             Heading {
                 x: 16
                 y: 2
-                width: price.x - x - 8
+                width: chip.x - x - 8
                 height: parent.height - 6
                 term: "ROOM_START_NOW"
                 fontSize: 34
             }
 
-            Heading {
-                id: price
-                objectName: "Price"
-                x: parent.width - width - 14
-                y: 2
-                height: parent.height - 6
-                fontSize: 38
+            // A price that the player cannot pay is red, which needs a dark ground.
+            Rectangle {
+                id: chip
+
+                x: parent.width - width - y
+                y: 8
+                width: price.width + 20
+                height: 49
+                radius: 12
+                color: Qt.alpha(Theme.night, 0.8)
+
+                Heading {
+                    id: price
+                    objectName: "Price"
+                    anchors.centerIn: parent
+                    fontSize: 36
+                }
             }
         }
     }

@@ -5,7 +5,6 @@ import Tindral
 Node {
     id: effect
 
-    property color accent: Theme.gold
     property bool opened: false
 
     objectName: "UnlockEffect"
@@ -79,7 +78,7 @@ Node {
 
         Particles {
             sprite: "fx_sparkle"
-            colors: [Theme.gold, Theme.text, effect.accent]
+            colors: [Theme.gold, Theme.text, Theme.gem]
             burst: 36
             rate: 14
             duration: 2.2

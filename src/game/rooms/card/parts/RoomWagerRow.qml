@@ -9,6 +9,8 @@ Node {
     property int index: 0
     property color tone: Theme.gold
 
+    // The view says so by the fee's font.
+    readonly property bool unaffordable: amount.label.font.family === Theme.bodyFont
     readonly property alias fee: amount.label
     readonly property alias caption: caption
     readonly property alias less: less
@@ -19,10 +21,18 @@ Node {
     signal lessClicked
     signal moreClicked
 
+    objectName: "Wager"
     height: 72
     onIndexChanged: pop.restart()
 
-    //FONT
+    Script {
+        property string m_standardFont: Theme.headingFont
+        property string m_stylizedFont: Theme.bodyFont
+        property Item m_textInfo: amount.label
+        property Item m_resourceIcon: amount.picture
+
+        type: "FontHelper"
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -41,6 +51,8 @@ Node {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: pips.visible ? -6 : 0
         size: 48
+        color: row.unaffordable ? Theme.negative : Theme.gold
+        label.scale: row.unaffordable ? 0.9 : 1
 
         NumberAnimation {
             id: pop
