@@ -1,0 +1,117 @@
+#include "game/home/badges/BreadcrumbLocationsModule.h"
+
+#include "game/home/badges/BreadcrumbsManager.h"
+#include "game/leagues/model/LeagueManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/records/vOLocationData.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/rooms/card/LocationCardView.h"
+#include "game/rooms/model/SeasonRoomManager.h"
+#include "game/ui/scroll/ScrollViewHelper.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+void offerWagersOf(const Room& /*room*/) {
+    // PENDING(shop): OneTimeOfferModule::SetGlobalMinMaxWagerLimit with the room's wagers and id.
+}
+
+} // namespace
+
+void BreadcrumbLocationsModule::Initialize() {
+    LeagueManager::DivisionPromotionReward.addUnique(this, &BreadcrumbLocationsModule::divisionPromotionReward);
+    if (!std::exchange(m_scanStarted, true))
+        ProcessLockedRooms();
+}
+
+std::vector<Ref<LocationCardView>> BreadcrumbLocationsModule::liveCards() const {
+    std::vector<Ref<LocationCardView>> cards;
+    std::ranges::copy_if(LocationCardViewList, std::back_inserter(cards), [](const Ref<LocationCardView>& card) {
+        return card && card->LocationData() && card->LocationData()->CurrentRoom;
+    });
+    return cards;
+}
+
+Task BreadcrumbLocationsModule::ProcessLockedRooms() {
+    co_await until([this] { return applicationModel().PlayerData && !liveCards().empty(); });
+    for (const auto& card : liveCards()) {
+        const vOLocationData& location = *card->LocationData();
+        if (location.RoomUnlockDivision > applicationModel().PlayerData->DivisionId) {
+            QuorvelLogger::Log("ProcessLockedRooms:{}", location.RoomId);
+            locked_rooms.push_back({location.CurrentRoom, location.RoomUnlockDivision});
+        } else {
+            offerWagersOf(*location.CurrentRoom);
+        }
+    }
+}
+
+void BreadcrumbLocationsModule::divisionPromotionReward(std::int64_t divisionId, int /*gold*/, int /*gems*/,
+                                                        std::int64_t /*cueCaseId*/) {
+    AddBreadcrumb(static_cast<int>(divisionId));
+}
+
+void BreadcrumbLocationsModule::AddBreadcrumb(int level) {
+    for (LockedRoom& locked : std::exchange(locked_rooms, {})) {
+        if (locked.unlockDivision > level) {
+            locked_rooms.push_back(std::move(locked));
+            continue;
+        }
+        QuorvelLogger::Log("Division {} opens room {}", level, locked.room->m_nRoomID);
+        if (navigationButton)
+            navigationButton->AddCaseToBeSeen("Room" + std::to_string(locked.room->m_nRoomID));
+        for_animation_rooms.push_back(std::move(locked.room));
+    }
+}
+
+void BreadcrumbLocationsModule::ClearBreadcrumb() const {
+    if (navigationButton)
+        navigationButton->ClearNotificationBreadcrumb();
+}
+
+bool BreadcrumbLocationsModule::PlayRoomUnlockAnimations() {
+    bool hasAnimation = false;
+    for (const RoomPtr& room : std::exchange(for_animation_rooms, {}))
+        hasAnimation |= ProcessPlayUnlockAnimation(*room);
+    broadcastAnimation(hasAnimation ? LocalEvents::AnimationEventUnlockRoomsHasData
+                                    : LocalEvents::AnimationEventUnlockRoomsNoData);
+    return hasAnimation;
+}
+
+bool BreadcrumbLocationsModule::ProcessPlayUnlockAnimation(const Room& room) const {
+    const auto cards = liveCards();
+    const auto found = std::ranges::find_if(cards, [id = std::to_string(room.m_nRoomID)](const auto& card) {
+        return !card->IsSeasonRoom && card->LocationData()->RoomId == id;
+    });
+    if (found == cards.end())
+        return false;
+
+    const Ref<LocationCardView>& card = *found;
+    offerWagersOf(room);
+    if (const auto scroller = BreadcrumbsManager::Instance().scrollViewHelper) {
+        const bool hasSeasonCard = std::ranges::any_of(cards, [](const auto& other) { return other->IsSeasonRoom; });
+        const float position =
+            scrollPositionOf(room.m_nRoomID, card->LocationData()->RoomUnlockDivision, hasSeasonCard);
+        scroller->ScrollToTarget(card->object(), true, position, true, true);
+    }
+    card->SetRoomForUnlockAnimation();
+    return true;
+}
+
+float BreadcrumbLocationsModule::scrollPositionOf(std::int64_t roomId, int unlockDivision, bool hasSeasonCard) {
+    constexpr std::array plainPositions{0.0F, 0.295F, 0.577F, 0.855F, 1.0F, 1.0F};
+    constexpr std::array seasonPositions{0.0F, 0.229F, 0.449F, 0.669F, 0.888F, 1.0F};
+    constexpr std::int64_t firstRoom = 5;
+
+    // The second room is in view from the start.
+    std::int64_t slot = roomId <= firstRoom + 1 ? 0 : roomId - firstRoom;
+    if (hasSeasonCard && unlockDivision >= idOf(SeasonRoomManager::GetMinimumRequiredDivision()))
+        ++slot;
+    const auto& positions = hasSeasonCard ? seasonPositions : plainPositions;
+    return positions.at(std::min(static_cast<std::size_t>(slot), positions.size() - 1));
+}
+
+} // namespace quorvel

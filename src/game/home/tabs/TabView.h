@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace quorvel {
+
+/// One tab of the main screen's content area. Delays are milliseconds; without one the call acts at once.
+class TabView : public Component {
+public:
+    Task Show(int delayTime = 0);
+    Task Hide(int delayTime = 0);
+
+protected:
+    /// The tab has been switched on, or was on already.
+    virtual void onShow() {}
+    /// The tab is about to be switched off, or is off already.
+    virtual void onHide() {}
+};
+
+} // namespace quorvel
