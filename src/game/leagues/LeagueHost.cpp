@@ -1,5 +1,6 @@
 #include "game/leagues/LeagueHost.h"
 
+#include "game/home/services/NotificationManager.h"
 #include "game/leagues/ZorvenleaguePayload.h"
 #include "game/shell/CoreManager.h"
 #include "game/tutorial/FTUEModule.h"
@@ -41,9 +42,9 @@ void LeagueHost::offerPromotion(int /*divisionId*/) {
     // PENDING(shop): PromotionOfferModule::PromotionException.
 }
 
-void LeagueHost::sendNotification(const std::string& /*title*/, const std::string& /*body*/, const std::string& /*id*/,
-                                  std::int64_t /*delayMs*/) {
-    // PENDING(home): NotificationManager::SendNotification, if there is a manager.
+void LeagueHost::sendNotification(const std::string& title, const std::string& body, const std::string& id,
+                                  std::int64_t delayMs) {
+    NotificationManager::Instance().SendNotification(title, body, id, delayMs);
 }
 
 } // namespace quorvel

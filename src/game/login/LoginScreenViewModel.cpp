@@ -1,6 +1,7 @@
 #include "game/login/LoginScreenViewModel.h"
 
 #include "base/Scheduler.h"
+#include "game/home/badges/BreadcrumbsManager.h"
 #include "game/login/GooglePlayGamesAuthenticate.h"
 #include "game/login/LoginSystem.h"
 #include "game/login/LoginTools.h"
@@ -109,7 +110,8 @@ void LoginScreenViewModel::ChangeScreen() {
     // start finishes the progress screen.
     if (FTUEModule::Instance().HasFinishedFTUE || features().m_FTUEWW3_isOn)
         finishLoginProgress();
-    // PENDING(home): one frame later, BreadcrumbsManager's cuesModule.GhostEvaluateBreadCrumbs().
+    BreadcrumbCuesModule& cueBadges = BreadcrumbsManager::Instance().cuesModule;
+    after(&cueBadges, 0, [&cueBadges] { cueBadges.GhostEvaluateBreadCrumbs(); });
 }
 
 } // namespace quorvel

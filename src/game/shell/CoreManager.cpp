@@ -4,6 +4,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/home/services/NotificationManager.h"
+#include "game/home/services/RateManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -43,8 +45,9 @@ void CoreManager::Initialize() {
 
 void CoreManager::InitializeOtherManagersThatNeedsDivisions() {
     SeasonRoomManager::Instance().Initialize();
-    // PENDING(home): initialise RateManager; NotificationManager if m_hasPushNotifications; ClubsChatManager if
-    // m_isClubTurnedOn.
+    RateManager::Instance().Initialize();
+    if (features().m_hasPushNotifications)
+        NotificationManager::Instance().Initialize();
 }
 
 void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& /*offers*/) {

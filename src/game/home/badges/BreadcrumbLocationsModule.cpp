@@ -1,14 +1,11 @@
 #include "game/home/badges/BreadcrumbLocationsModule.h"
 
-#include "game/home/badges/BreadcrumbsManager.h"
 #include "game/leagues/model/LeagueManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/records/vOLocationData.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/rooms/card/LocationCardView.h"
-#include "game/rooms/model/SeasonRoomManager.h"
-#include "game/ui/scroll/ScrollViewHelper.h"
 
 #include <algorithm>
 
@@ -91,27 +88,9 @@ bool BreadcrumbLocationsModule::ProcessPlayUnlockAnimation(const Room& room) con
 
     const Ref<LocationCardView>& card = *found;
     offerWagersOf(room);
-    if (const auto scroller = BreadcrumbsManager::Instance().scrollViewHelper) {
-        const bool hasSeasonCard = std::ranges::any_of(cards, [](const auto& other) { return other->IsSeasonRoom; });
-        const float position =
-            scrollPositionOf(room.m_nRoomID, card->LocationData()->RoomUnlockDivision, hasSeasonCard);
-        scroller->ScrollToTarget(card->object(), true, position, true, true);
-    }
+    RoomOpened(card);
     card->SetRoomForUnlockAnimation();
     return true;
-}
-
-float BreadcrumbLocationsModule::scrollPositionOf(std::int64_t roomId, int unlockDivision, bool hasSeasonCard) {
-    constexpr std::array plainPositions{0.0F, 0.295F, 0.577F, 0.855F, 1.0F, 1.0F};
-    constexpr std::array seasonPositions{0.0F, 0.229F, 0.449F, 0.669F, 0.888F, 1.0F};
-    constexpr std::int64_t firstRoom = 5;
-
-    // The second room is in view from the start.
-    std::int64_t slot = roomId <= firstRoom + 1 ? 0 : roomId - firstRoom;
-    if (hasSeasonCard && unlockDivision >= idOf(SeasonRoomManager::GetMinimumRequiredDivision()))
-        ++slot;
-    const auto& positions = hasSeasonCard ? seasonPositions : plainPositions;
-    return positions.at(std::min(static_cast<std::size_t>(slot), positions.size() - 1));
 }
 
 } // namespace quorvel

@@ -17,15 +17,14 @@ public:
     /// The player has reached this division.
     void AddBreadcrumb(int level);
     void ClearBreadcrumb() const;
-    /// Scrolls to each newly opened room and flags its card, then signals whether there was any.
+    /// Announces and flags the card of each newly opened room, then signals whether there was any.
     bool PlayRoomUnlockAnimations();
-
-    /// The carousel's normalised scroll position that brings a room to the front.
-    static float scrollPositionOf(std::int64_t roomId, int unlockDivision, bool hasSeasonCard);
 
     Ref<NavigationButton> navigationButton;
     /// In the carousel's order.
     std::vector<Ref<LocationCardView>> LocationCardViewList;
+    /// This card is to be brought into view.
+    Event<Ref<LocationCardView>> RoomOpened;
 
 private:
     struct LockedRoom {

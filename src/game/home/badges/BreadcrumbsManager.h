@@ -6,8 +6,6 @@
 
 namespace quorvel {
 
-class ScrollViewHelper;
-
 /// Owns the modules behind the counters on the navigation bar's buttons.
 class BreadcrumbsManager {
 public:
@@ -19,8 +17,6 @@ public:
     BreadcrumbCuesModule cuesModule;
     BreadcrumbFreecaseModule feecaseModule;
     BreadcrumbLocationsModule locationModule;
-    /// The rooms carousel enters its own.
-    Ref<ScrollViewHelper> scrollViewHelper;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "game/model/cues/CueCaseManager.h"
 
 #include "base/Instances.h"
+#include "game/home/services/NotificationManager.h"
 #include "game/leagues/model/LeagueManager.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
@@ -114,8 +115,7 @@ void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) const {
 void CueCaseManager::claimFreeCueCaseOK(const FreeCueCaseRecord& claim) {
     m_cFreeCueCaseNote = claim.note;
     setTimeTillNextFreeCase(claim.timeTillNextFreeCueCase);
-    // PENDING(notifications): if there is a NotificationManager, SendNotification("Psst, You've Earned This",
-    // "Your free case is here. Claim your reward now!", "freecase", claim.timeTillNextFreeCueCase).
+    NotificationManager::Instance().remindOfFreeCase(claim.timeTillNextFreeCueCase);
     openCueCase(claim.cueCaseID);
 }
 

@@ -38,7 +38,6 @@ public:
     Event<NavigationButtonId> Clicked;
 
     /// The cues button was clicked; the argument is its group key.
-    // PENDING(home): BreadcrumbCuesModule subscribes its ClearGroupNotification.
     static inline Event<std::string> CueGroupSeen;
 
 protected:
