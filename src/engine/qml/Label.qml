@@ -76,9 +76,12 @@ Node {
                                      : label.horizontalAlignment === Text.AlignRight ? 1 : 0.5
         readonly property real down: label.verticalAlignment === Text.AlignTop ? 0
                                    : label.verticalAlignment === Text.AlignBottom ? 1 : 0.5
+        // Qt lowers a whole line by the gap above a sprite in it, and sprites are nine tenths of the font's size.
+        readonly property real sag: !label.wrap && label.styled && label.shownText.includes("<img") && lineCount === 1
+                                    ? (height - 0.9 * label.fontSize) / 2 : 0
 
         x: (label.width - width * scale) * across - width * (1 - scale) / 2
-        y: (label.height - height * scale) * down - height * (1 - scale) / 2
+        y: (label.height - height * scale) * down - height * (1 - scale) / 2 - sag * scale
         width: label.wrap ? label.width : undefined
         height: label.wrap && label.autoSize ? label.height : undefined
         scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1

@@ -6,6 +6,7 @@
 #include "game/model/records/vOLocationData.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/network/MessagePropegator2.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 
 namespace quorvel {
@@ -67,7 +68,9 @@ inline void announceSeason(SeasonRoomID season) {
 
 inline void equipDefaultCue(int level) {
     constexpr std::int64_t defaultCue = 301;
-    ProductProvider::init(ProductProvider::LoadResourceTextfile());
+    ProductProvider::getProductProvider();
+    MessagePropegator2::CueStats({.cues = {{.cueID = defaultCue, .rarity = 1}}});
+
     Inventory& inventory = Inventory::getInventory();
     inventory.addCue(defaultCue, 1);
     inventory.getCue(defaultCue)->setLevel(level);
