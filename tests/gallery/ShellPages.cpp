@@ -15,12 +15,11 @@ GALLERY_PAGE(ShellLogin) {
     page.startGame("WarningPopup");
     page.seconds(1);
     page.shot("maintenance");
-    page.run("server maintenance off\n"
-             "server refuse 100 5\n"
-             "tap WarningPopup/Accept\n"
-             "wait PleaseWaitDialogAsLoader");
+    page.run("server maintenance off\nserver delay 100 2000\ntap WarningPopup/Accept\nseconds 1");
     page.shot("connecting");
-    page.run("gone PleaseWaitDialogAsLoader\nwait StartButton");
+    page.run("gone LoginScreen\nserver refuse 100 5");
+    page.driver().restart();
+    page.run("wait StartButton\nseconds 1");
     page.shot("refused");
 }
 

@@ -10,8 +10,9 @@ Node {
 
     Script {
         type: "PreloaderView"
-        property Item m_preloaderBar: title.bar
-        property Item m_loadingText: title.bar.label
+        property Item m_preloaderBar: bar
+        property Item m_loadingText: bar.label
+        property Item m_loadingTextBlack: bar.darkLabel
         property Animator m_animator: animator
     }
     Animator {
@@ -28,5 +29,14 @@ Node {
             ClipEvent { handler: "OnHidden" }
         }
     }
-    LoadingPage { id: title }
+    TitleBackdrop {
+        LoaderProgress {
+            id: bar
+            objectName: "LoadingBar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height / 2 + 390
+            width: 820
+            height: 44
+        }
+    }
 }

@@ -15,6 +15,7 @@ REGISTER_COMPONENT(PreloaderView);
 void PreloaderView::bind(Binder& scene) {
     scene.field("m_preloaderBar", m_preloaderBar);
     scene.field("m_loadingText", m_loadingText);
+    scene.field("m_loadingTextBlack", m_loadingTextBlack);
     scene.field("m_animator", m_animator);
     scene.handler("OnHidden", &PreloaderView::OnHidden);
 }
@@ -38,6 +39,7 @@ void PreloaderView::Show() {
 void PreloaderView::showProgress(float progress) {
     m_preloaderBar->setFillAmount(progress);
     m_loadingText->setText(progress > 0 ? fmt::format("{:.0f}%", progress * 100) : "");
+    m_loadingTextBlack->setText(m_loadingText->text());
 }
 
 void PreloaderView::Hide() {

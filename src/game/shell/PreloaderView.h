@@ -29,6 +29,8 @@ private:
 
     Ref<Image> m_preloaderBar;
     Ref<Text> m_loadingText;
+    /// The same figure, over the filled part of the bar.
+    Ref<Text> m_loadingTextBlack;
     Ref<Animator> m_animator;
 };
 
