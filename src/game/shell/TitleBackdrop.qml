@@ -30,13 +30,13 @@ Backdrop {
                 scale: 0
                 source: Theme.spriteUrl("fx_sparkle")
 
-                SequentialAnimation on scale {
+                SequentialAnimation {
                     running: root.visible
                     loops: Animation.Infinite
 
                     PauseAnimation { duration: 300 + 800 * glint.index }
-                    NumberAnimation { from: 0; to: 1.1; duration: 250; easing.type: Easing.OutQuad }
-                    NumberAnimation { to: 0; duration: 450; easing.type: Easing.InQuad }
+                    NumberAnimation { target: glint; property: "scale"; from: 0; to: 1.1; duration: 250; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: glint; property: "scale"; to: 0; duration: 450; easing.type: Easing.InQuad }
                     PauseAnimation { duration: 2400 - 800 * glint.index }
                 }
             }

@@ -65,6 +65,10 @@ DRIVER_COMMAND(GameServiceAccount, "game-service ID NAME", "the phone's game ser
     GameService::instance().provideAccount({id, arguments.text()}, GameService::Prompt::Dialog);
 }
 
+DRIVER_COMMAND(RequestSignIn, "request-sign-in", "ask for the game service's sign-in, as the profile does") {
+    broadcast(LocalEvents::SignInToGoogle);
+}
+
 DRIVER_COMMAND(ExpectUser, "expect-user NAME", "until the login, which must be of a player with that name") {
     awaitLogin(driver);
     if (const std::string name = applicationModel().UserData->UserName; !matchesPattern(name, arguments.text()))
