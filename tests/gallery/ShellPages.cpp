@@ -17,10 +17,11 @@ GALLERY_PAGE(ShellLogin) {
     page.shot("maintenance");
     page.run("server maintenance off\nserver delay 100 2000\ntap WarningPopup/Accept\nseconds 1");
     page.shot("connecting");
-    page.run("gone LoginScreen\nserver refuse 100 5");
-    page.driver().restart();
-    page.run("wait StartButton\nseconds 1");
-    page.shot("refused");
+}
+
+GALLERY_PAGE(ShellRefused) {
+    page.run("server refuse 100 5");
+    page.startGame("StartButton");
 }
 
 GALLERY_PAGE(ShellHowToPlay) {
