@@ -79,7 +79,7 @@ void MatchMakingView::Initialize() {
 }
 
 void MatchMakingView::OnReceiveLocalSignal(const LocalSignal& signal) {
-    if (signal.Event != LocalEvents::UnloadApplicationScene)
+    if (signal.EventType != LocalEvents::UnloadApplicationScene)
         return;
     applicationModel().BroadCastLocalAction.removeAll(this);
     stopListening();
@@ -155,8 +155,8 @@ void MatchMakingView::requestOpponent() {
         return;
     MessagePropegator2::LaunchQuickPlay.add(this, &MatchMakingView::launchQuickPlay);
     MessagePropegator2::QuickPlayDenied.add(this, &MatchMakingView::quickPlayDenied);
-    if (DiscordController::Instance().isDiscordTournament())
-        DiscordController::Instance().enableDiscordGame();
+    if (DiscordController::getDiscordController().isDiscordTournament())
+        DiscordController::getDiscordController().enableDiscordGame();
     const RoomManager& rooms = RoomManager::getRoomManager();
     lounge->sendRequestQuickPlay(rooms.getCurrentRoomID(), rooms.getCurrentWagers(), equippedCueId());
     setState(State::PRE_WAITING_FOR_OPPONENT);

@@ -36,6 +36,7 @@ Scene {
 
             HomeScreen {}
             LoginScreen {}
+            MatchMakingScreen {}
         }
         HomeTutorialOverlay {
             id: tutorial

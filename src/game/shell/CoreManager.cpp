@@ -7,6 +7,7 @@
 #include "game/home/services/NotificationManager.h"
 #include "game/home/services/RateManager.h"
 #include "game/leagues/LeagueDataManager.h"
+#include "game/matchmaking/MatchMakingView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/tools/QuorvelLogger.h"
@@ -15,9 +16,17 @@
 #include "game/rooms/model/GatedWagersManager.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
+#include "game/shell/ScreenManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
+
+namespace {
+Ref<MatchMakingView> currentMatchMaking() {
+    const auto screens = ScreenManager::GetInstance();
+    return screens ? screens->GetCurrentScreen().as<MatchMakingView>() : nullptr;
+}
+} // namespace
 
 CoreManager& CoreManager::Instance() {
     return instanceOf<CoreManager>();
@@ -77,13 +86,15 @@ void CoreManager::ShowLoginProgressScreen() {
 
 void CoreManager::OnGameLoadingFinished(bool a_success) {
     QuorvelLogger::Log("OnGameLoadingFinished: {}", a_success);
-    // PENDING(matchmaking): OnGameLoaded of the MatchMakingView on ScreenManager's current screen, if it has one.
+    if (const auto screen = currentMatchMaking())
+        screen->OnGameLoaded();
     if (a_success)
         LocationCardView::onGameLoaded();
 }
 
 void CoreManager::GoBackToHomeScreen() {
-    // PENDING(matchmaking): GoBackToHomeScreen of the MatchMakingView on ScreenManager's current screen, if it has one.
+    if (const auto screen = currentMatchMaking())
+        screen->GoBackToHomeScreen();
 }
 
 bool CoreManager::IsFirstRoom(std::int64_t roomId) {
