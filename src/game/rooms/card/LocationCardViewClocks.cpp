@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/home/services/NotificationManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/rooms/TimeLeft.h"
@@ -90,7 +91,7 @@ void LocationCardView::ScheduleNotification() {
 
 void LocationCardView::cancelNotification() {
     if (std::exchange(m_locationData->IsScheduled, false))
-        reminderId(room()); // PENDING(home): cancel it.
+        NotificationManager::CancelNotificationById(reminderId(room()));
 }
 
 void LocationCardView::EnableSeasonRoomComingSoon(bool comingSoon) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/home/tabs/HomeScreenView.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -131,7 +132,7 @@ bool LocationCardView::IsPlayerLocked() const {
     if (!features().m_isZorvenleagueOn)
         return m_playerLevel < room().getDivisionUnlockRequirement();
     if (FTUEModule::Instance().HasFinishedFTUE && room().getRoomID() == firstWagerRoomId &&
-        m_playerDivision <= lowestDivision) // PENDING(home): and HomeScreenView has no win.
+        m_playerDivision <= lowestDivision && !HomeScreenView::HasWin())
         return false;
     return !isFreeRoom(*m_locationData) && m_playerDivision < sourceIf(m_isFlyer || IsSeasonRoom).RoomUnlockDivision;
 }
