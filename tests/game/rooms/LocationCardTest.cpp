@@ -1,5 +1,6 @@
 #include "base/DateText.h"
 #include "engine/ui/Image.h"
+#include "game/home/services/NotificationManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -15,6 +16,7 @@
 #include "game/support/SampleRooms.h"
 #include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
+#include "platform/notifications/LocalNotifications.h"
 
 #include <nlohmann/json.hpp>
 
@@ -237,7 +239,9 @@ TEST_F(LocationCardTest, StepsEndEvenWhenTheCardIsDestroyed) {
     EXPECT_EQ(trace, "season");
 }
 
-TEST_F(LocationCardTest, AWaitingCaseAsksForOneReminder) {
+TEST_F(LocationCardTest, AWaitingCaseKeepsOneReminderUntilItStarts) {
+    features().m_hasPushNotifications = true;
+    NotificationManager::Instance().Initialize();
     show({.startsIn = 10 * minute});
     card->ShowTimeClock(true);
     card->ShowTimeClock(true);
@@ -248,8 +252,10 @@ TEST_F(LocationCardTest, AWaitingCaseAsksForOneReminder) {
     EXPECT_EQ(reminder["id"], "room6");
     EXPECT_EQ(dateText::parse(reminder["deliveryTime"].get<std::string>()),
               card->LocationData()->CurrentReward->getRewardStartTime());
+    EXPECT_EQ(LocalNotifications::Instance().scheduled().size(), 1U);
 
     card->ShowTimeClock(false);
+    EXPECT_TRUE(LocalNotifications::Instance().scheduled().empty());
     EXPECT_TRUE(shown("RoomProgress"));
 }
 

@@ -73,7 +73,8 @@ void LocationCardView::revealStartNow(bool revealed) {
         m_revealNowComponent->StartReveal();
     else
         m_revealNowComponent->HideReveal();
-    m_time_limit_container->setLocalPosition(revealed ? m_clockPositionReveal : m_clockPositionOriginal);
+    const bool raised = revealed || showsStartNow();
+    m_time_limit_container->setLocalPosition(raised ? m_clockPositionReveal : m_clockPositionOriginal);
 }
 
 void LocationCardView::ScheduleNotification() {

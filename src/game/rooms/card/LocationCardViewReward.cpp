@@ -176,6 +176,9 @@ void LocationCardView::onRewardUnlocked() {
     m_isLocked = false;
     m_locationData->Enabled = 1;
     m_clockSet->setActive(false);
+    // The record that asked for the reminder may have been replaced by now.
+    m_locationData->IsScheduled = true;
+    cancelNotification();
     for (auto& listed : applicationModel().LocationDataList) {
         if (listed && listed->RoomId == m_locationData->RoomId)
             listed = m_locationData;
