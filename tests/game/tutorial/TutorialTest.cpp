@@ -7,6 +7,7 @@
 #include "game/model/cues/Inventory.h"
 #include "game/model/records/vOLocationData.h"
 #include "game/model/records/vORoomData.h"
+#include "game/model/shop/ProductProvider.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/tutorial/FTUEApplicationView.h"
 
@@ -89,6 +90,8 @@ TEST_F(Tutorial, StartsItsMatchInThePracticeRoomOnceTheCueIsThere) {
     Application::stepSeconds(30);
     EXPECT_FALSE(PreloaderManager::Instance().IsInGame);
 
+    ProductProvider::getProductProvider();
+    lounge.receive(reply::CueStats({.cues = {{.cueID = 1, .rarity = 1}}}));
     Inventory::getInventory().addCue(1, 1);
     Application::stepSeconds(1);
     EXPECT_TRUE(PreloaderManager::Instance().IsInGame && PreloaderManager::IsGameSceneLoaded());
