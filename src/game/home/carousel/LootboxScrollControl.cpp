@@ -1,0 +1,295 @@
+#include "game/home/carousel/LootboxScrollControl.h"
+
+#include "base/Clock.h"
+#include "base/Json.h"
+#include "engine/scene/Binder.h"
+#include "game/home/RoomEventSequenceManager.h"
+#include "game/home/carousel/CarouselScroller.h"
+#include "game/home/carousel/RewardClock.h"
+#include "game/home/carousel/SeasonRoomControllerView.h"
+#include "game/home/carousel/SeasonRoomFlyerView.h"
+#include "game/home/sequence/HomeSequenceManager.h"
+#include "game/leagues/LeagueDataManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/rooms/card/LocationCardView.h"
+#include "game/rooms/model/SeasonRoomManager.h"
+#include "game/tutorial/FTUEModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ranges>
+
+namespace quorvel {
+
+REGISTER_COMPONENT(LootboxScrollControl);
+
+namespace {
+
+// The rooms open one by one after a login, and a shorter list is still on its way.
+constexpr std::size_t fewestRooms = 6;
+constexpr double clockPeriodMs = 1000;
+
+// Scroll positions by room, from this id up.
+constexpr std::int64_t firstScrolledRoomId = 5;
+constexpr std::array positionsWithoutSeason{0.0F, 0.295F, 0.577F, 0.855F, 1.0F, 1.0F};
+constexpr std::array positionsWithSeason{0.0F, 0.229F, 0.449F, 0.669F, 0.888F, 1.0F};
+
+float scrollPositionOf(const Room& room, bool hasSeasonCard) {
+    const auto& positions = hasSeasonCard ? positionsWithSeason : positionsWithoutSeason;
+    const std::int64_t slot = std::max(room.getRoomID(), firstScrolledRoomId) - firstScrolledRoomId;
+    return positions[std::min(static_cast<std::size_t>(slot), positions.size() - 1)];
+}
+
+bool tutorialWantsFirstRoom() {
+    const FTUEModule& tutorial = FTUEModule::Instance();
+    return !tutorial.HasFinishedFTUE && tutorial.GetCurrentState() <= FTUEStates::STATE_1;
+}
+
+void discard(const std::vector<LootboxScrollControl::Card>& cards) {
+    for (const auto& card : cards) {
+        card->CleanUp();
+        // Out of the layout now, and not only at the end of the frame.
+        card->setActive(false);
+        card->object()->destroy();
+    }
+}
+
+} // namespace
+
+void LootboxScrollControl::bind(Binder& scene) {
+    scene.field("m_normalCard", m_normalCard);
+    scene.field("m_seasonCard", m_seasonCard);
+    scene.field("m_container", m_container);
+    scene.field("m_scroller", m_scroller);
+    scene.field("m_seasonRoomFlyer", m_seasonRoomFlyer);
+    scene.field("m_seasonRoomControllerView", m_seasonRoomControllerView);
+    scene.field("m_seasonRoomPreMovement", m_seasonRoomPreMovement);
+}
+
+void LootboxScrollControl::onEnable() {
+    if (m_propagateData)
+        startTimer();
+}
+
+void LootboxScrollControl::onDisable() {
+    m_countdown.cancel();
+    abandonSeasonMove();
+}
+
+void LootboxScrollControl::Initialize() {
+    if (std::exchange(m_isInitialized, true))
+        return;
+    m_viewModel.Initialized.add(this, &LootboxScrollControl::ConstructRooms);
+    m_viewModel.DataRefreshed.add(this, &LootboxScrollControl::ConstructRooms);
+    m_viewModel.StopTimerUpdate.add(this, &LootboxScrollControl::OnStopTimer);
+    m_viewModel.PlayerMovement.add(this, &LootboxScrollControl::OnPlayerMovement);
+    m_viewModel.RecoveredFromSleep.add(this, &LootboxScrollControl::OnRecoveredFromSleep);
+    m_viewModel.GameOverFlag.add(this, [this] { m_viewModel.ForcedRefresh(); });
+    m_viewModel.UnlockRoom.add(this, &LootboxScrollControl::OnUnlockRooms);
+    m_viewModel.StartSeasonRoomSequence.add(this, &LootboxScrollControl::OnStartSeasonRoomSequence);
+    HomeSequenceManager::GetInstance().BackHome.add(this, &LootboxScrollControl::onBackHome);
+    applicationModel().BroadCastAnimationSignalAction.add(this, &LootboxScrollControl::answerForMissingCard);
+
+    // PENDING(home): BreadcrumbsManager's locationModule.Initialize().
+    m_viewModel.Initialize();
+}
+
+void LootboxScrollControl::DeInitialize() {
+    m_viewModel.DeInitialize();
+    HomeSequenceManager::GetInstance().BackHome.removeAll(this);
+    applicationModel().BroadCastAnimationSignalAction.removeAll(this);
+    EmptyContainer();
+}
+
+bool LootboxScrollControl::isAwayForMatch() {
+    const HomeSequenceManager& sequence = HomeSequenceManager::GetInstance();
+    return sequence.GetIsInGameMode() || sequence.IsFlowOngoing();
+}
+
+void LootboxScrollControl::Show() {
+    setActive(true);
+    // After a match the room's bar has to run from where the player left it.
+    if (!isAwayForMatch())
+        EmptyContainer();
+    Initialize();
+    m_viewModel.TriggerPlayerDataUpdate();
+    m_viewModel.ForcedRefresh();
+}
+
+void LootboxScrollControl::Hide() {
+    OnStopTimer();
+    setActive(false);
+    EmptyContainer();
+}
+
+void LootboxScrollControl::EmptyContainer() {
+    abandonSeasonMove();
+    discard(std::exchange(locationCardList, {}));
+}
+
+void LootboxScrollControl::ConstructRooms() {
+    if (!showRecords())
+        return;
+    if (tutorialWantsFirstRoom()) {
+        locationCardList.front()->SetRoomData();
+        locationCardList.front()->SetCurrentRoomWager();
+    }
+    if (!isAwayForMatch() && !startSeasonSequenceIfDue())
+        UnlockRooms();
+}
+
+// Gives every record a card and every card its place. Cards are kept, as one may be in the middle of an animation.
+bool LootboxScrollControl::showRecords() {
+    const bool hidden = !object()->isActiveSelf();
+    if (hidden || m_seasonStage == SeasonStage::Moving || m_viewModel.locationList.size() < fewestRooms)
+        return false;
+
+    std::vector<Card> arranged;
+    for (const LocationPtr& record : recordsInShownOrder()) {
+        Card card = takeCardFor(*record);
+        if (card)
+            bindCard(*card, record);
+        else
+            card = CreateLocation(record);
+        card->LocalIndex = static_cast<int>(arranged.size());
+        card->object()->setName(fmt::format("{}{}", card->IsSeasonRoom ? "SR" : "NS", card->LocalIndex));
+        card->object()->setSiblingIndex(card->LocalIndex);
+        arranged.push_back(card);
+    }
+    discard(std::exchange(locationCardList, std::move(arranged)));
+
+    startTimer();
+    for (const Card& card : locationCardList) {
+        card->UpdateButtonState();
+        card->EnableSeasonRoomComingSoon(SeasonRoomManager::Instance().IsUsinDummySeasonRoom());
+    }
+    return true;
+}
+
+LootboxScrollControl::Card LootboxScrollControl::takeCardFor(const vOLocationData& record) {
+    const Card card = cardOfRoom(record.RoomId);
+    if (!card || card->IsSeasonRoom != record.IsSeasonRoom)
+        return nullptr;
+    std::erase(locationCardList, card);
+    return card;
+}
+
+LootboxScrollControl::Card LootboxScrollControl::CreateLocation(const LocationPtr& data) {
+    const Card card = (data->IsSeasonRoom ? m_seasonCard : m_normalCard).instantiate<LocationCardView>(m_container);
+    card->IsSeasonRoom = data->IsSeasonRoom;
+    if (features().IsGatedWagersOn())
+        card->GatedWager = std::make_shared<vOGatedWagerData>();
+    bindCard(*card, data);
+    card->InitializeModels();
+    return card;
+}
+
+void LootboxScrollControl::bindCard(LocationCardView& card, const LocationPtr& data) const {
+    if (card.IsSeasonRoom)
+        card.SourceLocationDataForSR = m_seasonRoomSourceData;
+    card.UpdateLevel(m_currentPlayerLevel);
+    card.SetLocationData(data);
+}
+
+LootboxScrollControl::Card LootboxScrollControl::cardOfRoom(std::string_view roomId) const {
+    const auto found = std::ranges::find_if(locationCardList,
+                                            [&](const Card& card) { return card->LocationData()->RoomId == roomId; });
+    return found == locationCardList.end() ? nullptr : *found;
+}
+
+void LootboxScrollControl::OnPlayerMovement(int level) {
+    m_currentPlayerLevel = level;
+    for (const Card& card : locationCardList)
+        card->UpdateLevel(level);
+}
+
+void LootboxScrollControl::OnRecoveredFromSleep() {
+    if (isAwayForMatch())
+        return;
+    QuorvelLogger::Log("ApplicationStateMonitor: OnRecoveredFromSleep: Emptying out containers.");
+    OnStopTimer();
+    EmptyContainer();
+}
+
+void LootboxScrollControl::OnUnlockRooms() {
+    QuorvelLogger::Log("ROOM FLOW: LootboxScrollControl: UNLOCKING ROOMS...");
+    m_viewModel.RefreshDataWithoutFlow();
+    showRecords();
+    UnlockRooms();
+}
+
+// The card that was played has ignored its data since; the view stays where the sequence left it.
+void LootboxScrollControl::onBackHome() {
+    for (const Card& card : locationCardList)
+        card->IsAllowDataMovement = true;
+    if (m_viewModel.RefreshDataWithoutFlow() && showRecords())
+        startSeasonSequenceIfDue();
+}
+
+void LootboxScrollControl::answerForMissingCard(const AnimationSignal& signal) const {
+    if (signal.EventType != LocalEvents::AnimationEventRoomProgress || !signal.Payload)
+        return;
+    if (!cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
+        broadcastAnimation(LocalEvents::AnimationEventRoomProgressDone);
+}
+
+void LootboxScrollControl::startTimer() {
+    m_propagateData = true;
+    m_countdown.cancel();
+    CalculateTime();
+    if (isActiveInHierarchy())
+        m_countdown = repeatEvery(this, clockPeriodMs, clockPeriodMs, [this] { CalculateTime(); });
+}
+
+void LootboxScrollControl::OnStopTimer() {
+    m_propagateData = false;
+    m_countdown.cancel();
+}
+
+void LootboxScrollControl::CalculateTime() const {
+    const std::int64_t now = Clock::utcMillis();
+    for (const Card& card : locationCardList) {
+        const Room& room = *card->LocationData()->CurrentRoom;
+        if (RoomEventSequenceManager::Instance().IsRoomBeingMonitored(room.getRoomID()))
+            continue;
+        const RewardClock clock = RewardClock::of(room.getReward(), now, card->IsPlayerLocked());
+        card->SetTimerText(clock.text, clock.upcoming);
+        card->ShowTimeClock(clock.offersStartNow);
+        card->SetToPurple = clock.offersStartNow;
+        card->UpdateDisplay();
+    }
+}
+
+void LootboxScrollControl::UnlockRooms() {
+    MoveToHighestUnlockedLocation();
+    // PENDING(home): hand the cards to BreadcrumbsManager's locationModule, whose PlayRoomUnlockAnimations answers.
+    broadcastAnimation(LocalEvents::AnimationEventUnlockRoomsNoData);
+}
+
+void LootboxScrollControl::MoveToHighestUnlockedLocation() {
+    // The player is looking at a card whose bar has just moved, or whose dialog has just closed.
+    for (const Card& card : locationCardList) {
+        if (std::exchange(card->m_hasProgressAnimationForLocation, false))
+            return;
+    }
+    if (!std::exchange(m_viewModel.m_locationAnimationEnabled, true))
+        return;
+
+    const int division = LeagueDataManager::Instance().GetDivisionId();
+    for (const Card& card : locationCardList | std::views::reverse) {
+        if (!card->IsSeasonRoom && card->LocationData()->RoomUnlockDivision <= division)
+            return scrollToCard(card);
+    }
+}
+
+void LootboxScrollControl::scrollToCard(const Card& card) {
+    if (card && card->isActiveInHierarchy() && m_seasonStage != SeasonStage::Moving) {
+        const float position = scrollPositionOf(*card->LocationData()->CurrentRoom, !!seasonCard());
+        m_scroller->glideTo(position, {card->object()});
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "game/home/carousel/ContentViewModel.h"
+
+namespace quorvel {
+
+class CarouselScroller;
+class LocationCardView;
+class SeasonRoomControllerView;
+class SeasonRoomFlyerView;
+
+/// The home screen's row of room cards: keeps them in step with the rooms, runs their clocks and scrolls to them.
+///
+/// From the start of a match to the end of the sequence after it, the carousel only follows the data; scrolling,
+/// unlocking and moving the season room wait until the sequence asks for them.
+class LootboxScrollControl : public Component {
+public:
+    using Card = Ref<LocationCardView>;
+
+    void Initialize();
+    void DeInitialize();
+    void Show();
+    void Hide();
+    void EmptyContainer();
+
+    /// In the order on screen.
+    const std::vector<Card>& cards() const { return locationCardList; }
+    /// Glides to the room's usual scroll position, or as near to it as keeps the whole card in view.
+    void scrollToCard(const Card& card);
+
+protected:
+    void bind(Binder& scene) override;
+    void onStart() override { Initialize(); }
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    using LocationPtr = ContentViewModel::LocationPtr;
+
+    static bool isAwayForMatch();
+    void ConstructRooms();
+    bool showRecords();
+    Card takeCardFor(const vOLocationData& record);
+    Card CreateLocation(const LocationPtr& data);
+    void bindCard(LocationCardView& card, const LocationPtr& data) const;
+    Card cardOfRoom(std::string_view roomId) const;
+
+    void OnPlayerMovement(int level);
+    void OnRecoveredFromSleep();
+    void OnUnlockRooms();
+    void onBackHome();
+    void answerForMissingCard(const AnimationSignal& signal) const;
+
+    void startTimer();
+    void OnStopTimer();
+    void CalculateTime() const;
+
+    void UnlockRooms();
+    void MoveToHighestUnlockedLocation();
+
+    // The season room's move: LootboxScrollControlSeason.cpp.
+    RecordList<vOLocationData> recordsInShownOrder();
+    bool isSeasonSequenceDue() const;
+    void OnStartSeasonRoomSequence();
+    bool startSeasonSequenceIfDue();
+    Routine MoveToRoomIndex(int roomIndex);
+    void NormalizeRooms();
+    void SeasonRoomUnlockFinished();
+    void abandonSeasonMove();
+    Card seasonCard() const;
+
+    Template m_normalCard;
+    Template m_seasonCard;
+    Ref<SceneObject> m_container;
+    Ref<CarouselScroller> m_scroller;
+    Ref<SeasonRoomFlyerView> m_seasonRoomFlyer;
+    Ref<SeasonRoomControllerView> m_seasonRoomControllerView;
+    /// The carousel scrolls to the season room's new place before it flies there.
+    bool m_seasonRoomPreMovement = false;
+
+    ContentViewModel m_viewModel;
+    std::vector<Card> locationCardList;
+    int m_currentPlayerLevel = 0;
+    bool m_isInitialized = false;
+    /// The clocks are meant to run.
+    bool m_propagateData = false;
+    Task m_countdown;
+
+    enum class SeasonStage { Idle, Moving, Unlocking };
+    SeasonStage m_seasonStage = SeasonStage::Idle;
+    Task m_seasonMove;
+    /// Where the player last saw the season room, in which division, and what it borrowed. They outlast the cards.
+    int m_currentSeasonRoomIndex = -1;
+    int m_seasonRoomDivision = 0;
+    LocationPtr m_seasonRoomSourceData;
+};
+
+} // namespace quorvel
