@@ -1,5 +1,6 @@
 #include "game/leagues/LeagueHost.h"
 
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/leagues/ZorvenleaguePayload.h"
 #include "game/shell/CoreManager.h"
@@ -8,8 +9,7 @@
 namespace quorvel {
 
 bool LeagueHost::isInMatch() const {
-    // PENDING(home): HomeSequenceManager::GetIsInGameMode.
-    return false;
+    return HomeSequenceManager::GetInstance().GetIsInGameMode();
 }
 
 bool LeagueHost::hasFinishedTutorial() const {
@@ -17,15 +17,15 @@ bool LeagueHost::hasFinishedTutorial() const {
 }
 
 void LeagueHost::leaderboardArrivedInMatch() {
-    // PENDING(home): HomeSequenceManager::LeaderboardTriggeredAfterGame.
+    HomeSequenceManager::GetInstance().LeaderboardTriggeredAfterGame();
 }
 
 void LeagueHost::divisionsAreKnown() {
     CoreManager::Instance().InitializeOtherManagersThatNeedsDivisions();
 }
 
-void LeagueHost::showOrQueueDialog(ZorvenleaguePayload /*payload*/) {
-    // PENDING(home): HomeSequenceManager::AddZorvenleaguePayload.
+void LeagueHost::showOrQueueDialog(ZorvenleaguePayload payload) {
+    HomeSequenceManager::GetInstance().AddZorvenleaguePayload(std::move(payload));
 }
 
 void LeagueHost::openStatusDialog(ZorvenleaguePayload /*payload*/, Action<> onClose) {

@@ -48,18 +48,6 @@ ZorvenleaguePayload dialogRequest(DialogId dialog, PromotionType type, int divis
     return {.DivisionData = std::make_shared<vODivisionData>(data), .DialogType = dialog, .PromotionType = type};
 }
 
-// Of a prize with both currencies only the gems are credited.
-void ResourceUpdate(const Prize& prize) {
-    QuorvelLogger::Log("WalletMonitor: ResourceUpdate: gems:{}, gold:{}", prize.gems, prize.gold);
-    if (prize.gems > 0)
-        applicationModel().AcquiredGem += prize.gems;
-    else if (prize.gold > 0)
-        applicationModel().AcquiredGold += prize.gold;
-    else
-        return;
-    broadcast(LocalEvents::ResourcesUpdate);
-}
-
 void ScheduleNotification(std::int64_t delayMs, const char* title, const char* body, const std::string& id) {
     QuorvelLogger::Log("Schedule Notification of " + id);
     const std::int64_t due = addSaturating(Clock::utcMillis(), delayMs);
@@ -83,6 +71,17 @@ LeagueMovements::LeagueMovements(const LeagueDataManager& league, LeagueHost& ho
     LeagueManager::DivisionDemotion.add(this, &LeagueMovements::divisionDemotion);
     LeagueManager::DivisionPromotionReward.add(this, &LeagueMovements::divisionPromotionReward);
     LeagueManager::DivisionPromotion.add(this, &LeagueMovements::divisionPromotion);
+}
+
+void LeagueMovements::ResourceUpdate(std::int64_t gold, std::int64_t gems) {
+    QuorvelLogger::Log("WalletMonitor: ResourceUpdate: gems:{}, gold:{}", gems, gold);
+    if (gems > 0)
+        applicationModel().AcquiredGem += gems;
+    else if (gold > 0)
+        applicationModel().AcquiredGold += gold;
+    else
+        return;
+    broadcast(LocalEvents::ResourcesUpdate);
 }
 
 void LeagueMovements::loggedIn(const LoginRecord& login) {
@@ -298,7 +297,7 @@ void LeagueMovements::ShowDialog(Announcement announcement) {
         QuorvelLogger::Log("Show Promotion Dialog: rejected division is null.");
         NormalizePromotionType(announcement.type);
     } else if (division->DivisionId < firstMasterDivision) {
-        ResourceUpdate(announcement.prize);
+        ResourceUpdate(announcement.prize.gold, announcement.prize.gems);
         NormalizePromotionType(announcement.type);
         QuorvelLogger::Log("Show Promotion Dialog: rejected dialog due to lower division. this must be included in the "
                            "main program flow.");
@@ -314,7 +313,7 @@ void LeagueMovements::ShowDialog(Announcement announcement) {
 }
 
 void LeagueMovements::dialogClosed(const Announcement& announcement) {
-    ResourceUpdate(announcement.prize);
+    ResourceUpdate(announcement.prize.gold, announcement.prize.gems);
     NormalizePromotionType(announcement.type);
     m_hasStack = m_hasDialog = false;
 

@@ -24,6 +24,8 @@ public:
     void divisionDemotion(std::int64_t from, std::int64_t to);
     /// Opens the daily reward shortly, unless the league's own dialogs end first.
     void StartDailyRewardMonitor();
+    /// Credits a prize; of one with both currencies, only the gems.
+    static void ResourceUpdate(std::int64_t gold, std::int64_t gems);
 
     struct Prize {
         int gold = 0;

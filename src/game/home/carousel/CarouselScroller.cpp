@@ -68,7 +68,7 @@ Routine CarouselScroller::glide(float target) {
         if (self != m_latestGlide || (m_scrollRect->horizontal && m_scrollRect->isDragging()))
             co_return;
         elapsed += Clock::deltaTime();
-        m_scrollRect->setHorizontalPosition(lerp(start, target, smoothStep(elapsed / scrollDuration)));
+        m_scrollRect->setHorizontalPosition(mix(start, target, smoothStep(elapsed / scrollDuration)));
     }
 }
 

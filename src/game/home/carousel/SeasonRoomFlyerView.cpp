@@ -55,7 +55,7 @@ Routine SeasonRoomFlyerView::StartFlyerAnimation(Vec2 startPosition, Vec2 endPos
     }
     SceneObject& flyer = *card->object();
     const Action<float> scale = [&](float value) { flyer.setScale(value); };
-    const Action<float> travel = [&](float share) { flyer.setLocalPosition(lerp(startPosition, endPosition, share)); };
+    const Action<float> travel = [&](float share) { flyer.setLocalPosition(mix(startPosition, endPosition, share)); };
     m_placed = false;
     flyer.setActive(true);
     travel(0);
