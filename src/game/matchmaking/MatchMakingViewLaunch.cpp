@@ -1,5 +1,6 @@
 // From a found opponent to the running match.
 
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/matchmaking/MatchMakingView.h"
 
 #include "game/analytics/AnalyticsManager.h"
@@ -141,7 +142,7 @@ void MatchMakingView::SwitchToGame() {
         preloader.EnableGameScene();
     else if (preloader.isSilentLoadDone)
         preloader.ActivateGame();
-    // PENDING(carousel): HomeSequenceManager's GoingToGame.
+    HomeSequenceManager::GetInstance().GoingToGame();
 }
 
 Task MatchMakingView::OnGameLoaded() {

@@ -1,6 +1,7 @@
 #include "game/rooms/GameSceneSwitch.h"
 
 #include "base/Instances.h"
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/rooms/card/LocationCardView.h"
 #include "game/shell/PreloaderManager.h"
 
@@ -27,7 +28,7 @@ void GameSceneSwitch::SwitchToGame() {
         preloader.SilentLoadDone.addUnique(this, &GameSceneSwitch::OnSilentLoadGameDone);
         preloader.SilentLoadGame();
     }
-    // PENDING(home): HomeSequenceManager::GoingToGame.
+    HomeSequenceManager::GetInstance().GoingToGame();
 }
 
 void GameSceneSwitch::OnSilentLoadGameDone() {

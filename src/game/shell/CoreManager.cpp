@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/home/services/RateManager.h"
 #include "game/leagues/LeagueDataManager.h"
@@ -45,6 +46,7 @@ void CoreManager::Initialize() {
 
     // PENDING(shop): create ShopLocalService with m_platform and call InitializeIAPService; add their getters.
     GetLeagueDataManager().Initialize();
+    HomeSequenceManager::GetInstance();
     // PENDING(cases): create and initialise DailyRewardManager; add GetDailyRewardManager.
     if (features().m_gatedWagersOn)
         GatedWagersManager::Instance().InitializeAsTest();

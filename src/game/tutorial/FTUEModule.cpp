@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/localization/Localization.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/login/LoginTools.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
@@ -143,7 +144,7 @@ void FTUEModule::StartFTUEGame() {
     IsEligibleForInterstitial = false;
     finishLoginProgress();
     enterPracticeRoom();
-    // PENDING(home): HomeSequenceManager::GoingToGame.
+    HomeSequenceManager::GetInstance().GoingToGame();
     GameScript::setGameLaunchParameters_FTUE_Tutorial();
     QuorvelLogger::Log("Switch to Game!");
     PreloaderManager::Instance().LoadScene(PreloaderManager::gameScene);

@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "engine/scene/Binder.h"
 #include "game/home/RoomEventSequenceManager.h"
+#include "game/home/badges/BreadcrumbsManager.h"
 #include "game/home/carousel/CarouselScroller.h"
 #include "game/home/carousel/RewardClock.h"
 #include "game/home/carousel/SeasonRoomControllerView.h"
@@ -93,7 +94,7 @@ void LootboxScrollControl::Initialize() {
     HomeSequenceManager::GetInstance().BackHome.add(this, &LootboxScrollControl::onBackHome);
     applicationModel().BroadCastAnimationSignalAction.add(this, &LootboxScrollControl::answerForMissingCard);
 
-    // PENDING(home): BreadcrumbsManager's locationModule.Initialize().
+    BreadcrumbsManager::Instance().locationModule.Initialize();
     m_viewModel.Initialize();
 }
 
@@ -160,12 +161,13 @@ bool LootboxScrollControl::showRecords() {
         arranged.push_back(card);
     }
     discard(std::exchange(locationCardList, std::move(arranged)));
+    BreadcrumbsManager::Instance().locationModule.LocationCardViewList = locationCardList;
 
-    startTimer();
     for (const Card& card : locationCardList) {
-        card->UpdateButtonState();
         card->EnableSeasonRoomComingSoon(SeasonRoomManager::Instance().IsUsinDummySeasonRoom());
+        card->UpdateButtonState();
     }
+    startTimer();
     return true;
 }
 
@@ -265,8 +267,7 @@ void LootboxScrollControl::CalculateTime() const {
 
 void LootboxScrollControl::UnlockRooms() {
     MoveToHighestUnlockedLocation();
-    // PENDING(home): hand the cards to BreadcrumbsManager's locationModule, whose PlayRoomUnlockAnimations answers.
-    broadcastAnimation(LocalEvents::AnimationEventUnlockRoomsNoData);
+    BreadcrumbsManager::Instance().locationModule.PlayRoomUnlockAnimations();
 }
 
 void LootboxScrollControl::MoveToHighestUnlockedLocation() {

@@ -1,6 +1,7 @@
 #include "game/home/sequence/HomeSequenceHost.h"
 
 #include "game/home/sequence/HomeSequenceManager.h"
+#include "game/home/services/RateManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -51,7 +52,7 @@ void HomeSequenceHost::showPromotionOffer(Action<> onDone) {
 }
 
 void HomeSequenceHost::askForRating() {
-    // PENDING(home): RateManager::ShowRateUs.
+    RateManager::Instance().ShowRateUs();
 }
 
 void HomeSequenceHost::openDailyRewardIfAny() {
