@@ -57,9 +57,9 @@ void BreadcrumbLocationsModule::AddBreadcrumb(int level) {
             locked_rooms.push_back(std::move(locked));
             continue;
         }
-        QuorvelLogger::Log("Division {} opens room {}", level, locked.room->m_nRoomID);
+        QuorvelLogger::Log("Division {} opens room {}", level, locked.room->getRoomID());
         if (navigationButton)
-            navigationButton->AddCaseToBeSeen("Room" + std::to_string(locked.room->m_nRoomID));
+            navigationButton->AddCaseToBeSeen("Room" + std::to_string(locked.room->getRoomID()));
         for_animation_rooms.push_back(std::move(locked.room));
     }
 }
@@ -80,7 +80,7 @@ bool BreadcrumbLocationsModule::PlayRoomUnlockAnimations() {
 
 bool BreadcrumbLocationsModule::ProcessPlayUnlockAnimation(const Room& room) const {
     const auto cards = liveCards();
-    const auto found = std::ranges::find_if(cards, [id = std::to_string(room.m_nRoomID)](const auto& card) {
+    const auto found = std::ranges::find_if(cards, [id = std::to_string(room.getRoomID())](const auto& card) {
         return !card->IsSeasonRoom && card->LocationData()->RoomId == id;
     });
     if (found == cards.end())

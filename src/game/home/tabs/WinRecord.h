@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Tracked.h"
+
 #include "game/model/signals/Signals.h"
 
 namespace quorvel {
