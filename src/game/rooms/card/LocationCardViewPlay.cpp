@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/home/RoomEventSequenceManager.h"
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/MessagesConfig.h"
@@ -47,7 +48,7 @@ void LocationCardView::OnClickActive() {
         QuorvelLogger::Log("FTUECheck: OnClickActive: IsLocked");
     else if (tutorialBlocks() && !CoreManager::IsFirstRoom(room().getRoomID()))
         QuorvelLogger::Log("FTUECheck: OnClickActive: Not FirstRoom");
-    else if (false) // PENDING(home): the post-match flow is open.
+    else if (HomeSequenceManager::GetInstance().IsFlowOngoing())
         QuorvelLogger::Log("FTUECheck: OnClickActive: Flow is ongoing");
     else if (features().m_gatedWagersOn && !passGatedWager())
         return;
