@@ -1,6 +1,7 @@
 #include "game/match/shot/ShotPlayback.h"
 
 #include "base/Clock.h"
+#include "base/Tracked.h"
 #include "game/match/shot/TakeShotParameters.h"
 #include "simulation/table/Table.h"
 
