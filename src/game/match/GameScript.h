@@ -53,10 +53,10 @@ public:
     bool mayShoot() const;
     /// The player's place in the rule set.
     int getPlayerIndex() const { return m_ownIndex; }
+    const PoolEventParser& tally() const { return m_cPoolEventParser; }
 
     void callbackFromPowerControl_shotTaken(float power, float error) override;
     void userHasStartedInteractingWithPowerControl() override {}
-    void spinButtonPressed() const { m_controls.showSpinDialog(); }
     void callbackFromSpinDialog_setSpin(float spinX, float spinY) override { m_controls.setSpin({spinX, -spinY}); }
     float getSpinX() const override { return m_controls.spin().x; }
     float getSpinY() const override { return m_controls.spin().y; }

@@ -89,11 +89,6 @@ void MatchControls::resetSpin() {
     setSpin({});
 }
 
-void MatchControls::showSpinDialog() const {
-    m_scene.hud->ResetSpinDotLocation();
-    m_scene.spinDialog->setActive(true);
-}
-
 void MatchControls::hideSpinDialog() const {
     m_scene.spinDialog->setActive(false);
 }

@@ -32,7 +32,6 @@ public:
     Vec2 spin() const { return m_spin; }
     void setSpin(Vec2 spin);
     void resetSpin();
-    void showSpinDialog() const;
     void hideSpinDialog() const;
 
 private:
