@@ -4,6 +4,7 @@
 #include "game/matchmaking/MatchMakingView.h"
 
 #include "game/analytics/AnalyticsManager.h"
+#include "game/chat/QuickChatManager.h"
 #include "game/match/GameScript.h"
 #include "game/matchmaking/MatchMakingCueView.h"
 #include "game/matchmaking/MatchMakingPot.h"
@@ -100,7 +101,8 @@ void MatchMakingView::armMatch(const QuickPlayRecord& match) const {
         GameScript::setGameLaunchParameters_BotGame(configuration, currentRoom().IsBoosterActive);
     else
         GameScript::setGameLaunchParameters_Head2Head(match.gameServerID, configuration, match.matchingKey);
-    // PENDING(chat): set OpponentIsBot of CoreManager's quick-chat manager, when there is one, to againstComputer.
+    if (QuickChatManager* chat = CoreManager::Instance().GetQuickChatManager())
+        chat->OpponentIsBot = againstComputer;
 
     const auto profile = UserProfileManager::getUserProfileManager().getUserProfile();
     if (isLearning && profile && profile->getTotalPlayedGames() <= 0) {

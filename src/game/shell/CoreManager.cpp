@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/chat/QuickChatManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/home/services/RateManager.h"
@@ -73,8 +74,7 @@ LeagueDataManager& CoreManager::GetLeagueDataManager() {
 }
 
 QuickChatManager* CoreManager::GetQuickChatManager() {
-    // PENDING(chat): while m_emojiOn, QuickChatManager's instance, initialised at the first call.
-    return nullptr;
+    return features().m_emojiOn ? &QuickChatManager::Instance() : nullptr;
 }
 
 void CoreManager::EnableGoogleLoginButton(bool enable) {
