@@ -5,8 +5,8 @@ Node {
     id: root
 
     // How far each player's portrait is from the middle of the screen, and where it ends below.
-    property real portraitOffset: 200
-    property real portraitBottom: 140
+    property real portraitOffset: 735
+    property real portraitBottom: 150
 
     anchors.fill: parent
     objectName: "QuickChat"
