@@ -46,12 +46,11 @@ private:
     Ref<SceneObject> m_cTextureScrollComponent;
     Ref<SceneObject> m_cTextureCueControlComponent;
     Ref<SceneObject> m_cPowerBackground;
-    Ref<SceneObject> m_cTargetZone;
     Ref<SceneObject> m_cSwitchCueContainer;
     Ref<PrecisionController> m_cAccuracyController;
     Ref<CueScript> m_cCueScript;
     Ref<ShotControlsListener> m_cGameScript;
-    Ref<Component> m_cInGameHudView;
+    Ref<InGameHudView> m_cInGameHudView;
 
     Ref<SceneObject> m_cSelectedScrollComponent;
     /// From the pointer's height to the notch's, during a pull.

@@ -54,7 +54,7 @@ private:
     Ref<Animator> m_cPerfectMiddleFx;
     Ref<SceneObject> m_cTargetZoneMask;
     Ref<TargetZoneGradient> targetZoneGradient;
-    Ref<Component> m_cInGameHudView;
+    Ref<InGameHudView> m_cInGameHudView;
 
     /// The phase of the swing.
     float m_vCounter = 0;

@@ -13,7 +13,7 @@ public:
 
     Color GetCursorColor(float cursorHeight) const;
     bool IsCursorInPerfectZone(float cursorHeight) const;
-    bool IsCursorInMiddleOfParent(float cursorHeight) const;
+    static bool IsCursorInMiddleOfParent(float cursorHeight);
 
 protected:
     void bind(Binder& scene) override;

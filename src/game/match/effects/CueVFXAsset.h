@@ -33,6 +33,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    void onWake() override;
 
 private:
     std::string RegularSFX;
@@ -40,6 +41,10 @@ private:
     std::string EndGameBGM;
     /// Stands in where a pocket has no final effect.
     Ref<SceneObject> EndGameVFX;
+    /// In the order of the simulation's pockets.
+    std::vector<Ref<SceneObject>> m_pockets;
+    Template m_regularTemplate;
+    Template m_finalTemplate;
     std::vector<HoleVFXData> RegularVFX;
     std::vector<HoleVFXData> FinalVFX;
 };

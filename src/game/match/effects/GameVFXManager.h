@@ -35,6 +35,8 @@ protected:
     void onEnable() override;
 
 private:
+    /// Also ends the sequences that play it.
+    void dropEffect();
     void holdEffectOf(std::int64_t cueId, bool unlocked);
     void playDefaultEnding(bool isPlayerWin) const;
     Routine playRegular(Ref<CueVFXAsset> effect, int holeIndex);

@@ -71,7 +71,7 @@ private:
     Ref<Image> m_cTableFrame;
 };
 
-/// Gives four pictures a quarter of their parent each; the scene places the top left one.
+/// Gives four pictures a quarter of their parent each.
 class TwoByTwoAligner : public Component {
 protected:
     void bind(Binder& scene) override;
