@@ -1,6 +1,7 @@
 #include "game/match/controls/SpinDotScriptV2.h"
 
 #include "engine/scene/Binder.h"
+#include "game/hud/SpinSelectIconView.h"
 
 namespace quorvel {
 

@@ -19,7 +19,7 @@ protected:
 private:
     Vec2 ballRadii() const { return object()->size() / 2; }
 
-    Ref<Component> m_spinSelectionView;
+    Ref<SpinSelectIconView> m_spinSelectionView;
     /// The dot's place, from -1 to 1 across the picture.
     Vec2 m_percent;
 };

@@ -1,0 +1,9 @@
+import QtQuick
+import Tindral
+
+CueEffect {
+    regular: "KorvanthBurst"
+    finale: "KorvanthFinale"
+    sound: "SFX_Pocket_Korvanth"
+    belowFrame: true
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tindral
+
+KorvanthBurst {
+    grand: true
+}

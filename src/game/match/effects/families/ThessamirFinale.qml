@@ -1,0 +1,6 @@
+import QtQuick
+import Tindral
+
+ThessamirBurst {
+    grand: true
+}

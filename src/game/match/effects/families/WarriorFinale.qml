@@ -1,0 +1,6 @@
+import QtQuick
+import Tindral
+
+WarriorBurst {
+    grand: true
+}
