@@ -87,6 +87,7 @@ Node {
 
     PowerBar {
         id: power
+        objectName: "PowerBar"
         x: stage.columnCentre - width / 2
         y: stage.middle - height / 2
         cueScript: table.cueScript
