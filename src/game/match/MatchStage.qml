@@ -6,7 +6,7 @@ Node {
     id: stage
 
     property Script gameScript
-    property Script hudView
+    property Item hudView
     property Item switchCueContainer
 
     readonly property Script tableView: table.view
@@ -14,8 +14,6 @@ Node {
     readonly property Script handScript: table.handScript
     readonly property Item powerControl: power
     readonly property Item angleControl: wheel
-    readonly property Script precisionController: power.precisionController
-    readonly property Script vfxManager: effects
     readonly property Script audioLib: sounds
     readonly property Script infoText: info
 
@@ -37,7 +35,6 @@ Node {
         property Item m_cTextComponent: infoLabel
     }
     Script {
-        id: effects
         type: "GameVFXManager"
         property Item m_vfxContainer: table.effectLayer
         property Item m_gameOverYouWinVFX: victory

@@ -7,14 +7,12 @@ SideControl {
 
     property Script cueScript
     property Script gameScript
-    property Script hudView
+    property Item hudView
     property Item switchCueContainer
     property MeterVerdicts verdicts
     // Written by the component.
     property bool held: false
 
-    readonly property Script view: notchScript
-    readonly property Script precisionController: meter.view
     readonly property real travel: 500
 
     width: meter.active ? 128 : 92
@@ -22,7 +20,6 @@ SideControl {
     hit: true
 
     Script {
-        id: notchScript
         type: "DraggableNotch"
         property Item m_cMaxTopPosition: topEnd
         property Item m_cMinBottomPosition: bottomEnd
@@ -33,7 +30,7 @@ SideControl {
         property Script m_cAccuracyController: meter.view
         property Script m_cCueScript: bar.cueScript
         property Script m_cGameScript: bar.gameScript
-        property Script m_cInGameHudView: bar.hudView
+        property Item m_cInGameHudView: bar.hudView
         property Item m_cSwitchCueContainer: bar.switchCueContainer
     }
 

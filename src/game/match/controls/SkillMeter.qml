@@ -6,7 +6,7 @@ Node {
     id: meter
 
     property MeterVerdicts verdicts
-    property Script hudView
+    property Item hudView
     readonly property Script view: controller
 
     width: 24
@@ -23,7 +23,7 @@ Node {
         property Item m_cPerfectMiddleFx: flash
         property Item m_cTargetZoneMask: meter
         property Script targetZoneGradient: gradient
-        property Script m_cInGameHudView: meter.hudView
+        property Item m_cInGameHudView: meter.hudView
     }
     Script {
         id: gradient
