@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/chat/QuickChatManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
+#include "game/home/club/ClubsChatManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/home/services/RateManager.h"
 #include "game/leagues/LeagueDataManager.h"
@@ -52,6 +53,7 @@ void CoreManager::Initialize() {
     if (features().m_gatedWagersOn)
         GatedWagersManager::Instance().InitializeAsTest();
     // PENDING(shop): create InterstitialManager and start RunBasicTest; add GetInterstitialManager.
+    ClubsChatManager::Instance().Initialize();
     MessagePropegator2::PromotionOffers.add(this, &CoreManager::InitializeOtherOffers);
 }
 

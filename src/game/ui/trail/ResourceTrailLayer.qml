@@ -5,8 +5,9 @@ import Tindral
 Node {
     id: root
 
-    readonly property var coin: ({ sprite: "icon_gold", fromRight: 620, fromTop: 72 })
-    readonly property var gem: ({ sprite: "icon_gem", fromRight: 300, fromTop: 72 })
+    // The middles of the pictures on the home screen's counters.
+    readonly property var coin: ({ sprite: "icon_gold", fromRight: 672, fromTop: 78 })
+    readonly property var gem: ({ sprite: "icon_gem", fromRight: 298, fromTop: 78 })
     property real progress: 0
 
     // The dialog manager knows it by this name among the screens that it hides.
