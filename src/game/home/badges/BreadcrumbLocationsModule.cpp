@@ -1,5 +1,6 @@
 #include "game/home/badges/BreadcrumbLocationsModule.h"
 
+#include "game/leagues/LeagueDataManager.h"
 #include "game/leagues/model/LeagueManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/records/vOLocationData.h"
@@ -35,9 +36,12 @@ std::vector<Ref<LocationCardView>> BreadcrumbLocationsModule::liveCards() const 
 
 Task BreadcrumbLocationsModule::ProcessLockedRooms() {
     co_await until([this] { return applicationModel().PlayerData && !liveCards().empty(); });
+    // The player's card says division 1 until the first leaderboard, but the league knows better from the login on.
+    const int division =
+        std::max(applicationModel().PlayerData->DivisionId, LeagueDataManager::Instance().GetDivisionId());
     for (const auto& card : liveCards()) {
         const vOLocationData& location = *card->LocationData();
-        if (location.RoomUnlockDivision > applicationModel().PlayerData->DivisionId) {
+        if (location.RoomUnlockDivision > division) {
             QuorvelLogger::Log("ProcessLockedRooms:{}", location.RoomId);
             locked_rooms.push_back({location.CurrentRoom, location.RoomUnlockDivision});
         } else {

@@ -15,6 +15,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    void onWake() override;
     void onShow() override;
     void onHide() override;
 
