@@ -8,8 +8,9 @@
 #include <string>
 
 namespace tindral {
+class Button;
 class Text;
-}
+} // namespace tindral
 
 namespace quorvel {
 
@@ -76,8 +77,8 @@ public:
     std::int64_t GetPlayerId() const;
     std::int64_t GetOpoponentId() const;
     void SetOpponentCueId(std::int64_t cueId) const;
-    void OpenPlayerAvatarProfile() const;
-    void OpenOpponentAvatarProfile() const;
+    void OpenPlayerAvatarProfile();
+    void OpenOpponentAvatarProfile();
 
     std::int64_t PlayerId = -1;
     std::int64_t OpponentId = -1;
@@ -137,7 +138,7 @@ public:
     /// With a standard offer in place of the server's.
     void EndOfGameWithRematch(bool playerOneWin, Action<> accept, Action<> reject, std::int64_t rakeAmount);
     void FTUEGameResults(bool playerOneWin) const;
-    Task PlayerDidWinVFX(bool playerWon, int pocketIndex, std::int64_t cueId, int cueLevel);
+    void PlayerDidWinVFX(bool playerWon, int pocketIndex, std::int64_t cueId, int cueLevel);
     void TestEnd();
     void HideGameOverOverlay() const;
 
@@ -160,6 +161,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    void onWake() override;
     void onEnable() override;
     void onStart() override;
 
@@ -170,7 +172,6 @@ private:
         Ref<BallRailView> rail;
     };
 
-    void Initialize();
     void showPlayers() const;
     void OnReceiveLocalSignal(const LocalSignal& signal) const;
     void OnWagerUpdate();
@@ -178,9 +179,9 @@ private:
 
     void startTimer(const Side& side, float seconds);
     Task takeTurn(Side* side, bool withTimer, int startDelayMilliseconds, float seconds);
-    void OnPlayerDone();
-    void OnOpponentDone();
 
+    void forgetResult();
+    Routine showResultAfterEffect();
     Routine WaitUntilReadyForGameOver(int delayMilliseconds);
     void showResultScreen(bool won, int rematchTime, bool returnToGameOnRematch, Action<> rematch, Action<> proceed);
 
@@ -193,22 +194,20 @@ private:
     Ref<GameOverlayManager> m_gameOverlayManager;
     Ref<GameVFXManager> m_gameVFXManager;
     Ref<Text> m_prizePotInfo;
-    Ref<SceneObject> m_cueSelectionGroup;
-    Ref<SceneObject> m_cueSelectionButton;
+    Ref<Button> m_cueSelectionButton;
     Ref<SceneObject> m_nonSafeArea;
     Ref<SceneObject> m_safeArea;
-    Ref<SceneObject> m_ui_ingame_hud_elements;
     Ref<SceneObject> m_ui_ingame_pot_holder;
     /// The computer opponent of the tutorial.
     Sprite m_playerTwo_avatar;
     Ref<QuickChatMainView> m_quickChatView;
     Ref<ArcadeModeHudView> m_arcadeModeHudView;
-    Ref<SceneObject> m_arcadeModeHudParent;
     Ref<SceneObject> m_normalModeHudParent;
 
     std::int64_t m_arcadeTimeDuration = 0;
-    bool m_didInitialized = false;
     bool m_isPlayerTurn = false;
+    /// This match's result is with the result model.
+    bool m_hasResult = false;
     /// The result has been handed over and waits to be shown.
     bool m_readyForGameOver = false;
 };
