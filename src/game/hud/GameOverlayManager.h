@@ -30,9 +30,6 @@ public:
     Ref<GameOverOverlayView> GetGameOverOverlay() const { return m_gameOverOverlayView; }
     Ref<FTUEInGameOverlayView> GetFtueOverlay() const { return m_ftueOverlayView; }
 
-    /// It tidies up at its start, which must not undo what the match has asked for by then.
-    int priority() const override { return -100; }
-
 protected:
     void bind(Binder& scene) override;
     void onStart() override;

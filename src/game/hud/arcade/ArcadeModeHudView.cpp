@@ -68,11 +68,12 @@ void ArcadeModeHudView::ReconfigureTimer(std::int64_t durationMilliseconds) {
     const std::int64_t wholeSeconds = durationMilliseconds / 1000;
     Duration = durationMilliseconds;
     m_countDownTimer.emplace().StartCountdown(static_cast<float>(wholeSeconds));
+    m_countDownTimer->Update();
     SetTime();
 }
 
 std::int64_t ArcadeModeHudView::GetRemainingTime() const {
-    return m_countDownTimer ? static_cast<std::int64_t>(m_countDownTimer->GetRemainingTime() * 1000) : 0;
+    return m_countDownTimer ? static_cast<std::int64_t>(m_countDownTimer->RemainingTime * 1000) : 0;
 }
 
 void ArcadeModeHudView::onUpdate() {

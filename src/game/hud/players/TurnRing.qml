@@ -1,0 +1,30 @@
+import QtQuick
+import Tindral
+
+// The time left in a turn: a ring that runs down from green through gold to red, with a spark at its end.
+ImageNode {
+    id: ring
+
+    // An empty ring is no turn at all, or one without a clock.
+    readonly property color tone: fill <= 0 || fill > 0.55 ? Theme.positive
+                                : fill > 0.45 ? Qt.tint(Theme.gold, Qt.alpha(Theme.positive, (fill - 0.45) * 10))
+                                : Qt.tint("#ff4545", Qt.alpha(Theme.gold, Math.max(0, Math.min(1, (fill - 0.22) * 10))))
+
+    Picture {
+        anchors.fill: parent
+        visible: ring.fill > 0
+        sprite: "hud_turn_ring"
+        fillMode: Picture.CounterClockwise
+        fill: ring.fill
+        tint: ring.tone
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: ring.fill > 0
+        rotation: -360 * ring.fill
+
+        Image { x: (parent.width - width) / 2; y: 5.5 - height / 2; width: 40; height: 40; source: Theme.spriteUrl("fx_glow") }
+        Rectangle { x: (parent.width - width) / 2; width: 11; height: 11; radius: 5.5; color: "white" }
+    }
+}
