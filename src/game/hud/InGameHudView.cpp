@@ -1,5 +1,6 @@
 #include "game/hud/InGameHudView.h"
 
+#include "base/Instances.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
