@@ -13,6 +13,7 @@ Node {
     property Item powerBar
 
     readonly property alias spinIcon: spinButton
+    readonly property alias switchCueContainer: cueHolder
     // What a screen taller than 16:9 has to spare above the table, and as much below it.
     readonly property real slack: (height - 1080) / 2
 
@@ -125,13 +126,13 @@ Node {
             onClicked: elements.call("OnClickSpinCue")
         }
 
-        IconButton {
-            id: cueButton
-            objectName: "CueButton"
-            x: parent.width - width - 28
+        // The match switches this; the button inside gives way to quick chat.
+        Node {
+            id: cueHolder
+            x: parent.width - cueButton.width - 28
             y: 28
-            glyph: "cue"
-            onClicked: elements.call("OnClickCueSelection")
+
+            IconButton { id: cueButton; objectName: "CueButton"; glyph: "cue"; onClicked: elements.call("OnClickCueSelection") }
         }
 
         IconButton { id: charge; objectName: "ChargeButton"; x: 28; y: 16; glyph: "power"; active: false }

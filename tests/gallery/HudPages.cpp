@@ -1,0 +1,126 @@
+#include "driver/Gallery.h"
+#include "game/hud/InGameHudView.h"
+#include "game/hud/SpinSelectIconView.h"
+#include "game/hud/rails/BallView.h"
+#include "game/hud/tutorial/FTUEInGameOverlayView.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/rooms/model/RoomManager.h"
+#include "game/tutorial/FTUEModule.h"
+
+namespace quorvel {
+namespace {
+
+std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, int division) {
+    const auto data = std::make_shared<vOPlayerData>();
+    data->PlayerName = std::move(name);
+    data->Level = level;
+    data->AvatarId = avatar;
+    data->DivisionId = data->DivisionIdOld = division;
+    return data;
+}
+
+/// The display over a plain stand-in for the table.
+Ref<InGameHudView> showHud(drive::Page& page) {
+    applicationModel().PlayerData = player("Ada Lovelace", 23, 8, 4);
+    applicationModel().OpponentData = player("Bank Shot Bella", 31, 14, 7);
+    RoomManager::getRoomManager().setCurrentWager(1250);
+    page.showQml(R"(Node {
+        anchors.fill: parent
+        Rectangle {
+            anchors.centerIn: parent; anchors.verticalCenterOffset: 72
+            width: 1600; height: 912; radius: 50; color: "#14805a"; border { color: "#5a2c14"; width: 64 }
+        }
+    })");
+    const auto hud = page.show<InGameHudView>("InGameHud");
+    page.frames(2);
+    return hud;
+}
+
+} // namespace
+
+GALLERY_PAGE(Hud) {
+    const auto hud = showHud(page);
+    hud->StartTimerPlayer(20);
+    hud->ShowBallTypeInfo("Your break");
+    page.seconds(0.6);
+    page.shot("break");
+
+    for (const int ball : {11, 3, 14})
+        hud->AddBallToBottomRail(ball);
+    page.seconds(2.6);
+    page.shot("open-table");
+
+    hud->HideBottomRail();
+    for (const int ball : {1, 2, 4, 5, 6, 7})
+        hud->AddBallToPlayerRail(ball);
+    for (const int ball : {9, 10, 12, 15})
+        hud->AddBallToOpponentRail(ball);
+    findComponent<SpinSelectIconView>()->SetPercentages(0.5F, 0.6F);
+    hud->UpdateSpinDotLocation();
+    page.seconds(3);
+    page.shot("groups");
+
+    hud->StopTimerPlayer();
+    hud->StartTimerOpponent(4);
+    page.seconds(2.8);
+    hud->ShowBallTypeInfo("Opponent's turn", "You pocketed the cue ball. Your opponent has ball in hand.");
+    page.seconds(0.6);
+    page.shot("foul");
+}
+
+GALLERY_PAGE(HudArcade) {
+    InGameHudView::SetArcadeMode(true);
+    const auto hud = showHud(page);
+    hud->SetArcadeModeTime(187'000);
+    hud->SetArcadeModeRackCount(2);
+    for (const int ball : {4, 12, 1, 9, 7, 15}) {
+        hud->AddBallToRailArcadeMode(ball);
+        hud->UpdateArcadeModeScore(2'150);
+        page.seconds(0.2);
+    }
+    page.seconds(0.4);
+    page.shot("running");
+    hud->SetArcadeModeTime(9'000);
+    page.seconds(1);
+    page.shot("ending");
+}
+
+GALLERY_PAGE(HudTutorial) {
+    FTUEModule::Instance().HasFinishedFTUE = false;
+    FTUEModule::Instance().SetFTUEStates(FTUEStates::STATE_2);
+    const auto hud = showHud(page);
+    hud->EnableAngleHelper(true);
+    hud->EnableTextDragFingerToAim(true);
+    page.seconds(0.7);
+    page.shot("aim");
+
+    hud->EnableAngleHelper(false);
+    hud->EnableTextDragFingerToAim(false);
+    hud->EnableGoodJob(true);
+    hud->EnablePowerHelper(true);
+    hud->EnableTextDragDownPowerToShoot(true);
+    page.seconds(0.7);
+    page.shot("shoot");
+}
+
+GALLERY_PAGE(HudCuePanel) {
+    features().m_emojiOn = false;
+    page.run("server preset veteran");
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    showHud(page);
+    page.run("tap CueButton");
+}
+
+GALLERY_PAGE(HudFlatBall) {
+    const auto ball = page.show<BallView>("FlatBall");
+    ball->object()->setSize({200, 200});
+    ball->object()->setLocalPosition({160, 0});
+    ball->SetBallValue(11);
+    ball->SetStripeColor({0.85F, 0.15F, 0.15F, 1});
+    ball->StartRotate();
+}
+
+} // namespace quorvel
