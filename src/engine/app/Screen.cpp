@@ -2,6 +2,8 @@
 
 #include "base/Instances.h"
 #include "engine/qt/QtHost.h"
+#include "engine/qt/Visual.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/LaunchOptions.h"
 
 #include <QQuickWindow>
@@ -80,6 +82,24 @@ Sprite Screen::capture(Bounds area) {
         }
     }
     return Sprite::fromPixels(image.width(), image.height(), std::move(pixels));
+}
+
+Sprite Screen::captureAlone(const SceneObject& object, Bounds area) {
+    // Through the opacity, since a change of visibility would restart animations and take the focus.
+    std::vector<std::pair<QPointer<QQuickItem>, qreal>> hidden;
+    for (const QQuickItem* item = &object.visual().item(); item->parentItem(); item = item->parentItem()) {
+        for (QQuickItem* sibling : item->parentItem()->childItems()) {
+            if (sibling != item) {
+                hidden.emplace_back(sibling, sibling->opacity());
+                sibling->setOpacity(0);
+            }
+        }
+    }
+    Sprite picture = capture(area);
+    for (const auto& [item, opacity] : hidden)
+        if (item)
+            item->setOpacity(opacity);
+    return picture;
 }
 
 bool Screen::saveScreenshot(const std::filesystem::path& file) {

@@ -9,6 +9,8 @@
 
 namespace tindral {
 
+class SceneObject;
+
 /// The window as the game sees it. Screen points are its pixels, from the lower left corner.
 class Screen {
 public:
@@ -34,6 +36,8 @@ public:
 
     /// What a part of the screen shows now; at least one pixel.
     static Sprite capture(Bounds area);
+    /// The same with nothing drawn but one object.
+    static Sprite captureAlone(const SceneObject& object, Bounds area);
     static bool saveScreenshot(const std::filesystem::path& file);
 
     /// Also stands for a change of orientation, which a listener tells by `isLandscape`.

@@ -26,6 +26,11 @@ Node {
     property bool styled: false
     property bool textShown: true
 
+    function centerText() {
+        horizontalAlignment = Text.AlignHCenter;
+        verticalAlignment = Text.AlignVCenter;
+    }
+
     function setFontFamily(family) {
         line.font.family = family;
     }

@@ -49,6 +49,13 @@ void ScrollView::setTravel(Vec2 travel) {
         m_content->setLocalPosition(m_content->localPosition() + step * travelToMotion);
 }
 
+void ScrollView::shiftContent(Vec2 motion) {
+    const Vec2 step = motion * travelToMotion;
+    m_dragStartTravel += step;
+    m_lastTravel += step;
+    setTravel(travel() + step);
+}
+
 Vec2 ScrollView::clamped(Vec2 travel) const {
     const Vec2 limit = range();
     return {std::clamp(travel.x, 0.0F, limit.x), std::clamp(travel.y, 0.0F, limit.y)};

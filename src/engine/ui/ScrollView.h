@@ -43,6 +43,9 @@ protected:
     void onLateUpdate() override;
     void onDisable() override;
 
+    /// Moves the content without disturbing a drag or the momentum.
+    void shiftContent(Vec2 motion);
+
 private:
     /// How far the content has moved left and up from its rest.
     Vec2 travel() const;

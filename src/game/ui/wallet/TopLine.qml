@@ -15,7 +15,7 @@ Node {
     Script {
         id: mediator
         type: "AnimationMediator"
-        property Script m_animator: motion
+        property Animator m_animator: motion
     }
     MediatorAnimator { id: motion; target: line; slide: Qt.point(0, -line.height) }
 

@@ -16,7 +16,7 @@ Node {
     Script {
         id: mediator
         type: "AnimationMediator"
-        property Script m_animator: motion
+        property Animator m_animator: motion
     }
     MediatorAnimator { id: motion; target: tab; slide: Qt.point(-120, 0) }
 
