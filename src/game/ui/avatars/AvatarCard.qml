@@ -29,19 +29,26 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         size: card.size
     }
-    Picture {
-        anchors { left: portrait.left; top: portrait.top; leftMargin: -card.size / 14 }
-        width: card.size * 0.38
+    Node {
+        anchors { left: portrait.left; top: portrait.top; topMargin: card.size / 24 }
+        width: card.size * 0.3
         height: width
         active: card.showsLevel
-        sprite: "icon_xp"
 
+        Surface {
+            anchors.fill: parent
+            radius: width / 2
+            topColor: Theme.lit(Theme.purple, 0.2)
+            bottomColor: Qt.darker(Theme.purple, 1.4)
+            border.color: Theme.lit(Theme.purple, 0.7)
+            border.width: 3
+        }
         Heading {
             id: level
             objectName: "Level"
             anchors.centerIn: parent
-            width: parent.width * 0.55
-            fontSize: parent.height * 0.46
+            width: parent.width * 0.72
+            fontSize: parent.height * 0.62
         }
     }
     Picture {

@@ -27,12 +27,18 @@ Well {
         height: parent.height
         horizontalAlignment: Text.AlignLeft
     }
-    // PENDING(widgets): a CustomSlider script ties the slider to the volume of `volumeType`.
+    Script {
+        id: volume
+        type: "CustomSlider"
+        property Item volumeSlider: slider
+        property int volumeType: row.volumeType
+    }
     ValueSlider {
         id: slider
         objectName: row.volumeType === 1 ? "MusicVolume" : "EffectsVolume"
         x: parent.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: 480
+        onMoved: volume.call("OnVolumeSliderChanged")
     }
 }
