@@ -3,11 +3,11 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/home/RoomEventSequenceManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
+#include "game/leagues/LeagueDataManager.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/model/player/UserProfileManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/model/records/vOLeaderboardData.h"
@@ -34,12 +34,6 @@ namespace {
 constexpr int practiceFee = 50;
 /// Lets the bought gold arrive in the wallet first.
 constexpr double playAfterTopUpMillis = 1000;
-
-template <class Record, class Id>
-std::shared_ptr<Record> findById(const RecordList<Record>& records, Id Record::*id, std::int64_t wanted) {
-    const auto found = std::ranges::find_if(records, [&](const auto& each) { return each && (*each).*id == wanted; });
-    return found != records.end() ? *found : nullptr;
-}
 
 } // namespace
 
@@ -181,9 +175,8 @@ void LocationCardView::OnClickPassive() {
 void LocationCardView::ShowRoomLockedPopup() {
     // A season room below its own division borrows from a room that is open already.
     const int required = std::max(sourceIf(IsSeasonRoom).RoomUnlockDivision, m_locationData->RoomUnlockDivision);
-    const auto division = findById(applicationModel().DivisionDataList, &vODivisionData::DivisionId, required);
-    const auto player = findById(applicationModel().LeaderboardDataList, &vOLeaderboardData::PlayerId,
-                                 UserProfileManager::getUserProfileManager().getUserProfileID());
+    const auto division = LeagueDataManager::Instance().GetDivisionInfo(required);
+    const auto player = LeagueDataManager::Instance().GetPlayerData();
     if (!division || !player)
         return;
 
