@@ -8,7 +8,7 @@ import random
 import re
 from typing import NamedTuple
 
-from draw import (GOLD, SILVER, around, blur, circle, clipped, darken, define, element, ellipse, glow, group,
+from draw import (around, blur, circle, clipped, darken, define, element, ellipse, glow, group,
                   lighten, line, linear, metal, mix, path, place, polygon, radial, rect, sparkle, sprite, star)
 
 GEOMETRY = pathlib.Path(__file__).parents[3] / "src/simulation/table/EightByFourTableProperty"
@@ -43,6 +43,8 @@ ROUNDING = 11.0
 RAIL_X, RAIL_Y = HALF_X + 5.1, HALF_Y + 5.1
 
 
+BRASS = ("#f6e3a8", "#c49a45", "#6e4a16")
+STEEL = ("#eef3fb", "#9aa7c0", "#434e68")
 BONE = ("#fffaf0", "#e2d2b0", "#94805a")
 
 
@@ -56,12 +58,12 @@ class Skin(NamedTuple):
 
 
 SKINS = {
-    1: Skin("#12925f", "#6a3519", GOLD, "#16264e", "diamond", "leaves"),
-    2: Skin("#8f2338", "#2b2630", SILVER, "#241c3a", "stud", "blades"),
-    3: Skin("#4d3fae", "#2c1c44", GOLD, "#171a46", "star", "pentacle"),
-    4: Skin("#1a7cc0", "#8a5426", SILVER, "#142248", "diamond", "compass"),
-    5: Skin("#0f7f88", "#4d1618", GOLD, "#1d1c3c", "gem", "flames"),
-    6: Skin("#5c8a2c", "#4a3a28", BONE, "#132a3a", "tooth", "track"), }
+    1: Skin("#12925f", "#5e2c14", BRASS, "#16264e", "diamond", "leaves"),
+    2: Skin("#711c33", "#2b2630", STEEL, "#241c3a", "stud", "blades"),
+    3: Skin("#3d3a86", "#2c1c44", BRASS, "#171a46", "star", "pentacle"),
+    4: Skin("#1a7cc0", "#8a5426", STEEL, "#142248", "diamond", "compass"),
+    5: Skin("#0f7f88", "#4d1618", BRASS, "#1d1c3c", "gem", "flames"),
+    6: Skin("#54792e", "#4a3a28", BONE, "#132a3a", "tooth", "track"), }
 
 
 def box(half_x, half_y, fill="none", radius=None, **attributes):
@@ -71,6 +73,12 @@ def box(half_x, half_y, fill="none", radius=None, **attributes):
 def masked(visible, *children):
     mask = define("mask", visible, maskUnits="userSpaceOnUse", x=-150, y=-90, width=300, height=180)
     return group(children, mask=mask)
+
+
+def feathered(shape, colour, narrowest, widest, opacity, steps=14):
+    """A soft outline from stacked strokes. A blur would fade at the edge of the quarter, and show as a seam."""
+    return [shape(stroke=colour, stroke_width=narrowest + (widest - narrowest) * (i / (steps - 1)) ** 1.4, stroke_opacity=opacity)
+            for i in range(steps)]
 
 
 def holes(fill, grow=0.0, **attributes):
@@ -141,11 +149,11 @@ def frame(skin):
         box(OUTER_X - 0.7, OUTER_Y - 0.7, radius=ROUNDING - 0.7, stroke=light, stroke_width=0.18, opacity=0.8)]
     cushions = clipped(
         box(RAIL_X, RAIL_Y), box(RAIL_X, RAIL_Y, darken(skin.cloth, 0.1)),
-        polygon(CUSHIONS, stroke=lighten(skin.cloth, 0.22), stroke_width=3.0, filter=blur(0.55)),
+        feathered(lambda **pen: polygon(CUSHIONS, **pen), lighten(skin.cloth, 0.26), 1.2, 5.4, 0.16),
         polygon(CUSHIONS, stroke=darken(skin.cloth, 0.5), stroke_width=0.45),
-        box(RAIL_X, RAIL_Y, stroke="#000000", stroke_width=1.3, opacity=0.55, filter=blur(0.5)))
+        feathered(lambda **pen: box(RAIL_X, RAIL_Y, **pen), "#000000", 0.3, 3, 0.06))
     return [
-        polygon(CUSHIONS, stroke="#000000", stroke_width=3.0, opacity=0.55, filter=blur(1.0)),
+        feathered(lambda **pen: polygon(CUSHIONS, **pen), "#000000", 0.8, 6.4, 0.05),
         masked(box(OUTER_X, OUTER_Y, "#ffffff", ROUNDING) + opening, woodwork, cushions)]
 
 

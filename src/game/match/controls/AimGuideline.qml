@@ -19,7 +19,7 @@ Node {
 
     Node {
         anchors.fill: parent
-        opacity: 0.42
+        opacity: 0.5
 
         TableLine { id: outline1 }
         TableLine { id: outline2 }

@@ -23,7 +23,7 @@ double calculateGuideLength(double share, double distance, double longestPath) {
 
 Vector2 withLength(Vector2 direction, double length) {
     // What rounding leaves of a ball that has stopped points nowhere.
-    constexpr double standstill = 1e-5;
+    constexpr double standstill = 1e-3;
     if (direction.getLength() < standstill)
         return {};
     direction.setLength(length);

@@ -1,12 +1,14 @@
 #include "game/match/effects/GameVFXManager.h"
 
 #include "engine/scene/Binder.h"
+#include "game/chat/QuickChatManager.h"
 #include "game/match/effects/CueVFXAsset.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/GameAnimationVFXResource.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/CoreManager.h"
 #include "game/ui/animation/AnimatorHandler.h"
 
 namespace quorvel {
@@ -127,9 +129,13 @@ int GameVFXManager::GetPlayerCueLevel(std::int64_t cueIdUsed) {
     return cue ? cue->getLevel() : 0;
 }
 
-bool GameVFXManager::IsVFXUnlocked(CueUpgradeReward /*type*/, std::int64_t /*cueId*/, int /*cueLevel*/) {
-    // PENDING(chat): the first entry of that type in GetCueUpgradeRewardListFromCueId names the level required.
-    return true;
+bool GameVFXManager::IsVFXUnlocked(CueUpgradeReward type, std::int64_t cueId, int cueLevel) {
+    const QuickChatManager* chat = CoreManager::Instance().GetQuickChatManager();
+    if (!chat)
+        return true;
+    const auto rewards = chat->GetCueUpgradeRewardListFromCueId(cueId);
+    const auto reward = std::ranges::find(rewards, type, &vCueRewardData::CueReward);
+    return reward == rewards.end() || cueLevel >= reward->LevelRequired;
 }
 
 void GameVFXManager::SetVFXBallFrameLayering(bool isBelow) const {

@@ -13,6 +13,7 @@ Node {
     property real spin: 0
     property real rise: 0
     property string haze: "fx_smoke"
+    property real hazeRate: 0
 
     readonly property real reach: grand ? 2.3 : 1
     property real age: 0
@@ -56,6 +57,9 @@ Node {
             sprite: effect.haze
             colors: effect.colors
             burst: 8
+            rate: effect.hazeRate
+            duration: effect.grand ? 2.2 : 0.4
+            gravity: Qt.point(0, Math.max(effect.rise, 0))
             lifetime: 1.1
             speed: 150 * effect.reach
             drag: 1.5

@@ -34,8 +34,8 @@ void main() {
     float diffuse = clamp(dot(normal, light) * 0.8 + 0.2, 0.0, 1.0);
     vec3 color = paint * (0.3 + 0.8 * diffuse) * mix(0.66, 1.0, smoothstep(0.0, 0.55, normal.z));
 
-    float glint = max(dot(normal, normalize(light + vec3(-0.2, 0.25, 0.45))), 0.0);
-    color += 0.8 * smoothstep(0.972, 0.992, glint) + 0.13 * pow(glint, 14.0);
+    float glint = max(dot(normal, normalize(light + vec3(-0.3, 0.4, 0.25))), 0.0);
+    color += 0.7 * smoothstep(0.968, 0.996, glint) + 0.12 * pow(glint, 14.0);
 
     // The bright middle of the cloth shows in the rim that faces it.
     float towardsCentre = environmentRotation - 0.7853982;

@@ -5,5 +5,4 @@ CueEffect {
     regular: "KorvanthBurst"
     finale: "KorvanthFinale"
     sound: "SFX_Pocket_Korvanth"
-    belowFrame: true
 }

@@ -4,8 +4,9 @@ import Tindral
 // Dragon fire.
 PocketBurst {
     colors: ["#ff9a24", "#ffd84a", "#f0401c"]
-    mote: "fx_flame"
-    moteSize: 66
-    speed: 330
+    mote: "fx_dot"
+    moteSize: 20
+    hazeRate: 40
+    speed: 460
     rise: 380
 }
