@@ -210,6 +210,7 @@ TEST_F(MatchStageTest, OutsideTheFirstRoomTheErrorFollowsTheCursor) {
     TestLounge lounge;
     RoomManager& rooms = RoomManager::getRoomManager();
     lounge.receive(reply::RoomList(Clock::utcMillis(), {RoomRecord{.roomID = 5, .endTime = 2 * Clock::utcMillis()}}));
+    rooms.process();
     ASSERT_FALSE(rooms.getCurrentRooms().empty());
     rooms.setCurrentRoom(6, {}, 0);
     const auto meter = practice.part<PrecisionController>();

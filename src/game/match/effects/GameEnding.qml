@@ -14,7 +14,7 @@ Node {
 
     Script {
         type: "AnimatorHandler"
-        property Script m_animator: animator
+        property Animator m_animator: animator
     }
     Animator {
         id: animator

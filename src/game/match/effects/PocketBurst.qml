@@ -16,7 +16,7 @@ Node {
     property real hazeRate: 0
 
     readonly property real reach: grand ? 2.3 : 1
-    property real age: 0
+    property real age
 
     NumberAnimation on age { from: 0; to: 1; duration: effect.grand ? 1100 : 650; easing.type: Easing.OutCubic }
 

@@ -4,11 +4,11 @@ import Tindral
 // The clips of assets/sound/table.py, by kind of impact and tier of force.
 Script {
     function takes(name: string): var {
-        return [1, 2, 3].map(take => `Ball_${name}_${take}`);
+        return [`Ball_${name}_1`, `Ball_${name}_2`, `Ball_${name}_3`];
     }
 
     function tiers(kind: string): var {
-        return [1, 2, 3].map(tier => takes(`${kind}_${tier}`));
+        return [takes(kind + "_1"), takes(kind + "_2"), takes(kind + "_3")];
     }
 
     property var m_acCueOnCueBall: tiers("Cue")
