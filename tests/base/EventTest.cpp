@@ -64,7 +64,7 @@ TEST(Ref, ThrowsWhereAPointerWouldDangle) {
     listener.reset();
     callback(1);
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->count(), EmptyReference);
+    EXPECT_THROW(static_cast<void>(ref.operator->()), EmptyReference);
 }
 
 } // namespace

@@ -38,12 +38,18 @@ const DivisionTexts* textsOf(std::int64_t division) {
 }
 
 /// Puts commas into the whole part of a decimal number.
-std::string grouped(std::string number) {
+std::string grouped(const std::string& number) {
     constexpr std::size_t groupSize = 3;
     const std::size_t first = number.starts_with('-') ? 1 : 0;
-    for (std::size_t end = std::min(number.find('.'), number.size()); end > first + groupSize; end -= groupSize)
-        number.insert(end - groupSize, ",");
-    return number;
+    const std::size_t end = std::min(number.find('.'), number.size());
+    std::string result = number.substr(0, first);
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % groupSize == 0)
+            result += ',';
+        result += number[i];
+    }
+    result += number.substr(end);
+    return result;
 }
 
 /// As many decimals as the number needs, leaving out the noise beyond a double's 15 reliable digits.
