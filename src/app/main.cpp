@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     using namespace tindral;
-    if (const auto exitCode = applyCommandLine(argc, argv))
+    if (const auto exitCode = applyCommandLine(argc, argv, quorvel::checkLaunchOptions))
         return *exitCode;
 
     QtHost::ensureApplication();

@@ -24,6 +24,8 @@ An online billiards game.
   --fullscreen        let the game fill the screen
   --help              show this help
   --version           show the version
+
+A DEEP_LINK such as tindral://play?uid=TOKEN&tid=7 opens the game as that link would.
 )";
 
 bool isHost(std::string_view host) {
@@ -140,7 +142,7 @@ std::string_view applicationVersion() {
     return TINDRAL_VERSION;
 }
 
-std::optional<int> applyCommandLine(int argc, const char* const* argv) {
+std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check) {
     try {
         const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
         LaunchOptions options = LaunchOptions::parse(arguments);
@@ -151,6 +153,8 @@ std::optional<int> applyCommandLine(int argc, const char* const* argv) {
         if (!options.dataDir)
             chooseFolders(AppPaths::useStandardFolders);
         setLaunchOptions(std::move(options));
+        if (check)
+            check();
         return std::nullopt;
     } catch (const UsageError& error) {
         fmt::print(stderr, "tindral: {}\n", error.what());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,9 +59,10 @@ const LaunchOptions& launchOptions();
 /// Also moves the player's files to the data folder, if the options name one. Throws `UsageError` if it is unusable.
 void setLaunchOptions(LaunchOptions options);
 
-/// The start of the game's `main`: sets the options and the player's folders from the command line. Returns an exit
-/// code when the program has nothing left to do, having printed the help, the version or the mistake.
-std::optional<int> applyCommandLine(int argc, const char* const* argv);
+/// The start of the game's `main`: sets the options and the player's folders from the command line, then lets `check`
+/// throw `UsageError` for what the game cannot use. Returns an exit code when the program has nothing left to do,
+/// having printed the help, the version or the mistake.
+std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check = {});
 
 /// The version of this build, such as "1.2.0".
 std::string_view applicationVersion();

@@ -59,6 +59,10 @@ TEST(LaunchOptions, TheCommandLineEndsTheProgramOrChoosesTheStandardFolders) {
     EXPECT_EQ(run({"tindral"}), std::nullopt);
     EXPECT_EQ(AppPaths::dataFolder(), home.path() / "data/tindral");
     EXPECT_EQ(AppPaths::stateFolder(), home.path() / "state/tindral");
+
+    const std::vector<const char*> argv{"tindral"};
+    const auto refuse = [] { throw UsageError("no such environment"); };
+    EXPECT_EQ(applyCommandLine(int(argv.size()), argv.data(), refuse), 2);
 }
 
 } // namespace

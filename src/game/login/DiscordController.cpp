@@ -31,8 +31,9 @@ void DiscordController::onDeepLinkActivated(std::string_view a_cURL) {
 }
 
 void DiscordController::readItem(std::string_view item) {
+    // An item without a value would only wipe out what an earlier link gave.
     const auto pieces = strings::split(item, '=');
-    if (pieces.size() < 2)
+    if (pieces.size() < 2 || pieces[1].empty())
         return;
     const std::string& value = pieces[1];
     if (item.starts_with("uid"))

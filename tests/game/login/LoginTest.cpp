@@ -115,6 +115,7 @@ TEST(DeepLink, TakesWhatItCanReadAndKeepsTheRest) {
         {"tindral://play?uid=a", request::SetDiscordData(0, 0, "", "a")},
         {"tindral://play?duid=5&uid=b&tid=-9&dn=A%20B=c?tid=1", request::SetDiscordData(-9, 5, "A%20B", "b")},
         {"tindral://play?tid=x&duid&dn=Ada&uidx=c&other=1", request::SetDiscordData(-9, 5, "Ada", "c")},
+        {"tindral://play?uid=&dn=&tid=", request::SetDiscordData(-9, 5, "Ada", "c")},
     };
     for (const auto& [link, sent] : links) {
         invitation.onDeepLinkActivated(link);
