@@ -27,12 +27,29 @@ Backdrop {
                 Repeater {
                     model: shelf.modelData[1]
 
-                    Picture {
-                        required property string modelData
+                    // A name "base+overlay" draws the overlay on its base.
+                    Item {
+                        id: entry
 
-                        width: height * nativeSize.x / Math.max(nativeSize.y, 1)
+                        required property string modelData
+                        readonly property var layers: modelData.split("+")
+
+                        width: base.width
                         height: shelf.modelData[0]
-                        sprite: modelData
+
+                        Picture {
+                            id: base
+
+                            width: height * nativeSize.x / Math.max(nativeSize.y, 1)
+                            height: entry.height
+                            sprite: entry.layers[0]
+                        }
+
+                        Picture {
+                            anchors.fill: base
+                            visible: entry.layers.length > 1
+                            sprite: entry.layers[entry.layers.length - 1]
+                        }
                     }
                 }
             }

@@ -37,14 +37,23 @@ public:
 
     Shelf& put(const Sprite& picture) {
         // An entry without a picture is a fault of the content, which the content's tests report.
-        if (picture && std::ranges::find(m_names, picture.name()) == m_names.end())
-            m_names.push_back(picture.name());
-        return *this;
+        return picture ? put(std::string(picture.name())) : *this;
+    }
+
+    /// An overlay drawn on what it belongs on, as a cover on its case.
+    Shelf& stack(const Sprite& base, const Sprite& overlay) {
+        return base && overlay ? put(base.name() + "+" + overlay.name()) : *this;
     }
 
     operator nlohmann::json() const { return {m_height, m_names}; }
 
 private:
+    Shelf& put(std::string name) {
+        if (std::ranges::find(m_names, name) == m_names.end())
+            m_names.push_back(std::move(name));
+        return *this;
+    }
+
     int m_height;
     std::vector<std::string> m_names;
 };
@@ -81,6 +90,14 @@ GALLERY_PAGE(Art) {
     cards.add(CueListImageResource::Database::GetImageForCueList(), &CueListImageResource::GetCueCardSprite)
         .add(CueBorder::Database::GetCueBorders(), &CueBorder::GetSprite);
 
+    Shelf cases(78);
+    cases.add(LootboxesResource::Database::GetLootBoxes(), &LootboxesResource::LootImage);
+    for (const LootBoxesCoverResource& cover : LootBoxesCoverResource::Database::GetCovers()) {
+        const LootboxesResource* lootBox = LootboxesResource::Database::GetLootboxesCategory(cover.CueCategory);
+        const Sprite base = lootBox ? lootBox->LootImage : Sprite();
+        cases.stack(base, cover.LootCoverImage).stack(base, cover.GetSprite());
+    }
+
     const nlohmann::json shelves{
         Shelf(78).add(AvatarResource::Database::GetAvatars(), &AvatarResource::GetSprite),
         Shelf(72)
@@ -88,10 +105,7 @@ GALLERY_PAGE(Art) {
             .add(BadgeResource::Database::GetBadgeFrames(), &BadgeResource::BadgeImage),
         cards,
         Shelf(15).add(CueListImageResource::Database::GetImageForCueList(), &CueListImageResource::GetCueSprite),
-        Shelf(78)
-            .add(LootboxesResource::Database::GetLootBoxes(), &LootboxesResource::LootImage)
-            .add(LootBoxesCoverResource::Database::GetCovers(), &LootBoxesCoverResource::LootCoverImage,
-                 &LootBoxesCoverResource::GetSprite),
+        cases,
         rooms,
         Shelf(60).add(LeaderboardResource::Database::GetLeaderboardDataObject(), &LeaderboardResource::BackgroundImage),
         shop,
