@@ -32,8 +32,13 @@ Refusal Matchmaker::check(const Seeker& seeker) const {
         return Codes::nQUICK_PLAY_FAILED_UNKNOWN_ROOM;
     if (seeker.account->division < seeker.room->division)
         return Codes::nQUICK_UNLOCK_REQUIRED_DIVISION_FIRST;
+    const Cue* cue = m_world.content.findCue(seeker.cue);
+    const OwnedCue* owned = seeker.account->findCue(seeker.cue);
     const auto legal = [&](int bet) {
-        return bet <= seeker.account->gold && m_world.content.findWager(*seeker.room, seeker.account->division, bet);
+        const Wager* wager = m_world.content.findWager(*seeker.room, seeker.account->division, bet);
+        return bet <= seeker.account->gold && wager && std::ranges::all_of(wager->gates, [&](const Gate& gate) {
+                   return cue && owned && gate.admits(cue->id, cue->family, cue->rarity, owned->level);
+               });
     };
     if (!seeker.room->isSolo() && (seeker.bets.empty() || !std::ranges::all_of(seeker.bets, legal)))
         return Codes::nQUICK_PLAY_FAILED_ILLEGAL_BETS;
