@@ -184,6 +184,14 @@ TEST_F(Match, TopWagerIsOnlyForACueOfTheLevelThatItsGateNames) {
         player->send(request::RequestQuickPlay(gatedRoom, bets, cue));
         EXPECT_EQ(player->one(reply::QuickPlayDenied), LoungeProtocol_i::nQUICK_PLAY_FAILED_ILLEGAL_BETS);
     }
+    // Nor may it play the computer there when nobody comes.
+    ann.send(request::RequestQuickPlay(gatedRoom, {5000, 10000}, 301));
+    ann.send(request::CancelQuickPlay(gatedRoom));
+    ann.send(request::RequestBotGameStart(gatedRoom, 25000));
+    EXPECT_EQ(ann.one(reply::BotGameStartDenied), LoungeProtocol_i::nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER);
+    ann.send(request::RequestBotGameStart(gatedRoom, 10000));
+    EXPECT_EQ(std::get<0>(ann.take(reply::BotGameStartOK)), 2 * 10000 - 1000);
+
     vera.send(request::RequestQuickPlay(gatedRoom, bets, 104));
     walt.send(request::RequestQuickPlay(gatedRoom, bets, 205));
     EXPECT_EQ(vera.one(reply::LaunchQuickPlay).wager, 25000);
