@@ -89,6 +89,13 @@ bool Sight::isEnabled(std::size_t index) const {
     return true;
 }
 
+std::optional<Vec2> Sight::pressable(std::string_view target) const {
+    for (const std::size_t index : find(target))
+        if (const auto point = freePoint(index); point && isEnabled(index))
+            return point;
+    return std::nullopt;
+}
+
 std::string Sight::describe(std::optional<std::size_t> inside) const {
     std::string lines;
     std::vector<std::size_t> openEnds;

@@ -35,6 +35,8 @@ public:
     std::optional<tindral::Vec2> freePoint(std::size_t index) const;
     /// False when it is, or is inside, a control that does not take the pointer.
     bool isEnabled(std::size_t index) const;
+    /// A free point of the first match that is enabled.
+    std::optional<tindral::Vec2> pressable(std::string_view target) const;
 
     /// One indented line for each element that has a name or a text; only those in `inside`, if it is given.
     std::string describe(std::optional<std::size_t> inside = {}) const;

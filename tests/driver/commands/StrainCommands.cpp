@@ -1,0 +1,231 @@
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "driver/Command.h"
+#include "game/model/tools/QuorvelTools.h"
+
+namespace drive {
+
+using namespace tindral;
+
+namespace {
+
+/// What leads back, tried in this order: a popup's or dialog's own way out first, then the ends of a match and of
+/// matchmaking, and the home tab last.
+constexpr std::array waysBack{
+    "Popups/Cancel", "Popups/Close", "Popups/Accept", "Dialogs/Close",          "Outside", "Close", "Cancel",
+    "ArcadeHome",    "ResultHome",   "Accept",        "MatchMakingScreen/Back", "NavHome",
+};
+
+/// Left of the top bars and above the power bar, where neither home nor a match has a control.
+constexpr Vec2 besideAll{70, 200};
+/// How long a way back is given before the next is tried, since most of them animate.
+constexpr double settleSeconds = 1.5;
+/// How far the power bar is pulled, in canvas units.
+constexpr float weakestPull = 250;
+constexpr float strongestPull = 560;
+constexpr double strokeSeconds = 0.3;
+
+/// The gold that each player has before an online game; enough for the dearest table that the second room offers.
+constexpr int goldBeforeGame = 2500;
+/// The longest an online game may take, in game seconds. Missed turns end even an idle one in some three minutes.
+constexpr double longestGame = 900;
+/// The chance that a socket is cut after a stretch of play, and the longest stretch.
+constexpr float cutChance = 0.35F;
+constexpr float longestStretch = 9;
+
+bool isShown(const std::string& target) {
+    return !Sight().find(target).empty();
+}
+
+bool isOpen(const Sight& sight, std::string_view layer) {
+    return !sight.find(std::string(layer) + "/*").empty();
+}
+
+/// The home tab is up, and no popup or dialog stands over it.
+bool isHome(const Sight& sight) {
+    const auto tab = sight.find("HomeScreen/HomeTab");
+    const auto button = sight.find("HomeScreen/NavHome");
+    return !tab.empty() && !button.empty() && sight.freePoint(tab.front()) && sight.freePoint(button.front()) &&
+           !isOpen(sight, "Popups") && !isOpen(sight, "Dialogs");
+}
+
+std::optional<Vec2> wayBack(const Sight& sight) {
+    for (const char* target : waysBack)
+        if (const auto point = sight.pressable(target))
+            return point;
+    return std::nullopt;
+}
+
+/// Pulls the power bar and lets go, which shoots where the cue points.
+void shoot(Driver& driver, Vec2 powerBar, Random& dice) {
+    driver.press(powerBar);
+    driver.glideTo(powerBar + Vec2{0, dice.range(weakestPull, strongestPull)}, strokeSeconds);
+    driver.release();
+}
+
+/// Aims somewhere on the table now and then, and shoots.
+void takeTurn(Driver& driver, Vec2 powerBar, Random& dice) {
+    if (const auto table = Sight().pressable("TableTouchArea"); table && dice.value() < 0.5F) {
+        driver.press(*table);
+        driver.glideTo(*table + Vec2{dice.range(-300.0F, 300.0F), dice.range(-200.0F, 200.0F)}, strokeSeconds);
+        driver.release();
+    }
+    shoot(driver, powerBar, dice);
+}
+
+/// The figure that the target shows, without its thousands separators.
+std::string readNumber(const std::string& target) {
+    const Sight sight;
+    const auto found = sight.find(target);
+    if (found.empty())
+        throw Failure(target + " is not on screen");
+    return strings::replaceAll(sight.textOf(found.front()), ",", "");
+}
+
+long long readGold(Driver& driver, int client) {
+    const std::string answer = driver.server(fmt::format("@{} get gold", client));
+    const auto gold = strings::parse<long long>(answer);
+    if (!gold)
+        throw Failure(fmt::format("the stand-in gives '{}' for the gold of client {}", answer, client));
+    return *gold;
+}
+
+/// On both clients.
+void runBoth(Driver& driver, std::string_view command) {
+    driver.run(fmt::format("@2 {} &", command));
+    driver.run(command);
+    driver.joinClients();
+}
+
+struct GameReport {
+    bool leaderWon = false;
+    int cuts = 0;
+    long long stake = 0;
+    long long pot = 0;
+    long long winnings = 0;
+    double seconds = 0;
+};
+
+/// One online game from the home screens of both clients back to them, with sockets cut at random moments. It must
+/// end, the two clients must agree on the winner, and the stand-in's wallets must change by the stakes and pot alone,
+/// as the clients show them.
+GameReport playOnlineGame(Driver& driver, Random& dice) {
+    GameReport report;
+    const double start = Clock::time();
+    runBoth(driver, "go-home");
+    for (const int client : {1, 2})
+        driver.server(fmt::format("@{} set gold {}", client, goldBeforeGame));
+    runBoth(driver, "tap NS2/Play");
+    runBoth(driver, "wait \"*BREAKING\" 60");
+
+    for (const int client : {1, 2}) {
+        const long long stake = goldBeforeGame - readGold(driver, client);
+        if (stake <= 0 || (report.stake != 0 && stake != report.stake))
+            throw Failure(fmt::format("client {} has paid a stake of {}, the other {}", client, stake, report.stake));
+        report.stake = stake;
+    }
+    report.pot = strings::parse<long long>(readNumber("PrizePot/Amount")).value_or(-1);
+    if (report.pot < 0 || report.pot > 2 * report.stake)
+        throw Failure(fmt::format("the prize is {} for two stakes of {}", report.pot, report.stake));
+
+    const float keenness[]{dice.range(0.2F, 0.95F), dice.range(0.2F, 0.95F)};
+    while (!isShown("GameOverOverlay")) {
+        if (Clock::time() - start > longestGame)
+            throw Failure(fmt::format("the game has not ended after {} s", longestGame));
+        const double stretch = dice.range(0.3F, longestStretch);
+        const int seed = dice.range(1, 1 << 30);
+        driver.run(fmt::format("@2 play-on {:.2f} {:.2f} {} &", stretch, keenness[1], seed));
+        driver.run(fmt::format("play-on {:.2f} {:.2f} {}", stretch, keenness[0], seed + 1));
+        driver.joinClients();
+        if (dice.value() < cutChance) {
+            driver.server(fmt::format("@{} cut", dice.range(1, 3)));
+            ++report.cuts;
+        }
+    }
+    driver.run("@2 wait GameOverOverlay 120");
+    driver.waitUntil([] { return isShown("\"YOU WIN!\"") || isShown("\"YOU LOSE!\""); }, "the verdict");
+    report.leaderWon = isShown("\"YOU WIN!\"");
+    driver.run(fmt::format("@2 wait \"{}\"", report.leaderWon ? "YOU LOSE!" : "YOU WIN!"));
+    // The winner's panel shows what the pot paid out, less the house's share.
+    driver.waitUntil([] { return isShown("GameOverOverlay/MoneyText"); }, "the winnings");
+    std::string paid = readNumber("GameOverOverlay/MoneyText");
+    // It counts up.
+    for (std::string before; paid != before; paid = readNumber("GameOverOverlay/MoneyText")) {
+        before = paid;
+        driver.seconds(1);
+    }
+    report.winnings = strings::parse<long long>(paid).value_or(-1);
+    if (report.winnings < 0 || report.winnings > report.pot)
+        throw Failure(fmt::format("the winner is paid {} of a prize of {}", paid, report.pot));
+    driver.run(fmt::format("@2 expect GameOverOverlay/MoneyText \"{}\"", paid));
+
+    const long long stakeLeft = goldBeforeGame - report.stake;
+    const auto goldAfter = [&](int client) {
+        return stakeLeft + ((client == 1) == report.leaderWon ? report.winnings : 0);
+    };
+    for (const int client : {1, 2})
+        driver.run(fmt::format("expect-server @{} gold {}", client, goldAfter(client)));
+    runBoth(driver, "go-home");
+    for (const int client : {1, 2})
+        driver.run(fmt::format("@{} expect GoldCounter \"{}\"", client,
+                               quorvel::QuorvelTools::AddCommaSeparator(static_cast<double>(goldAfter(client)))));
+    report.seconds = Clock::time() - start;
+    return report;
+}
+
+} // namespace
+
+DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
+               "by the ways back on screen, or by playing a match out, until the home tab is up and uncovered") {
+    const double end = Clock::time() + arguments.numberOr(600);
+    Random dice(driver.options().seed);
+    for (;;) {
+        const Sight sight;
+        if (isHome(sight))
+            return;
+        if (Clock::time() >= end)
+            throw Failure("the home screen cannot be reached");
+        if (const auto point = wayBack(sight)) {
+            Log::info(fmt::format("go-home: taps {:.0f},{:.0f}", point->x, point->y));
+            driver.tap(*point);
+        } else if (const auto powerBar = sight.pressable("PowerBar")) {
+            // A match has no way out but its end, and against the computer no clock runs out: play it to the end.
+            shoot(driver, *powerBar, dice);
+        } else {
+            // What covers the screen without a button, such as the spin picker, goes with a tap beside it.
+            driver.tap(besideAll);
+        }
+        driver.seconds(settleSeconds);
+    }
+}
+
+DRIVER_COMMAND(PlayOn, "play-on SECONDS KEENNESS SEED",
+               "in a match, shoot at random in each turn with that chance, until the time is up or the game over") {
+    const double end = Clock::time() + arguments.number();
+    const double keenness = arguments.number();
+    Random dice(arguments.count());
+    // One choice a turn, or a player who is never keen would shoot in the end all the same.
+    bool chosen = false;
+    while (Clock::time() < end && !isShown("GameOverOverlay")) {
+        const auto powerBar = Sight().pressable("PowerBar");
+        if (!powerBar)
+            chosen = false;
+        else if (!std::exchange(chosen, true) && dice.value() < keenness)
+            takeTurn(driver, *powerBar, dice);
+        driver.step();
+    }
+}
+
+DRIVER_COMMAND(OnlineGames, "online-games N [SEED]",
+               "N online games against client 2, with sockets cut at random; each must end, agree and keep the gold") {
+    const int count = arguments.count();
+    Random dice(arguments.empty() ? driver.options().seed : static_cast<std::uint32_t>(arguments.count()));
+    for (int game = 1; game <= count; ++game) {
+        const GameReport report = playOnlineGame(driver, dice);
+        fmt::print("online game {}: client {} won {}, {} cuts, stakes {}, prize {}, {:.0f} s\n", game,
+                   report.leaderWon ? 1 : 2, report.winnings, report.cuts, report.stake, report.pot, report.seconds);
+    }
+}
+
+} // namespace drive
