@@ -261,8 +261,11 @@ void playTurn(Driver& driver, int turn) {
     const bool tutorialBreak =
         cue->state() == CueScript::State::FTUE_TUTORIAL || cue->state() == CueScript::State::FTUE_TUTORIAL_LOCKED;
     Plan plan = tutorialBreak ? Plan{.aim = quorvel::TutorialBreak::lockedAngle, .power = 1} : choose(turn);
-    if (plan.cueBall && TableState::Instance().cueBall()->getMovable())
+    std::optional<double> placedAt;
+    if (plan.cueBall && TableState::Instance().cueBall()->getMovable()) {
         placeCueBall(driver, *plan.cueBall);
+        placedAt = tindral::Clock::time();
+    }
 
     if (tutorialBreak) {
         if (cue->state() == CueScript::State::FTUE_TUTORIAL)
@@ -279,8 +282,36 @@ void playTurn(Driver& driver, int turn) {
 
     pullNotch(driver, plan.power);
     releaseOnTheBeat(driver);
+    if (placedAt && driver.options().verbose)
+        tindral::Log::info(fmt::format("shot {:.2f} s after placing the cue ball", tindral::Clock::time() - *placedAt));
     driver.waitUntil([] { return !mayShoot(); }, "the shot to be taken", 1);
     driver.waitUntil([] { return !isShotUnderWay(); }, "the balls to come to rest", turnPatience);
+}
+
+std::vector<pool::fixedpoint::Vector2> ballPositions() {
+    std::vector<pool::fixedpoint::Vector2> positions;
+    for (const pool::logic::LogicalBall& ball : TableState::Instance().m_cTable->getBalls())
+        positions.push_back(ball.getPosition());
+    return positions;
+}
+
+/// Aims about without shooting until the turn runs out; then the opponent must have the cue ball in hand on the table
+/// that the turn began with.
+void idleTurn(Driver& driver) {
+    driver.waitUntil([] { return mayShoot() || isMatchOver(); }, "the player's turn", turnPatience);
+    if (isMatchOver())
+        throw Failure("the match is over: " + stateName());
+    const auto before = ballPositions();
+    const auto cue = tindral::findComponent<CueScript>();
+    for (int turn = 0; mayShoot() && turn < 4; ++turn)
+        aimOnTable(driver, *cue, cue->getFinalAngle() + 30);
+    driver.waitUntil([] { return !mayShoot(); }, "the turn to run out", turnPatience);
+    driver.waitUntil([] { return controller()->state() == MatchState::OPPONENT_CONTROLS_CUE || isMatchOver(); },
+                     "the opponent's turn", turnPatience);
+    if (!TableState::Instance().cueBall()->getMovable())
+        throw Failure("the opponent has not got the cue ball in hand");
+    if (ballPositions() != before)
+        throw Failure("the table is not the one that the turn began with");
 }
 
 int& turnsPlayed() {
@@ -292,6 +323,11 @@ int& turnsPlayed() {
 
 DRIVER_COMMAND(PlayTurn, "play-turn", "wait for the player's turn, and make the best shot with the pointer") {
     playTurn(driver, turnsPlayed()++);
+}
+
+DRIVER_COMMAND(IdleTurn, "idle-turn",
+               "let the player's turn run out while aiming; the opponent gets ball in hand on the same table") {
+    idleTurn(driver);
 }
 
 DRIVER_COMMAND(PlayMatch, "play-match [SECONDS]",
