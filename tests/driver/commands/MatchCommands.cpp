@@ -350,16 +350,34 @@ DRIVER_COMMAND(PlayMatch, "play-match [SECONDS]",
     }
 }
 
+/// The arcade's menu comes back with the score of the game on the HUD, which the lounge must have been given.
+void expectArcadeResult(Driver& driver, double limit) {
+    driver.waitUntil([] { return !Sight().find("GameOverArcadeOverlay/ArcadePlayAgain").empty(); }, "the arcade's menu",
+                     limit);
+    const Sight sight;
+    const auto score = sight.find("ArcadeHud/Score");
+    if (score.empty())
+        throw Failure("the arcade's score is not shown");
+    std::string shown = sight.textOf(score.front());
+    std::erase_if(shown, [](char letter) { return !std::isdigit(static_cast<unsigned char>(letter)); });
+    const std::string registered = driver.server("get arcadeBest");
+    if (shown.empty() || shown == "0" || shown != registered)
+        throw Failure(fmt::format("the HUD shows a score of {}, the lounge has {}", shown, registered));
+}
+
 DRIVER_COMMAND(MatchResult, "match-result [SECONDS]",
-               "wait for the result overlay, which must give the verdict of the rules on the player") {
+               "wait for the result, whose verdict must be that of the rules, or the arcade's menu with its score") {
     const auto script = controller();
     const auto& rules = TableState::Instance().m_cRuleset;
     if (!script || !rules || !isMatchOver())
         throw Failure("no match is over, the state is " + stateName());
+    const double limit = arguments.numberOr(Driver::patience);
+    if (GameScript::gameMode() == GameScript::GameMode::ARCADE)
+        return expectArcadeResult(driver, limit);
     const bool won = rules->getWinnerIndex() == script->getPlayerIndex();
     const std::string expected = won ? "GameOverOverlay/WinVerdict" : "GameOverOverlay/LoseVerdict";
     const std::string wrong = won ? "GameOverOverlay/LoseVerdict" : "GameOverOverlay/WinVerdict";
-    driver.waitUntil([&] { return !Sight().find(expected).empty(); }, expected, arguments.numberOr(Driver::patience));
+    driver.waitUntil([&] { return !Sight().find(expected).empty(); }, expected, limit);
     if (!Sight().find(wrong).empty())
         throw Failure("the overlay shows both verdicts");
 }
