@@ -11,6 +11,7 @@
 #include "game/match/controls/PrecisionController.h"
 #include "game/match/table/TableState.h"
 #include "game/model/cues/Inventory.h"
+#include "game/tutorial/FTUEModule.h"
 #include "simulation/bot/PoolBot.h"
 #include "simulation/rules/Rules_i.h"
 #include "simulation/table/Table.h"
@@ -221,9 +222,9 @@ void aimWithWheel(Driver& driver, CueScript& cue, float aim) {
 
 /// Pulls the notch to the power and holds it there, not yet letting go.
 void pullNotch(Driver& driver, float power) {
+    // The tutorial shows the notch only once it has taught the aim.
+    driver.waitUntil([] { return bool(tindral::findComponent<quorvel::DraggableNotch>()); }, "the power notch");
     const auto notch = tindral::findComponent<quorvel::DraggableNotch>();
-    if (!notch)
-        throw Failure("there is no power notch");
     driver.press(driver.reach("PowerNotch"));
     constexpr float probe = 60;
     driver.glideTo(driver.pointer() + Vec2{0, probe}, strokeSeconds);
@@ -253,6 +254,8 @@ void playTurn(Driver& driver, int turn) {
     driver.waitUntil([] { return mayShoot() || isMatchOver(); }, "the player's turn", turnPatience);
     if (isMatchOver())
         throw Failure("the match is over: " + stateName());
+    // The loading screen may still cover the table.
+    driver.reach("TableTouchArea");
     const auto cue = tindral::findComponent<CueScript>();
     if (!cue)
         throw Failure("there is no cue");
@@ -374,12 +377,19 @@ DRIVER_COMMAND(MatchResult, "match-result [SECONDS]",
     const double limit = arguments.numberOr(Driver::patience);
     if (GameScript::gameMode() == GameScript::GameMode::ARCADE)
         return expectArcadeResult(driver, limit);
-    const bool won = rules->getWinnerIndex() == script->getPlayerIndex();
+    // Finishing the tutorial's match counts as a win, whoever took it.
+    const bool won = GameScript::gameMode() == GameScript::GameMode::FTUE_SINGLEPLAYER ||
+                     rules->getWinnerIndex() == script->getPlayerIndex();
     const std::string expected = won ? "GameOverOverlay/WinVerdict" : "GameOverOverlay/LoseVerdict";
     const std::string wrong = won ? "GameOverOverlay/LoseVerdict" : "GameOverOverlay/WinVerdict";
     driver.waitUntil([&] { return !Sight().find(expected).empty(); }, expected, limit);
     if (!Sight().find(wrong).empty())
         throw Failure("the overlay shows both verdicts");
+}
+
+DRIVER_COMMAND(StartTutorialMatch, "start-tutorial-match",
+               "start the tutorial's match with the equipped cue, as the first daily reward does") {
+    quorvel::FTUEModule::GetInstance().ProcessStartFTUEGame(0);
 }
 
 DRIVER_COMMAND(MatchState, "match-state NAME [SECONDS]", "wait until the match controller is in that state") {
