@@ -168,5 +168,20 @@ TEST_F(LeaderboardPanel, RowsShowRankNameAndGold) {
     EXPECT_EQ(text(own, "Name"), "You");
 }
 
+TEST_F(LeaderboardPanel, AStillOfTheRowsAppearsOnlyOnceTaken) {
+    receive(bracket(3, 4));
+    panel->Show(0);
+    wait(2);
+    const auto still = [] { return SceneObject::find("LeaderboardStill"); };
+    EXPECT_FALSE(still());
+    board->CaptureLeaderBoardSection();
+    wait(0.9);
+    EXPECT_FALSE(still());
+    wait(0.3);
+    ASSERT_TRUE(still());
+    const Vec2 size = still()->worldBounds().max - still()->worldBounds().min;
+    EXPECT_GT(size.x * size.y, 0);
+}
+
 } // namespace
 } // namespace quorvel

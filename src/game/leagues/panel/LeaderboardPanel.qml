@@ -28,6 +28,8 @@ Panel {
         Script {
             type: "LeaderboardView"
             property Item m_parentContainer: content
+            property Item m_leaderBoardSection: window
+            property Item m_leaderBoardRenderer: still
             property Item scrollView: scroller
             property Item m_scrollTo: scroller
             property string m_sourceRenderer: "LeaderboardRow"
@@ -146,6 +148,13 @@ Panel {
                             fitHeight: true
                         }
                     }
+                }
+                // A still of the rows, shown only once it has been taken.
+                Picture {
+                    id: still
+                    objectName: "LeaderboardStill"
+                    anchors.fill: parent
+                    active: false
                 }
                 Item {
                     anchors.fill: parent

@@ -20,6 +20,7 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/ui/capture/ScreenCaptureHelper.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/scroll/ScrollToPosition.h"
 #include "game/ui/tweens/TweenHelper.h"
@@ -35,6 +36,7 @@ REGISTER_COMPONENT(LeaderboardView);
 namespace {
 
 constexpr int countdownPeriodMs = 1000;
+constexpr double captureDelayMs = 1000;
 
 /// Iron to Platinum have a look each; the Masters share one, and so do the Grandmasters.
 int divisionGroup(int division) {
@@ -57,6 +59,8 @@ LeaderboardView::~LeaderboardView() = default;
 
 void LeaderboardView::bind(Binder& scene) {
     scene.field("m_parentContainer", m_parentContainer);
+    scene.optional("m_leaderBoardSection", m_leaderBoardSection);
+    scene.optional("m_leaderBoardRenderer", m_leaderBoardRenderer);
     scene.field("scrollView", m_scrollView);
     scene.field("m_scrollTo", m_scrollTo);
     scene.field("m_sourceRenderer", m_sourceRenderer);
@@ -77,6 +81,9 @@ void LeaderboardView::bind(Binder& scene) {
     scene.field("m_rendererSyncSpeed", m_rendererSyncSpeed);
     scene.field("m_flyingPlayerRendererTravelSpeed", m_flyingPlayerRendererTravelSpeed);
     scene.handler("OpenZorvenLeagueDialog", &LeaderboardView::OpenZorvenLeagueDialog);
+    scene.handler("CaptureLeaderBoardSection", &LeaderboardView::CaptureLeaderBoardSection);
+    scene.handler("OnClickInfo", &LeaderboardView::OnClickInfo);
+    scene.handler("TestScroll", &LeaderboardView::TestScroll);
 }
 
 void LeaderboardView::onStart() {
@@ -374,6 +381,31 @@ void LeaderboardView::OpenZorvenLeagueDialog() {
         return;
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->OpenDialog(DialogId::ZorvenleagueDialog, {}, {});
+}
+
+Task LeaderboardView::CaptureLeaderBoardSection() {
+    co_await delay(captureDelayMs);
+    if (isAlive())
+        startRoutine(ScreenCaptureHelper::CaptureSection(m_leaderBoardSection,
+                                                         guarded(this, &LeaderboardView::ApplyCapturedSprite)));
+}
+
+void LeaderboardView::ApplyCapturedSprite(const Sprite& picture) {
+    if (!picture || !m_leaderBoardRenderer)
+        return;
+    m_leaderBoardRenderer->setSprite(picture);
+    m_leaderBoardRenderer->object()->setActive(true);
+}
+
+void LeaderboardView::TestScroll() {
+    Initialize();
+    ApplicationModel& model = applicationModel();
+    model.TopLeaderBoardDataList = m_viewModel->GetTopLeaderboardList();
+    model.DivisionDataList = m_viewModel->GetDivisionList();
+    playerDataList = m_viewModel->GetLeaderboardListTest();
+    model.LeaderboardDataList = playerDataList;
+    startPopulation();
+    SetDivisionInfo(m_viewModel->GetCurrentPlayerData());
 }
 
 } // namespace quorvel

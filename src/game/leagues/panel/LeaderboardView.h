@@ -10,6 +10,7 @@ namespace tindral {
 class Image;
 class OpacityGroup;
 class ScrollView;
+class Sprite;
 class Text;
 class VerticalLayout;
 } // namespace tindral
@@ -37,7 +38,12 @@ public:
     bool DidAssignReferences() const { return !m_refPoints.empty(); }
     Task RemovePlaceholdersOnReady();
     void OpenZorvenLeagueDialog();
+    /// Shows a still picture of the section in place of the live rows, a second from now.
+    Task CaptureLeaderBoardSection();
+    void OnClickInfo() {}
     void OnUpdateLocalization();
+    /// A developer's look at the list as the service holds it now, without the flow's bookkeeping.
+    void TestScroll();
 
     /// The rows in list order, and where the player's belongs among them.
     const std::vector<Ref<SceneObject>>& rows() const { return m_players; }
@@ -66,6 +72,7 @@ private:
     void RemovePlaceholders();
     void SetDivisionInfo(const std::shared_ptr<vOLeaderboardData>& entry);
     void refreshCountdown();
+    void ApplyCapturedSprite(const Sprite& picture);
 
     // The placement, in LeaderboardViewPlacement.cpp.
     void AssignPlayerData(int index);
@@ -97,6 +104,8 @@ private:
 
     // From the scene.
     Ref<SceneObject> m_parentContainer;
+    Ref<SceneObject> m_leaderBoardSection;
+    Ref<Image> m_leaderBoardRenderer;
     Ref<ScrollView> m_scrollView;
     Ref<ScrollToPosition> m_scrollTo;
     Template m_sourceRenderer;
