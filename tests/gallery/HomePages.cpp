@@ -7,6 +7,8 @@
 #include "game/network/lounge/LoungeCommunicator_i.h"
 #include "protocol/lounge/Replies.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace quorvel {
@@ -56,7 +58,45 @@ void comeHomePromoted(auto& page, bool loseFocus) {
     page.shot("end");
 }
 
+/// Shoots at full power whenever it is the player's turn, until the result is up.
+void playTheMatchOut(auto& page) {
+    for (int second = 0; second < 900 && !SceneObject::find("ResultHome"); ++second) {
+        if (SceneObject::find("PowerNotch"))
+            page.run("drag PowerNotch 0 450 0.5");
+        page.seconds(1);
+    }
+}
+
+/// From the room's Play to the result and home again, all by the pointer; then the flow home runs its course.
+void playARoom(auto& page, std::string_view room) {
+    page.run("server preset regular");
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    page.seconds(1);
+    page.shot("before");
+    page.run(fmt::format("tap {}/Play\nwait TableTouchArea 60", room));
+    playTheMatchOut(page);
+    page.seconds(4);
+    page.shot("result");
+    page.run("tap ResultHome\nwait HomeScreen");
+    for (int i = 1; i <= 4; ++i) {
+        page.seconds(1.5);
+        page.shot(std::to_string(i));
+    }
+    page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
+    page.seconds(1);
+    page.shot("end");
+}
+
 } // namespace
+
+GALLERY_PAGE(HomeAfterPractice) {
+    playARoom(page, "NS0");
+}
+
+GALLERY_PAGE(HomeAfterWager) {
+    playARoom(page, "NS2");
+}
 
 // The flow home after a won match, on the home screen itself: the own row flies from rank 12 to rank 5.
 GALLERY_PAGE(HomeAfterWin) {
