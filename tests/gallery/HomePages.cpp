@@ -68,7 +68,8 @@ void playTheMatchOut(auto& page) {
 }
 
 /// From the room's Play to the result and home again, all by the pointer; then the flow home runs its course.
-void playARoom(auto& page, std::string_view room) {
+/// With `loseFocus` the window loses and regains the focus while the flow home runs.
+void playARoom(auto& page, std::string_view room, bool loseFocus = false) {
     page.run("server preset regular");
     page.startGame();
     page.run("gone PleaseWaitDialogAsLoader");
@@ -81,6 +82,8 @@ void playARoom(auto& page, std::string_view room) {
     page.run("tap ResultHome\nwait HomeScreen");
     for (int i = 1; i <= 4; ++i) {
         page.seconds(1.5);
+        if (loseFocus && i == 2)
+            page.run("focus off\nframes 10\nfocus on");
         page.shot(std::to_string(i));
     }
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
@@ -92,6 +95,10 @@ void playARoom(auto& page, std::string_view room) {
 
 GALLERY_PAGE(HomeAfterPractice) {
     playARoom(page, "NS0");
+}
+
+GALLERY_PAGE(HomeAfterPracticeLosingFocus) {
+    playARoom(page, "NS0", true);
 }
 
 GALLERY_PAGE(HomeAfterWager) {
