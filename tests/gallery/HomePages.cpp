@@ -58,25 +58,26 @@ void comeHomePromoted(auto& page, bool loseFocus) {
     page.shot("end");
 }
 
-/// Shoots at full power whenever it is the player's turn, until the result is up.
-void playTheMatchOut(auto& page) {
+/// Shoots straight on whenever it is the player's turn, until the result is up. The power is how far the notch is
+/// pulled, in canvas units; with the seed it decides the match.
+void playTheMatchOut(auto& page, int power) {
     for (int second = 0; second < 900 && !SceneObject::find("ResultHome"); ++second) {
         if (SceneObject::find("PowerNotch"))
-            page.run("drag PowerNotch 0 450 0.5");
+            page.run(fmt::format("drag PowerNotch 0 {} 0.5", power));
         page.seconds(1);
     }
 }
 
 /// From the room's Play to the result and home again, all by the pointer; then the flow home runs its course.
 /// With `loseFocus` the window loses and regains the focus while the flow home runs.
-void playARoom(auto& page, std::string_view room, bool loseFocus = false) {
+void playARoom(auto& page, std::string_view room, int power, bool loseFocus = false) {
     page.run("server preset regular");
     page.startGame();
     page.run("gone PleaseWaitDialogAsLoader");
     page.seconds(1);
     page.shot("before");
     page.run(fmt::format("tap {}/Play\nwait TableTouchArea 60", room));
-    playTheMatchOut(page);
+    playTheMatchOut(page, power);
     page.seconds(4);
     page.shot("result");
     page.run("tap ResultHome\nwait HomeScreen");
@@ -91,18 +92,21 @@ void playARoom(auto& page, std::string_view room, bool loseFocus = false) {
     page.shot("end");
 }
 
+constexpr int hardShots = 450;
+constexpr int softerShots = 380;
+
 } // namespace
 
 GALLERY_PAGE(HomeAfterPractice) {
-    playARoom(page, "NS0");
+    playARoom(page, "NS0", hardShots);
 }
 
 GALLERY_PAGE(HomeAfterPracticeLosingFocus) {
-    playARoom(page, "NS0", true);
+    playARoom(page, "NS0", hardShots, true);
 }
 
 GALLERY_PAGE(HomeAfterWager) {
-    playARoom(page, "NS2");
+    playARoom(page, "NS2", softerShots);
 }
 
 // The flow home after a won match, on the home screen itself: the own row flies from rank 12 to rank 5.
