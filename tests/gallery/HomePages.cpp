@@ -58,33 +58,19 @@ void comeHomePromoted(auto& page, bool loseFocus) {
     page.shot("end");
 }
 
-/// Shoots straight on whenever it is the player's turn, until the result is up. The power is how far the notch is
-/// pulled, in canvas units; with the seed it decides the match.
-void playTheMatchOut(auto& page, int power) {
-    for (int second = 0; second < 900 && !SceneObject::find("ResultHome"); ++second) {
-        if (SceneObject::find("PowerNotch"))
-            page.run(fmt::format("drag PowerNotch 0 {} 0.5", power));
-        page.seconds(1);
-    }
-}
-
 /// From the room's Play to the result and home again, all by the pointer; then the flow home runs its course.
-/// With `loseFocus` the window loses and regains the focus while the flow home runs.
-void playARoom(auto& page, std::string_view room, int power, bool loseFocus = false) {
+void playARoom(auto& page, std::string_view room) {
     page.run("server preset regular");
     page.startGame();
     page.run("gone PleaseWaitDialogAsLoader");
     page.seconds(1);
     page.shot("before");
-    page.run(fmt::format("tap {}/Play\nwait TableTouchArea 60", room));
-    playTheMatchOut(page, power);
+    page.run(fmt::format("tap {}/Play\nplay-match 1500\nmatch-result 20", room));
     page.seconds(4);
     page.shot("result");
     page.run("tap ResultHome\nwait HomeScreen");
     for (int i = 1; i <= 4; ++i) {
         page.seconds(1.5);
-        if (loseFocus && i == 2)
-            page.run("focus off\nframes 10\nfocus on");
         page.shot(std::to_string(i));
     }
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
@@ -92,21 +78,14 @@ void playARoom(auto& page, std::string_view room, int power, bool loseFocus = fa
     page.shot("end");
 }
 
-constexpr int hardShots = 450;
-constexpr int softerShots = 380;
-
 } // namespace
 
 GALLERY_PAGE(HomeAfterPractice) {
-    playARoom(page, "NS0", hardShots);
-}
-
-GALLERY_PAGE(HomeAfterPracticeLosingFocus) {
-    playARoom(page, "NS0", hardShots, true);
+    playARoom(page, "NS0");
 }
 
 GALLERY_PAGE(HomeAfterWager) {
-    playARoom(page, "NS2", softerShots);
+    playARoom(page, "NS2");
 }
 
 // The flow home after a won match, on the home screen itself: the own row flies from rank 12 to rank 5.
