@@ -166,5 +166,39 @@ TEST_F(GameOver, AnOverlayThatIsGoneHearsNoMoreResults) {
     EXPECT_THAT(homeSignals, testing::IsEmpty());
 }
 
+TEST_F(GameOver, PopupOffersTheRematchWhileItsCountRuns) {
+    const auto open = [this](int rematchSeconds) {
+        GameOverMediator::current().SetResults(true, rematchSeconds, note("yes"), note("no"), 200);
+        trace.clear();
+        popups->OpenPopup(PopupId::GameOverPopup);
+        Application::step();
+        return SceneObject::find("GameOverPopup");
+    };
+    const auto rematchOffered = [](const Ref<SceneObject>& popup) {
+        return popup->findChild("RematchButton")->get("interactable").flag();
+    };
+
+    Ref<SceneObject> popup = open(0);
+    EXPECT_EQ(textOf(popup, "Countdown"), "-- : --");
+    EXPECT_FALSE(rematchOffered(popup));
+    EXPECT_EQ(textOf(popup, "PrizeText"), "1.8K <sprite name=smallCoin>");
+    tap(popup->findChild("Continue"));
+    EXPECT_EQ(trace, "no");
+    EXPECT_THAT(homeSignals, testing::IsEmpty());
+    EXPECT_FALSE(popups->IsDisplayed(PopupId::GameOverPopup));
+
+    popup = open(15);
+    EXPECT_THAT(textOf(popup, "Countdown"), testing::HasSubstr(">15<"));
+    EXPECT_TRUE(rematchOffered(popup));
+    tap(popup->findChild("RematchButton"));
+    EXPECT_EQ(trace, "yes");
+    EXPECT_FALSE(popups->IsDisplayed(PopupId::GameOverPopup));
+
+    popup = open(15);
+    Application::stepSeconds(16);
+    EXPECT_FALSE(rematchOffered(popup));
+    EXPECT_TRUE(popups->IsDisplayed(PopupId::GameOverPopup));
+}
+
 } // namespace
 } // namespace quorvel
