@@ -12,6 +12,7 @@
 #include "game/model/shop/ProductProvider.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/profile/AvatarLibrary.h"
+#include "game/shell/AudioManager.h"
 
 namespace quorvel {
 namespace {
@@ -50,6 +51,20 @@ protected:
 
     Ref<InGameHudView> hud;
 };
+
+TEST_F(Hud, ATurnEmptiesItsRingAndTicksThroughItsLastSeconds) {
+    const auto ring = [this] { return find("Ring")->get("fill").real(); };
+    const auto ticking = [] { return AudioManager::Instance().IsAudioPlaying("sfx_ticktock"); };
+    hud->StartTimerPlayer(20);
+    Application::stepSeconds(10);
+    EXPECT_NEAR(ring(), 0.5F, 0.01F);
+    EXPECT_FALSE(ticking());
+    Application::stepSeconds(5.2);
+    EXPECT_TRUE(ticking());
+    Application::stepSeconds(5);
+    EXPECT_FALSE(ticking());
+    EXPECT_NEAR(ring(), 0, 0.01F);
+}
 
 TEST_F(Hud, ShowsTheOpponentsChatForThreeSecondsUnlessMuted) {
     hud->cannedChat(8, static_cast<int>(EmojiId::Thanks));
