@@ -1,7 +1,9 @@
 #include "game/hud/InGameHudView.h"
 
 #include "../ui/UiTest.h"
+#include "engine/ui/ScrollView.h"
 #include "game/chat/EmojiNavigation.h"
+#include "game/cues/StarCueView.h"
 #include "game/gameover/GamePlayerProfileOverlayView.h"
 #include "game/hud/GameOverlayManager.h"
 #include "game/hud/rails/BottomRailView.h"
@@ -141,6 +143,47 @@ TEST_F(Hud, FitsTheEquippedCuesSpecialEmojiAtEveryOpening) {
     }
     EXPECT_THAT(fitted, ElementsAre(EmojiId::Thessamir_Char1_Intimidating, EmojiId::Angry,
                                     EmojiId::Thessamir_Char1_Intimidating));
+}
+
+TEST_F(Hud, CuePanelListsTheOwnedCuesRankedAndSortsThemByLevel) {
+    features().m_emojiOn = false;
+    startMatch();
+    ProductProvider::getProductProvider();
+    MessagePropegator2::CueStats({.cues = {{.cueID = 401, .rarity = 3}, {.cueID = 402, .rarity = 3}}});
+    Inventory& inventory = Inventory::getInventory();
+    for (const auto& [cue, level] : {std::pair{401, 7}, std::pair{402, 15}}) {
+        inventory.addCue(cue, 1);
+        inventory.findCue(cue)->setLevel(level);
+    }
+    inventory.setEquippedCue(inventory.findCue(401));
+    tap(find("CueButton"));
+    const auto cards = [this] {
+        std::vector<std::string> shown;
+        for (const auto& card : find("Cards")->component<ScrollView>()->content()->children()) {
+            if (!card->isActiveInHierarchy())
+                continue;
+            int places = 0;
+            int lit = 0;
+            for (const auto& star : card->componentsInChildren<StarCueView>()) {
+                ++places;
+                lit += star->object()->findChild("Lit")->isActiveInHierarchy() ? 1 : 0;
+            }
+            shown.push_back(fmt::format("{} {}/{}{}", textOf(card, "Level"), lit, places,
+                                        card->findChild("InUse")->isActiveInHierarchy() ? " in use" : ""));
+        }
+        return shown;
+    };
+    EXPECT_THAT(cards(), ElementsAre("7 1/3 in use", "15 3/3"));
+    tap(find("Sort"));
+    EXPECT_THAT(cards(), ElementsAre("15 3/3", "7 1/3 in use"));
+    tap(find("Sort"));
+    EXPECT_THAT(cards(), ElementsAre("7 1/3 in use", "15 3/3"));
+
+    for (const auto& card : find("Cards")->component<ScrollView>()->content()->children())
+        if (textOf(card, "Level") == "15")
+            tap(card->findChild("Use"));
+    EXPECT_EQ(inventory.getEquippedCue()->getCueID(), 402);
+    EXPECT_FALSE(find("CueList")->isActiveInHierarchy());
 }
 
 TEST_F(Hud, BottomRailForgetsTheBallsOfAnEarlierRack) {
