@@ -145,6 +145,30 @@ TEST_F(Hud, FitsTheEquippedCuesSpecialEmojiAtEveryOpening) {
                                     EmojiId::Thessamir_Char1_Intimidating));
 }
 
+TEST_F(Hud, LocksASpecialEmojiUntilItsCueLevel) {
+    features().m_specialEmojis = true;
+    ProductProvider::getProductProvider();
+    MessagePropegator2::CueStats({.cues = {{.cueID = 403, .rarity = 4}}});
+    Inventory& inventory = Inventory::getInventory();
+    inventory.addCue(403, 1);
+    inventory.findCue(403)->setLevel(2);
+    inventory.setEquippedCue(inventory.findCue(403));
+    tap(find("Chat"));
+    // Cry's special needs level 3.
+    const auto cry = find("ChatItem4");
+    EXPECT_EQ(cry->component<EmojiNavigation>()->GetEmojiId(), EmojiId::Thessamir_Char3_Sad);
+    tap(cry);
+    EXPECT_TRUE(shown("ChatPicker"));
+    EXPECT_FALSE(shown("OwnBubble"));
+
+    tap(find("Outside"));
+    inventory.findCue(403)->setLevel(3);
+    tap(find("Chat"));
+    tap(cry);
+    EXPECT_FALSE(shown("ChatPicker"));
+    EXPECT_TRUE(shown("OwnBubble"));
+}
+
 TEST_F(Hud, CuePanelListsTheOwnedCuesRankedAndSortsThemByLevel) {
     features().m_emojiOn = false;
     startMatch();
