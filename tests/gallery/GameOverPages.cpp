@@ -52,21 +52,29 @@ Ref<GameOverOverlayView> showResult(drive::Page& page, bool won, int rematchSeco
 } // namespace
 
 GALLERY_PAGE(GameOverWin) {
-    showResult(page, true, 15);
+    const auto overlay = showResult(page, true, 15);
     page.seconds(0.5);
     page.shot("verdict");
     page.seconds(1.4);
     page.shot("coins");
     page.seconds(2.5);
     page.shot("paid");
+    overlay->StartRematch([] {});
+    page.seconds(0.5);
+    page.shot("asked");
 }
 
 GALLERY_PAGE(GameOverLoss) {
-    showResult(page, false, 0);
+    const auto overlay = showResult(page, false, 15);
     page.seconds(1.9);
     page.shot("coins");
     page.seconds(2.5);
     page.shot("paid");
+    page.run("tap Rematch");
+    overlay->OpponentUnavailable();
+    overlay->rematchController()->HideRematchNotice();
+    page.seconds(0.5);
+    page.shot("refused");
 }
 
 // The popup form of the result, which only its popup id opens.
