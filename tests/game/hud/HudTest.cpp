@@ -6,6 +6,7 @@
 #include "game/cues/StarCueView.h"
 #include "game/gameover/GamePlayerProfileOverlayView.h"
 #include "game/hud/GameOverlayManager.h"
+#include "game/hud/rails/BallRailView.h"
 #include "game/hud/rails/BottomRailView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -223,6 +224,23 @@ TEST_F(Hud, BottomRailForgetsTheBallsOfAnEarlierRack) {
     Application::stepSeconds(20);
     EXPECT_EQ(rail->baggedBalls().size(), 15U);
     EXPECT_EQ(rail->baggedBalls().back(), 15);
+}
+
+TEST_F(Hud, PlayerRailsHoldSevenBallsUntilTheyAreReset) {
+    const auto rails = hud->object()->componentsInChildren<BallRailView>(Search::All);
+    ASSERT_EQ(rails.size(), 2U);
+    for (int ball = 1; ball <= 8; ++ball)
+        hud->AddBallToPlayerRail(ball);
+    hud->AddBallToOpponentRail(9);
+    Application::step();
+    EXPECT_THAT(rails[0]->baggedBalls(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(rails[1]->baggedBalls(), ElementsAre(9));
+    hud->ResetBallRails();
+    Application::step();
+    EXPECT_THAT(rails[0]->baggedBalls(), IsEmpty());
+    EXPECT_THAT(rails[1]->baggedBalls(), IsEmpty());
+    hud->AddBallToPlayerRail(3);
+    EXPECT_THAT(rails[0]->baggedBalls(), ElementsAre(3));
 }
 
 TEST_F(Hud, ProfileShowsTheRecordAskedForWithOrWithoutAPicture) {
