@@ -69,6 +69,13 @@ GALLERY_PAGE(Popups) {
     }
 }
 
+// Every popup at once, the last opened on top, for a journey to close one after the other.
+GALLERY_PAGE(PopupStack) {
+    const auto popups = page.show<PopupManager>("PopupLayer");
+    for (const auto& [id, title, text, button] : samples())
+        popups->OpenPopup(id, {}, {}, title, text, false, button);
+}
+
 GALLERY_PAGE(LoginLoader) {
     page.show<PopupManager>("PopupLayer");
     page.show<DialogManager>("DialogLayer")->OpenDialog(DialogId::PleaseWaitDialogAsLoader);

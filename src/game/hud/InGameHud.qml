@@ -163,7 +163,7 @@ Node {
         TutorialOverlay { id: tutorial; manager: overlays; quickChat: chat; powerBar: hud.powerBar; active: false }
         CueListOverlay { id: cueList; precisionController: hud.precisionController; active: false }
         GamePlayerProfileOverlay { id: profile }
-        GameOverOverlay { id: result }
+        GameOverOverlay { id: result; manager: overlays }
         GameOverArcadeOverlay { id: arcadeResult }
     }
 }

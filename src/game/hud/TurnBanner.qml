@@ -15,7 +15,7 @@ Node {
 
     Script {
         type: "BallTypeView"
-        property Script m_animator: animator
+        property Animator m_animator: animator
         property Item m_title: title
         property Item m_description: description
     }

@@ -55,7 +55,7 @@ Node {
         TutorialHand {
             id: aimHand
 
-            property real swing: 0
+            property real swing
 
             x: 170 * swing
             y: 52 * swing * swing

@@ -111,7 +111,8 @@ Node {
                 id: heading
                 objectName: "Title"
                 anchors.fill: parent
-                anchors.leftMargin: frame.closable ? 116 : Theme.margin
+                // Clear of the close button by a gap, on both sides so that the title stays centred.
+                anchors.leftMargin: frame.closable ? 136 : Theme.margin
                 anchors.rightMargin: anchors.leftMargin
                 fontSize: Theme.titleSize
             }

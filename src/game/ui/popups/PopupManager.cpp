@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
+#include "game/gameover/GameOverMediator.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/ui/Callbacks.h"
@@ -19,7 +20,7 @@ void PopupManager::onWake() {
     if (!becomeLastingInstance(*this))
         return;
     applicationModel().BroadCastPopupAction.add(this, &PopupManager::OnReceivePopupSignal);
-    // PENDING(gameover): create GameOverMediator here and call its Initialize.
+    GameOverMediator = quorvel::GameOverMediator::shared();
 }
 
 void PopupManager::onStart() {
