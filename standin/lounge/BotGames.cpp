@@ -41,14 +41,17 @@ void BotGames::start(const Request& request, Id roomId, int amount) {
     // The client shows an entry fee in the practice room, but nobody pays it.
     if (room && room->isPractice())
         amount = room->wagers.front().amount;
-    if (const Refusal refusal = request.refusal(check(m_world.content, account, room, amount)))
+    Refusal found = check(m_world.content, account, room, amount);
+    const Wager* wager = found ? nullptr : m_world.content.findWager(*room, account.division, amount);
+    if (wager && !m_matchmaker.mayPlayComputer(account, *wager))
+        found = Codes::nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER;
+    if (const Refusal refusal = request.refusal(found))
         return m_world.send(account, reply::BotGameStartDenied(refusal));
 
-    const Wager& wager = *m_world.content.findWager(*room, account.division, amount);
     account.botGameRoom = roomId;
     account.botGameWager = amount;
     m_world.pay(account, Currency::Gold, -amount);
-    m_world.send(account, reply::BotGameStartOK(wager.winnings(), wager.rake, room->botLevel));
+    m_world.send(account, reply::BotGameStartOK(wager->winnings(), wager->rake, room->botLevel));
 }
 
 void BotGames::complete(const Request& request, bool won, Id /*bot*/, std::int16_t ballsPocketed,

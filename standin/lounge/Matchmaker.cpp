@@ -33,15 +33,30 @@ Refusal Matchmaker::check(const Seeker& seeker) const {
     if (seeker.account->division < seeker.room->division)
         return Codes::nQUICK_UNLOCK_REQUIRED_DIVISION_FIRST;
     const auto legal = [&](int bet) {
-        return bet <= seeker.account->gold && m_world.content.findWager(*seeker.room, seeker.account->division, bet);
+        const Wager* wager = m_world.content.findWager(*seeker.room, seeker.account->division, bet);
+        return bet <= seeker.account->gold && wager && passesGates(*seeker.account, seeker.cue, *wager);
     };
     if (!seeker.room->isSolo() && (seeker.bets.empty() || !std::ranges::all_of(seeker.bets, legal)))
         return Codes::nQUICK_PLAY_FAILED_ILLEGAL_BETS;
     return 0;
 }
 
+bool Matchmaker::passesGates(const Account& account, Id cueId, const Wager& wager) const {
+    const Cue* cue = m_world.content.findCue(cueId);
+    const auto owned = std::ranges::find(account.cues, cueId, &OwnedCue::id);
+    return std::ranges::all_of(wager.gates, [&](const Gate& gate) {
+        return cue && owned != account.cues.end() && gate.admits(cue->id, cue->family, cue->rarity, owned->level);
+    });
+}
+
+bool Matchmaker::mayPlayComputer(const Account& account, const Wager& wager) const {
+    const auto cue = m_lastCue.find(account.id);
+    return passesGates(account, cue == m_lastCue.end() ? 0 : cue->second, wager);
+}
+
 void Matchmaker::seek(const Request& request, Id roomId, const std::vector<std::int32_t>& bets, Id cue) {
     leave(request.account);
+    m_lastCue[request.account.id] = cue;
     const Seeker seeker{&request.account, m_world.content.findRoom(roomId), bets, cue};
     if (const Refusal refusal = request.refusal(check(seeker)))
         return m_world.send(request.account, reply::QuickPlayDenied(refusal));

@@ -3,6 +3,7 @@
 
 #include "standin/lounge/Scorekeeper.h"
 
+#include <map>
 #include <memory>
 
 namespace standin {
@@ -20,6 +21,10 @@ public:
     void resumed(const Account& account);
     void step();
 
+    /// Whether the cue of the player's last request for a game passes the wager's gates. The game against the
+    /// computer opponent that follows an unanswered request is played with that cue too.
+    bool mayPlayComputer(const Account& account, const Wager& wager) const;
+
 private:
     struct Seeker {
         Account* account = nullptr;
@@ -33,6 +38,7 @@ private:
     void forward(const Request& request, Id server, const std::string& key, const Bytes& message);
 
     Refusal check(const Seeker& seeker) const;
+    bool passesGates(const Account& account, Id cue, const Wager& wager) const;
     const Wager* bestCommonWager(const Seeker& first, const Seeker& second) const;
     void launch(const Seeker& first, const Seeker& second, const Wager& wager);
     GameSlot* slotOf(const Account& account) const;
@@ -41,6 +47,7 @@ private:
     Scorekeeper& m_scorekeeper;
     std::vector<Seeker> m_queue;
     std::vector<std::unique_ptr<GameSlot>> m_slots;
+    std::map<Id, Id> m_lastCue;
 };
 
 } // namespace standin

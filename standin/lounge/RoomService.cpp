@@ -22,8 +22,13 @@ RoomRecord describe(const Content& content, const Room& room, Id division) {
     // The client reads a room's order as its wait before the computer opponent.
     RoomRecord record{room.id,       room.waitSeconds, room.rules, content.roomsOpen, content.roomsClose,
                       room.division, room.hint};
-    for (const Wager& wager : content.wagers(room, division))
-        record.wagers.push_back({wager.amount, wireId(Currency::Gold), wager.rake, wager.progress});
+    for (const Wager& wager : content.wagers(room, division)) {
+        WagerRecord& offered =
+            record.wagers.emplace_back(wager.amount, wireId(Currency::Gold), wager.rake, wager.progress);
+        for (const Gate& gate : wager.gates)
+            offered.gatedWagers.push_back(
+                {.level = gate.level, .family = gate.family, .cueID = gate.cue, .rarity = gate.rarity});
+    }
     for (const RoomReward& reward : room.rewards) {
         const CueCase& cueCase = *content.findCase(reward.cueCase);
         record.rewards.push_back({.progressionRequirement = reward.requirement,

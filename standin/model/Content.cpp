@@ -8,7 +8,8 @@
 
 namespace standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gate, level, family, cue, rarity)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize, gates)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomReward, id, requirement, duration, cueCase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
@@ -130,6 +131,12 @@ const std::vector<Wager>& Content::wagers(const Room& room, Id division) const {
             if (other.hint == 0 && other.division >= room.division && other.division <= division)
                 source = &other;
     return source->wagers;
+}
+
+bool Gate::admits(Id cueId, int cueFamily, int cueRarity, int cueLevel) const {
+    const auto any = [](auto requirement) { return requirement <= 0; };
+    return (any(cue) || cue == cueId) && (any(family) || family == cueFamily) && (any(rarity) || cueRarity >= rarity) &&
+           (any(level) || cueLevel >= level);
 }
 
 const Wager* Content::findWager(const Room& room, Id division, int amount) const {

@@ -9,6 +9,16 @@
 
 namespace standin {
 
+/// What the equipped cue must be to play at a wager; -1 is any.
+struct Gate {
+    int level = -1;
+    int family = -1;
+    Id cue = -1;
+    int rarity = -1;
+
+    bool admits(Id cueId, int cueFamily, int cueRarity, int cueLevel) const;
+};
+
 struct Wager {
     int amount = 0;
     int rake = 0;
@@ -16,6 +26,7 @@ struct Wager {
     int progress = 0;
     /// What the house puts into the pot of a game that costs nothing.
     int housePrize = 0;
+    std::vector<Gate> gates;
 
     int winnings() const { return 2 * amount + housePrize - rake; }
 };

@@ -7,7 +7,3 @@ GALLERY_PAGE(Kit) {
 GALLERY_PAGE(KitDialog) {
     page.show("KitDialogPage");
 }
-
-GALLERY_PAGE(Art) {
-    page.show("ArtPage");
-}

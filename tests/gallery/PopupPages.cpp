@@ -39,7 +39,7 @@ std::vector<Sample> samples() {
         {GameUpdatePopup, MSG_LOGIN_FAILED_TITLE_1(), MSG_LOGIN_FAILED_BODY_1()},
         {OneTimeOfferPopup, MSG_OTO_TITLE(), MSG_OTO_MESSAGE(), "25,000 <sprite name=smallCoin>"},
         {NotEnoughResourcesPopupV2},
-        {LowOnCopiesPopup, "LOW ON COPIES", "Visit the shop to find more copies.", "SHOP"},
+        {LowOnCopiesPopup, "", MSG_LEVELUPCUE_ERR_6()},
         {LowOnGoldPopup, MSG_MORECOINS_5(), MSG_MORECOINS_2()},
         {LowOnGemsPopup, MSG_MOREGEMS_5(), MSG_MOREGEMS_3()},
         {RoomLockedPopup, MSG_ROOM_1(), MSG_ROOM_2()},

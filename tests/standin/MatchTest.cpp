@@ -163,6 +163,41 @@ TEST_F(Match, PairsAtTheHighestCommonWagerAndThenCannotBeCancelled) {
               std::tuple(bob.id, 1, 2500));
 }
 
+TEST_F(Match, TopWagerIsOnlyForACueOfTheLevelThatItsGateNames) {
+    constexpr Id gatedRoom = 8;
+    const std::vector<int> bets{5000, 10000, 25000};
+    servers.command("preset veteran");
+    TestClient vera(servers, "a veteran's token");
+    TestClient walt(servers, "another veteran's token");
+    vera.logIn();
+    walt.logIn();
+    // The client reads a gate's order as the room's.
+    const List<GatedWagerRecord> gate{{.level = 5, .family = -1, .cueID = -1, .rarity = -1, .order = 6}};
+    const auto [time, rooms] = vera.take(reply::RoomList);
+    const auto room = std::ranges::find(rooms, gatedRoom, &RoomRecord::roomID);
+    ASSERT_NE(room, rooms.end());
+    EXPECT_EQ(room->wagers.back().gatedWagers, gate);
+    EXPECT_THAT(room->wagers.front().gatedWagers, IsEmpty());
+
+    // Level 1, level 2, and a cue of level 12 that belongs to somebody else.
+    for (const auto& [player, cue] : {std::pair{&ann, 301}, {&vera, 201}, {&ann, 104}}) {
+        player->send(request::RequestQuickPlay(gatedRoom, bets, cue));
+        EXPECT_EQ(player->one(reply::QuickPlayDenied), LoungeProtocol_i::nQUICK_PLAY_FAILED_ILLEGAL_BETS);
+    }
+    // Nor may it play the computer there when nobody comes.
+    ann.send(request::RequestQuickPlay(gatedRoom, {5000, 10000}, 301));
+    ann.send(request::CancelQuickPlay(gatedRoom));
+    ann.send(request::RequestBotGameStart(gatedRoom, 25000));
+    EXPECT_EQ(ann.one(reply::BotGameStartDenied), LoungeProtocol_i::nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER);
+    ann.send(request::RequestBotGameStart(gatedRoom, 10000));
+    EXPECT_EQ(std::get<0>(ann.take(reply::BotGameStartOK)), 2 * 10000 - 1000);
+
+    vera.send(request::RequestQuickPlay(gatedRoom, bets, 104));
+    walt.send(request::RequestQuickPlay(gatedRoom, bets, 205));
+    EXPECT_EQ(vera.one(reply::LaunchQuickPlay).wager, 25000);
+    EXPECT_EQ(walt.one(reply::LaunchQuickPlay).wager, 25000);
+}
+
 TEST_F(Match, RelaysToTheOtherPlayerOnlyAndOnlyPossibleShotsInTurn) {
     start();
     TestPlayer& player = shooter();

@@ -25,13 +25,13 @@ Node {
         property Item m_player1GlintContainer: playerGlint
         property Item m_player2GlintContainer: opponentGlint
         property Item m_prizePotGlintContainer: potGlint
-        property Script m_player1Particle: playerSparkles
-        property Script m_player2Particle: opponentSparkles
-        property Script m_prizePotParticle: potSparkles
-        property Script m_player1Glint: playerGlint.animator
-        property Script m_player2Glint: opponentGlint.animator
-        property Script m_prizePotGlint: potGlint.animator
-        property Script m_avatarGameoverAnimator: verdict
+        property Particles m_player1Particle: playerSparkles
+        property Particles m_player2Particle: opponentSparkles
+        property Particles m_prizePotParticle: potSparkles
+        property Animator m_player1Glint: playerGlint.animator
+        property Animator m_player2Glint: opponentGlint.animator
+        property Animator m_prizePotGlint: potGlint.animator
+        property Animator m_avatarGameoverAnimator: verdict
         property Item m_prizePotInfo: pot.amount
         property Item m_prizePotTitleInfo: pot.title
         property Item m_homeButton: home

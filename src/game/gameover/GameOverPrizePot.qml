@@ -17,7 +17,7 @@ Node {
     Script {
         id: view
         type: "GameOverPrizePotView"
-        property Script m_prizePotAnim: animator
+        property Animator m_prizePotAnim: animator
     }
     Animator {
         id: animator

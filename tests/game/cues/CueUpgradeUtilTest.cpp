@@ -1,6 +1,11 @@
 #include "game/cues/CueUpgradeUtil.h"
 
+#include "engine/app/Application.h"
+#include "engine/scene/Template.h"
 #include "game/support/TestLounge.h"
+#include "platform/LaunchOptions.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 
@@ -35,6 +40,23 @@ TEST(CueUpgradeCosts, TheLoungesTablesAreTakenWholeOrNotAtAll) {
     lounge.receive(reply::CueUpgradeTables({tier(4), tier(9), tier(14), tier(19), tier(24)}));
     EXPECT_EQ(costs.getGoldCostToUpgradeTo(2, 1), 7);
     EXPECT_EQ(costs.getAccumulatedCardCost(3, 5), 401);
+}
+
+// The lounge sends the tables right after the login, before any screen has asked for a price.
+TEST(CueUpgradeCosts, TheTablesOfTheLoginAreHeardBeforeAnyPriceIsAsked) {
+    LaunchOptions options;
+    options.setConfig({{"offline", true}});
+    setLaunchOptions(options);
+    TestLounge lounge;
+    Template::fromText("Boot", R"(Node { Script { type: "MainBootstrapperView" } })").instantiate();
+    Application::step();
+
+    const auto tier = [](std::size_t levels) {
+        return UpgradeCostsRecord{std::vector<int>(levels, 7), Bytes(levels, 3)};
+    };
+    lounge.receive(reply::CueUpgradeTables({tier(4), tier(9), tier(14), tier(19), tier(24)}));
+    EXPECT_EQ(CueUpgradeUtil::getCueUpgradeUtil().getGoldCostToUpgradeTo(2, 1), 7);
+    EXPECT_EQ(CueUpgradeUtil::getCueUpgradeUtil().getCardCostToUpgradeTo(25, 5), 3);
 }
 
 } // namespace

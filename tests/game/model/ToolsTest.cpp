@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "game/model/config/Head2HeadConfiguration.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/tools/Deque.h"
@@ -140,6 +141,25 @@ TEST(VelmiskUtils, SearchesDepthFirstAndUpdatesChildrenFirst) {
         VelmiskUtils::GetOrAdd<Probe>(object)->order = &order;
     VelmiskUtils::forceUpdateRecursive(root);
     EXPECT_THAT(order, ElementsAre("twin", "branch", "root"));
+}
+
+TEST(VelmiskUtils, TheSlowSearchAlsoFindsWhatIsInactive) {
+    // Only a loaded scene counts, and in it what stands on the canvas comes first.
+    SceneObject::create("Title");
+    EXPECT_FALSE(VelmiskUtils::findSceneObjectInCurrentScene("Title"));
+    Scenes::setBuildList({{"Menus", Template::fromText("Menus", R"(Scene {
+        Node { objectName: "Canvas"; Node { objectName: "Title" } }
+        Node { objectName: "Shop"; active: false; Node { objectName: "Price" } }
+    })")}});
+    Scenes::load(0);
+
+    EXPECT_EQ(VelmiskUtils::findSceneObjectInCurrentScene("Title")->parent()->name(), "Canvas");
+    EXPECT_FALSE(VelmiskUtils::findSceneObjectInCurrentScene("Price"));
+    const Ref<SceneObject> price = VelmiskUtils::FindSceneObjectSlow("Price");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->parent()->name(), "Shop");
+    EXPECT_EQ(VelmiskUtils::findSceneObjectAnywhere("Price"), price);
+    EXPECT_FALSE(VelmiskUtils::FindSceneObjectSlow("Nowhere"));
 }
 
 } // namespace

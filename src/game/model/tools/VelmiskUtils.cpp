@@ -45,9 +45,17 @@ Ref<SceneObject> VelmiskUtils::findSceneObjectInCurrentSceneRecursive(std::strin
     return parent && parent->name() == name ? parent : FindSceneObject(parent, name);
 }
 
+Ref<SceneObject> VelmiskUtils::findSceneObjectInCurrentScene(std::string_view name) {
+    const bool hasObjects = Scenes::loadedCount() > 0 && !Scenes::at(0).roots().empty();
+    return hasObjects ? FindSceneObject(name) : nullptr;
+}
+
 Ref<SceneObject> VelmiskUtils::findSceneObjectAnywhere(std::string_view name) {
-    if (Ref<SceneObject> found = FindSceneObject(name))
-        return found;
+    const Ref<SceneObject> found = findSceneObjectInCurrentScene(name);
+    return found ? found : FindSceneObjectSlow(name);
+}
+
+Ref<SceneObject> VelmiskUtils::FindSceneObjectSlow(std::string_view name) {
     for (int position = 0; position < Scenes::loadedCount(); ++position) {
         for (const Ref<SceneObject>& root : Scenes::at(position).roots()) {
             if (Ref<SceneObject> found = findSceneObjectInCurrentSceneRecursive(name, root))

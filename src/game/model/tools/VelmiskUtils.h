@@ -32,8 +32,12 @@ Ref<SceneObject> FindSceneObject(const Ref<SceneObject>& root, std::string_view 
 Ref<SceneObject> FindSceneObject(std::string_view name);
 /// `parent` itself may be the match.
 Ref<SceneObject> findSceneObjectInCurrentSceneRecursive(std::string_view name, const Ref<SceneObject>& parent);
-/// As `FindSceneObject`, and then through every loaded scene, active or not.
+/// As `FindSceneObject`, but nothing while no scene with objects is loaded.
+Ref<SceneObject> findSceneObjectInCurrentScene(std::string_view name);
+/// As `findSceneObjectInCurrentScene`, and then through every loaded scene, active or not.
 Ref<SceneObject> findSceneObjectAnywhere(std::string_view name);
+/// The first object of that name in the loaded scenes, active or not.
+Ref<SceneObject> FindSceneObjectSlow(std::string_view name);
 Ref<SceneObject> FindSceneObjectSlow(std::string_view rootName, std::string_view name);
 
 template <class T>

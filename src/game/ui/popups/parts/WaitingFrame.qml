@@ -8,7 +8,8 @@ PopupFrame {
     readonly property alias descriptionLabel: description
 
     panelWidth: 860
-    panelHeight: 420
+    // Without a text the balls are all there is.
+    panelHeight: description.shownText === "" ? 350 : 420
     fallbackTitle: "MSG_PLEASE_WAIT"
     easesIn: false
     reveal: motion.presence
