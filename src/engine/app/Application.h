@@ -21,6 +21,14 @@ public:
     static bool isQuitRequested();
     static void setTargetFrameRate(int framesPerSecond);
 
+    /// What the logic of a frame cost, without the drawing: the main thread's processor time and the wall clock's.
+    struct FrameCost {
+        double processorSeconds = 0;
+        double wallSeconds = 0;
+    };
+    /// Of the frame that ran last; for measuring.
+    static FrameCost lastFrameCost();
+
     /// The window gained or lost the keyboard.
     static inline Event<bool> focusChanged;
     /// The window was minimised or brought back.

@@ -28,7 +28,9 @@ ImageNode {
         height: picture.fit === Picture.Inside ? picture.nativeSize.y * fitted : picture.height
         source: picture.spriteUrl
         fillMode: picture.fit === Picture.Cover ? Image.PreserveAspectCrop : Image.Stretch
-        mipmap: true
+        // Smaller copies of a texture take a third more memory and time to make; only a picture drawn well below its
+        // own size needs them to stay smooth.
+        mipmap: width < picture.nativeSize.x * 0.75 || height < picture.nativeSize.y * 0.75
         opacity: picture.tint.a
         visible: picture.imageShown && !effect.active
     }
