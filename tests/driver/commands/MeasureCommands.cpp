@@ -5,6 +5,8 @@
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 
 namespace drive {
@@ -18,8 +20,8 @@ struct FrameRecord {
     std::string name;
     std::vector<double> processorMillis;
     std::vector<double> wallMillis;
-    double slowestMillis = -1;
-    double slowestAt = 0;
+    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds)".
+    std::vector<std::string> longFrames;
 
     static FrameRecord& get() {
         static FrameRecord record;
@@ -29,10 +31,8 @@ struct FrameRecord {
     void add(const Application::FrameCost& cost) {
         processorMillis.push_back(cost.processorSeconds * 1000);
         wallMillis.push_back(cost.wallSeconds * 1000);
-        if (processorMillis.back() > slowestMillis) {
-            slowestMillis = processorMillis.back();
-            slowestAt = Clock::time();
-        }
+        if (processorMillis.back() > Clock::frameSeconds * 1000)
+            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms)", Clock::time(), processorMillis.back()));
     }
 };
 
@@ -70,9 +70,9 @@ DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time si
     driver.afterFrame = nullptr;
     if (record.processorMillis.empty())
         throw Failure("no frame was measured; give `measure NAME` first");
-    fmt::print("{}: {} frames; processor {}; wall {}; slowest at {:.2f} s\n", record.name,
+    fmt::print("{}: {} frames; processor {}; wall {}; {} frames above 16.7 ms{}{}\n", record.name,
                record.processorMillis.size(), describe(record.processorMillis), describe(record.wallMillis),
-               record.slowestAt);
+               record.longFrames.size(), record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, ", "));
     record = {};
 }
 
