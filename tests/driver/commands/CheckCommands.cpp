@@ -1,5 +1,7 @@
 #include "driver/Command.h"
 
+#include <cctype>
+
 namespace drive {
 
 namespace {
@@ -84,6 +86,20 @@ DRIVER_COMMAND(ExpectServer, "expect-server FIELD VALUE", "compare with the stan
     const std::string first = arguments.word();
     const std::string query = first.starts_with('@') ? first + " get " + arguments.word() : "get " + first;
     expectValue(driver, query, arguments.text(), [&](const Sight&) { return driver.server(query); });
+}
+
+DRIVER_COMMAND(ExpectFigure, "expect-figure TARGET FIELD",
+               "the digits that TARGET shows make the stand-in's `get FIELD`, within 5 s") {
+    const std::string target = arguments.word();
+    const std::string query = "get " + arguments.word();
+    expectValue(driver, target, driver.server(query), [&](const Sight& sight) -> std::optional<std::string> {
+        const auto found = sight.find(target);
+        if (found.empty())
+            return std::nullopt;
+        std::string digits = sight.textOf(found.front());
+        std::erase_if(digits, [](char letter) { return !std::isdigit(static_cast<unsigned char>(letter)); });
+        return digits;
+    });
 }
 
 DRIVER_COMMAND(Tree, "tree [TARGET]", "print what is on screen") {

@@ -235,8 +235,9 @@ void HomeSequenceManager::expectAnswer(LocalEvents answer) {
 void HomeSequenceManager::animateLeaderboard() {
     expectAnswer(LocalEvents::AnimationEventLeaderboardStartAnimationRendererDone);
     broadcastAnimation(LocalEvents::AnimationEventLeaderboardStartAnimationRenderer);
-    // PENDING(leaderboard): once the panel answers, go on at once only `if (!features().IsZorvenleagueOn())`.
-    onLeaderboardDone();
+    // Without the league there is no panel to answer.
+    if (!features().IsZorvenleagueOn())
+        onLeaderboardDone();
 }
 
 void HomeSequenceManager::onLeaderboardDone() {
