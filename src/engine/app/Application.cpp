@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <chrono>
@@ -140,6 +141,13 @@ void Application::setTargetFrameRate(int framesPerSecond) {
 
 Application::FrameCost Application::lastFrameCost() {
     return state().lastFrameCost;
+}
+
+void Application::releaseUnusedMemory() {
+    const QtHost& host = QtHost::get();
+    host.qml().collectGarbage();
+    host.qml().trimComponentCache();
+    host.window().releaseResources();
 }
 
 void Application::reportFocus(bool focused) {

@@ -20,6 +20,9 @@ public:
     static void quit();
     static bool isQuitRequested();
     static void setTargetFrameRate(int framesPerSecond);
+    /// Lets go of what can be made again when needed: templates that nothing uses, script garbage and the window's
+    /// spare graphics memory.
+    static void releaseUnusedMemory();
 
     /// What the logic of a frame cost, without the drawing: the main thread's processor time and the wall clock's.
     struct FrameCost {
@@ -33,6 +36,7 @@ public:
     static inline Event<bool> focusChanged;
     /// The window was minimised or brought back.
     static inline Event<bool> pauseChanged;
+    /// The device runs short of memory; a desktop never says so.
     static inline Event<> lowMemory;
     static inline Event<> quitting;
 
