@@ -26,6 +26,7 @@ Panel {
         anchors.fill: parent
 
         Script {
+            id: view
             type: "LeaderboardView"
             property Item m_parentContainer: content
             property Item m_leaderBoardSection: window
