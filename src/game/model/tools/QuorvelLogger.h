@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 
@@ -15,7 +14,15 @@ namespace quorvel {
 ///     QuorvelLogger::Log(text);
 ///     QuorvelLogger::LogWarning("No cover {} in room {}", cover, roomID);
 class QuorvelLogger {
-    using Place = std::source_location;
+    // The caller's file and line, from built-ins that every compiler and tool reading this header knows.
+    struct Place {
+        static constexpr Place current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+            return {file, line};
+        }
+
+        const char* file;
+        int line;
+    };
 
     template <class... Args>
     struct PlacedFormat {
