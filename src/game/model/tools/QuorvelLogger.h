@@ -14,20 +14,23 @@ namespace quorvel {
 ///     QuorvelLogger::Log(text);
 ///     QuorvelLogger::LogWarning("No cover {} in room {}", cover, roomID);
 class QuorvelLogger {
-    // The caller's file and line, from built-ins that every compiler and tool reading this header knows.
+    /// Where a call stands, as a default argument takes it. The builtins in place of `std::source_location` let the
+    /// clang tools read this too.
     struct Place {
-        static constexpr Place current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-            return {file, line};
-        }
+        constexpr Place(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+            : m_file(file), m_line(line) {}
+        const char* file_name() const { return m_file; }
+        unsigned line() const { return m_line; }
 
-        const char* file;
-        int line;
+    private:
+        const char* m_file;
+        unsigned m_line;
     };
 
     template <class... Args>
     struct PlacedFormat {
         template <class Text>
-        consteval PlacedFormat(const Text& text, Place place = Place::current()) : text(text), place(place) {}
+        consteval PlacedFormat(const Text& text, Place place = {}) : text(text), place(place) {}
 
         fmt::format_string<const Args&...> text;
         Place place;
@@ -39,13 +42,13 @@ class QuorvelLogger {
 public:
     static bool IsEnabled();
 
-    static void Log(std::string_view message, Place place = Place::current()) {
+    static void Log(std::string_view message, Place place = {}) {
         write(LogLevel::Info, place, "{}", fmt::make_format_args(message));
     }
-    static void LogWarning(std::string_view message, Place place = Place::current()) {
+    static void LogWarning(std::string_view message, Place place = {}) {
         write(LogLevel::Warning, place, "{}", fmt::make_format_args(message));
     }
-    static void LogError(std::string_view message, Place place = Place::current()) {
+    static void LogError(std::string_view message, Place place = {}) {
         write(LogLevel::Error, place, "{}", fmt::make_format_args(message));
     }
 
