@@ -11,6 +11,8 @@ namespace pool::logic::referee {
 namespace {
 
 constexpr int breakCushionContacts = 4;
+/// Centimetres; far beyond any table. A ball inside a pocket that far out never settles, and its shot never ends.
+constexpr double farthestPosition = 1e6;
 
 bool isObjectBallInPlay(const LogicalBall& ball) {
     return ball.getNumber() != 0 && ball.isInPlay();
@@ -96,11 +98,12 @@ bool acceptBalls(const Table& table, const TableUpdate& update) {
         logRefusal(update, "more balls than the table");
         return false;
     }
-    const auto isFinite = [](const BallUpdate& entry) {
-        return std::isfinite(entry.m_nX) && std::isfinite(entry.m_nY);
+    // Written so that NaN fails too.
+    const auto isNearTheTable = [](const BallUpdate& entry) {
+        return std::abs(entry.m_nX) <= farthestPosition && std::abs(entry.m_nY) <= farthestPosition;
     };
-    if (!std::ranges::all_of(update.m_acBallUpdates, isFinite)) {
-        logRefusal(update, "a position that is not finite");
+    if (!std::ranges::all_of(update.m_acBallUpdates, isNearTheTable)) {
+        logRefusal(update, "a position far off the table");
         return false;
     }
     return true;

@@ -311,6 +311,8 @@ void idleTurn(Driver& driver) {
     driver.waitUntil([] { return !mayShoot(); }, "the turn to run out", turnPatience);
     driver.waitUntil([] { return controller()->state() == MatchState::OPPONENT_CONTROLS_CUE || isMatchOver(); },
                      "the opponent's turn", turnPatience);
+    if (isMatchOver())
+        throw Failure("the match is over: " + stateName());
     if (!TableState::Instance().cueBall()->getMovable())
         throw Failure("the opponent has not got the cue ball in hand");
     if (ballPositions() != before)

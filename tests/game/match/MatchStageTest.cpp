@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "game/hud/SpinSelectIconView.h"
 #include "game/match/controls/AimPrediction.h"
 #include "game/match/controls/DraggableNotch.h"
 #include "game/match/controls/Guideline.h"
@@ -70,7 +71,8 @@ protected:
         anchors.fill: parent
         Script { id: recorder; type: "ShotRecorder" }
         MatchStage { gameScript: recorder }
-        SpinDialog { objectName: "SpinDialog"; gameScript: recorder }
+        SpinButton { id: icon; x: 1700; y: 100 }
+        SpinDialog { objectName: "SpinDialog"; gameScript: recorder; spinIcon: icon }
     })")};
     Ref<ShotRecorder> recorder = practice.part<ShotRecorder>();
 };
@@ -244,6 +246,11 @@ TEST_F(MatchStageTest, SpinIsOfFullStrengthInTheDirectionOfTheDot) {
     tap(screenOf("SpinBall") + Vec2{30, -40});
     EXPECT_THAT(recorder->spin, IsAt(0.6, -0.8));
     EXPECT_FALSE(dialog->isActiveSelf());
+    // The spin button shows the dot where it was put, once the controller has taken the spin.
+    findComponent<SpinSelectIconView>()->SetRedDotLocation();
+    const Vec2 shown = screenOf("Dot") - screenOf("SpinButton");
+    EXPECT_NEAR(shown.y / shown.x, -40.0F / 30, 0.05F);
+    EXPECT_GT(shown.x, 0);
 
     dialog->setActive(true);
     Application::stepSeconds(0.5);

@@ -49,15 +49,17 @@ TEST(TableUpdate, DescribesItselfForTheLog) {
 TEST(TableUpdate, OneThatDoesNotFitIsLoggedAndChangesNothing) {
     const Change tooManyBalls = [](TableUpdate& u) { u.m_acBallUpdates.emplace_back(); };
     const Change infinite = [](TableUpdate& u) { u.m_acBallUpdates.back().m_nY = INFINITY; };
+    // A ball inside a pocket this far out would keep the next shot going for ever.
+    const Change far = [](TableUpdate& u) { u.m_acBallUpdates.back() = {1e20, 0, LogicalBall::nSTATE_IN_POCKET, 15}; };
     const Change thirdPlayer = [](TableUpdate& u) { u.m_nPlayerInTurn = 2; };
     const Change negativePlayer = [](TableUpdate& u) { u.m_nPlayerInTurn = -1; };
     const Change oneGroup = [](TableUpdate& u) { u.m_anRuleSetSpecificStates.pop_back(); };
     const Change otherGame = [](TableUpdate& u) { u.m_nRuleSetID = Rules_i::nRULES_NINE_BALL; };
     const std::pair<int, std::vector<Change>> games[] = {
-        {Rules_i::nRULES_EIGHT_BALL, {tooManyBalls, infinite, thirdPlayer, negativePlayer, oneGroup, otherGame}},
-        {Rules_i::nRULES_NINE_BALL, {tooManyBalls, infinite, thirdPlayer, negativePlayer}},
+        {Rules_i::nRULES_EIGHT_BALL, {tooManyBalls, infinite, far, thirdPlayer, negativePlayer, oneGroup, otherGame}},
+        {Rules_i::nRULES_NINE_BALL, {tooManyBalls, infinite, far, thirdPlayer, negativePlayer}},
         {Rules_i::nRULES_NINE_BALL_PRACTICE, {tooManyBalls, thirdPlayer}},
-        {Rules_i::nRULES_FREE_PRACTICE, {tooManyBalls, infinite}},
+        {Rules_i::nRULES_FREE_PRACTICE, {tooManyBalls, infinite, far}},
     };
     for (const auto& [id, changes] : games) {
         SCOPED_TRACE(id);

@@ -25,7 +25,9 @@ void SpinDotScriptV2::ResetSpinDotLocation() {
 void SpinDotScriptV2::closeButtonPressed() {
     const Vec2 dot = m_cDotImage->localPosition();
     m_percent = {dot.x / ballRadii().x, dot.y / ballRadii().y};
-    // ICON
+    // The icon redraws when the controller takes the spin.
+    if (m_spinSelectionView)
+        m_spinSelectionView->SetPercentages(m_percent.x, m_percent.y);
     SpinDotScript::closeButtonPressed();
 }
 

@@ -31,10 +31,18 @@ ImageNode {
 
     Material {
         readonly property Image face: faceImage
-        readonly property vector3d rowX: Qt.vector3d(ball._vMulX1, ball._vMulX2, ball._vMulX3)
-        readonly property vector3d rowY: Qt.vector3d(ball._vMulY1, ball._vMulY2, ball._vMulY3)
-        readonly property vector3d rowZ: Qt.vector3d(ball._vMulZ1, ball._vMulZ2, ball._vMulZ3)
-        readonly property point shadingDistance: Qt.point(ball._vShadingDistanceX, ball._vShadingDistanceY)
+        // Plain numbers: a vector made in a binding would be garbage for the script engine at every move of the ball.
+        readonly property real mulX1: ball._vMulX1
+        readonly property real mulX2: ball._vMulX2
+        readonly property real mulX3: ball._vMulX3
+        readonly property real mulY1: ball._vMulY1
+        readonly property real mulY2: ball._vMulY2
+        readonly property real mulY3: ball._vMulY3
+        readonly property real mulZ1: ball._vMulZ1
+        readonly property real mulZ2: ball._vMulZ2
+        readonly property real mulZ3: ball._vMulZ3
+        readonly property real shadingDistanceX: ball._vShadingDistanceX
+        readonly property real shadingDistanceY: ball._vShadingDistanceY
         readonly property real environmentRotation: ball._vENVMapRotation
         readonly property real diameter: Math.max(ball._vDiameter, 1)
         readonly property real fade: ball._vFade

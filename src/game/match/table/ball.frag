@@ -5,10 +5,18 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform Inputs {
     mat4 qt_Matrix;
     float qt_Opacity;
-    vec3 rowX;
-    vec3 rowY;
-    vec3 rowZ;
-    vec2 shadingDistance;
+    // The rows of the ball's turn. Single floats, so that the scene feeds them without making a vector each frame.
+    float mulX1;
+    float mulX2;
+    float mulX3;
+    float mulY1;
+    float mulY2;
+    float mulY3;
+    float mulZ1;
+    float mulZ2;
+    float mulZ3;
+    float shadingDistanceX;
+    float shadingDistanceY;
     float environmentRotation;
     float diameter;
     float fade;
@@ -21,6 +29,10 @@ void main() {
     float radius = length(point);
     float coverage = clamp((1.0 - radius) / fwidth(radius) + 0.5, 0.0, 1.0);
     vec3 normal = vec3(point / max(radius, 1.0), sqrt(max(1.0 - radius * radius, 0.0)));
+    vec3 rowX = vec3(mulX1, mulX2, mulX3);
+    vec3 rowY = vec3(mulY1, mulY2, mulY3);
+    vec3 rowZ = vec3(mulZ1, mulZ2, mulZ3);
+    vec2 shadingDistance = vec2(shadingDistanceX, shadingDistanceY);
 
     // A racked ball is turned half round about z, and its number must then be upright. Both halves are sampled
     // everywhere, because a jump in the coordinates would choose the smallest mipmap along the seam.
