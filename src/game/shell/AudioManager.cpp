@@ -117,10 +117,11 @@ void AudioManager::PlayMenuBGM() {
 
 Task AudioManager::ramp(Channel* channel, float target, float duration) {
     const float start = channel->source.volume();
+    // Counting starts with the next frame: the one before, however long it was, is no part of the fade.
     for (float elapsed = 0; elapsed < duration;) {
+        co_await nextFrame();
         elapsed += Clock::deltaTime();
         channel->source.setVolume(start + (target - start) * std::min(elapsed / duration, 1.0F));
-        co_await nextFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/AudioManager.h"
 
+#include "base/Clock.h"
 #include "base/Instances.h"
 #include "base/Scheduler.h"
 #include "engine/audio/AudioMixer.h"
@@ -45,6 +46,8 @@ TEST(AudioManager, KeepsItsSettingsOverARestart) {
 }
 
 TEST(AudioManager, MusicFadesInAndOutWithoutClipping) {
+    // A long frame just before must not make the fade jump.
+    Clock::advance(60);
     const TemporaryFolder folder;
     const auto file = folder.path() / "heard.wav";
     ASSERT_TRUE(AudioMixer::openFile(file));
