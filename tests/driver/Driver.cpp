@@ -145,6 +145,8 @@ void Driver::step() {
     if (!NetworkActivity::settle())
         Log::warning("the network did not come to rest");
     Application::step(frameSeconds());
+    if (afterFrame)
+        afterFrame();
     for (const auto& follower : m_followers)
         follower->catchUp();
     if (m_faults > mostFaults)

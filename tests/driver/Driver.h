@@ -70,6 +70,7 @@ public:
     void joinClients();
 
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     void openWorld();

@@ -13,6 +13,9 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <ctime>
+
 namespace tindral {
 
 namespace {
@@ -25,10 +28,49 @@ struct LoopState {
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    Application::FrameCost lastFrameCost;
 };
 
 LoopState& state() {
     return instanceOf<LoopState>();
+}
+
+/// The two clocks of `FrameCost`: processor time, so that other programs on the machine do not fill the tail, and wall
+/// time, which is what a player waits for.
+struct CostClock {
+    double processor = processorSeconds();
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+
+    static double processorSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    Application::FrameCost elapsed() const {
+        return {processorSeconds() - processor,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()};
+    }
+};
+
+void runFrameParts(double seconds) {
+    World& world = World::get();
+    Clock::advance(seconds);
+    QtHost::get().fitCanvas();
+    world.startNewcomers();
+    Input::dispatch();
+    world.startNewcomers();
+    world.update();
+    Scheduler::update();
+    world.startNewcomers();
+    QtHost::get().advanceAnimations();
+    Animator::updateAll();
+    world.startNewcomers();
+    world.lateUpdate();
+    LayoutRule::applyAll();
+    Scheduler::endFrame();
+    world.collect();
+    LayoutRule::applyAll();
 }
 
 } // namespace
@@ -72,24 +114,9 @@ void Application::runFrame(double seconds) {
     static bool inFrame = false;
     if (std::exchange(inFrame, true))
         return;
-
-    World& world = World::get();
-    Clock::advance(seconds);
-    QtHost::get().fitCanvas();
-    world.startNewcomers();
-    Input::dispatch();
-    world.startNewcomers();
-    world.update();
-    Scheduler::update();
-    world.startNewcomers();
-    QtHost::get().advanceAnimations();
-    Animator::updateAll();
-    world.startNewcomers();
-    world.lateUpdate();
-    LayoutRule::applyAll();
-    Scheduler::endFrame();
-    world.collect();
-    LayoutRule::applyAll();
+    const CostClock started;
+    runFrameParts(seconds);
+    state().lastFrameCost = started.elapsed();
     inFrame = false;
 }
 
@@ -110,6 +137,10 @@ bool Application::isQuitRequested() {
 
 void Application::setTargetFrameRate(int framesPerSecond) {
     state().frameMilliseconds = 1000 / std::clamp(framesPerSecond, 1, 1000);
+}
+
+Application::FrameCost Application::lastFrameCost() {
+    return state().lastFrameCost;
 }
 
 void Application::releaseUnusedMemory() {

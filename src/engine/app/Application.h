@@ -24,6 +24,14 @@ public:
     /// spare graphics memory.
     static void releaseUnusedMemory();
 
+    /// What the logic of a frame cost, without the drawing: the main thread's processor time and the wall clock's.
+    struct FrameCost {
+        double processorSeconds = 0;
+        double wallSeconds = 0;
+    };
+    /// Of the frame that ran last; for measuring.
+    static FrameCost lastFrameCost();
+
     /// The window gained or lost the keyboard.
     static inline Event<bool> focusChanged;
     /// The window was minimised or brought back.

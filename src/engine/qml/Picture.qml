@@ -28,7 +28,10 @@ ImageNode {
         height: picture.fit === Picture.Inside ? picture.nativeSize.y * fitted : picture.height
         source: picture.spriteUrl
         fillMode: picture.fit === Picture.Cover ? Image.PreserveAspectCrop : Image.Stretch
-        mipmap: true
+        // Art of two thirds of the screen's height or more is drawn at about its own size, and needs no smaller copies,
+        // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all
+        // pictures of one texture agree.
+        mipmap: Math.max(picture.nativeSize.x, picture.nativeSize.y) < 700
         opacity: picture.tint.a
         visible: picture.imageShown && !effect.active
     }

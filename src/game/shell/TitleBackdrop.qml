@@ -8,12 +8,12 @@ Backdrop {
     Image {
         anchors.centerIn: parent
         scale: Math.max(1, root.width / width, root.height / height)
-        source: Theme.spriteUrl("title_hall")
+        source: root.visible ? Theme.spriteUrl("title_hall") : ""
     }
     Image {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -190
-        source: Theme.spriteUrl("title_logo")
+        source: root.visible ? Theme.spriteUrl("title_logo") : ""
         mipmap: true
 
         Repeater {

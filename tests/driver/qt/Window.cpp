@@ -105,6 +105,19 @@ std::vector<Element> drawnElements() {
     return elements;
 }
 
+std::size_t itemCount() {
+    std::size_t count = 0;
+    std::vector<const QQuickItem*> open{&QtHost::get().canvas()};
+    while (!open.empty()) {
+        const QQuickItem* item = open.back();
+        open.pop_back();
+        ++count;
+        for (const QQuickItem* child : item->childItems())
+            open.push_back(child);
+    }
+    return count;
+}
+
 Vec2 toScreen(Vec2 point) {
     const QPointF inWindow = toWindow(point);
     return toVec2({inWindow.x(), QtHost::get().window().height() - inWindow.y()});

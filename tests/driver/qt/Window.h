@@ -11,6 +11,8 @@ enum class Mouse { Press, Move, Release };
 void isolate();
 
 std::vector<Element> drawnElements();
+/// Every item on the canvas, drawn or not.
+std::size_t itemCount();
 /// From canvas units with y down to the engine's screen points.
 tindral::Vec2 toScreen(tindral::Vec2 point);
 

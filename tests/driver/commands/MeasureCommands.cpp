@@ -1,0 +1,86 @@
+#include "base/Clock.h"
+#include "base/Event.h"
+#include "driver/Command.h"
+#include "driver/qt/Window.h"
+#include "engine/app/Application.h"
+#include "engine/scene/World.h"
+
+#include <fmt/ranges.h>
+
+#include <fstream>
+
+namespace drive {
+
+using namespace tindral;
+
+namespace {
+
+/// The logic time of every frame since `measure NAME`, until `report`.
+struct FrameRecord {
+    std::string name;
+    std::vector<double> processorMillis;
+    std::vector<double> wallMillis;
+    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds)".
+    std::vector<std::string> longFrames;
+
+    static FrameRecord& get() {
+        static FrameRecord record;
+        return record;
+    }
+
+    void add(const Application::FrameCost& cost) {
+        processorMillis.push_back(cost.processorSeconds * 1000);
+        wallMillis.push_back(cost.wallSeconds * 1000);
+        if (processorMillis.back() > Clock::frameSeconds * 1000)
+            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms)", Clock::time(), processorMillis.back()));
+    }
+};
+
+/// The value below which `percent` of the sorted values lie.
+double percentile(const std::vector<double>& sorted, int percent) {
+    return sorted.at((sorted.size() - 1) * static_cast<std::size_t>(percent) / 100);
+}
+
+std::string describe(std::vector<double> millis) {
+    std::ranges::sort(millis);
+    return fmt::format("median {:.3f}, p99 {:.3f}, max {:.3f} ms", percentile(millis, 50), percentile(millis, 99),
+                       millis.back());
+}
+
+/// What the kernel says the process holds in memory now, in MiB.
+double residentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+DRIVER_COMMAND(Measure, "measure NAME", "record the logic time of each frame from here on, until `report`") {
+    FrameRecord& record = FrameRecord::get();
+    record = {.name = arguments.text()};
+    driver.afterFrame = [&record] { record.add(Application::lastFrameCost()); };
+}
+
+DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time since `measure`, and stop recording") {
+    FrameRecord& record = FrameRecord::get();
+    driver.afterFrame = nullptr;
+    if (record.processorMillis.empty())
+        throw Failure("no frame was measured; give `measure NAME` first");
+    fmt::print("{}: {} frames; processor {}; wall {}; {} frames above 16.7 ms{}{}\n", record.name,
+               record.processorMillis.size(), describe(record.processorMillis), describe(record.wallMillis),
+               record.longFrames.size(), record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, ", "));
+    record = {};
+}
+
+DRIVER_COMMAND(Census, "census [NAME]", "print the live scene objects, subscriptions, QML items and resident memory") {
+    const std::string name = arguments.empty() ? "census" : arguments.text();
+    fmt::print("{}: {} scene objects, {} subscriptions, {} items, {:.1f} MiB resident\n", name,
+               World::get().objectCount(), detail::EventCore::totalSubscriptions(), window::itemCount(),
+               residentMebibytes());
+}
+
+} // namespace drive
