@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, int division) {
-    const auto data = std::make_shared<vOPlayerData>();
+    auto data = std::make_shared<vOPlayerData>();
     data->PlayerName = std::move(name);
     data->Level = level;
     data->AvatarId = avatar;
@@ -44,7 +44,7 @@ Ref<GameOverOverlayView> showResult(drive::Page& page, bool won, int rematchSeco
     setUpMatch(page);
     GameOverMediator::current().SetResults(
         won, rematchSeconds, [] {}, [] {}, 200);
-    const auto overlay = page.show<GameOverOverlayView>("GameOverOverlay");
+    auto overlay = page.show<GameOverOverlayView>("GameOverOverlay");
     overlay->Show();
     return overlay;
 }

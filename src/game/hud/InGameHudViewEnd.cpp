@@ -196,15 +196,12 @@ void InGameHudView::EndOfGamePlayerTwoWin(int rematchTime, bool returnToGameOnRe
 
 void InGameHudView::showResultScreen(bool won, int rematchTime, bool returnToGameOnRematch, Action<> rematch,
                                      Action<> proceed) {
-    if (const auto model = resultScreenModel()) {
-        model->SetResults(won, returnToGameOnRematch, rematchTime, std::move(proceed), std::move(rematch));
-        GotoGameOver();
-    }
+    resultScreenModel()->SetResults(won, returnToGameOnRematch, rematchTime, std::move(proceed), std::move(rematch));
+    GotoGameOver();
 }
 
 void InGameHudView::EnableRematch(bool value) const {
-    if (const auto model = resultScreenModel())
-        model->EnableRematch(value);
+    resultScreenModel()->EnableRematch(value);
 }
 
 } // namespace quorvel
