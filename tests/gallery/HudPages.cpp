@@ -3,6 +3,7 @@
 #include "game/hud/SpinSelectIconView.h"
 #include "game/hud/rails/BallView.h"
 #include "game/hud/tutorial/FTUEInGameOverlayView.h"
+#include "game/match/controller/MatchTexts.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/records/vOPlayerData.h"
@@ -43,7 +44,7 @@ Ref<InGameHudView> showHud(drive::Page& page) {
 GALLERY_PAGE(Hud) {
     const auto hud = showHud(page);
     hud->StartTimerPlayer(20);
-    hud->ShowBallTypeInfo("Your break");
+    hud->ShowBallTypeInfo(match_text::cYOUR_ARE_BREAKING.localized());
     page.seconds(0.6);
     page.shot("break");
 
@@ -65,7 +66,8 @@ GALLERY_PAGE(Hud) {
     hud->StopTimerPlayer();
     hud->StartTimerOpponent(4);
     page.seconds(2.8);
-    hud->ShowBallTypeInfo("Opponent's turn", "You pocketed the cue ball. Your opponent has ball in hand.");
+    hud->ShowBallTypeInfo(match_text::cOPPONENT_TURN.localized(),
+                          match_text::c8BALL_FOUL_CUE_BALL_POCKETED.localized());
     page.seconds(0.6);
     page.shot("foul");
 }
