@@ -1,4 +1,5 @@
 #include "driver/Gallery.h"
+#include "gallery/SamplePlayer.h"
 #include "game/hud/InGameHudView.h"
 #include "game/hud/SpinSelectIconView.h"
 #include "game/hud/rails/BallView.h"
@@ -6,26 +7,16 @@
 #include "game/match/controller/MatchTexts.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/model/records/vOPlayerData.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 namespace {
 
-std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, int division) {
-    const auto data = std::make_shared<vOPlayerData>();
-    data->PlayerName = std::move(name);
-    data->Level = level;
-    data->AvatarId = avatar;
-    data->DivisionId = data->DivisionIdOld = division;
-    return data;
-}
-
 /// The display over a plain stand-in for the table.
 Ref<InGameHudView> showHud(drive::Page& page) {
-    applicationModel().PlayerData = player("Ada Lovelace", 23, 8, 4);
-    applicationModel().OpponentData = player("Bank Shot Bella", 31, 14, 7);
+    applicationModel().PlayerData = samplePlayer("Ada Lovelace", 23, 8, 4);
+    applicationModel().OpponentData = samplePlayer("Bank Shot Bella", 31, 14, 7);
     RoomManager::getRoomManager().setCurrentWager(1250);
     page.showQml(R"(Node {
         anchors.fill: parent
