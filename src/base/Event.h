@@ -56,7 +56,8 @@ public:
     /// Subscribes a method or a lambda for as long as `owner` lives. Adding twice calls twice.
     template <class Owner, class Function>
     void add(Owner* owner, Function function) {
-        addSlot(owner, keyOf(function), wrap(owner, std::move(function)));
+        const MethodKey key = keyOf(function);
+        addSlot(owner, key, wrap(owner, std::move(function)));
     }
 
     /// Subscribes a callable that lives as long as the event.

@@ -70,9 +70,10 @@ void Driver::closeWorld() {
 }
 
 void Driver::start() {
-    if (m_options.page.empty())
+    if (m_options.page.empty()) {
+        quorvel::checkLaunchOptions();
         quorvel::launchGame();
-    else
+    } else
         Page::open(*this, m_options.page);
 }
 

@@ -2,12 +2,14 @@
 #include "game/gameover/GameOverArcadeOverlayView.h"
 #include "game/gameover/GameOverMediator.h"
 #include "game/gameover/GameOverOverlayView.h"
+#include "game/gameover/GameOverScreenViewModel.h"
 #include "game/gameover/GamePlayerProfileOverlayView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/records/vORoomData.h"
 #include "game/rooms/model/RoomManager.h"
+#include "game/ui/popups/PopupManager.h"
 
 namespace quorvel {
 namespace {
@@ -21,8 +23,8 @@ std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, in
     return data;
 }
 
-/// A match for 1000 a player with a house fee of 200, over a plain stand-in for the table.
-void setUpMatch(drive::Page& page) {
+/// A match for 1000 a player with a house fee of 200.
+void setUpPlayers() {
     ApplicationModel& model = applicationModel();
     model.PlayerData = player("Ada Lovelace", 23, 8, 4);
     model.OpponentData = player("<b>Bank Shot</b> Bella", 31, 14, 7);
@@ -30,6 +32,11 @@ void setUpMatch(drive::Page& page) {
     model.CurrentRoomData->EntryFee = 1000;
     RoomManager::getRoomManager().setCurrentWager(1000);
     Wallet::getWallet().changeBalance(CurrencyType::Chips, 5000);
+}
+
+/// The same over a plain stand-in for the table.
+void setUpMatch(drive::Page& page) {
+    setUpPlayers();
     page.showQml(R"(Node { anchors.fill: parent; Rectangle { anchors.fill: parent; color: "#14805a" } })");
 }
 
@@ -45,21 +52,71 @@ Ref<GameOverOverlayView> showResult(drive::Page& page, bool won, int rematchSeco
 } // namespace
 
 GALLERY_PAGE(GameOverWin) {
-    showResult(page, true, 15);
+    const auto overlay = showResult(page, true, 15);
     page.seconds(0.5);
     page.shot("verdict");
     page.seconds(1.4);
     page.shot("coins");
     page.seconds(2.5);
     page.shot("paid");
+    overlay->StartRematch([] {});
+    page.seconds(0.5);
+    page.shot("asked");
 }
 
 GALLERY_PAGE(GameOverLoss) {
-    showResult(page, false, 0);
+    const auto overlay = showResult(page, false, 15);
     page.seconds(1.9);
     page.shot("coins");
     page.seconds(2.5);
     page.shot("paid");
+    page.run("tap Rematch");
+    overlay->OpponentUnavailable();
+    overlay->rematchController()->HideRematchNotice();
+    page.seconds(0.5);
+    page.shot("refused");
+}
+
+// The popup form of the result, which only its popup id opens.
+GALLERY_PAGE(GameOverPopup) {
+    setUpMatch(page);
+    const auto popups = page.show<PopupManager>("PopupLayer");
+    GameOverMediator::current().SetResults(
+        true, 15, [] {}, [] {}, 200);
+    popups->OpenPopup(PopupId::GameOverPopup);
+    page.seconds(1);
+    page.shot("win");
+    page.seconds(15);
+    page.shot("expired");
+    popups->ClosePopup(PopupId::GameOverPopup);
+    GameOverMediator::current().SetResults(
+        false, 0, [] {}, [] {}, 200);
+    popups->OpenPopup(PopupId::GameOverPopup);
+    page.seconds(1);
+    page.shot("loss");
+}
+
+// The full-screen form of the result, which only the display's full-screen entries open.
+GALLERY_PAGE(GameOverScreen) {
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    setUpPlayers();
+    const auto& model = GameOverScreenViewModel::current();
+    model->SetResults(
+        true, true, 10, [] {}, [] {});
+    changeScreen(ScreenNames::GameOverScreen);
+    page.seconds(1);
+    page.shot("win");
+    page.seconds(10);
+    page.shot("expired");
+    changeScreen(ScreenNames::MainHomeScreen);
+    model->SetResults(
+        false, false, 10, [] {}, [] {});
+    changeScreen(ScreenNames::GameOverScreen);
+    page.seconds(1);
+    page.shot("loss");
+    page.run("tap ScreenContinue");
+    page.run("wait HomeScreen");
 }
 
 GALLERY_PAGE(GameOverArcade) {

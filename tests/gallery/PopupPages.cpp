@@ -76,6 +76,11 @@ GALLERY_PAGE(PopupStack) {
         popups->OpenPopup(id, {}, {}, title, text, false, button);
 }
 
+// The volumes alone, for a journey to set them.
+GALLERY_PAGE(Settings) {
+    page.show<PopupManager>("PopupLayer")->OpenPopup(PopupId::SettingsPopup);
+}
+
 GALLERY_PAGE(LoginLoader) {
     page.show<PopupManager>("PopupLayer");
     page.show<DialogManager>("DialogLayer")->OpenDialog(DialogId::PleaseWaitDialogAsLoader);

@@ -2,7 +2,11 @@
 
 #include "QtTest.h"
 #include "platform/NetworkActivity.h"
+#include "support/TemporaryFolder.h"
 
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -123,6 +127,67 @@ TEST_F(WebSocketClientTest, AHandlerMayDestroyTheClient) {
     send("two");
     EXPECT_THAT(settle(), ElementsAre("one"));
     EXPECT_EQ(completions.size(), 2);
+}
+
+/// A server on the loopback that speaks TLS with a certificate of its own, made for the test.
+class SecureWebSocketClientTest : public QtTest {
+protected:
+    void SetUp() override {
+        const std::string key = folder.path() / "key.pem";
+        const std::string certificate = folder.path() / "certificate.pem";
+        const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 "
+                                 "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+                                 key + " -out " + certificate + " 2>/dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate::fromPath(QString::fromStdString(certificate)).value(0));
+        QFile keyFile(QString::fromStdString(key));
+        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+        server.setSslConfiguration(tls);
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            QWebSocket* peer = server.nextPendingConnection();
+            peer->setParent(&server);
+            peer->sendBinaryMessage("hello");
+        });
+        trusted = tls.localCertificate();
+    }
+
+    void TearDown() override {
+        QSslConfiguration::setDefaultConfiguration(original);
+        QtTest::TearDown();
+    }
+
+    /// What a client sees when it connects while the system trusts these authorities.
+    std::vector<std::string> connectTrusting(const QList<QSslCertificate>& authorities) {
+        QSslConfiguration tls = original;
+        tls.setCaCertificates(authorities);
+        QSslConfiguration::setDefaultConfiguration(tls);
+
+        std::vector<std::string> events;
+        const auto client =
+            WebSocketClient::create("wss://127.0.0.1:" + std::to_string(server.serverPort()) + "/community?token=1");
+        client->setListener(
+            {.opened = [&] { events.emplace_back("opened"); },
+             .received = [&](std::span<const std::uint8_t> bytes) { events.emplace_back(bytes.begin(), bytes.end()); },
+             .failed = [&](const std::string&) { events.emplace_back("failed"); },
+             .closed = [&] { events.emplace_back("closed"); }});
+        client->connect();
+        EXPECT_TRUE(NetworkActivity::settle({}, std::chrono::minutes(1)));
+        return events;
+    }
+
+    const TemporaryFolder folder;
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QWebSocketServer server{"", QWebSocketServer::SecureMode};
+    QSslCertificate trusted;
+};
+
+TEST_F(SecureWebSocketClientTest, TalksOnlyToAServerWhoseCertificateIsTrusted) {
+    EXPECT_THAT(connectTrusting({}), ElementsAre("failed", "closed"));
+    EXPECT_THAT(connectTrusting({trusted}), ElementsAre("opened", "hello"));
 }
 
 } // namespace

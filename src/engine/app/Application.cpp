@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace tindral {
@@ -109,6 +110,13 @@ bool Application::isQuitRequested() {
 
 void Application::setTargetFrameRate(int framesPerSecond) {
     state().frameMilliseconds = 1000 / std::clamp(framesPerSecond, 1, 1000);
+}
+
+void Application::releaseUnusedMemory() {
+    const QtHost& host = QtHost::get();
+    host.qml().collectGarbage();
+    host.qml().trimComponentCache();
+    host.window().releaseResources();
 }
 
 void Application::reportFocus(bool focused) {

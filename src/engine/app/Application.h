@@ -20,11 +20,15 @@ public:
     static void quit();
     static bool isQuitRequested();
     static void setTargetFrameRate(int framesPerSecond);
+    /// Lets go of what can be made again when needed: templates that nothing uses, script garbage and the window's
+    /// spare graphics memory.
+    static void releaseUnusedMemory();
 
     /// The window gained or lost the keyboard.
     static inline Event<bool> focusChanged;
     /// The window was minimised or brought back.
     static inline Event<bool> pauseChanged;
+    /// The device runs short of memory; a desktop never says so.
     static inline Event<> lowMemory;
     static inline Event<> quitting;
 

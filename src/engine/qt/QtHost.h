@@ -30,6 +30,7 @@ public:
     ~QtHost();
 
     QQuickWindow& window() const { return *m_window; }
+    QQmlEngine& qml() const { return *m_qml; }
     /// The parent of all roots: at least 1920 by 1080 units, scaled and grown to fill the window.
     QQuickItem& canvas() const { return *m_canvas; }
     void fitCanvas();

@@ -28,7 +28,7 @@ public:
     /// The same, giving the root's component of that class, which must be there.
     template <class T>
     Ref<T> instantiate(const Ref<SceneObject>& parent = {}) const {
-        const Ref<T> view = instantiate(parent)->template component<T>();
+        Ref<T> view = instantiate(parent)->template component<T>();
         if (!view)
             throw std::runtime_error(m_name + ".qml lacks the expected component on its root");
         return view;

@@ -7,7 +7,7 @@ DialogFrame {
 
     objectName: "GameOverArcadeOverlay"
     panelWidth: 980
-    panelHeight: 640
+    panelHeight: 760
     term: "ROOM_NAME_ARCADE"
     accent: Theme.purple
     closable: false
@@ -21,14 +21,14 @@ DialogFrame {
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: 300
-            height: 300
+            width: 260
+            height: 260
             sprite: "room_arcade"
             fit: Picture.Cover
         }
         Body {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 312
+            y: 276
             width: parent.width - 2 * Theme.gap
             height: 80
             wrap: true

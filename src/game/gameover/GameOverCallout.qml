@@ -17,5 +17,5 @@ Node {
     Rectangle { anchors.fill: parent; anchors.topMargin: 6; anchors.bottomMargin: -6; radius: 40; color: "#55000000" }
     Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 18; width: 32; height: 32; rotation: 45; radius: 4; color: Theme.text; antialiasing: true }
     Rectangle { anchors.fill: parent; radius: 40; color: Theme.text }
-    Body { id: words; anchors.centerIn: parent; wrap: false; color: Theme.panelBottom; fontSize: 34; font.bold: true }
+    Body { id: words; objectName: "CalloutText"; anchors.centerIn: parent; wrap: false; color: Theme.panelBottom; fontSize: 34; font.bold: true }
 }

@@ -223,7 +223,8 @@ Node {
         SecondaryButton {
             id: home
             objectName: "ResultHome"
-            x: 460
+            // Alone when there is no rematch to offer.
+            x: rematchButton.active || countdown.active ? 460 : (parent.width - width) / 2
             y: 934
             width: 360
             icon: "glyph_home"

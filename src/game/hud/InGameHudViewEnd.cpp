@@ -21,8 +21,9 @@ constexpr int finalEffectTime = 6000;
 constexpr int resultDelayAfterEffect = 500;
 constexpr float musicFadeSeconds = 0.5F;
 
-std::shared_ptr<GameOverScreenViewModel> resultScreenModel() {
-    return ModelManager::Instance().GetModel<GameOverScreenViewModel>(ModelNames::MODEL_GAMEOVER_SCREEN);
+// The registry's entry under its name is the mediator's.
+const std::shared_ptr<GameOverScreenViewModel>& resultScreenModel() {
+    return GameOverScreenViewModel::current();
 }
 
 } // namespace

@@ -37,6 +37,7 @@ Scene {
             HomeScreen {}
             LoginScreen {}
             MatchMakingScreen {}
+            GameOverScreen {}
         }
         HomeTutorialOverlay {
             id: tutorial

@@ -51,6 +51,7 @@ void GameLifecycleManager::Initialize() {
     WebSocket::GaveUp.addUnique(this, &GameLifecycleManager::connectionGivenUp);
     WebSocket::Restored.addUnique(this, &GameLifecycleManager::connectionRestored);
     Application::quitting.addUnique(this, &GameLifecycleManager::onQuit);
+    Application::lowMemory.addUnique(this, &GameLifecycleManager::HandleLowMemory);
 }
 
 void GameLifecycleManager::loungeLoginFailed(std::uint8_t reason) {
@@ -83,6 +84,11 @@ void GameLifecycleManager::connectionRestored() {
 
 void GameLifecycleManager::onQuit() {
     AnalyticsManager::Instance().FirebaseExitApp();
+}
+
+void GameLifecycleManager::HandleLowMemory() {
+    QuorvelLogger::LogError("Freeing up memory!");
+    Application::releaseUnusedMemory();
 }
 
 bool GameLifecycleManager::IsNetworkAvailable() {

@@ -39,6 +39,7 @@ private:
     void connectionGivenUp();
     void connectionRestored();
     void onQuit();
+    void HandleLowMemory();
 
     std::int64_t a_nMillisToMaintenance = 0;
     double timeAppPaused = 0;

@@ -60,6 +60,7 @@ protected:
     Ref<LeaderboardRenderer> row(int index) const {
         return board->rows().at(static_cast<std::size_t>(index))->component<LeaderboardRenderer>();
     }
+    Vec2 rowPosition(int index) const { return board->rows().at(static_cast<std::size_t>(index))->worldPosition(); }
     Vec2 flyer() const { return SceneObject::find("FlyingRow")->worldPosition(); }
 
 public:
@@ -84,6 +85,59 @@ TEST_F(LeaderboardPanel, ShowsTheBracketAroundThePlayer) {
     EXPECT_NEAR(flyer().y, own.y, 1e-3);
     EXPECT_EQ(answers, 1);
 }
+
+struct Placement {
+    int size;
+    int rank;
+    /// The slot of the window that the own row takes, from the top.
+    int slot;
+    /// The rank before a won match, whose flight ends there; 0 for the first display.
+    int from = 0;
+};
+
+void PrintTo(const Placement& p, std::ostream* out) {
+    *out << "rank " << p.rank << " of " << p.size;
+    if (p.from > 0)
+        *out << " after a win from " << p.from;
+}
+
+class LeaderboardPlacement : public LeaderboardPanel, public testing::WithParamInterface<Placement> {};
+
+// Where the list cannot bring the player's row to the middle, the own row moves towards the edge of the window. It
+// still covers the player's row, and the rows keep their spacing, so no entry shows twice.
+TEST_P(LeaderboardPlacement, TheOwnRowCoversThePlayersRowInItsSlot) {
+    const auto [size, rank, slot, from] = GetParam();
+    receive(bracket(from > 0 ? from : rank, size));
+    panel->Show(0);
+    wait(2);
+    if (from > 0) {
+        broadcast(GameOverDataFlag, {.Payload = R"({"playerWin": true})"});
+        panel->Show(0);
+        wait(1.5);
+        receive(bracket(rank, size));
+        broadcastAnimation(AnimationEventLeaderboardStartAnimationRenderer);
+        wait(5);
+        ASSERT_FALSE(board->isAnimating());
+    }
+    ASSERT_EQ(board->rows().size(), static_cast<std::size_t>(size));
+    EXPECT_EQ(board->currentRank(), rank);
+    ASSERT_EQ(row(rank - 1)->LeaderboardData()->PlayerId, me);
+
+    EXPECT_NEAR(flyer().x, rowPosition(rank - 1).x, 1e-3);
+    EXPECT_NEAR(flyer().y, rowPosition(rank - 1).y, 1e-3);
+    const float spacing = rowPosition(0).y - rowPosition(1).y;
+    for (int index = 1; index < size; ++index)
+        EXPECT_NEAR(rowPosition(index - 1).y - rowPosition(index).y, spacing, 1e-3) << "row " << index;
+    const float fromTop = SceneObject::find("LeaderboardRows")->worldBounds().max.y - flyer().y;
+    EXPECT_EQ(static_cast<int>(std::floor(fromTop / spacing)), slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(NearTheEnds, LeaderboardPlacement,
+                         testing::Values(Placement{50, 1, 0}, Placement{50, 2, 1}, Placement{50, 12, 2},
+                                         Placement{50, 45, 2}, Placement{50, 49, 3}, Placement{50, 50, 4},
+                                         Placement{6, 1, 0}, Placement{6, 2, 1}, Placement{6, 5, 3}, Placement{6, 6, 4},
+                                         Placement{4, 4, 3}, Placement{50, 49, 3, 50}, Placement{50, 2, 1, 3},
+                                         Placement{6, 1, 0, 2}));
 
 TEST_F(LeaderboardPanel, AWinFliesTheRowUpAndAnswersOnce) {
     receive(bracket(12));

@@ -2,6 +2,7 @@
 
 #include "../ui/UiTest.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
@@ -9,6 +10,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/ui/BaseScreen.h"
+#include "support/LogCapture.h"
 
 namespace quorvel {
 
@@ -97,6 +99,23 @@ TEST_F(Lifecycle, TheLatestPositiveNoticeSetsTheMaintenanceDeadline) {
     for (const std::int64_t notice : {900'000, 600'000, 0})
         MessagePropegator2::ScheduledMaintenance(notice);
     EXPECT_EQ(GameLifecycleManager::Instance().GetMillisToMaintenance(), Clock::utcMillis() + 600'000);
+}
+
+TEST_F(Lifecycle, LowMemoryFreesWhatCanBeMadeAgainOnceAndTheGameGoesOn) {
+    StartupFeatureConfiguration::Instance().m_allowLogging = true;
+    const auto before = build(R"(Node { Label { objectName: "Before"; text: "Kept" } })");
+    GameLifecycleManager::Instance().Initialize();
+    GameLifecycleManager::Instance().Initialize();
+    LogCapture log;
+    Application::lowMemory();
+    Application::step();
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return line.ends_with("Freeing up memory!"); }),
+        1);
+
+    const auto after = build(R"(Node { Label { objectName: "After"; text: "Made" } })");
+    Application::step();
+    EXPECT_TRUE(before->findChild("Before") && after->findChild("After"));
 }
 
 TEST_F(Lifecycle, OnlyRegainedFocusAndATurnedScreenAreSignalled) {

@@ -92,7 +92,7 @@ private:
 
     void scrollAtOnce(int n);
     void putPlayerRowBack();
-    void showRowsFrom(int index, bool shift);
+    void showRowsFrom(int index);
     void setIgnoresLayout(const Ref<SceneObject>& row, bool ignore) const;
     void setLayoutOn(bool on) const;
     Vec2 refPoint(int slot) const;

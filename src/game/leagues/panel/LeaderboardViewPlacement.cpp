@@ -211,14 +211,12 @@ void LeaderboardView::scrollAtOnce(int n) {
         m_scrollTo->AnimateScrollRoutineWithOptionsNoAnim(child(n - 1), false, true, false);
 }
 
-void LeaderboardView::showRowsFrom(int index, bool shift) {
+void LeaderboardView::showRowsFrom(int index) {
     for (int i = std::max(0, index); i < rowCount(); ++i) {
         const Ref<SceneObject>& row = m_players[static_cast<std::size_t>(i)];
         setIgnoresLayout(row, false);
         row->component<LeaderboardRenderer>()->SetCanvasValue(1);
         row->setActive(true);
-        if (shift)
-            row->setWorldPosition(row->worldPosition() + Vec2{0, yDifference});
     }
 }
 
@@ -228,18 +226,19 @@ Task LeaderboardView::QuickDisplay() {
         co_return;
     }
     co_await endOfFrame();
+    // The player's row goes back to its place in the layout, under the own row, and the rows after it keep theirs.
+    // Pushed a row down, as the flight's ending does, the player's row would show a second time below the own row.
     if (!m_atBottom) {
         scrollAtOnce(rowCount());
         putPlayerRowBack();
         co_await endOfFrame();
         m_scrollView->vertical = false;
-        showRowsFrom(sIndex, true);
+        showRowsFrom(sIndex);
     } else {
         putPlayerRowBack();
-        showRowsFrom(sIndex, false);
+        showRowsFrom(sIndex);
         co_await endOfFrame();
         m_scrollView->vertical = false;
-        showRowsFrom(sIndex, true);
         scrollAtOnce(rowCount());
     }
     LayoutRule::applyAll();

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 
@@ -15,12 +14,23 @@ namespace quorvel {
 ///     QuorvelLogger::Log(text);
 ///     QuorvelLogger::LogWarning("No cover {} in room {}", cover, roomID);
 class QuorvelLogger {
-    using Place = std::source_location;
+    /// Where a call stands, as a default argument takes it. The builtins in place of `std::source_location` let the
+    /// clang tools read this too.
+    struct Place {
+        constexpr Place(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+            : m_file(file), m_line(line) {}
+        const char* file_name() const { return m_file; }
+        unsigned line() const { return m_line; }
+
+    private:
+        const char* m_file;
+        unsigned m_line;
+    };
 
     template <class... Args>
     struct PlacedFormat {
         template <class Text>
-        consteval PlacedFormat(const Text& text, Place place = Place::current()) : text(text), place(place) {}
+        consteval PlacedFormat(const Text& text, Place place = {}) : text(text), place(place) {}
 
         fmt::format_string<const Args&...> text;
         Place place;
@@ -32,13 +42,13 @@ class QuorvelLogger {
 public:
     static bool IsEnabled();
 
-    static void Log(std::string_view message, Place place = Place::current()) {
+    static void Log(std::string_view message, Place place = {}) {
         write(LogLevel::Info, place, "{}", fmt::make_format_args(message));
     }
-    static void LogWarning(std::string_view message, Place place = Place::current()) {
+    static void LogWarning(std::string_view message, Place place = {}) {
         write(LogLevel::Warning, place, "{}", fmt::make_format_args(message));
     }
-    static void LogError(std::string_view message, Place place = Place::current()) {
+    static void LogError(std::string_view message, Place place = {}) {
         write(LogLevel::Error, place, "{}", fmt::make_format_args(message));
     }
 

@@ -1,0 +1,207 @@
+#include "game/ui/popups/GameOverPopup.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Text.h"
+#include "game/gameover/GameOverMediator.h"
+#include "game/hud/MatchExit.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/QuorvelTools.h"
+#include "game/profile/AvatarLibrary.h"
+#include "game/shell/AudioManager.h"
+#include "game/ui/avatars/AvatarView.h"
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+void showIfPresent(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+
+void fade(const Ref<OpacityGroup>& group, float alpha) {
+    if (group)
+        group->setAlpha(alpha);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(GameOverPopup);
+
+void GameOverPopup::bind(Binder& scene) {
+    BasePopup::bind(scene);
+    scene.field("m_countDownInfo", m_countDownInfo);
+    scene.field("m_continueBtn", m_continueBtn);
+    scene.field("m_rematchBtn", m_rematchBtn);
+    scene.optional("m_continueCanvasGroup", m_continueCanvasGroup);
+    scene.optional("m_rematchCanvasGroup", m_rematchCanvasGroup);
+    scene.optional("m_bgWin", m_bgWin);
+    scene.optional("m_bgLose", m_bgLose);
+    scene.optional("m_avatarHolder", m_avatarHolder);
+    scene.optional("m_prizeDetails", m_prizeDetails);
+    scene.optional("m_prizeInfo", m_prizeInfo);
+    scene.optional("m_avatarView", m_avatarView);
+    scene.handler("OnClickRematch", &GameOverPopup::OnClickRematch);
+}
+
+void GameOverPopup::onWake() {
+    QuorvelLogger::Log("GameOverPopup: Start");
+    applicationModel();
+    Initialize();
+}
+
+// The mediator lives for the whole run, and the manager destroys a popup once it is closed.
+void GameOverPopup::onDestroy() {
+    if (m_mediator) {
+        m_mediator->EnableRematchButton.removeAll(this);
+        m_mediator->ReceivedGameResults.removeAll(this);
+    }
+}
+
+void GameOverPopup::Initialize() {
+    if (std::exchange(DidInitialized, true))
+        return;
+    if (!m_mediator)
+        m_mediator = &GameOverMediator::current();
+    m_mediator->EnableRematchButton.addUnique(this, &GameOverPopup::OnEnableOrDisabledRematchButton);
+    m_mediator->ReceivedGameResults.addUnique(this, &GameOverPopup::OnReceivedGameResults);
+}
+
+void GameOverPopup::Show() {
+    Initialize();
+    BasePopup::Show();
+    OnReceivedGameResults(m_mediator->DidWin, m_mediator->ReturnToGame);
+    if (m_mediator->HasRematch) {
+        m_rematchEnabled = true;
+        EnableRematchButton(true);
+        StartTimer();
+    } else {
+        showCountdown("-- : --");
+        m_rematchEnabled = false;
+        EnableRematchButton(false);
+    }
+    StartAnimationAndAudio();
+}
+
+void GameOverPopup::OnEnableOrDisabledRematchButton(bool value) {
+    m_rematchEnabled = value;
+    EnableRematchButton(value);
+}
+
+void GameOverPopup::EnableRematchButton(bool value) const {
+    const bool enabled = m_rematchEnabled && value;
+    fade(m_rematchCanvasGroup, enabled ? 1 : BTN_ALPHA);
+    m_rematchBtn->setInteractable(enabled);
+}
+
+void GameOverPopup::OnReceivedGameResults(bool didWin, bool returnToGame) {
+    QuorvelLogger::Log("GameOverPopup: OnReceivedGameResults");
+    m_returnToGameFlag = returnToGame;
+    m_status = didWin ? 1 : -1;
+    if (didWin)
+        SetWin();
+    else
+        SetLose();
+}
+
+void GameOverPopup::SetWin() const {
+    showIfPresent(m_bgWin, true);
+    showIfPresent(m_bgLose, false);
+    showIfPresent(m_prizeDetails, true);
+    showIfPresent(m_avatarHolder, true);
+    const std::int64_t pot = 2 * std::int64_t{m_mediator->GetPrizePot()};
+    if (m_prizeInfo)
+        m_prizeInfo->setText(fmt::format("{} <sprite name=smallCoin>",
+                                         QuorvelTools::FormatNumberWithSuffix(pot - m_mediator->RakeAmount)));
+    if (const auto& winner = m_mediator->GetPlayerOneData(); winner && m_avatarView) {
+        m_avatarView->SetPlayerData(winner);
+        m_avatarView->SetAvatar(winner->PlayerSpriteImage
+                                    ? winner->PlayerSpriteImage
+                                    : AvatarLibrary::getAvatarLibrary().getAvatar(winner->AvatarId));
+    }
+}
+
+void GameOverPopup::SetLose() const {
+    showIfPresent(m_bgWin, false);
+    showIfPresent(m_bgLose, true);
+    showIfPresent(m_prizeDetails, false);
+    showIfPresent(m_avatarHolder, false);
+}
+
+void GameOverPopup::StartTimer() {
+    m_timer.emplace().StartCountdown(static_cast<float>(m_mediator->RematchTime));
+    m_timeStart = true;
+}
+
+void GameOverPopup::StopTimer() {
+    if (m_timer)
+        m_timer->Stop();
+    m_timeStart = false;
+}
+
+void GameOverPopup::onUpdate() {
+    if (!m_timeStart || !m_timer)
+        return;
+    m_timer->Update();
+    const int seconds = static_cast<int>(std::ceil(m_timer->RemainingTime));
+    showCountdown(fmt::format("<color=#CCCCFF>Confirm in: </color> <color=#f9ce00>{}</color>", seconds));
+    if (seconds <= 0) {
+        m_timeStart = false;
+        EnableRematchButton(false);
+    }
+}
+
+void GameOverPopup::showCountdown(std::string_view text) const {
+    m_countDownInfo->setText(text);
+}
+
+void GameOverPopup::StartAnimationAndAudio() const {
+    if (m_status > 0)
+        AudioManager::Instance().PlaySfx("sfx_playerwin");
+    else if (m_status < 0)
+        AudioManager::Instance().PlaySfx("sfx_playerlose");
+}
+
+void GameOverPopup::OnClickAccept() {
+    UnsubscribeAcceptCallback();
+    GotoHome();
+    m_mediator->ExecuteContinueCallback();
+    Reset();
+    BasePopup::OnClose();
+}
+
+void GameOverPopup::GotoHome() const {
+    returnToApplicationScene();
+    changeScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
+}
+
+void GameOverPopup::OnClickCancel() {
+    UnsubscribeCancelCallback();
+    BasePopup::OnClose();
+}
+
+void GameOverPopup::OnClickRematch() {
+    m_mediator->ExecuteRematchCallback();
+    OnClickCancel();
+}
+
+void GameOverPopup::Reset() {
+    fade(m_continueCanvasGroup, 1);
+    fade(m_rematchCanvasGroup, 1);
+    m_rematchEnabled = true;
+    for (const auto& part : {m_bgWin, m_bgLose, m_prizeDetails, m_avatarHolder})
+        showIfPresent(part, false);
+    StopTimer();
+}
+
+void GameOverPopup::OnInitialized() {
+    QuorvelLogger::Log("Did Initialized");
+    Initialized();
+}
+
+} // namespace quorvel
