@@ -22,7 +22,8 @@ endforeach()
 file(WRITE ${module}/qmldir ${qmldir})
 
 # This qmllint takes an id that is used inside a delegate or a Loader for an unqualified access.
-add_custom_target(qmllint COMMAND Qt6::qmllint --unqualified disable -I ${TINDRAL_SHARE}/qml ${qmlLinks} VERBATIM)
+add_custom_target(qmllint COMMAND Qt6::qmllint --unqualified disable -I ${TINDRAL_SHARE}/qml ${qmlLinks}
+    COMMENT "Checking the QML" VERBATIM)
 
 file(GLOB_RECURSE shaders CONFIGURE_DEPENDS src/*.frag)
 file(MAKE_DIRECTORY ${TINDRAL_SHARE}/shaders)

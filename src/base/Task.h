@@ -34,7 +34,8 @@ struct Run : std::enable_shared_from_this<Run> {
 struct PromiseBase {
     struct Finish : std::suspend_always {
         Run* run;
-        void await_suspend(std::coroutine_handle<>) const noexcept { run->finish(); }
+        // Only an allocation can throw here: a frame's own faults were caught by its promise.
+        void await_suspend(std::coroutine_handle<>) const noexcept { run->finish(); } // NOLINT(*-exception-escape)
     };
 
     std::shared_ptr<Run> begin(std::coroutine_handle<> frame);

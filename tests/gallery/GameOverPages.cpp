@@ -1,4 +1,5 @@
 #include "driver/Gallery.h"
+#include "gallery/SamplePlayer.h"
 #include "game/gameover/GameOverArcadeOverlayView.h"
 #include "game/gameover/GameOverMediator.h"
 #include "game/gameover/GameOverOverlayView.h"
@@ -6,7 +7,6 @@
 #include "game/gameover/GamePlayerProfileOverlayView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/Wallet.h"
-#include "game/model/records/vOPlayerData.h"
 #include "game/model/records/vORoomData.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/ui/popups/PopupManager.h"
@@ -14,20 +14,11 @@
 namespace quorvel {
 namespace {
 
-std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, int division) {
-    auto data = std::make_shared<vOPlayerData>();
-    data->PlayerName = std::move(name);
-    data->Level = level;
-    data->AvatarId = avatar;
-    data->DivisionId = data->DivisionIdOld = division;
-    return data;
-}
-
 /// A match for 1000 a player with a house fee of 200.
 void setUpPlayers() {
     ApplicationModel& model = applicationModel();
-    model.PlayerData = player("Ada Lovelace", 23, 8, 4);
-    model.OpponentData = player("<b>Bank Shot</b> Bella", 31, 14, 7);
+    model.PlayerData = samplePlayer("Ada Lovelace", 23, 8, 4);
+    model.OpponentData = samplePlayer("<b>Bank Shot</b> Bella", 31, 14, 7);
     model.CurrentRoomData = std::make_shared<vORoomData>();
     model.CurrentRoomData->EntryFee = 1000;
     RoomManager::getRoomManager().setCurrentWager(1000);

@@ -1,30 +1,22 @@
 #include "driver/Gallery.h"
+#include "gallery/SamplePlayer.h"
 #include "game/hud/InGameHudView.h"
 #include "game/hud/SpinSelectIconView.h"
 #include "game/hud/rails/BallView.h"
 #include "game/hud/tutorial/FTUEInGameOverlayView.h"
+#include "game/match/controller/MatchTexts.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/model/records/vOPlayerData.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 namespace {
 
-std::shared_ptr<vOPlayerData> player(std::string name, int level, int avatar, int division) {
-    const auto data = std::make_shared<vOPlayerData>();
-    data->PlayerName = std::move(name);
-    data->Level = level;
-    data->AvatarId = avatar;
-    data->DivisionId = data->DivisionIdOld = division;
-    return data;
-}
-
 /// The display over a plain stand-in for the table.
 Ref<InGameHudView> showHud(drive::Page& page) {
-    applicationModel().PlayerData = player("Ada Lovelace", 23, 8, 4);
-    applicationModel().OpponentData = player("Bank Shot Bella", 31, 14, 7);
+    applicationModel().PlayerData = samplePlayer("Ada Lovelace", 23, 8, 4);
+    applicationModel().OpponentData = samplePlayer("Bank Shot Bella", 31, 14, 7);
     RoomManager::getRoomManager().setCurrentWager(1250);
     page.showQml(R"(Node {
         anchors.fill: parent
@@ -43,7 +35,7 @@ Ref<InGameHudView> showHud(drive::Page& page) {
 GALLERY_PAGE(Hud) {
     const auto hud = showHud(page);
     hud->StartTimerPlayer(20);
-    hud->ShowBallTypeInfo("Your break");
+    hud->ShowBallTypeInfo(match_text::cYOUR_ARE_BREAKING.localized());
     page.seconds(0.6);
     page.shot("break");
 
@@ -65,7 +57,8 @@ GALLERY_PAGE(Hud) {
     hud->StopTimerPlayer();
     hud->StartTimerOpponent(4);
     page.seconds(2.8);
-    hud->ShowBallTypeInfo("Opponent's turn", "You pocketed the cue ball. Your opponent has ball in hand.");
+    hud->ShowBallTypeInfo(match_text::cOPPONENT_TURN.localized(),
+                          match_text::c8BALL_FOUL_CUE_BALL_POCKETED.localized());
     page.seconds(0.6);
     page.shot("foul");
 }

@@ -247,7 +247,8 @@ Node {
             objectName: "RematchCountdown"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 956
-            width: 440
+            // The gap between the two buttons; a longer text shrinks to it.
+            width: 250
             height: 56
             active: false
 

@@ -172,7 +172,7 @@ bool LootboxScrollControl::showRecords() {
 }
 
 LootboxScrollControl::Card LootboxScrollControl::takeCardFor(const vOLocationData& record) {
-    const Card card = cardOfRoom(record.RoomId);
+    Card card = cardOfRoom(record.RoomId);
     if (!card || card->IsSeasonRoom != record.IsSeasonRoom)
         return nullptr;
     std::erase(locationCardList, card);
@@ -180,7 +180,7 @@ LootboxScrollControl::Card LootboxScrollControl::takeCardFor(const vOLocationDat
 }
 
 LootboxScrollControl::Card LootboxScrollControl::CreateLocation(const LocationPtr& data) {
-    const Card card = (data->IsSeasonRoom ? m_seasonCard : m_normalCard).instantiate<LocationCardView>(m_container);
+    Card card = (data->IsSeasonRoom ? m_seasonCard : m_normalCard).instantiate<LocationCardView>(m_container);
     card->IsSeasonRoom = data->IsSeasonRoom;
     if (features().IsGatedWagersOn())
         card->GatedWager = std::make_shared<vOGatedWagerData>();

@@ -27,11 +27,21 @@ Node {
         type: "LootboxScrollControl"
     }
 
-    // It cuts only at the sides: the flyer and the unlock effects rise above the row.
+    // It cuts only at the sides, softly: the flyer and the unlock effects rise above the row.
     Mask {
+        id: sides
+
         anchors.fill: parent
         anchors.topMargin: -160
         anchors.bottomMargin: -160
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.smooth: true
+        layer.effect: Material {
+            readonly property real extent: sides.width
+            readonly property real fade: root.sideMargin
+
+            shader: "sidefade"
+        }
 
         Scroller {
             id: viewport

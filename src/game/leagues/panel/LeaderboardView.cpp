@@ -312,7 +312,7 @@ void LeaderboardView::CleanRenderers() {
 }
 
 Ref<LeaderboardRenderer> LeaderboardView::CreateRenderer(const std::shared_ptr<vOLeaderboardData>& entry, int rank) {
-    const auto row = m_sourceRenderer.instantiate<LeaderboardRenderer>(m_container);
+    auto row = m_sourceRenderer.instantiate<LeaderboardRenderer>(m_container);
     row->object()->setName(fmt::format("LeaderboardRenderer:{}", m_players.size()));
     row->object()->setScale(1);
     row->IsPlayer = false;
