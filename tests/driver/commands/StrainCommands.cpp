@@ -114,8 +114,12 @@ GameReport playOnlineGame(Driver& driver, Random& dice) {
     GameReport report;
     const double start = Clock::time();
     runBoth(driver, "go-home");
-    for (const int client : {1, 2})
+    for (const int client : {1, 2}) {
         driver.server(fmt::format("@{} set gold {}", client, goldBeforeGame));
+        // Back to the start of the division, so that no win of this game is a promotion that pays a prize.
+        driver.server(
+            fmt::format("@{} set division {}", client, driver.server(fmt::format("@{} get division", client))));
+    }
     runBoth(driver, "tap NS2/Play");
     runBoth(driver, "wait \"*BREAKING\" 60");
 
