@@ -111,26 +111,20 @@ void GameOverScreenView::Hide() {
 }
 
 void GameOverScreenView::StartTimer() {
-    m_timer.emplace().StartCountdown(static_cast<float>(m_viewModel ? m_viewModel->RematchTime : 0));
-    m_timeStart = true;
+    m_timer.start(static_cast<float>(m_viewModel ? m_viewModel->RematchTime : 0));
 }
 
 void GameOverScreenView::StopTimer() {
-    if (m_timer)
-        m_timer->Stop();
-    m_timeStart = false;
+    m_timer.stop();
 }
 
 void GameOverScreenView::onUpdate() {
-    if (!m_timeStart || !m_timer)
+    const std::optional<int> seconds = m_timer.tick();
+    if (!seconds)
         return;
-    m_timer->Update();
-    const int seconds = static_cast<int>(std::ceil(m_timer->RemainingTime));
-    m_countDownInfo->setText(fmt::format("Remaining Time: {}", seconds));
-    if (seconds <= 0) {
-        m_timeStart = false;
+    m_countDownInfo->setText(fmt::format("Remaining Time: {}", *seconds));
+    if (*seconds <= 0)
         EnableRematchButton(false);
-    }
 }
 
 void GameOverScreenView::EnableRematchButton(bool value) const {

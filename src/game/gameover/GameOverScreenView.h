@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/BaseScreen.h"
-#include "game/ui/progress/Countdown.h"
+#include "game/ui/progress/RematchCountdown.h"
 
 #include <optional>
 
@@ -66,9 +66,8 @@ private:
     Ref<SceneObject> m_loseGlowUnderText;
     Ref<OpacityGroup> m_rematchCanvasGroup;
     Ref<OpacityGroup> m_continueCanvasGroup;
-    std::optional<Countdown> m_timer;
+    RematchCountdown m_timer;
     std::shared_ptr<GameOverScreenViewModel> m_viewModel;
-    bool m_timeStart = false;
     int m_status = 0;
     bool m_returnToGameFlag = false;
     bool m_rematchEnabled = true;

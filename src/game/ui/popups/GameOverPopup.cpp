@@ -134,26 +134,20 @@ void GameOverPopup::SetLose() const {
 }
 
 void GameOverPopup::StartTimer() {
-    m_timer.emplace().StartCountdown(static_cast<float>(m_mediator->RematchTime));
-    m_timeStart = true;
+    m_timer.start(static_cast<float>(m_mediator->RematchTime));
 }
 
 void GameOverPopup::StopTimer() {
-    if (m_timer)
-        m_timer->Stop();
-    m_timeStart = false;
+    m_timer.stop();
 }
 
 void GameOverPopup::onUpdate() {
-    if (!m_timeStart || !m_timer)
+    const std::optional<int> seconds = m_timer.tick();
+    if (!seconds)
         return;
-    m_timer->Update();
-    const int seconds = static_cast<int>(std::ceil(m_timer->RemainingTime));
-    showCountdown(fmt::format("<color=#CCCCFF>Confirm in: </color> <color=#f9ce00>{}</color>", seconds));
-    if (seconds <= 0) {
-        m_timeStart = false;
+    showCountdown(fmt::format("<color=#CCCCFF>Confirm in: </color> <color=#f9ce00>{}</color>", *seconds));
+    if (*seconds <= 0)
         EnableRematchButton(false);
-    }
 }
 
 void GameOverPopup::showCountdown(std::string_view text) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/popups/BasePopup.h"
-#include "game/ui/progress/Countdown.h"
+#include "game/ui/progress/RematchCountdown.h"
 
 #include <optional>
 
@@ -64,8 +64,7 @@ private:
     Ref<Text> m_prizeInfo;
     Ref<AvatarView> m_avatarView;
 
-    std::optional<Countdown> m_timer;
-    bool m_timeStart = false;
+    RematchCountdown m_timer;
     bool m_rematchEnabled = false;
     int m_status = 0;
     bool m_returnToGameFlag = false;
