@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
 #include <QQmlEngine>
@@ -71,6 +72,7 @@ void runFrameParts(double seconds) {
     Scheduler::endFrame();
     world.collect();
     LayoutRule::applyAll();
+    Image::readShownPictures();
 }
 
 } // namespace

@@ -9,14 +9,19 @@ Node {
     property point uvOffset: Qt.point(0, 0)
     property point uvSize: Qt.point(1, 1)
 
-    // Written by the component.
+    // Written by the component. It gives the address only once the picture is first shown, and then says whether the
+    // picture may be read off the main thread; that holds until it has been read, so that a later change of sprite
+    // on screen does not leave a gap.
     property url spriteUrl
+    property bool readInBackground: false
     property point nativeSize
     property bool imageShown: true
 
     implicitWidth: nativeSize.x
     implicitHeight: nativeSize.y
     onSpriteChanged: component.call("spriteChanged")
+    onVisibleChanged: if (visible && spriteUrl == "") component.call("shown")
+    onImageShownChanged: if (imageShown && spriteUrl == "") component.call("shown")
 
     Script {
         id: component

@@ -32,6 +32,8 @@ ImageNode {
         // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all
         // pictures of one texture agree.
         mipmap: Math.max(picture.nativeSize.x, picture.nativeSize.y) < 700
+        asynchronous: picture.readInBackground
+        onStatusChanged: if (status !== Image.Loading) picture.readInBackground = false
         opacity: picture.tint.a
         visible: picture.imageShown && !effect.active
     }
