@@ -7,6 +7,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -73,6 +74,7 @@ void runFrameParts(double seconds) {
     world.collect();
     LayoutRule::applyAll();
     Image::readShownPictures();
+    Template::preloadNext();
 }
 
 } // namespace
