@@ -87,8 +87,8 @@ Node {
 
         x: (label.width - width * scale) * across - width * (1 - scale) / 2
         y: (label.height - height * scale) * down - height * (1 - scale) / 2 - sag * scale
-        width: label.wrap ? label.width : undefined
-        height: label.wrap && label.autoSize ? label.height : undefined
+        width: label.wrap ? label.width : implicitWidth
+        height: label.wrap && label.autoSize ? label.height : implicitHeight
         scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1
         visible: label.textShown
         text: label.shownText
