@@ -92,9 +92,9 @@ Node {
         delegate: Node {
             required property int index
             x: index === 0 ? 260 : screen.width - width - 260
-            y: 300
+            y: 290
             width: 520
-            height: 560
+            height: 510
 
             Panel { anchors.fill: parent }
         }
@@ -103,22 +103,22 @@ Node {
         id: playerCard
         objectName: "ScreenPlayer"
         x: 260 + (520 - width) / 2
-        y: 340
-        size: 240
+        y: 318
+        size: 300
     }
     AvatarCard {
         id: opponentCard
         objectName: "ScreenOpponent"
         x: screen.width - 260 - 520 + (520 - width) / 2
-        y: 340
-        size: 240
+        y: 318
+        size: 300
     }
-    Tag { id: playerWinner; objectName: "PlayerWinner"; x: 260 + (520 - width) / 2; y: 760; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
-    Tag { id: opponentWinner; objectName: "OpponentWinner"; x: screen.width - 260 - 520 + (520 - width) / 2; y: 760; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
+    Tag { id: playerWinner; objectName: "PlayerWinner"; x: 260 + (520 - width) / 2; y: 708; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
+    Tag { id: opponentWinner; objectName: "OpponentWinner"; x: screen.width - 260 - 520 + (520 - width) / 2; y: 708; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
 
     Node {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 500
+        y: 470
         width: 360
         height: 150
 
