@@ -115,12 +115,17 @@ Node {
         ArcadeHud {
             id: arcade
             anchors.fill: normal
+            transformOrigin: Item.Top
+            scale: normal.scale
             active: false
         }
 
+        // Between the plates, and shrunk with them.
         TurnBanner {
             id: banner
             anchors.centerIn: normal
+            anchors.verticalCenterOffset: -(1 - normal.scale) * normal.height / 2
+            scale: normal.scale
             active: false
         }
 
