@@ -9,11 +9,8 @@ Node {
     property point uvOffset: Qt.point(0, 0)
     property point uvSize: Qt.point(1, 1)
 
-    // Written by the component. It gives the address only once the picture is first shown, and then says whether the
-    // picture may be read off the main thread; that holds until it has been read, so that a later change of sprite
-    // on screen does not leave a gap.
+    // Written by the component, which gives the address only once the picture is first shown.
     property url spriteUrl
-    property bool readInBackground: false
     property point nativeSize
     property bool imageShown: true
 

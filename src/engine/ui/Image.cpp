@@ -30,7 +30,6 @@ void Image::readShownPictures() {
         image->m_awaitingShowing = false;
         if (!image->m_read && image->isShowing()) {
             image->m_read = true;
-            image->object()->set("readInBackground", image->m_sprite.pixels().empty());
             image->writeUrl();
         }
     }

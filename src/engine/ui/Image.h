@@ -34,9 +34,9 @@ public:
     /// A named input of the `Material` that draws it: a property declared on the node.
     void setMaterial(const char* property, const SceneValue& value) { object()->set(property, value); }
 
-    /// Hands the pictures that were made or shown in this frame and are visible now to QML, which reads those from
-    /// files off the main thread and shows them a frame or two later. A picture that is never shown is never read.
-    /// The frame loop calls this at the end of each frame.
+    /// Hands the pictures that were made or shown in this frame and are visible now to QML, which reads the first
+    /// picture from a file off the main thread and shows it a frame or two later. A picture that is never shown is
+    /// never read. The frame loop calls this at the end of each frame.
     static void readShownPictures();
 
 protected:
