@@ -40,6 +40,8 @@ Node {
         return line.linkAt(point.x, point.y);
     }
 
+    // Where the first line stands, so that another text can stand beside it.
+    baselineOffset: line.y + line.height * (1 - line.scale) / 2 + line.baselineOffset * line.scale
     implicitWidth: wrap ? 0 : line.implicitWidth
     implicitHeight: wrap && autoSize ? 0 : line.implicitHeight
     onTextChanged: component.call("refresh")

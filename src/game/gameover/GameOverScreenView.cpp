@@ -109,7 +109,8 @@ void GameOverScreenView::onUpdate() {
     const std::optional<int> seconds = m_timer.tick();
     if (!seconds)
         return;
-    m_countDownInfo->setText(fmt::format("Remaining Time: {}", *seconds));
+    m_countDownInfo->setText(QuorvelLocalization::Translate("GAMEOVER_REMAINING_TIME", "Remaining Time: ", true) +
+                             std::to_string(*seconds));
     if (*seconds <= 0)
         EnableRematchButton(false);
 }

@@ -73,7 +73,7 @@ Node {
 
             Picture { width: 32; height: 32; sprite: "icon_xp" }
             Heading { id: level; objectName: "Level"; x: 36; height: 36; color: Theme.softText; fontSize: 34 }
-            Body { id: suffix; x: level.x + level.width + 1; y: 1; color: Theme.quietText; fontSize: 17 }
+            OrdinalSuffix { id: suffix; number: level; raisedY: 1; raisedColor: Theme.quietText; raisedSize: 17 }
         }
 
         RailPlaces {

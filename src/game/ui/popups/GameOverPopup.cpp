@@ -8,6 +8,7 @@
 #include "game/hud/MatchExit.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/records/vOPlayerData.h"
+#include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/profile/AvatarLibrary.h"
@@ -129,7 +130,8 @@ void GameOverPopup::onUpdate() {
     const std::optional<int> seconds = m_timer.tick();
     if (!seconds)
         return;
-    showCountdown(fmt::format("<color=#CCCCFF>Confirm in: </color> <color=#f9ce00>{}</color>", *seconds));
+    showCountdown(fmt::format("<color=#CCCCFF>{}</color> <color=#f9ce00>{}</color>",
+                              QuorvelLocalization::Translate("GAMEOVER_CONFIRM_IN", "Confirm in: ", true), *seconds));
     if (*seconds <= 0)
         EnableRematchButton(false);
 }
