@@ -102,7 +102,7 @@ Node {
 
         Picture { anchors.fill: parent; anchors.margins: -44; sprite: "fx_glow"; tint: ring.tone; opacity: 0.7 * panel.lit }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.night; border.color: Theme.outline; border.width: 2 }
-        DynamicAvatar { id: avatar; anchors.centerIn: parent; size: 130; opacity: panel.presence }
+        DynamicAvatar { id: avatar; objectName: "Face"; anchors.centerIn: parent; size: 130; opacity: panel.presence }
         TurnRing { id: ring; objectName: "Ring"; anchors.fill: parent; fill: 0 }
 
         Node {
