@@ -33,6 +33,17 @@ bool readsPicture(const QQuickItem& item) {
     return std::ranges::any_of(children, [](const QQuickItem* child) { return readsPicture(*child); });
 }
 
+/// Whether a shown picture that reaches into `window` is being read; hidden branches are passed over.
+bool readsPictureIn(const QQuickItem& item, const QRectF& window) {
+    if (!item.isVisible())
+        return false;
+    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == 2 &&
+        item.mapRectToScene(item.boundingRect()).intersects(window))
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return readsPictureIn(*child, window); });
+}
+
 /// Pictures are read off the main thread; a picture of the screen waits for those that are on their way.
 void awaitPictures(const QQuickWindow& window) {
     const QDeadlineTimer deadline(2000);
@@ -123,6 +134,11 @@ Sprite Screen::captureAlone(const SceneObject& object, Bounds area) {
         if (item)
             item->setOpacity(opacity);
     return picture;
+}
+
+bool Screen::readingPictures() {
+    const QQuickWindow& window = QtHost::get().window();
+    return readsPictureIn(*window.contentItem(), QRectF(0, 0, window.width(), window.height()));
 }
 
 bool Screen::saveScreenshot(const std::filesystem::path& file) {

@@ -39,6 +39,9 @@ public:
     /// The same with nothing drawn but one object.
     static Sprite captureAlone(const SceneObject& object, Bounds area);
     static bool saveScreenshot(const std::filesystem::path& file);
+    /// Whether a picture inside the window is still being read from its file, off the main thread, to be shown a frame
+    /// or more later.
+    static bool readingPictures();
 
     /// Also stands for a change of orientation, which a listener tells by `isLandscape`.
     static inline Event<> resized;

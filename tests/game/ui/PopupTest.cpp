@@ -4,6 +4,9 @@
 #include "game/ui/popups/RoomLockedPopup.h"
 #include "platform/OpenUrl.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace quorvel {
 namespace {
 
@@ -128,7 +131,14 @@ TEST_F(LoaderTest, TheLoginLoaderHoldsAtNinetyUntilItIsFinalized) {
 
     loader->Finalize();
     EXPECT_EQ(figureAfter(Clock::frameSeconds), "100%");
-    Application::step();
+    // It stays at 100 % until the pictures on screen (here the notice's) are read off the main thread: frames in which
+    // no game time passes close it once they are in.
+    const QDeadlineTimer deadline(2000);
+    while (loader && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        Application::step(0);
+    }
+    EXPECT_FALSE(Screen::readingPictures());
     EXPECT_FALSE(loader);
     Application::stepSeconds(11);
     EXPECT_FALSE(popups->IsDisplayed(PopupId::NoticePopup));

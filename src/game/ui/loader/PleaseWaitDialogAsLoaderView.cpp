@@ -1,6 +1,7 @@
 #include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
 
 #include "base/Clock.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/Binder.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/ui/popups/PopupManager.h"
@@ -46,7 +47,11 @@ void PleaseWaitDialogAsLoaderView::onUpdate() {
         showPercent(m_finalValue);
         enter(Stage::Done);
     } else if (m_state == Stage::Done) {
-        OnClose();
+        // What it uncovers is shown whole: the pictures that came into view with it are still read off the main thread
+        // in the first frames, and would pop in one by one. A slow disk does not hold the player for long.
+        m_elapsedTime += Clock::deltaTime();
+        if (!Screen::readingPictures() || m_elapsedTime >= m_longestPictureWait)
+            OnClose();
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-/// The screen shown while logging in. Its bar measures nothing: it rises to 90 % and holds there until `Finalize`.
+/// The screen shown while logging in. Its bar measures nothing: it rises to 90 % and holds there until `Finalize`,
+/// then stays at 100 % until the pictures under it have been read.
 class PleaseWaitDialogAsLoaderView : public BaseDialog {
 public:
     void Show() override;
@@ -43,6 +44,8 @@ private:
     int m_multiplier = 20;
     /// Seconds between connection notices.
     float m_waitingTime = 10;
+    /// Seconds at 100 % that it waits at most for the pictures it uncovers.
+    float m_longestPictureWait = 1;
 };
 
 } // namespace quorvel
