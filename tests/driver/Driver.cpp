@@ -12,6 +12,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/qt/QtHost.h"
 #include "game/shell/Launch.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "platform/NetworkActivity.h"
 #include "simulation/math/FastMath.h"
 #include "standin/StandIn.h"
@@ -144,6 +145,11 @@ void Driver::step() {
         m_standIn->step();
     if (!NetworkActivity::settle())
         Log::warning("the network did not come to rest");
+    // The login loader waits for the pictures it uncovers, which would make the frame it closes in depend on the
+    // machine. Looking for pictures on their way walks every item, so it is done only while the loader is up.
+    if (const auto dialogs = quorvel::DialogManager::GetInstance();
+        dialogs && dialogs->findDialog(quorvel::DialogId::PleaseWaitDialogAsLoader))
+        Screen::settlePictures();
     Application::step(frameSeconds());
     if (afterFrame)
         afterFrame();

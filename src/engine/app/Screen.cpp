@@ -37,8 +37,9 @@ bool readsPicture(const QQuickItem& item) {
 bool readsPictureIn(const QQuickItem& item, const QRectF& window) {
     if (!item.isVisible())
         return false;
-    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == 2 &&
-        item.mapRectToScene(item.boundingRect()).intersects(window))
+    // Images draw, and most items do not, which is cheaper to ask first.
+    if (item.flags().testFlag(QQuickItem::ItemHasContents) && item.inherits("QQuickImageBase") &&
+        item.property("status").toInt() == 2 && item.mapRectToScene(item.boundingRect()).intersects(window))
         return true;
     const QList<QQuickItem*> children = item.childItems();
     return std::ranges::any_of(children, [&](const QQuickItem* child) { return readsPictureIn(*child, window); });
@@ -139,6 +140,14 @@ Sprite Screen::captureAlone(const SceneObject& object, Bounds area) {
 bool Screen::readingPictures() {
     const QQuickWindow& window = QtHost::get().window();
     return readsPictureIn(*window.contentItem(), QRectF(0, 0, window.width(), window.height()));
+}
+
+void Screen::settlePictures() {
+    const QDeadlineTimer deadline(2000);
+    while (readingPictures() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        QtHost::processEvents();
+    }
 }
 
 bool Screen::saveScreenshot(const std::filesystem::path& file) {

@@ -42,6 +42,9 @@ public:
     /// Whether a picture inside the window is still being read from its file, off the main thread, to be shown a frame
     /// or more later.
     static bool readingPictures();
+    /// Waits, in real time and two seconds at most, until no picture inside the window is being read: a run on a
+    /// stepped clock then finds each picture read by the next frame, whatever the machine's speed.
+    static void settlePictures();
 
     /// Also stands for a change of orientation, which a listener tells by `isLandscape`.
     static inline Event<> resized;
