@@ -49,12 +49,15 @@ QImage readPicture(const QString& file, const QSize& requested) {
     const QImage image = reader.read();
     if (image.isNull())
         return {};
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 // A picture from a file whose decoded pixels live only until its texture has them. Qt's own factory keeps them for as
-// long as the picture is shown, beside the texture; this one reads the file again if a texture or the pixels are asked
-// for once more (a new window, a lost graphics context, software drawing).
+// long as the picture is shown, beside the texture; this one reads the file again if a texture is asked for once more
+// (a new window, a lost graphics context). Its `image()` is empty once the texture has the pixels: Qt asks for it on
+// every new use of a cached picture, for its colour space alone, and reading the file each time would cost more than
+// keeping the pixels. Text documents, which draw the image itself, take their pictures from the file's own address.
 class PictureTextureFactory final : public QQuickTextureFactory {
 public:
     PictureTextureFactory(QString file, QSize requested, QImage image)
@@ -73,7 +76,7 @@ public:
 
     QImage image() const override {
         const QMutexLocker lock(&m_mutex);
-        return m_image.isNull() ? readPicture(m_file, m_requested) : m_image;
+        return m_image;
     }
 
 private:

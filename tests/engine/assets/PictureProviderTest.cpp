@@ -48,22 +48,21 @@ TEST(PictureProvider, ReadsAFileNoLargerThanAskedAndKeepsItsProportions) {
     }
 }
 
-TEST(PictureProvider, GivesThePixelsOfTheFileBeforeAndAfterItsTexture) {
+TEST(PictureProvider, KeepsThePixelsOfTheFileUntilItsTextureHasThem) {
     const TemporaryFolder folder;
     QSize size;
     const std::unique_ptr<QQuickTextureFactory> factory(
         pictures().requestTexture(QUrl::fromLocalFile(writePicture(folder)).toString(), &size, {}));
     ASSERT_TRUE(factory);
-    for (int time = 0; time < 2; ++time) {
-        // Making a texture takes the decoded pixels, which are read again when asked for.
-        if (time == 1)
-            delete factory->createTexture(&QtHost::get().window());
-        const QImage image = factory->image();
-        EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
-        const QColor blue = image.pixelColor(6, 2);
-        EXPECT_EQ(blue.blue(), 255);
-        EXPECT_NEAR(blue.alpha(), 128, 1);
-    }
+    const QImage image = factory->image();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+    const QColor blue = image.pixelColor(6, 2);
+    EXPECT_EQ(blue.blue(), 255);
+    EXPECT_NEAR(blue.alpha(), 128, 1);
+
+    delete factory->createTexture(&QtHost::get().window());
+    EXPECT_TRUE(factory->image().isNull());
+    EXPECT_EQ(factory->textureSize(), QSize(8, 4));
 }
 
 TEST(PictureProvider, GivesNothingForAMissingFile) {
