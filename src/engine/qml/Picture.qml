@@ -18,7 +18,7 @@ ImageNode {
     // the main thread.
     onSpriteUrlChanged: {
         const address = String(spriteUrl);
-        image.asynchronous = !image.given && !address.startsWith("image:");
+        image.asynchronous = !image.given && !address.startsWith("image://sprite/");
         image.given = image.given || address !== "";
         image.source = spriteUrl;
     }
