@@ -135,6 +135,8 @@ GameReport playOnlineGame(Driver& driver, Random& dice, double playSeconds) {
             throw Failure(fmt::format("client {} has paid a stake of {}, the other {}", client, stake, report.stake));
         report.stake = stake;
     }
+    // The pot fades out under the banner that tells who breaks.
+    driver.waitUntil([] { return isShown("PrizePot/Amount"); }, "the prize pot");
     report.pot = strings::parse<long long>(readNumber("PrizePot/Amount")).value_or(-1);
     if (report.pot < 0 || report.pot > 2 * report.stake)
         throw Failure(fmt::format("the prize is {} for two stakes of {}", report.pot, report.stake));
