@@ -14,12 +14,13 @@ namespace {
 // The client plays the computer at eight-ball in every room.
 constexpr int botRules = pool::logic::Rules_i::nRULES_EIGHT_BALL;
 
-Refusal check(const Content& content, const Account& account, const Room* room, int amount) {
+/// `wager` is the room's offer of that amount to the player's division.
+Refusal check(const Account& account, const Room* room, const Wager* wager, int amount) {
     if (!room)
         return Codes::nBOT_GAME_DENIED_REASON_UNKNOWN_ROOM_ID;
     if (account.division < room->division)
         return Codes::nBOT_GAME_DENIED_REASON_UNLOCK_REQUIRED_DIVISION;
-    if (!content.findWager(*room, account.division, amount) || account.gold < amount)
+    if (!wager || account.gold < amount)
         return Codes::nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER;
     return 0;
 }
@@ -41,9 +42,9 @@ void BotGames::start(const Request& request, Id roomId, int amount) {
     // The client shows an entry fee in the practice room, but nobody pays it.
     if (room && room->isPractice())
         amount = room->wagers.front().amount;
-    Refusal found = check(m_world.content, account, room, amount);
-    const Wager* wager = found ? nullptr : m_world.content.findWager(*room, account.division, amount);
-    if (wager && !m_matchmaker.mayPlayComputer(account, *wager))
+    const Wager* wager = room ? m_world.content.findWager(*room, account.division, amount) : nullptr;
+    Refusal found = check(account, room, wager, amount);
+    if (!found && !m_matchmaker.mayPlayComputer(account, *wager))
         found = Codes::nBOT_GAME_DENIED_REASON_UNKNOWN_WAGER;
     if (const Refusal refusal = request.refusal(found))
         return m_world.send(account, reply::BotGameStartDenied(refusal));

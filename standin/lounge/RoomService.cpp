@@ -23,8 +23,10 @@ RoomRecord describe(const Content& content, const Room& room, Id division) {
     RoomRecord record{room.id,       room.waitSeconds, room.rules, content.roomsOpen, content.roomsClose,
                       room.division, room.hint};
     for (const Wager& wager : content.wagers(room, division)) {
-        WagerRecord& offered =
-            record.wagers.emplace_back(wager.amount, wireId(Currency::Gold), wager.rake, wager.progress);
+        WagerRecord& offered = record.wagers.emplace_back(WagerRecord{.wagerAmount = wager.amount,
+                                                                      .wagerCurrencyID = wireId(Currency::Gold),
+                                                                      .rakeAmount = wager.rake,
+                                                                      .roomRewardProgression = wager.progress});
         for (const Gate& gate : wager.gates)
             offered.gatedWagers.push_back(
                 {.level = gate.level, .family = gate.family, .cueID = gate.cue, .rarity = gate.rarity});

@@ -30,6 +30,7 @@ void ensureDisplay(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"xvfb-run", "--auto-servernum", "--server-args=-screen 0 2560x1600x24",
                                          std::filesystem::read_symlink("/proc/self/exe")});
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

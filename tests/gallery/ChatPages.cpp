@@ -5,7 +5,10 @@
 #include "game/model/cues/Inventory.h"
 #include "game/model/cues/InventoryCue.h"
 #include "game/model/shop/ProductProvider.h"
+#include "game/model/tools/QuorvelTools.h"
 #include "game/network/MessagePropegator2.h"
+
+#include <fmt/core.h>
 
 namespace quorvel {
 
@@ -15,7 +18,7 @@ GALLERY_PAGE(QuickChat) {
     page.run("tap Chat");
     page.seconds(0.5);
     page.shot("picker");
-    page.run("tap \"Thanks!\"");
+    page.run(fmt::format("tap \"{}\"", QuorvelTools::GetTranslatedEmojiCappedChat("Thanks!")));
     chat->ReceiveIncomingChat(8, 42);
     page.seconds(0.5);
     page.shot("bubbles");

@@ -25,7 +25,7 @@ Ref<InGameHudView> showHud(drive::Page& page) {
             width: 1600; height: 912; radius: 50; color: "#14805a"; border { color: "#5a2c14"; width: 64 }
         }
     })");
-    const auto hud = page.show<InGameHudView>("InGameHud");
+    auto hud = page.show<InGameHudView>("InGameHud");
     page.frames(2);
     return hud;
 }

@@ -24,7 +24,7 @@ void bePlayer(int division) {
 /// Fills a card as the carousel does, in one of four places across the screen.
 Ref<LocationCardView> addCard(drive::Page& page, int place, const SampleRoom& room, const char* name = nullptr) {
     const auto data = room.record();
-    const auto card = page.show<LocationCardView>(name ? name : data->IsSeasonRoom ? "SeasonRoomCard" : "LocationCard");
+    auto card = page.show<LocationCardView>(name ? name : data->IsSeasonRoom ? "SeasonRoomCard" : "LocationCard");
     card->object()->setLocalPosition({(static_cast<float>(place) - 1.5F) * 476, -30});
     card->IsSeasonRoom = data->IsSeasonRoom && !name;
     card->SetLocationData(data);

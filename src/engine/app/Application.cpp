@@ -7,7 +7,9 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
 #include <QQmlEngine>
@@ -71,6 +73,8 @@ void runFrameParts(double seconds) {
     Scheduler::endFrame();
     world.collect();
     LayoutRule::applyAll();
+    Image::readShownPictures();
+    Template::preloadNext();
 }
 
 } // namespace

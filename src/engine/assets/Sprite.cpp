@@ -83,7 +83,10 @@ const std::string& Sprite::file() const {
 std::string Sprite::url() const {
     if (!pixels().empty())
         return "image://sprite/" + name();
-    return QUrl::fromLocalFile(QString::fromStdString(file())).toEncoded().toStdString();
+    if (file().empty())
+        return {};
+    // Read by the picture provider, which lets the decoded pixels go once they are on the graphics card.
+    return "image://picture/" + QUrl::fromLocalFile(QString::fromStdString(file())).toEncoded().toStdString();
 }
 
 float Sprite::width() const {

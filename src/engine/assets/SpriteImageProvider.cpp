@@ -2,8 +2,16 @@
 
 #include "engine/assets/Sprite.h"
 
+#include <QImageReader>
+#include <QMutex>
 #include <QQmlEngine>
+#include <QQmlFile>
 #include <QQuickImageProvider>
+#include <QQuickTextureFactory>
+#include <QQuickWindow>
+#include <QSGTexture>
+
+#include <limits>
 
 namespace tindral {
 namespace {
@@ -25,10 +33,88 @@ public:
     }
 };
 
+// Reads a picture file the way Qt's own loading does: no larger than a `requested` width or height (0 for any), and
+// keeping its proportions.
+QImage readPicture(const QString& file, const QSize& requested) {
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (size.isValid() && (requested.width() > 0 || requested.height() > 0)) {
+        const int most = std::numeric_limits<int>::max();
+        const QSize bound(requested.width() > 0 ? requested.width() : most,
+                          requested.height() > 0 ? requested.height() : most);
+        const QSize fitted = size.scaled(bound, Qt::KeepAspectRatio);
+        if (fitted.width() < size.width())
+            reader.setScaledSize(fitted);
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+// A picture from a file whose decoded pixels live only until its texture has them. Qt's own factory keeps them for as
+// long as the picture is shown, beside the texture; this one reads the file again if a texture is asked for once more
+// (a new window, a lost graphics context). Its `image()` is empty once the texture has the pixels: Qt asks for it on
+// every new use of a cached picture, for its colour space alone, and reading the file each time would cost more than
+// keeping the pixels. Text documents, which draw the image itself, take their pictures from the file's own address.
+class PictureTextureFactory final : public QQuickTextureFactory {
+public:
+    PictureTextureFactory(QString file, QSize requested, QImage image)
+        : m_file(std::move(file)),
+          m_requested(requested),
+          m_size(image.size()),
+          m_bytes(static_cast<int>(image.sizeInBytes())),
+          m_image(std::move(image)) {}
+
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        return window->createTextureFromImage(takeImage(), QQuickWindow::TextureCanUseAtlas);
+    }
+
+    QSize textureSize() const override { return m_size; }
+    int textureByteCount() const override { return m_bytes; }
+
+    QImage image() const override {
+        const QMutexLocker lock(&m_mutex);
+        return m_image;
+    }
+
+private:
+    QImage takeImage() const {
+        const QMutexLocker lock(&m_mutex);
+        return m_image.isNull() ? readPicture(m_file, m_requested) : std::exchange(m_image, {});
+    }
+
+    const QString m_file;
+    const QSize m_requested;
+    const QSize m_size;
+    const int m_bytes;
+    mutable QMutex m_mutex;
+    mutable QImage m_image;
+};
+
+// Pictures from files, at `image://picture/` followed by the file's address. Qt reads them on its reader thread when
+// the image asks for that.
+class PictureProvider final : public QQuickImageProvider {
+public:
+    PictureProvider() : QQuickImageProvider(Texture) {}
+
+    QQuickTextureFactory* requestTexture(const QString& address, QSize* size, const QSize& requested) override {
+        QString file = QQmlFile::urlToLocalFileOrQrc(QUrl(address));
+        QImage image = readPicture(file, requested);
+        if (image.isNull())
+            return nullptr;
+        if (size != nullptr)
+            *size = image.size();
+        return new PictureTextureFactory(std::move(file), requested, std::move(image));
+    }
+};
+
 } // namespace
 
 void installSpriteImageProvider(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
+    engine.addImageProvider(QStringLiteral("picture"), new PictureProvider);
 }
 
 } // namespace tindral

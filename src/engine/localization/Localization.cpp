@@ -87,6 +87,7 @@ LocalizationParameterSource::~LocalizationParameterSource() {
 
 std::vector<std::string> Localization::languages() {
     std::vector<std::string> names;
+    names.reserve(Languages.size());
     for (const LanguageInfo& language : Languages)
         names.emplace_back(language.name);
     return names;

@@ -9,7 +9,7 @@ Node {
     property point uvOffset: Qt.point(0, 0)
     property point uvSize: Qt.point(1, 1)
 
-    // Written by the component.
+    // Written by the component, which gives the address only once the picture is first shown.
     property url spriteUrl
     property point nativeSize
     property bool imageShown: true
@@ -17,6 +17,8 @@ Node {
     implicitWidth: nativeSize.x
     implicitHeight: nativeSize.y
     onSpriteChanged: component.call("spriteChanged")
+    onVisibleChanged: if (visible && spriteUrl == "") component.call("shown")
+    onImageShownChanged: if (imageShown && spriteUrl == "") component.call("shown")
 
     Script {
         id: component

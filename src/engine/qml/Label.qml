@@ -40,6 +40,8 @@ Node {
         return line.linkAt(point.x, point.y);
     }
 
+    // Where the first line stands, so that another text can stand beside it.
+    baselineOffset: line.y + line.height * (1 - line.scale) / 2 + line.baselineOffset * line.scale
     implicitWidth: wrap ? 0 : line.implicitWidth
     implicitHeight: wrap && autoSize ? 0 : line.implicitHeight
     onTextChanged: component.call("refresh")
@@ -87,8 +89,8 @@ Node {
 
         x: (label.width - width * scale) * across - width * (1 - scale) / 2
         y: (label.height - height * scale) * down - height * (1 - scale) / 2 - sag * scale
-        width: label.wrap ? label.width : undefined
-        height: label.wrap && label.autoSize ? label.height : undefined
+        width: label.wrap ? label.width : implicitWidth
+        height: label.wrap && label.autoSize ? label.height : implicitHeight
         scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1
         visible: label.textShown
         text: label.shownText

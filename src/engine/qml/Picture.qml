@@ -13,9 +13,21 @@ ImageNode {
     readonly property bool shaded: tint.r < 1 || tint.g < 1 || tint.b < 1 || greyscale || fill < 1
                                    || uvOffset.x !== 0 || uvOffset.y !== 0 || uvSize.x !== 1 || uvSize.y !== 1
 
+    // The first picture from a file is read off the main thread and shows a frame or two later; a later change of sprite
+    // on screen is read at once, so that it leaves no gap. Painted sprites are made at once, as their catalogue lives on
+    // the main thread.
+    onSpriteUrlChanged: {
+        const address = String(spriteUrl);
+        image.asynchronous = !image.given && !address.startsWith("image://sprite/");
+        image.given = image.given || address !== "";
+        image.source = spriteUrl;
+    }
+
     Image {
         id: image
 
+        // Whether it has had a sprite.
+        property bool given: false
         readonly property real fitted: {
             const across = picture.width / Math.max(picture.nativeSize.x, 1);
             const down = picture.height / Math.max(picture.nativeSize.y, 1);
@@ -26,7 +38,6 @@ ImageNode {
         anchors.alignWhenCentered: false
         width: picture.fit === Picture.Inside ? picture.nativeSize.x * fitted : picture.width
         height: picture.fit === Picture.Inside ? picture.nativeSize.y * fitted : picture.height
-        source: picture.spriteUrl
         fillMode: picture.fit === Picture.Cover ? Image.PreserveAspectCrop : Image.Stretch
         // Art of two thirds of the screen's height or more is drawn at about its own size, and needs no smaller copies,
         // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all

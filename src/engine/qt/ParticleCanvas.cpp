@@ -52,8 +52,11 @@ QSGNode* ParticleCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*da
     if (!old && m_specks.empty())
         return nullptr;
     auto* layer = old ? static_cast<SpeckLayer*>(old) : new SpeckLayer(m_sprite);
-    while (layer->childCount() > std::ssize(m_specks))
-        delete layer->lastChild();
+    while (layer->childCount() > std::ssize(m_specks)) {
+        QSGNode* last = layer->lastChild();
+        layer->removeChildNode(last);
+        delete last;
+    }
 
     const float aspect = m_sprite.height() / m_sprite.width();
     QSGNode* next = layer->firstChild();

@@ -17,6 +17,10 @@
 #include <QThread>
 #include <QVariantAnimation>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tindral {
 
 /// Runs every QML animation and timer on the game's clock.
@@ -146,6 +150,12 @@ void QtHost::ensureApplication() {
         return;
     // The threaded loop would run animations on a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    // Pictures are decoded on Qt's reader thread and freed on the main thread once their textures have them. Left to
+    // itself, malloc raises the size above which it maps a block of its own each time such a block is freed, and later
+    // pictures then stay, freed, in the reader thread's heap: some 20 MiB at home. A fixed bound gives them back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     static int argumentCount = 1;
     static std::string programName = "tindral";
     static std::array<char*, 2> arguments{programName.data(), nullptr};

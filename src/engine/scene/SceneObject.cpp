@@ -23,7 +23,7 @@ SceneObject* findActive(const std::vector<Ref<SceneObject>>& objects, std::strin
 } // namespace
 
 Ref<SceneObject> SceneObject::create(std::string_view name, const Ref<SceneObject>& parent) {
-    const auto object = Template("Node").instantiate(parent);
+    auto object = Template("Node").instantiate(parent);
     object->setName(name);
     return object;
 }

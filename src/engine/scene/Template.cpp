@@ -1,10 +1,20 @@
 #include "engine/scene/Template.h"
 
+#include "base/Instances.h"
 #include "engine/assets/Resources.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/TreeBuilder.h"
 
+#include <deque>
+
 namespace tindral {
+namespace {
+
+struct PreloadQueue {
+    std::deque<Template> templates;
+};
+
+} // namespace
 
 Template Template::fromText(std::string name, std::string_view qml) {
     QtHost::get().define(name, qml);
@@ -25,6 +35,25 @@ bool Template::exists() const {
 
 void Template::preload() const {
     QtHost::get().compiled(m_name);
+}
+
+void Template::preloadOverFrames(std::vector<Template> templates) {
+    auto& queue = instanceOf<PreloadQueue>().templates;
+    queue.insert(queue.end(), std::make_move_iterator(templates.begin()), std::make_move_iterator(templates.end()));
+}
+
+void Template::preloadNext() {
+    auto& queue = instanceOf<PreloadQueue>().templates;
+    if (queue.empty())
+        return;
+    const Template next = std::move(queue.front());
+    queue.pop_front();
+    try {
+        if (next.exists())
+            next.preload();
+    } catch (const std::runtime_error&) {
+        // Said again, with the place, by whatever makes it.
+    }
 }
 
 Ref<SceneObject> Template::instantiate(const Ref<SceneObject>& parent) const {

@@ -21,6 +21,11 @@ public:
 
     /// Compiles it ahead of its first use. Throws when it is missing or malformed, as `instantiate` does.
     void preload() const;
+    /// Compiles these one a frame from the next frame on, so that the first of each to be made costs its frame
+    /// less. One that is missing or malformed is reported when it is made, as it would be without this.
+    static void preloadOverFrames(std::vector<Template> templates);
+    /// Compiles the next of those; the frame loop calls this once a frame.
+    static void preloadNext();
 
     /// A new tree, last among the parent's children; what is active in it has woken when the call returns.
     Ref<SceneObject> instantiate(const Ref<SceneObject>& parent = {}) const;

@@ -34,6 +34,11 @@ public:
     /// A named input of the `Material` that draws it: a property declared on the node.
     void setMaterial(const char* property, const SceneValue& value) { object()->set(property, value); }
 
+    /// Hands the pictures that were made or shown in this frame and are visible now to QML, which reads the first
+    /// picture from a file off the main thread and shows it a frame or two later. A picture that is never shown is
+    /// never read. The frame loop calls this at the end of each frame.
+    static void readShownPictures();
+
 protected:
     void bind(Binder& scene) override;
     void onEnable() override;
@@ -41,8 +46,14 @@ protected:
 
 private:
     void takeSpriteFromScene();
+    void awaitShowing();
+    bool isShowing() const;
+    void writeUrl();
 
     Sprite m_sprite;
+    /// Whether QML has the sprite's address, and with it the picture.
+    bool m_read = false;
+    bool m_awaitingShowing = false;
 };
 
 } // namespace tindral

@@ -17,4 +17,10 @@ protected:
     void bind(Binder& scene) override;
 };
 
+/// Fades a group that a template may leave out.
+inline void setAlphaIfPresent(const Ref<OpacityGroup>& group, float alpha) {
+    if (group)
+        group->setAlpha(alpha);
+}
+
 } // namespace tindral

@@ -4,6 +4,7 @@
 #include "engine/assets/Sprite.h"
 
 #include <QColor>
+#include <QUrl>
 
 namespace tindral::richText {
 
@@ -31,7 +32,12 @@ std::optional<std::string> spriteTag(const std::string& name, float height) {
     const Sprite sprite = Sprite::find(name);
     if (!sprite)
         return std::nullopt;
-    return fmt::format(R"(<img src="{}" width="{:.0f}" height="{:.0f}" align="middle">)", sprite.url(),
+    // A text document draws the decoded picture itself, which the pictures' own address keeps only until the texture
+    // has it.
+    const std::string address =
+        sprite.pixels().empty() ? QUrl::fromLocalFile(QString::fromStdString(sprite.file())).toEncoded().toStdString()
+                                : sprite.url();
+    return fmt::format(R"(<img src="{}" width="{:.0f}" height="{:.0f}" align="middle">)", address,
                        height * sprite.width() / sprite.height(), height);
 }
 

@@ -10,11 +10,6 @@
 namespace quorvel {
 namespace {
 
-void showIfPresent(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
 void writeIfPresent(const Ref<Text>& label, std::string_view text) {
     if (label)
         label->setPlainText(text);
@@ -44,7 +39,7 @@ void AvatarGameOverViewModel::Show() {
 }
 
 void AvatarGameOverViewModel::SetDefault() {
-    showIfPresent(m_rematchButton, false);
+    setActiveIfPresent(m_rematchButton, false);
     SetAvatarPriceDetailsEnabled(false);
     SetAvatarStatusEnabled(false);
     if (m_playerData) {
@@ -90,11 +85,11 @@ void AvatarGameOverViewModel::SetAvatarRewardText(std::string_view) {
 }
 
 void AvatarGameOverViewModel::EnableAvatarPrizeDetails(bool enable) const {
-    showIfPresent(m_avatarPrizeDetailsContainer, enable);
+    setActiveIfPresent(m_avatarPrizeDetailsContainer, enable);
 }
 
 void AvatarGameOverViewModel::EnableAvatarStatus(bool enable) const {
-    showIfPresent(m_avatarStatusDetailsContainer, enable);
+    setActiveIfPresent(m_avatarStatusDetailsContainer, enable);
 }
 
 void AvatarGameOverViewModel::SetAvatarPriceDetailsEnabled(bool enabled) {
@@ -130,11 +125,11 @@ void GameOverCalloutAvatarViewModel::HideAllCallouts() const {
 }
 
 void GameOverCalloutAvatarViewModel::ShowPlayer1Callout(bool show) const {
-    showIfPresent(m_player1Callout, show);
+    setActiveIfPresent(m_player1Callout, show);
 }
 
 void GameOverCalloutAvatarViewModel::ShowPlayer2Callout(bool show) const {
-    showIfPresent(m_player2Callout, show);
+    setActiveIfPresent(m_player2Callout, show);
 }
 
 void GameOverCalloutAvatarViewModel::UpdatePlayer1Text(std::string_view text) const {

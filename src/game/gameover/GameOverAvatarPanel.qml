@@ -10,7 +10,7 @@ Node {
     readonly property alias portrait: showcase
 
     implicitWidth: 560
-    implicitHeight: 620
+    implicitHeight: 556
 
     Script {
         id: view
@@ -43,26 +43,27 @@ Node {
         objectName: "Showcase"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
-        size: 280
+        size: 300
     }
 
     Node {
         id: status
         objectName: "Status"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 404
+        y: 420
         width: parent.width - 2 * Theme.gap
-        height: 70
+        height: 92
         active: false
 
         Heading { id: statusLabel; objectName: "StatusText"; anchors.fill: parent; color: Theme.gold; fontSize: 60 }
     }
 
+    // Right under the name, in the place of the status line: the panel shows one of them at a time.
     Node {
         id: money
         objectName: "Money"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 490
+        y: 420
         width: 380
         height: 92
         active: false

@@ -134,17 +134,17 @@ Node {
             id: player
             objectName: "ResultPlayer"
             x: 150
-            y: 250
+            y: 268
         }
         GameOverAvatarPanel {
             id: opponent
             objectName: "ResultOpponent"
             x: parent.width - width - 150
-            y: 250
+            y: 268
         }
 
-        GameOverCallout { id: playerCallout; objectName: "PlayerCallout"; anchors.horizontalCenter: player.horizontalCenter; y: 196 }
-        GameOverCallout { id: opponentCallout; objectName: "OpponentCallout"; anchors.horizontalCenter: opponent.horizontalCenter; y: 196 }
+        GameOverCallout { id: playerCallout; objectName: "PlayerCallout"; anchors.horizontalCenter: player.horizontalCenter; y: player.y - 54 }
+        GameOverCallout { id: opponentCallout; objectName: "OpponentCallout"; anchors.horizontalCenter: opponent.horizontalCenter; y: opponent.y - 54 }
 
         GameOverPrizePot {
             id: pot

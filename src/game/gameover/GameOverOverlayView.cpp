@@ -47,11 +47,6 @@ void stopIfPresent(const Ref<Animator>& animator) {
         animator->stop();
 }
 
-void showIfPresent(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(GameOverOverlayView);
@@ -128,8 +123,8 @@ bool GameOverOverlayView::underWager() const {
 void GameOverOverlayView::Show() {
     AnalyticsManager::Instance().FirebaseInGameViewPostMatchPage();
     Reset();
-    showIfPresent(win_animation, false);
-    showIfPresent(lose_animation, false);
+    setActiveIfPresent(win_animation, false);
+    setActiveIfPresent(lose_animation, false);
     setActive(true);
     Initialize();
     if (!m_mediator)
@@ -181,7 +176,7 @@ void GameOverOverlayView::Show() {
     GameOverAnimationSequence1();
     if (m_prizePotTitleInfo)
         m_prizePotTitleInfo->setText(MessagesConfig::MSG_PRICES_PRIZEPOT());
-    showIfPresent(m_homeButton, true);
+    setActiveIfPresent(m_homeButton, true);
 
     if (const UserProfilePtr profile = UserProfileManager::getUserProfileManager().getUserProfile()) {
         const int played = profile->m_nEightBallGamesWon + profile->m_nEightBallGamesLost +
@@ -275,7 +270,7 @@ void GameOverOverlayView::RestLandingParticles() const {
     for (const auto& container :
          {m_particleContainer, m_player1ParticleContainer, m_player2ParticleContainer, m_prizePotParticleContainer,
           m_player1GlintContainer, m_player2GlintContainer, m_prizePotGlintContainer})
-        showIfPresent(container, false);
+        setActiveIfPresent(container, false);
     for (const auto& particles : {m_player1Particle, m_player2Particle})
         if (particles)
             particles->setEmitting(false);

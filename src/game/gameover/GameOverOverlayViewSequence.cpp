@@ -31,11 +31,6 @@ constexpr double hidePotAfterMs = 500;
 constexpr double houseFeeDelayMs = 1000;
 constexpr int particlesPerCoin = 3;
 
-void showIfPresent(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
 void setEmitting(const Ref<Particles>& particles, bool emitting) {
     if (particles)
         particles->setEmitting(emitting);
@@ -95,25 +90,25 @@ void GameOverOverlayView::GameOverAnimationSequence3() {
 
 // Sparks where a coin lands: on a player's panel, or on the pot for the house fee.
 void GameOverOverlayView::emitAt(bool player, bool pot) const {
-    showIfPresent(m_particleContainer, true);
+    setActiveIfPresent(m_particleContainer, true);
     if (pot) {
-        showIfPresent(m_player2ParticleContainer, false);
-        showIfPresent(m_player2GlintContainer, false);
+        setActiveIfPresent(m_player2ParticleContainer, false);
+        setActiveIfPresent(m_player2GlintContainer, false);
         if (m_prizePotGlint)
             m_prizePotGlint->stop();
         setEmitting(m_player1Particle, false);
         setEmitting(m_player2Particle, false);
         setEmitting(m_prizePotParticle, true);
-        showIfPresent(m_prizePotParticleContainer, true);
+        setActiveIfPresent(m_prizePotParticleContainer, true);
         if (m_prizePotParticle)
             m_prizePotParticle->emitNow(particlesPerCoin);
-        showIfPresent(m_prizePotGlintContainer, true);
+        setActiveIfPresent(m_prizePotGlintContainer, true);
         if (m_prizePotGlint)
             m_prizePotGlint->setTrigger("glinton");
         return;
     }
-    showIfPresent(m_prizePotParticleContainer, false);
-    showIfPresent(m_prizePotGlintContainer, false);
+    setActiveIfPresent(m_prizePotParticleContainer, false);
+    setActiveIfPresent(m_prizePotGlintContainer, false);
     setEmitting(m_prizePotParticle, false);
     const auto& glint = player ? m_player1Glint : m_player2Glint;
     const auto& particles = player ? m_player1Particle : m_player2Particle;
@@ -121,14 +116,14 @@ void GameOverOverlayView::emitAt(bool player, bool pot) const {
         glint->stop();
     setEmitting(particles, true);
     setEmitting(player ? m_player2Particle : m_player1Particle, false);
-    showIfPresent(player ? m_player1ParticleContainer : m_player2ParticleContainer, true);
+    setActiveIfPresent(player ? m_player1ParticleContainer : m_player2ParticleContainer, true);
     if (particles)
         particles->emitNow(particlesPerCoin);
-    showIfPresent(player ? m_player1GlintContainer : m_player2GlintContainer, true);
+    setActiveIfPresent(player ? m_player1GlintContainer : m_player2GlintContainer, true);
     if (glint)
         glint->setTrigger("glinton");
-    showIfPresent(player ? m_player2ParticleContainer : m_player1ParticleContainer, false);
-    showIfPresent(player ? m_player2GlintContainer : m_player1GlintContainer, false);
+    setActiveIfPresent(player ? m_player2ParticleContainer : m_player1ParticleContainer, false);
+    setActiveIfPresent(player ? m_player2GlintContainer : m_player1GlintContainer, false);
 }
 
 void GameOverOverlayView::SingleUnitDone(bool playerWin) {

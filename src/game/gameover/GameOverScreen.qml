@@ -56,109 +56,116 @@ Node {
         }
     }
 
+    // A screen taller than 16:9 keeps the result in its middle.
     Node {
-        id: winGlow
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -120
-        width: 760
-        height: 560
-        active: false
+        y: Math.max(0, (screen.height - 1080) / 2)
+        width: screen.width
+        height: 1080
 
-        Sunburst { anchors.fill: parent; opacity: 0.55 }
-    }
-    Node {
-        id: loseGlow
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 60
-        width: 900
-        height: 200
-        active: false
-
-        Rectangle { anchors.fill: parent; radius: height / 2; color: "#40223a6b" }
-    }
-    Heading {
-        id: status
-        objectName: "Status"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 84
-        width: 1200
-        height: 150
-        fontSize: 140
-        color: red.active ? Theme.quietText : Theme.gold
-    }
-
-    Repeater {
-        model: 2
-        delegate: Node {
-            required property int index
-            x: index === 0 ? 260 : screen.width - width - 260
-            y: 300
-            width: 520
+        Node {
+            id: winGlow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -120
+            width: 760
             height: 560
+            active: false
 
-            Panel { anchors.fill: parent }
+            Sunburst { anchors.fill: parent; opacity: 0.55 }
         }
-    }
-    AvatarCard {
-        id: playerCard
-        objectName: "ScreenPlayer"
-        x: 260 + (520 - width) / 2
-        y: 340
-        size: 240
-    }
-    AvatarCard {
-        id: opponentCard
-        objectName: "ScreenOpponent"
-        x: screen.width - 260 - 520 + (520 - width) / 2
-        y: 340
-        size: 240
-    }
-    Tag { id: playerWinner; objectName: "PlayerWinner"; x: 260 + (520 - width) / 2; y: 760; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
-    Tag { id: opponentWinner; objectName: "OpponentWinner"; x: screen.width - 260 - 520 + (520 - width) / 2; y: 760; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
+        Node {
+            id: loseGlow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 60
+            width: 900
+            height: 200
+            active: false
 
-    Node {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 500
-        width: 360
-        height: 150
-
-        Caption { width: parent.width; height: 44; fontSize: 32; term: "GAMEOVER_ENTRY_FEE" }
-        Well {
-            y: 54
-            width: parent.width
-            height: 88
-            radius: height / 2
-
-            Heading { id: fee; objectName: "EntryFee"; anchors.fill: parent; color: Theme.gold; fontSize: 58 }
+            Rectangle { anchors.fill: parent; radius: height / 2; color: "#40223a6b" }
         }
-    }
+        Heading {
+            id: status
+            objectName: "Status"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 84
+            width: 1200
+            height: 150
+            fontSize: 140
+            color: red.active ? Theme.quietText : Theme.gold
+        }
 
-    Body {
-        id: countdown
-        objectName: "ScreenCountdown"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 900
-        width: 600
-        height: 56
-        fontSize: 36
-        color: Theme.quietText
-    }
-    Node {
-        x: screen.width / 2 - width - Theme.gap
-        y: 966
-        width: 380
-        height: Theme.buttonHeight
+        Repeater {
+            model: 2
+            delegate: Node {
+                required property int index
+                x: index === 0 ? 260 : screen.width - width - 260
+                y: 290
+                width: 520
+                height: 510
 
-        OpacityGroup { id: continueGroup }
-        SecondaryButton { id: continueButton; objectName: "ScreenContinue"; anchors.fill: parent; icon: "glyph_home"; term: "GEN_CONTINUE"; onClicked: view.call("OnClickContinue") }
-    }
-    Node {
-        x: screen.width / 2 + Theme.gap
-        y: 966
-        width: 380
-        height: Theme.buttonHeight
+                Panel { anchors.fill: parent }
+            }
+        }
+        AvatarCard {
+            id: playerCard
+            objectName: "ScreenPlayer"
+            x: 260 + (520 - width) / 2
+            y: 318
+            size: 300
+        }
+        AvatarCard {
+            id: opponentCard
+            objectName: "ScreenOpponent"
+            x: screen.width - 260 - 520 + (520 - width) / 2
+            y: 318
+            size: 300
+        }
+        Tag { id: playerWinner; objectName: "PlayerWinner"; x: 260 + (520 - width) / 2; y: 708; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
+        Tag { id: opponentWinner; objectName: "OpponentWinner"; x: screen.width - 260 - 520 + (520 - width) / 2; y: 708; tone: Theme.gold; term: "GAMEOVER_WINNER"; active: false }
 
-        OpacityGroup { id: rematchGroup }
-        PrimaryButton { id: rematchButton; objectName: "ScreenRematch"; anchors.fill: parent; icon: "glyph_refresh"; term: "GAMEOVER_REMATCH"; onClicked: view.call("OnClickRematch") }
+        Node {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 470
+            width: 360
+            height: 150
+
+            Caption { width: parent.width; height: 44; fontSize: 32; term: "GAMEOVER_ENTRY_FEE" }
+            Well {
+                y: 54
+                width: parent.width
+                height: 88
+                radius: height / 2
+
+                Heading { id: fee; objectName: "EntryFee"; anchors.fill: parent; color: Theme.gold; fontSize: 58 }
+            }
+        }
+
+        Body {
+            id: countdown
+            objectName: "ScreenCountdown"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 900
+            width: 600
+            height: 56
+            fontSize: 36
+            color: Theme.quietText
+        }
+        Node {
+            x: screen.width / 2 - width - Theme.gap
+            y: 966
+            width: 380
+            height: Theme.buttonHeight
+
+            OpacityGroup { id: continueGroup }
+            SecondaryButton { id: continueButton; objectName: "ScreenContinue"; anchors.fill: parent; icon: "glyph_home"; term: "GEN_CONTINUE"; onClicked: view.call("OnClickContinue") }
+        }
+        Node {
+            x: screen.width / 2 + Theme.gap
+            y: 966
+            width: 380
+            height: Theme.buttonHeight
+
+            OpacityGroup { id: rematchGroup }
+            PrimaryButton { id: rematchButton; objectName: "ScreenRematch"; anchors.fill: parent; icon: "glyph_refresh"; term: "GAMEOVER_REMATCH"; onClicked: view.call("OnClickRematch") }
+        }
     }
 }

@@ -25,24 +25,11 @@
 namespace quorvel {
 namespace {
 
-constexpr float musicFadeSeconds = 0.5F;
-
-void showIfPresent(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
-void fade(const Ref<OpacityGroup>& group, float alpha) {
-    if (group)
-        group->setAlpha(alpha);
-}
-
 void showPlayer(const Ref<AvatarView>& view, const std::shared_ptr<vOPlayerData>& player) {
     if (!view || !player)
         return;
     view->SetPlayerData(player);
-    view->SetAvatar(player->PlayerSpriteImage ? player->PlayerSpriteImage
-                                              : AvatarLibrary::getAvatarLibrary().getAvatar(player->AvatarId));
+    view->SetAvatar(AvatarLibrary::getAvatarLibrary().pictureOf(*player));
 }
 
 } // namespace
@@ -122,14 +109,15 @@ void GameOverScreenView::onUpdate() {
     const std::optional<int> seconds = m_timer.tick();
     if (!seconds)
         return;
-    m_countDownInfo->setText(fmt::format("Remaining Time: {}", *seconds));
+    m_countDownInfo->setText(QuorvelLocalization::Translate("GAMEOVER_REMAINING_TIME", "Remaining Time: ", true) +
+                             std::to_string(*seconds));
     if (*seconds <= 0)
         EnableRematchButton(false);
 }
 
 void GameOverScreenView::EnableRematchButton(bool value) const {
     const bool enabled = m_rematchEnabled && value;
-    fade(m_rematchCanvasGroup, enabled ? 1 : BTN_ALPHA);
+    setAlphaIfPresent(m_rematchCanvasGroup, enabled ? 1 : BTN_ALPHA);
     m_rematchBtn->setInteractable(enabled);
 }
 
@@ -155,22 +143,22 @@ void GameOverScreenView::OnReceivedGameResults(bool didWin, bool returnToGame) {
 
 void GameOverScreenView::SetWin() const {
     m_statusText->setText(MessagesConfig::MSG_YOU_WIN());
-    showIfPresent(m_playerOneStatus, true);
-    showIfPresent(m_playerTwoStatus, false);
+    setActiveIfPresent(m_playerOneStatus, true);
+    setActiveIfPresent(m_playerTwoStatus, false);
     showGlows(false, true, false);
 }
 
 void GameOverScreenView::SetLose() const {
     m_statusText->setText(QuorvelLocalization::Translate("GAMEOVER_YOU_LOSE", "YOU LOSE!"));
-    showIfPresent(m_playerOneStatus, false);
-    showIfPresent(m_playerTwoStatus, true);
+    setActiveIfPresent(m_playerOneStatus, false);
+    setActiveIfPresent(m_playerTwoStatus, true);
     showGlows(true, false, true);
 }
 
 void GameOverScreenView::showGlows(bool red, bool win, bool lose) const {
-    showIfPresent(m_redOverlay, red);
-    showIfPresent(m_winGlowUnderText, win);
-    showIfPresent(m_loseGlowUnderText, lose);
+    setActiveIfPresent(m_redOverlay, red);
+    setActiveIfPresent(m_winGlowUnderText, win);
+    setActiveIfPresent(m_loseGlowUnderText, lose);
 }
 
 void GameOverScreenView::StartAnimationAndAudio() const {
@@ -192,7 +180,7 @@ void GameOverScreenView::OnClickRematch() {
     StopTimer();
     EnableRematchButton(false);
     m_continueBtn->setInteractable(false);
-    fade(m_continueCanvasGroup, BTN_ALPHA);
+    setAlphaIfPresent(m_continueCanvasGroup, BTN_ALPHA);
     QuorvelLogger::Log("ReturnToGameFlag {}", m_returnToGameFlag);
     if (!m_returnToGameFlag)
         return;
@@ -206,21 +194,14 @@ void GameOverScreenView::OnClickRematch() {
 
 void GameOverScreenView::SwitchToGame() {
     QuorvelLogger::Log("Switch to Game!");
-    if (PreloaderManager::IsGameSceneLoaded())
-        PreloaderManager::TurnOnAllValidObjectsInGameScene();
-    else
-        PreloaderManager::Instance().LoadScene(PreloaderManager::gameScene);
-    PreloaderManager::DisableLoadedSceneObjects(PreloaderManager::applicationSceneName);
+    PreloaderManager::ReturnToGameScene();
     setActive(false);
-    AudioManager& audio = AudioManager::Instance();
-    for (const char* music : {"bgm_background1", "bgm_gameover_win", "bgm_gameover_lose"})
-        if (audio.IsAudioPlaying(music))
-            audio.StopWithFade(music, musicFadeSeconds);
+    AudioManager::Instance().StopMenuAndResultMusic();
 }
 
 void GameOverScreenView::Reset() {
-    fade(m_rematchCanvasGroup, 1);
-    fade(m_continueCanvasGroup, 1);
+    setAlphaIfPresent(m_rematchCanvasGroup, 1);
+    setAlphaIfPresent(m_continueCanvasGroup, 1);
     showGlows(false, false, false);
     m_returnToGameFlag = false;
     m_rematchEnabled = true;

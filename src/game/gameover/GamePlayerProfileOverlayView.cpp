@@ -35,8 +35,7 @@ void GamePlayerProfileOverlayView::showRecord(const std::shared_ptr<vOPlayerData
     m_data = record;
     if (!record)
         return;
-    const Sprite picture = record->PlayerSpriteImage ? record->PlayerSpriteImage
-                                                     : AvatarLibrary::getAvatarLibrary().getAvatar(record->AvatarId);
+    const Sprite picture = AvatarLibrary::getAvatarLibrary().pictureOf(*record);
     m_avatarView->SetAvatar(picture ? picture : Sprite::named("avatar_unknown"));
 }
 

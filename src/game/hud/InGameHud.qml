@@ -16,6 +16,8 @@ Node {
     readonly property alias switchCueContainer: cueHolder
     // What a screen taller than 16:9 has to spare above the table, and as much below it.
     readonly property real slack: (height - 1080) / 2
+    // The band between the top of the safe area and the table, which grows with the slack.
+    readonly property real barRoom: 150 + slack * 0.4
 
     objectName: "InGameHud"
     anchors.fill: parent
@@ -76,12 +78,15 @@ Node {
             property Item m_spinSelectionView: spinButton
         }
 
+        // Where the band is too low for the plates and a margin above and below them, they shrink a little.
         Node {
             id: normal
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
+            y: 8
             width: 1614
             height: 144
+            transformOrigin: Item.Top
+            scale: Math.min(1, (hud.barRoom - 2 * y) / height)
 
             PlayerPanel {
                 id: player
@@ -110,12 +115,17 @@ Node {
         ArcadeHud {
             id: arcade
             anchors.fill: normal
+            transformOrigin: Item.Top
+            scale: normal.scale
             active: false
         }
 
+        // Between the plates, and shrunk with them.
         TurnBanner {
             id: banner
             anchors.centerIn: normal
+            anchors.verticalCenterOffset: -(1 - normal.scale) * normal.height / 2
+            scale: normal.scale
             active: false
         }
 

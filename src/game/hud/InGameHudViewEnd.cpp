@@ -19,8 +19,6 @@ constexpr int standardRematchSeconds = 10;
 constexpr int resultDelay = 2000;
 constexpr int finalEffectTime = 6000;
 constexpr int resultDelayAfterEffect = 500;
-constexpr float musicFadeSeconds = 0.5F;
-
 // The registry's entry under its name is the mediator's.
 const std::shared_ptr<GameOverScreenViewModel>& resultScreenModel() {
     return GameOverScreenViewModel::current();
@@ -169,17 +167,10 @@ void InGameHudView::GotoGameOver() {
 }
 
 void InGameHudView::SwitchToGame() {
-    if (PreloaderManager::IsGameSceneLoaded())
-        PreloaderManager::TurnOnAllValidObjectsInGameScene();
-    else
-        PreloaderManager::Instance().LoadScene(PreloaderManager::gameScene);
-    PreloaderManager::DisableLoadedSceneObjects(PreloaderManager::applicationSceneName);
+    PreloaderManager::ReturnToGameScene();
     setActive(false);
 
-    AudioManager& audio = AudioManager::Instance();
-    for (const char* music : {"bgm_background1", "bgm_gameover_win", "bgm_gameover_lose"})
-        if (audio.IsAudioPlaying(music))
-            audio.StopWithFade(music, musicFadeSeconds);
+    AudioManager::Instance().StopMenuAndResultMusic();
 }
 
 // The full-screen result

@@ -4,6 +4,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "game/model/player/UserProfile.h"
 #include "game/model/player/UserProfileManager.h"
+#include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
 
@@ -34,6 +35,10 @@ AvatarLibrary::AvatarLibrary() {
 Sprite AvatarLibrary::getAvatar(std::int64_t avatarID) const {
     const auto found = m_cAvatarMap.find(avatarID);
     return found == m_cAvatarMap.end() ? Sprite() : found->second;
+}
+
+Sprite AvatarLibrary::pictureOf(const vOPlayerData& player) const {
+    return player.PlayerSpriteImage ? player.PlayerSpriteImage : getAvatar(player.AvatarId);
 }
 
 void AvatarLibrary::setAvatar(std::int64_t avatarID) {

@@ -8,6 +8,8 @@
 
 namespace quorvel {
 
+struct vOPlayerData;
+
 class AvatarLibrary {
 public:
     static AvatarLibrary& getAvatarLibrary();
@@ -15,6 +17,8 @@ public:
 
     /// Empty for an unknown id.
     Sprite getAvatar(std::int64_t avatarID) const;
+    /// The player's own picture, or else the one of their avatar id.
+    Sprite pictureOf(const vOPlayerData& player) const;
     void setAvatar(std::int64_t avatarID);
 
 private:

@@ -110,6 +110,14 @@ void AudioManager::StopWithFade(std::string_view clipName, float fadeDuration) {
     }
 }
 
+void AudioManager::StopMenuAndResultMusic() {
+    using namespace std::string_view_literals;
+    constexpr float fade = 0.5F;
+    for (const std::string_view music : {m_defaultBGM, "bgm_gameover_win"sv, "bgm_gameover_lose"sv})
+        if (IsAudioPlaying(music))
+            StopWithFade(music, fade);
+}
+
 void AudioManager::PlayMenuBGM() {
     if (const Channel* matchMusic = find(m_defaultGameBGM); !matchMusic || !matchMusic->isPlayingOn())
         PlayWithFadeInBgm(m_defaultBGM, true, musicFade);

@@ -38,6 +38,8 @@ public:
     void PlayGameBGM() { PlayWithFadeInBgm(m_defaultGameBGM, true, musicFade); }
     void StopMenuBGM() { StopWithFade(m_defaultBGM, musicFade); }
     void StopGameBGM() { StopWithFade(m_defaultGameBGM, musicFade); }
+    /// On the way back to the table for a rematch: the menu's music and the result's, in half a second.
+    void StopMenuAndResultMusic();
 
     /// Changes the speed of a pitchable clip but not its pitch.
     void SetTempo(std::string_view clipName, float tempo);

@@ -137,6 +137,14 @@ void PreloaderManager::TurnOnAllValidObjectsInGameScene() {
     switchRoots(Scenes::byBuildIndex(gameScene), true);
 }
 
+void PreloaderManager::ReturnToGameScene() {
+    if (IsGameSceneLoaded())
+        TurnOnAllValidObjectsInGameScene();
+    else
+        Instance().LoadScene(gameScene);
+    DisableLoadedSceneObjects(applicationSceneName);
+}
+
 void PreloaderManager::switchGameCamera(bool on) const {
     if (GameCamera) {
         GameCamera->setActive(on);

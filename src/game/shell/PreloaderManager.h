@@ -31,6 +31,8 @@ public:
     /// Readies a game scene that is still in memory for the next match.
     void EnableGameScene();
     static void TurnOnAllValidObjectsInGameScene();
+    /// For a rematch: shows the game scene, loading it first if it is not, and hides the application scene's objects.
+    static void ReturnToGameScene();
     void SetCameraToGame() const;
     void FindGameCamera();
     /// Also has the match load its table and cue.

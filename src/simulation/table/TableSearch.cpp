@@ -66,7 +66,7 @@ std::optional<Contact> Table::findFirstCollision(double horizon) {
 std::optional<Contact> Table::findFirstCollisionBall(LogicalBall& ball, double horizon) {
     Search search{horizon, {}};
     if (ball.isInPlay()) {
-        for (auto i = static_cast<std::size_t>(ball.m_nNumber + 1); i < m_cBalls.size(); ++i)
+        for (auto i = static_cast<std::size_t>(ball.m_nNumber) + 1; i < m_cBalls.size(); ++i)
             searchPair(ball, m_cBalls[i], search);
     }
     searchSurroundings(ball, search);

@@ -7,6 +7,8 @@
 
 #include <fmt/ranges.h>
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace drive {
@@ -47,14 +49,27 @@ std::string describe(std::vector<double> millis) {
                        millis.back());
 }
 
-/// What the kernel says the process holds in memory now, in MiB.
-double residentMebibytes() {
+/// A field of what the kernel says of the process's memory now, in MiB.
+double statusMebibytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(line.find_first_not_of(" \t", 6))) / 1024;
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stod(line.substr(line.find_first_not_of(" \t", field.size() + 1))) / 1024;
     }
     return 0;
+}
+
+/// What the C library's allocator hands out, and what it holds free, in MiB.
+std::pair<double, double> mallocMebibytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return {static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20),
+            static_cast<double>(info.fordblks) / (1 << 20)};
+}
+
+std::string describeMemory() {
+    const auto [used, free] = mallocMebibytes();
+    return fmt::format("{:.1f} MiB resident ({:.1f} anonymous, {:.1f} files), malloc {:.1f} in use and {:.1f} free",
+                       statusMebibytes("VmRSS"), statusMebibytes("RssAnon"), statusMebibytes("RssFile"), used, free);
 }
 
 } // namespace
@@ -78,9 +93,12 @@ DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time si
 
 DRIVER_COMMAND(Census, "census [NAME]", "print the live scene objects, subscriptions, QML items and resident memory") {
     const std::string name = arguments.empty() ? "census" : arguments.text();
-    fmt::print("{}: {} scene objects, {} subscriptions, {} items, {:.1f} MiB resident\n", name,
-               World::get().objectCount(), detail::EventCore::totalSubscriptions(), window::itemCount(),
-               residentMebibytes());
+    fmt::print("{}: {} scene objects, {} subscriptions, {} items, {}", name, World::get().objectCount(),
+               detail::EventCore::totalSubscriptions(), window::itemCount(), describeMemory());
+    // What is left once the script engine has collected its garbage and the allocator has given back what it can.
+    window::collectGarbage();
+    malloc_trim(0);
+    fmt::print("; after collecting {}\n", describeMemory());
 }
 
 } // namespace drive

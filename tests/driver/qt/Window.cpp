@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace drive::window {
@@ -103,6 +104,10 @@ std::vector<Element> drawnElements() {
     std::vector<Element> elements;
     collect(canvas, {{}, toVec2({canvas.width(), canvas.height()})}, 1, elements);
     return elements;
+}
+
+void collectGarbage() {
+    QtHost::get().qml().collectGarbage();
 }
 
 std::size_t itemCount() {

@@ -13,6 +13,8 @@ void isolate();
 std::vector<Element> drawnElements();
 /// Every item on the canvas, drawn or not.
 std::size_t itemCount();
+/// Lets the script engine collect its garbage now.
+void collectGarbage();
 /// From canvas units with y down to the engine's screen points.
 tindral::Vec2 toScreen(tindral::Vec2 point);
 

@@ -1,5 +1,6 @@
 #include "engine/SceneTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Particles.h"
@@ -123,6 +124,32 @@ TEST_F(Widgets, ParticlesReportReachingTheirTarget) {
     root->component<Particles>()->collided.add([&] { ++arrivals; });
     Application::stepSeconds(2);
     EXPECT_EQ(arrivals, 7);
+}
+
+TEST_F(Widgets, APictureIsReadOnlyOnceItHasBeenShownAtTheEndOfAFrame) {
+    build(
+        R"(Node { Picture { objectName: "shown" } Node { objectName: "tab"; active: false; Picture { objectName: "inTab" } }
+        Picture { objectName: "brief" } })");
+    const Sprite sprite = Sprite::fromPixels(1, 1, {{255, 0, 0, 255}});
+    for (const char* name : {"shown", "inTab", "brief"})
+        at(name)->component<Image>()->setSprite(sprite);
+    const auto url = [&](std::string_view name) { return at(name)->get("spriteUrl").text(); };
+    at("brief")->setActive(false);
+    EXPECT_EQ(url("shown"), "");
+
+    Application::step();
+    EXPECT_EQ(url("shown"), sprite.url());
+    EXPECT_EQ(url("inTab"), "");
+    EXPECT_EQ(url("brief"), "");
+
+    at("tab")->setActive(true);
+    Application::step();
+    EXPECT_EQ(url("inTab"), sprite.url());
+    // Once read it follows its sprite at once, also while hidden.
+    at("tab")->setActive(false);
+    const Sprite other = Sprite::fromPixels(1, 1, {{0, 0, 255, 255}});
+    at("inTab")->component<Image>()->setSprite(other);
+    EXPECT_EQ(url("inTab"), other.url());
 }
 
 } // namespace

@@ -19,7 +19,6 @@ namespace quorvel {
 namespace {
 
 using enum RawInput::Kind;
-using pool::logic::LogicalBall;
 
 class ShotRecorder : public ShotControlsListener {
 public:

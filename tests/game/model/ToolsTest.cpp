@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/scene/Template.h"
 #include "game/model/config/Head2HeadConfiguration.h"
 #include "game/model/config/MessagesConfig.h"
@@ -65,12 +66,28 @@ TEST(QuorvelTools, NumberAndWordTexts) {
         [](double number) { return AddCommaSeparator(number); },
         {{0, "0"}, {1000, "1,000"}, {-100, "-100"}, {1'234'567.25, "1,234,567.25"}, {0.1 + 0.2, "0.3"}});
     EXPECT_EQ(AddCommaSeparator(1234.5, false), "1,234.50");
-    expectTable<int>(GetSuperscript,
+    expectTable<int>([](int number) { return GetSuperscript(number); },
                      {{1, "st"}, {22, "nd"}, {103, "rd"}, {4, "th"}, {111, "th"}, {13, "th"}, {-1, "th"}});
     expectTable<const char*>(AddSpacesBeforeFirstUppercase,
                              {{"GoldPackBig", "Gold PackBig"}, {"gold", "gold"}, {"", ""}});
     expectTable<const char*>(CapitalizeFirst, {{"  gRAND MAÎTRE ", "Grand maître"}, {"épique", "Épique"}, {" ", ""}});
     expectTable<int>(VelmiskUtils::formatNumberNicely, {{9999, "9999"}, {15'999, "15K"}, {2'147'483'647, "2147M"}});
+}
+
+TEST(QuorvelTools, OrdinalSuffixesFollowTheLanguage) {
+    using enum Language;
+    const std::pair<std::pair<int, Language>, const char*> table[] = {
+        {{23, English}, "rd"}, {{23, German}, "."},  {{1, French}, "er"}, {{2, French}, "e"},
+        {{11, French}, "e"},   {{21, Spanish}, "º"}, {{3, Italian}, "º"}, {{1, Portuguese}, "º"},
+    };
+    for (const auto& [input, suffix] : table)
+        EXPECT_EQ(GetSuperscript(input.first, input.second), suffix) << input.first << " " << nameOf(input.second);
+
+    ASSERT_TRUE(Localization::setLanguage("German"));
+    const std::string german = GetSuperscript(23);
+    Localization::setLanguage("English");
+    EXPECT_EQ(german, ".");
+    EXPECT_EQ(GetSuperscript(23), "rd");
 }
 
 TEST(QuorvelTools, NamesAndTheirLimits) {

@@ -118,7 +118,7 @@ struct OfflineLounge : Test, Tracked {
     OfflineLounge() {
         ProductProvider::init(ProductProvider::LoadResourceTextfile());
         GameEnvironment::setLoungeCommunicator(std::make_shared<FakeLoungeCommunicator>());
-        Hub::ConnectionStatus.add(this, [this] { client()->sendLogin(0, 0, 0, "", "", 4012, 0); });
+        Hub::ConnectionStatus.add(this, [] { client()->sendLogin(0, 0, 0, "", "", 4012, 0); });
         client()->connectionOpen(FakeLoungeCommunicator::userProfileID);
     }
 

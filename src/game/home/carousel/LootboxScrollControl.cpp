@@ -21,7 +21,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ranges>
 
 namespace quorvel {
 
@@ -280,10 +279,11 @@ void LootboxScrollControl::MoveToHighestUnlockedLocation() {
         return;
 
     const int division = LeagueDataManager::Instance().GetDivisionId();
-    for (const Card& card : locationCardList | std::views::reverse) {
-        if (!card->IsSeasonRoom && card->LocationData()->RoomUnlockDivision <= division)
-            return scrollToCard(card);
-    }
+    const auto highest = std::find_if(locationCardList.rbegin(), locationCardList.rend(), [&](const Card& card) {
+        return !card->IsSeasonRoom && card->LocationData()->RoomUnlockDivision <= division;
+    });
+    if (highest != locationCardList.rend())
+        scrollToCard(*highest);
 }
 
 void LootboxScrollControl::scrollToCard(const Card& card) {

@@ -51,6 +51,13 @@ DialogFrame {
                 HorizontalLayout { spacing: Theme.gap; padding: 20; fitWidth: true }
             }
         }
+        Item {
+            anchors.fill: scroller
+            clip: true
+
+            ScrollHint { anchors.left: parent.left; mirrored: true; shown: cards.x < -1 }
+            ScrollHint { anchors.right: parent.right; shown: cards.x + cards.width > scroller.width + 1 }
+        }
 
         SecondaryButton {
             objectName: "Sort"

@@ -73,7 +73,7 @@ Node {
 
             Picture { width: 32; height: 32; sprite: "icon_xp" }
             Heading { id: level; objectName: "Level"; x: 36; height: 36; color: Theme.softText; fontSize: 34 }
-            Body { id: suffix; x: level.x + level.width + 1; y: 1; color: Theme.quietText; fontSize: 17 }
+            OrdinalSuffix { id: suffix; number: level; raisedY: 1; raisedColor: Theme.quietText; raisedSize: 17 }
         }
 
         RailPlaces {
@@ -102,7 +102,7 @@ Node {
 
         Picture { anchors.fill: parent; anchors.margins: -44; sprite: "fx_glow"; tint: ring.tone; opacity: 0.7 * panel.lit }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.night; border.color: Theme.outline; border.width: 2 }
-        DynamicAvatar { id: avatar; anchors.centerIn: parent; size: 130; opacity: panel.presence }
+        DynamicAvatar { id: avatar; objectName: "Face"; anchors.centerIn: parent; size: 130; opacity: panel.presence }
         TurnRing { id: ring; objectName: "Ring"; anchors.fill: parent; fill: 0 }
 
         Node {

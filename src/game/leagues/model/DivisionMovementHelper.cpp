@@ -35,7 +35,7 @@ Json toJson(const Entry& entry) {
 // A member that is missing is 0; one of the wrong kind throws.
 Entry fromJson(const Json& object) {
     const auto integer = [&](const char* name) {
-        const Json value = object.value(name, Json(0));
+        Json value = object.value(name, Json(0));
         if (!value.is_number_integer())
             throw std::invalid_argument(fmt::format("{} is not an integer", name));
         return value;

@@ -49,6 +49,7 @@ float capDegrees(float degrees) {
 
 TableUpdate TutorialBreak::rack() {
     std::vector<BallUpdate> balls;
+    balls.reserve(rackSpots.size());
     for (const auto& [x, y] : rackSpots)
         balls.emplace_back(x, y, LogicalBall::nSTATE_IN_PLAY, static_cast<int>(balls.size()));
     return {EightBallRules::nSTATE_BREAK,

@@ -116,7 +116,7 @@ bool GameScript::finishShot() {
 }
 
 bool GameScript::announceGroup(std::string_view foul) const {
-    const std::optional<int> group = ballGroupOf(rules(), m_ownIndex);
+    const int group = ballGroupOf(rules(), m_ownIndex).value_or(EightBallRules::nBALLS_NONE);
     if (m_ownGroupBeforeShot != EightBallRules::nBALLS_NONE ||
         (group != EightBallRules::nBALLS_SOLIDS && group != EightBallRules::nBALLS_STRIPED))
         return false;

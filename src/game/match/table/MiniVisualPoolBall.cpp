@@ -8,7 +8,7 @@ namespace quorvel {
 REGISTER_COMPONENT(MiniVisualPoolBall);
 
 Ref<MiniVisualPoolBall> MiniVisualPoolBall::create(const Ref<SceneObject>& parent, int ballNumber, float diameter) {
-    const auto ball = Template("MiniPoolBall").instantiate<MiniVisualPoolBall>(parent);
+    auto ball = Template("MiniPoolBall").instantiate<MiniVisualPoolBall>(parent);
     ball->init(parent, ballNumber, diameter);
     return ball;
 }

@@ -4,6 +4,7 @@
 #include "base/Tracked.h"
 #include "engine/assets/Sprite.h"
 #include "game/model/tools/DateTime.h"
+#include "game/model/tools/Language.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,8 +62,10 @@ std::string FormatAgo(std::int64_t timestampMs, std::optional<std::int64_t> nowM
 std::string AddCommaSeparator(double number, bool withoutTrail = true);
 /// "1.5K", "2M" or "2.1B". The unit is chosen before rounding, so 999,999 is "1000K".
 std::string FormatNumberWithSuffix(std::int64_t number);
-/// The ordinal suffix alone: "st", "nd", "rd" or "th".
+/// The ordinal suffix alone, in the current language: "st", "nd", "rd" or "th" in English.
 std::string GetSuperscript(int number);
+/// "." in German, "er" or "e" in French, "º" in Spanish, Italian and Portuguese.
+std::string GetSuperscript(int number, Language language);
 std::string AddSpacesBeforeFirstUppercase(std::string_view text);
 /// Trimmed, with the first letter in upper and all others in lower case.
 std::string CapitalizeFirst(std::string_view input);

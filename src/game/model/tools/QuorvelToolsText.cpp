@@ -2,6 +2,7 @@
 #include "game/chat/EmojiId.h"
 #include "game/model/config/GameIDs.h"
 #include "game/model/config/MessagesConfig.h"
+#include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
 
 #include <fmt/core.h>
@@ -85,7 +86,23 @@ std::string QuorvelTools::FormatNumberWithSuffix(std::int64_t number) {
 }
 
 std::string QuorvelTools::GetSuperscript(int number) {
+    return GetSuperscript(number, ToEnum(QuorvelLocalization::GetCurrentLanguage(), Language::English));
+}
+
+std::string QuorvelTools::GetSuperscript(int number, Language language) {
     static constexpr std::array suffixes{"th", "st", "nd", "rd"};
+    switch (language) {
+    case Language::German:
+        return ".";
+    case Language::French:
+        return number == 1 ? "er" : "e";
+    case Language::Spanish:
+    case Language::Italian:
+    case Language::Portuguese:
+        return "º";
+    case Language::English:
+        break;
+    }
     const int digit = number % 10;
     const bool isTeen = number % 100 / 10 == 1;
     return isTeen || digit < 0 || digit >= std::ssize(suffixes) ? "th" : suffixes.at(digit);

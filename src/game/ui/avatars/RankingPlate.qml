@@ -22,11 +22,11 @@ Node {
         anchors.verticalCenter: parent.verticalCenter
         fontSize: plate.height * 0.76
     }
-    Body {
+    OrdinalSuffix {
         id: suffix
-        anchors.left: number.right
-        y: plate.height * 0.12
-        color: Theme.gold
-        fontSize: plate.height * 0.42
+        number: plate.number
+        raisedY: plate.height * 0.12
+        raisedColor: Theme.gold
+        raisedSize: plate.height * 0.42
     }
 }

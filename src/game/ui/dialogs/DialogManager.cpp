@@ -34,7 +34,13 @@ void DialogManager::bind(Binder& scene) {
 }
 
 void DialogManager::onWake() {
-    becomeLastingInstance(*this);
+    if (!becomeLastingInstance(*this))
+        return;
+    // As the popups do: a dialog's first opening then makes it from a compiled template.
+    std::vector<Template> templates;
+    for (int id = 1; !nameOf(DialogId(id)).empty(); ++id)
+        templates.emplace_back(std::string(nameOf(DialogId(id))));
+    Template::preloadOverFrames(std::move(templates));
 }
 
 void DialogManager::onUpdate() {

@@ -62,6 +62,7 @@ QtObject {
 
     // For plain Image items, which are decoration and no scene objects.
     function spriteUrl(name: string): url {
-        return Qt.resolvedUrl("../../sprites/" + name + ".png");
+        // Read by the engine's picture provider, which keeps no decoded copy beside the texture.
+        return "image://picture/" + Qt.resolvedUrl("../../sprites/" + name + ".png");
     }
 }

@@ -8,6 +8,7 @@
 #include "game/hud/MatchExit.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/records/vOPlayerData.h"
+#include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/profile/AvatarLibrary.h"
@@ -17,20 +18,6 @@
 #include <cmath>
 
 namespace quorvel {
-namespace {
-
-void showIfPresent(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-
-void fade(const Ref<OpacityGroup>& group, float alpha) {
-    if (group)
-        group->setAlpha(alpha);
-}
-
-} // namespace
-
 REGISTER_COMPONENT(GameOverPopup);
 
 void GameOverPopup::bind(Binder& scene) {
@@ -95,7 +82,7 @@ void GameOverPopup::OnEnableOrDisabledRematchButton(bool value) {
 
 void GameOverPopup::EnableRematchButton(bool value) const {
     const bool enabled = m_rematchEnabled && value;
-    fade(m_rematchCanvasGroup, enabled ? 1 : BTN_ALPHA);
+    setAlphaIfPresent(m_rematchCanvasGroup, enabled ? 1 : BTN_ALPHA);
     m_rematchBtn->setInteractable(enabled);
 }
 
@@ -110,27 +97,25 @@ void GameOverPopup::OnReceivedGameResults(bool didWin, bool returnToGame) {
 }
 
 void GameOverPopup::SetWin() const {
-    showIfPresent(m_bgWin, true);
-    showIfPresent(m_bgLose, false);
-    showIfPresent(m_prizeDetails, true);
-    showIfPresent(m_avatarHolder, true);
+    setActiveIfPresent(m_bgWin, true);
+    setActiveIfPresent(m_bgLose, false);
+    setActiveIfPresent(m_prizeDetails, true);
+    setActiveIfPresent(m_avatarHolder, true);
     const std::int64_t pot = 2 * std::int64_t{m_mediator->GetPrizePot()};
     if (m_prizeInfo)
         m_prizeInfo->setText(fmt::format("{} <sprite name=smallCoin>",
                                          QuorvelTools::FormatNumberWithSuffix(pot - m_mediator->RakeAmount)));
     if (const auto& winner = m_mediator->GetPlayerOneData(); winner && m_avatarView) {
         m_avatarView->SetPlayerData(winner);
-        m_avatarView->SetAvatar(winner->PlayerSpriteImage
-                                    ? winner->PlayerSpriteImage
-                                    : AvatarLibrary::getAvatarLibrary().getAvatar(winner->AvatarId));
+        m_avatarView->SetAvatar(AvatarLibrary::getAvatarLibrary().pictureOf(*winner));
     }
 }
 
 void GameOverPopup::SetLose() const {
-    showIfPresent(m_bgWin, false);
-    showIfPresent(m_bgLose, true);
-    showIfPresent(m_prizeDetails, false);
-    showIfPresent(m_avatarHolder, false);
+    setActiveIfPresent(m_bgWin, false);
+    setActiveIfPresent(m_bgLose, true);
+    setActiveIfPresent(m_prizeDetails, false);
+    setActiveIfPresent(m_avatarHolder, false);
 }
 
 void GameOverPopup::StartTimer() {
@@ -145,7 +130,8 @@ void GameOverPopup::onUpdate() {
     const std::optional<int> seconds = m_timer.tick();
     if (!seconds)
         return;
-    showCountdown(fmt::format("<color=#CCCCFF>Confirm in: </color> <color=#f9ce00>{}</color>", *seconds));
+    showCountdown(fmt::format("<color=#CCCCFF>{}</color> <color=#f9ce00>{}</color>",
+                              QuorvelLocalization::Translate("GAMEOVER_CONFIRM_IN", "Confirm in: ", true), *seconds));
     if (*seconds <= 0)
         EnableRematchButton(false);
 }
@@ -185,11 +171,11 @@ void GameOverPopup::OnClickRematch() {
 }
 
 void GameOverPopup::Reset() {
-    fade(m_continueCanvasGroup, 1);
-    fade(m_rematchCanvasGroup, 1);
+    setAlphaIfPresent(m_continueCanvasGroup, 1);
+    setAlphaIfPresent(m_rematchCanvasGroup, 1);
     m_rematchEnabled = true;
     for (const auto& part : {m_bgWin, m_bgLose, m_prizeDetails, m_avatarHolder})
-        showIfPresent(part, false);
+        setActiveIfPresent(part, false);
     StopTimer();
 }
 

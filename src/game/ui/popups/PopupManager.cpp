@@ -21,6 +21,11 @@ void PopupManager::onWake() {
         return;
     applicationModel().BroadCastPopupAction.add(this, &PopupManager::OnReceivePopupSignal);
     GameOverMediator = quorvel::GameOverMediator::shared();
+    // A popup is made from its template when it first opens; compiled beforehand, that frame costs less.
+    std::vector<Template> templates;
+    for (int id = 1; !nameOf(PopupId(id)).empty(); ++id)
+        templates.emplace_back(std::string(nameOf(PopupId(id))));
+    Template::preloadOverFrames(std::move(templates));
 }
 
 void PopupManager::onStart() {

@@ -41,7 +41,9 @@ PopupFrame {
 
         Rectangle { anchors.fill: parent; radius: 28; color: "#33100a1e" }
         Heading { anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: parent.width; height: 100; fontSize: 96; color: Theme.quietText; term: "GAMEOVER_YOU_LOSE" }
-        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -40; width: 220; height: 220; sprite: "popup_ball_blue"; opacity: 0.7 }
+        // The place where a winner stands holds the rack that got away, in a cold light.
+        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -30; width: 600; height: 600; sprite: "fx_glow"; tint: Theme.blue; opacity: 0.45 }
+        Picture { anchors.centerIn: parent; anchors.verticalCenterOffset: -30; width: 360; height: 360; sprite: "popup_ball_blue"; opacity: 0.85 }
     }
 
     Node {

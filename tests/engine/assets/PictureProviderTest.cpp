@@ -1,0 +1,78 @@
+#include "engine/qt/QtHost.h"
+#include "support/TemporaryFolder.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickTextureFactory>
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+namespace tindral {
+namespace {
+
+// A picture file of 8 by 4 pixels: red on the left half, half-transparent blue on the right.
+QString writePicture(const TemporaryFolder& folder) {
+    QImage image(8, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            image.setPixelColor(x, y, QColor(0, 0, 255, 128));
+    const QString file = QString::fromStdString((folder.path() / "picture.png").string());
+    EXPECT_TRUE(image.save(file));
+    return file;
+}
+
+QQuickImageProvider& pictures() {
+    return *dynamic_cast<QQuickImageProvider*>(QtHost::get().qml().imageProvider(QStringLiteral("picture")));
+}
+
+TEST(PictureProvider, ReadsAFileNoLargerThanAskedAndKeepsItsProportions) {
+    const TemporaryFolder folder;
+    const QString address = QUrl::fromLocalFile(writePicture(folder)).toString();
+    struct Case {
+        QSize requested;
+        QSize read;
+    };
+    for (const auto& [requested, read] :
+         {Case{{}, {8, 4}}, Case{{4, 0}, {4, 2}}, Case{{0, 1}, {2, 1}}, Case{{2, 2}, {2, 1}}, Case{{16, 16}, {8, 4}}}) {
+        QSize size;
+        const std::unique_ptr<QQuickTextureFactory> factory(pictures().requestTexture(address, &size, requested));
+        ASSERT_TRUE(factory) << requested.width() << "x" << requested.height();
+        EXPECT_EQ(size, read) << requested.width() << "x" << requested.height();
+        EXPECT_EQ(factory->textureSize(), read);
+        EXPECT_EQ(factory->image().size(), read);
+        EXPECT_EQ(factory->textureByteCount(), read.width() * read.height() * 4);
+    }
+}
+
+TEST(PictureProvider, KeepsThePixelsOfTheFileUntilItsTextureHasThem) {
+    const TemporaryFolder folder;
+    QSize size;
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        pictures().requestTexture(QUrl::fromLocalFile(writePicture(folder)).toString(), &size, {}));
+    ASSERT_TRUE(factory);
+    const QImage image = factory->image();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+    const QColor blue = image.pixelColor(6, 2);
+    EXPECT_EQ(blue.blue(), 255);
+    EXPECT_NEAR(blue.alpha(), 128, 1);
+
+    delete factory->createTexture(&QtHost::get().window());
+    EXPECT_TRUE(factory->image().isNull());
+    EXPECT_EQ(factory->textureSize(), QSize(8, 4));
+}
+
+TEST(PictureProvider, GivesNothingForAMissingFile) {
+    const TemporaryFolder folder;
+    QSize size;
+    EXPECT_EQ(
+        pictures().requestTexture(
+            QUrl::fromLocalFile(QString::fromStdString((folder.path() / "none.png").string())).toString(), &size, {}),
+        nullptr);
+}
+
+} // namespace
+} // namespace tindral
