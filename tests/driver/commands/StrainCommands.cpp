@@ -28,8 +28,12 @@ constexpr double strokeSeconds = 0.3;
 
 /// The gold that each player has before an online game; enough for the dearest table that the second room offers.
 constexpr int goldBeforeGame = 2500;
-/// The longest an online game may take, in game seconds. Missed turns end even an idle one in some three minutes.
-constexpr double longestGame = 900;
+/// How long both players shoot at random, in game seconds. Such shots pot few balls, so that a game played out by them
+/// alone can last a quarter of an hour and more.
+constexpr double longestPlay = 600;
+/// How long a game may take once its players have stopped shooting: the third turn in a row that one of them lets run
+/// out forfeits it, within five turns of half a minute.
+constexpr double longestIdleEnd = 300;
 /// The chance that a socket is cut after a stretch of play, and the longest stretch.
 constexpr float cutChance = 0.35F;
 constexpr float longestStretch = 9;
@@ -101,6 +105,8 @@ void runBoth(Driver& driver, std::string_view command) {
 struct GameReport {
     bool leaderWon = false;
     int cuts = 0;
+    /// The game ended only once its players had stopped shooting.
+    bool idleEnd = false;
     long long stake = 0;
     long long pot = 0;
     long long winnings = 0;
@@ -110,7 +116,7 @@ struct GameReport {
 /// One online game from the home screens of both clients back to them, with sockets cut at random moments. It must
 /// end, the two clients must agree on the winner, and the stand-in's wallets must change by the stakes and pot alone,
 /// as the clients show them.
-GameReport playOnlineGame(Driver& driver, Random& dice) {
+GameReport playOnlineGame(Driver& driver, Random& dice, double playSeconds) {
     GameReport report;
     const double start = Clock::time();
     runBoth(driver, "go-home");
@@ -129,18 +135,23 @@ GameReport playOnlineGame(Driver& driver, Random& dice) {
             throw Failure(fmt::format("client {} has paid a stake of {}, the other {}", client, stake, report.stake));
         report.stake = stake;
     }
+    // The pot fades out under the banner that tells who breaks.
+    driver.waitUntil([] { return isShown("PrizePot/Amount"); }, "the prize pot");
     report.pot = strings::parse<long long>(readNumber("PrizePot/Amount")).value_or(-1);
     if (report.pot < 0 || report.pot > 2 * report.stake)
         throw Failure(fmt::format("the prize is {} for two stakes of {}", report.pot, report.stake));
 
     const float keenness[]{dice.range(0.2F, 0.95F), dice.range(0.2F, 0.95F)};
+    const double longestGame = playSeconds + longestIdleEnd;
     while (!isShown("GameOverOverlay")) {
         if (Clock::time() - start > longestGame)
             throw Failure(fmt::format("the game has not ended after {} s", longestGame));
+        const bool playing = Clock::time() - start < playSeconds;
+        report.idleEnd = !playing;
         const double stretch = dice.range(0.3F, longestStretch);
         const int seed = dice.range(1, 1 << 30);
-        driver.run(fmt::format("@2 play-on {:.2f} {:.2f} {} &", stretch, keenness[1], seed));
-        driver.run(fmt::format("play-on {:.2f} {:.2f} {}", stretch, keenness[0], seed + 1));
+        driver.run(fmt::format("@2 play-on {:.2f} {:.2f} {} &", stretch, playing ? keenness[1] : 0, seed));
+        driver.run(fmt::format("play-on {:.2f} {:.2f} {}", stretch, playing ? keenness[0] : 0, seed + 1));
         driver.joinClients();
         if (dice.value() < cutChance) {
             driver.server(fmt::format("@{} cut", dice.range(1, 3)));
@@ -221,14 +232,25 @@ DRIVER_COMMAND(PlayOn, "play-on SECONDS KEENNESS SEED",
     }
 }
 
-DRIVER_COMMAND(OnlineGames, "online-games N [SEED]",
-               "N online games against client 2, with sockets cut at random; each must end, agree and keep the gold") {
+DRIVER_COMMAND(OnlineGames, "online-games N [SEED [PLAY]]",
+               "N online games against client 2, with sockets cut at random and PLAY seconds of random shots (600); "
+               "each must end, agree and keep the gold") {
     const int count = arguments.count();
     Random dice(arguments.empty() ? driver.options().seed : static_cast<std::uint32_t>(arguments.count()));
+    const double playSeconds = arguments.numberOr(longestPlay);
     for (int game = 1; game <= count; ++game) {
-        const GameReport report = playOnlineGame(driver, dice);
-        fmt::print("online game {}: client {} won {}, {} cuts, stakes {}, prize {}, {:.0f} s\n", game,
-                   report.leaderWon ? 1 : 2, report.winnings, report.cuts, report.stake, report.pot, report.seconds);
+        GameReport report;
+        try {
+            report = playOnlineGame(driver, dice, playSeconds);
+        } catch (const Failure&) {
+            // The failure shows what the first client sees; what the other sees matters as much.
+            fmt::print(stderr, "client 2 shows:\n");
+            driver.run("@2 tree");
+            throw;
+        }
+        fmt::print("online game {}: client {} won {}, {} cuts, stakes {}, prize {}, {:.0f} s{}\n", game,
+                   report.leaderWon ? 1 : 2, report.winnings, report.cuts, report.stake, report.pot, report.seconds,
+                   report.idleEnd ? ", by turns let run out" : "");
     }
 }
 
