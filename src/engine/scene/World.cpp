@@ -106,11 +106,15 @@ void World::collect() {
     std::erase_if(m_updating, leaves);
     std::erase_if(m_newcomers, leaves);
 
+    // Deleting items costs some 50 microseconds an object: a screen's worth of them is spread over a few frames.
+    // The dead are hidden and out of every layout already, so nothing shows the delay.
+    std::size_t deleted = 0;
     for (Grave& grave : std::exchange(m_graves, {})) {
-        if (isHeld(grave)) {
+        if (deleted >= objectsDeletedPerFrame || isHeld(grave)) {
             m_graves.push_back(std::move(grave));
             continue;
         }
+        deleted += grave.size();
         grave.front()->visual().deleteItem();
         for (const SceneObject* object : grave)
             m_objects.erase(object);

@@ -23,7 +23,7 @@ public:
     void startNewcomers();
     void update();
     void lateUpdate();
-    /// Destroys what was asked for during the frame, and frees what nothing holds any more.
+    /// Destroys what was asked for during the frame, and frees what nothing holds any more, some trees a frame.
     void collect();
 
 private:
@@ -33,6 +33,7 @@ private:
 
     /// A destroyed tree, root first. Its objects refer to each other, so they are freed together.
     using Grave = std::vector<SceneObject*>;
+    static constexpr std::size_t objectsDeletedPerFrame = 150;
 
     void schedule(Component& component);
     void destroyLater(SceneObject& object);

@@ -37,6 +37,27 @@ TEST_F(Lifecycle, HooksRunInOrderOfPriorityAndNeverForWhatStayedInactive) {
     EXPECT_EQ(World::get().objectCount(), 0);
 }
 
+TEST_F(Lifecycle, ManyDestroyedTreesAreFreedOverFramesAndAllOfThemInTheEnd) {
+    std::string qml = "Node {";
+    for (int tree = 0; tree < 4; ++tree) {
+        qml += fmt::format(" Node {{ objectName: \"tree{}\";", tree);
+        for (int leaf = 0; leaf < 60; ++leaf)
+            qml += " Node {}";
+        qml += " }";
+    }
+    build(qml + " }");
+    ASSERT_EQ(World::get().objectCount(), 245);
+    for (int tree = 0; tree < 4; ++tree)
+        SceneObject::find(fmt::format("tree{}", tree))->destroy();
+    Application::step();
+    EXPECT_FALSE(SceneObject::find("tree3"));
+    EXPECT_GT(World::get().objectCount(), 1);
+    EXPECT_LT(World::get().objectCount(), 245);
+    Application::stepFrames(3);
+    EXPECT_EQ(World::get().objectCount(), 1);
+    EXPECT_TRUE(root);
+}
+
 TEST_F(Lifecycle, AHookThatDeactivatesItsParentLeavesEnablesAndDisablesPaired) {
     build(family)->setActive(false);
     takeTrace();
