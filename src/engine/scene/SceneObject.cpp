@@ -75,6 +75,8 @@ void SceneObject::propagateActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::destroy() {
+    // Freed at the end of the frame, but off at once: nothing updates it and no layout counts it any more.
+    setActive(false);
     World::get().destroyLater(*this);
 }
 

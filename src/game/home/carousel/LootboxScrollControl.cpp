@@ -51,8 +51,6 @@ bool tutorialWantsFirstRoom() {
 void discard(const std::vector<LootboxScrollControl::Card>& cards) {
     for (const auto& card : cards) {
         card->CleanUp();
-        // Out of the layout now, and not only at the end of the frame.
-        card->setActive(false);
         card->object()->destroy();
     }
 }

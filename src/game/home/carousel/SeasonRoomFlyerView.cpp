@@ -72,7 +72,6 @@ Routine SeasonRoomFlyerView::StartFlyerAnimation(Vec2 startPosition, Vec2 endPos
 
 void SeasonRoomFlyerView::HideFlyer() {
     if (const Ref<LocationCardView> flyer = std::exchange(card, nullptr)) {
-        flyer->setActive(false);
         flyer->object()->destroy();
     }
 }

@@ -69,8 +69,6 @@ void ClubChatView::InstantiateChat(const vOClubChatData& chatData) {
 
 void ClubChatView::keepLatestRows(std::size_t count) {
     for (; m_chatItems.size() > count; m_chatItems.pop_front()) {
-        // Off at once, so that this frame's layout does not count it.
-        m_chatItems.front()->setActive(false);
         m_chatItems.front()->object()->destroy();
     }
 }

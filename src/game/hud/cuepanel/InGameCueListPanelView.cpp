@@ -64,8 +64,6 @@ void InGameCueListPanelView::PopulateList() {
 
 void InGameCueListPanelView::EmptyContainer() {
     for (const auto& card : std::exchange(m_cardList, {})) {
-        // Destruction waits for the end of the frame, but the layout must not.
-        card->setActive(false);
         card->object()->destroy();
     }
 }
