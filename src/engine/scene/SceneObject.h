@@ -39,7 +39,7 @@ public:
     bool isActiveSelf() const { return m_activeSelf; }
     bool isActiveInHierarchy() const { return m_activeInHierarchy; }
     void setActive(bool active);
-    /// Takes effect at the end of the frame; asking twice is harmless.
+    /// Makes it inactive at once and frees it at the end of the frame; asking twice is harmless.
     void destroy();
     /// Makes it a root that no scene takes with it when unloaded.
     void keepAcrossScenes();
