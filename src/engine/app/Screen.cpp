@@ -25,14 +25,6 @@ float pixelsPerWorldUnit() {
     return static_cast<float>(QtHost::get().canvas().scale()) * Screen::canvasUnitsPerWorldUnit;
 }
 
-bool readsPicture(const QQuickItem& item) {
-    // Qt's own image items, whose status Loading is 2.
-    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == 2)
-        return true;
-    const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(children, [](const QQuickItem* child) { return readsPicture(*child); });
-}
-
 /// Whether a shown picture that reaches into `window` is being read; hidden branches are passed over.
 bool readsPictureIn(const QQuickItem& item, const QRectF& window) {
     if (!item.isVisible())
@@ -45,18 +37,10 @@ bool readsPictureIn(const QQuickItem& item, const QRectF& window) {
     return std::ranges::any_of(children, [&](const QQuickItem* child) { return readsPictureIn(*child, window); });
 }
 
-/// Pictures are read off the main thread; a picture of the screen waits for those that are on their way.
-void awaitPictures(const QQuickWindow& window) {
-    const QDeadlineTimer deadline(2000);
-    while (readsPicture(*window.contentItem()) && !deadline.hasExpired()) {
-        QThread::msleep(1);
-        QtHost::processEvents();
-    }
-}
-
 QImage grab() {
+    // Pictures are read off the main thread: a picture of the screen waits for those on their way.
+    Screen::settlePictures();
     QQuickWindow& window = QtHost::get().window();
-    awaitPictures(window);
     if (window.isVisible())
         return window.grabWindow();
     // Qt cannot grab a window that was never shown, and showing it for good would draw every frame of a stepped run.
