@@ -127,6 +127,7 @@ void LootCardAnimationView::SetAnimationData(std::shared_ptr<vOAnimationData> da
 
     if (card.RewardType != TypeIcon::cuecard) {
         m_cardTypeInfo->setPlainText(QuorvelLocalization::Translate("GEN_RESOURCE", "Resource"));
+        m_typeStars->DeactivateAllStars();
         m_typeStars->DeactivateAllStarRenderers();
     } else {
         showRarity(card.Rarity);
@@ -150,6 +151,7 @@ void LootCardAnimationView::showRarity(int rarity) {
     m_cardTypeInfo->setPlainText(strings::upper(QuorvelLocalization::Translate(name, name)));
     m_typeStars->object()->setActive(true);
     m_typeStars->Show();
+    m_typeStars->DeactivateAllStars();
     m_typeStars->ActivateStarRendererCount(rarity, true);
 }
 

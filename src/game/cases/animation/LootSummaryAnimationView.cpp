@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "game/cues/CueCardLiteView.h"
 #include "game/home/badges/BreadcrumbsManager.h"
+#include "game/model/cues/Inventory.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/tools/QuorvelTools.h"
@@ -60,13 +61,15 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         card->ShowGems(false);
         card->ShowNewTag(!FTUEModule::Instance().HasFinishedFTUE ||
                          BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
-        const auto owned = QuorvelTools::GetDataFromCueInventory(reward.CueId);
+        // A cue that the player does not own yet has no progress to show.
+        const bool hasCue = Inventory::getInventory().findCue(reward.CueId) != nullptr;
+        const auto owned = hasCue ? QuorvelTools::GetDataFromCueInventory(reward.CueId) : nullptr;
         card->IsMaxedOut = owned && QuorvelTools::IsCueMaxeOut(owned->Level, reward.Rarity);
         if (owned && reward.ALocked > 0) {
             card->SetProgress(owned->Progress, owned->NextRequirement);
             card->SetLevel(owned->Level);
         } else {
-            card->SetProgress(0, 0);
+            card->ShowCardProgress(false);
             card->ShowLevel(false);
         }
     } else {
