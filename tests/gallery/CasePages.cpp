@@ -87,3 +87,19 @@ GALLERY_PAGE(CaseOpeningDaily) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+// Reached from the developer's hook only.
+GALLERY_PAGE(PlayerLevelUp) {
+    const auto cases = monitor(page);
+    cases->TestPlayerLevelUp(99, 50, 50);
+    page.seconds(0.2);
+    page.shot("intro");
+    page.seconds(1.5);
+    page.shot("rewards");
+    page.run("tap PlayerLevelUpDialog/Accept");
+    page.run("gone PlayerLevelUpDialog");
+}
+
+} // namespace quorvel

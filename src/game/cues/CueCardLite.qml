@@ -25,6 +25,10 @@ Node {
         property Item m_bottomCount: countGroup
         property Item m_countInfo: count
         property Item m_newTag: newTag
+        property Item m_resourceGroup: resourceGroup
+        property Item m_resourceInfo: resource
+        property Item m_cardGroup: cardGroup
+        property Item m_cardInfo: cardCount
     }
 
     CardArt { id: art; width: root.width }
@@ -52,6 +56,23 @@ Node {
     }
     Amount { id: coins; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gold" }
     Amount { id: gems; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gem" }
+
+    Node {
+        id: resourceGroup
+        y: art.height + 10
+        width: root.width
+        height: 70
+        active: false
+        Heading { id: resource; anchors.fill: parent; fontSize: 56; color: Theme.gold }
+    }
+    Node {
+        id: cardGroup
+        y: art.height + 10
+        width: root.width
+        height: 70
+        active: false
+        Heading { id: cardCount; anchors.fill: parent; fontSize: 56; color: Theme.gold }
+    }
 
     Node {
         id: countGroup

@@ -26,6 +26,26 @@ void CueCardLiteView::bind(Binder& scene) {
     scene.field("m_bottomCount", m_bottomCount);
     scene.field("m_countInfo", m_countInfo);
     scene.field("m_newTag", m_newTag);
+    scene.field("m_resourceGroup", m_resourceGroup);
+    scene.field("m_resourceInfo", m_resourceInfo);
+    scene.field("m_cardGroup", m_cardGroup);
+    scene.field("m_cardInfo", m_cardInfo);
+}
+
+void CueCardLiteView::ShowResource(bool shown) {
+    m_resourceGroup->setActive(shown);
+}
+
+void CueCardLiteView::ShowCardCount(bool shown) {
+    m_cardGroup->setActive(shown);
+}
+
+void CueCardLiteView::SetResourceText(std::string_view richText) {
+    m_resourceInfo->setText(richText);
+}
+
+void CueCardLiteView::SetCardText(std::string_view text) {
+    m_cardInfo->setPlainText(text);
 }
 
 void CueCardLiteView::SetBorder(bool defaultFrame) {

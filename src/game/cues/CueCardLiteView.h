@@ -14,7 +14,7 @@ namespace quorvel {
 class InGameCueStarView;
 
 /// A small cue or resource card: picture, rarity frame, stars, card progress and level, or a balance.
-// PENDING(cues): the player-profile groups, the bundle id and the card data that the cue screens give it.
+// PENDING(cues): the bundle id and the card data that the cue screens give it.
 class CueCardLiteView : public Component {
 public:
     quorvel::CueCategory CueCategory = quorvel::CueCategory::Common;
@@ -34,6 +34,11 @@ public:
     void ShowGems(bool shown);
     void ShowBottomCount(bool shown);
     void ShowNewTag(bool shown);
+    /// The profile's and the level-up's groups: a resource with its amount, or a card count.
+    void ShowResource(bool shown);
+    void ShowCardCount(bool shown);
+    void SetResourceText(std::string_view richText);
+    void SetCardText(std::string_view text);
 
     void SetCountText(std::string_view text);
     void SetCoinText(std::string_view text);
@@ -60,6 +65,10 @@ private:
     Ref<SceneObject> m_bottomCount;
     Ref<Text> m_countInfo;
     Ref<SceneObject> m_newTag;
+    Ref<SceneObject> m_resourceGroup;
+    Ref<Text> m_resourceInfo;
+    Ref<SceneObject> m_cardGroup;
+    Ref<Text> m_cardInfo;
 };
 
 } // namespace quorvel
