@@ -46,10 +46,11 @@ void CueLevelUpRewardElementView::FillRewardForPlayerProfile() {
         card.HideStars();
         card.ShowResource(true);
         if (reward.RewardType == TypeIcon::gold || reward.RewardType == TypeIcon::gem) {
-            const std::string_view suffix = reward.RewardType == TypeIcon::gem ? " <sprite name=smallDiamondLight>"
-                                                                               : " <sprite name=smallCoin>";
-            card.SetResourceText(reward.RewardAmount > 0 ? "+" + withSeparators(reward.RewardAmount) + std::string(suffix)
-                                                         : std::string{});
+            const std::string_view suffix =
+                reward.RewardType == TypeIcon::gem ? " <sprite name=smallDiamondLight>" : " <sprite name=smallCoin>";
+            card.SetResourceText(reward.RewardAmount > 0
+                                     ? "+" + withSeparators(reward.RewardAmount) + std::string(suffix)
+                                     : std::string{});
         }
     } else {
         card.ShowCardCount(true);
