@@ -120,6 +120,10 @@ void Command::set() {
             lounge().league().sendBoard(*account);
         } else if (what == "rank") {
             setRank(*account, static_cast<int>(value));
+        } else if (what == "daily") {
+            lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
+        } else if (what == "daily-wait") {
+            lounge().daily().setNext(*account, account->dailyNext, value);
         } else {
             fail("Cannot set '{}'", what);
         }

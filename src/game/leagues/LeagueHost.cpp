@@ -1,5 +1,6 @@
 #include "game/leagues/LeagueHost.h"
 
+#include "game/cases/daily/DailyRewardManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/leagues/ZorvenleaguePayload.h"
@@ -35,7 +36,7 @@ void LeagueHost::openStatusDialog(ZorvenleaguePayload /*payload*/, Action<> onCl
 }
 
 void LeagueHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
 void LeagueHost::offerPromotion(int /*divisionId*/) {

@@ -2,6 +2,8 @@
 
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/RateManager.h"
+#include "game/cases/daily/DailyRewardManager.h"
+#include "game/shell/CoreManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -56,7 +58,7 @@ void HomeSequenceHost::askForRating() {
 }
 
 void HomeSequenceHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
 } // namespace quorvel
