@@ -2,6 +2,7 @@
 
 #include "game/cases/CueRewardMonitor.h"
 #include "game/home/sequence/HomeSequenceManager.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/home/services/RateManager.h"
 #include "game/cases/daily/DailyRewardManager.h"
 #include "game/shell/CoreManager.h"
@@ -44,8 +45,7 @@ void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
 }
 
 void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Action<> onClose) {
-    // PENDING(leagues): fill the dialog from the payload, on the instance that is shown.
-    DialogManager::GetInstance()->OpenDialogAsMainModal(payload.DialogType, std::move(onClose));
+    LeagueDialogRequests::open(payload, std::move(onClose));
 }
 
 void HomeSequenceHost::showInterstitial() {
