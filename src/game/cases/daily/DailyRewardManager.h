@@ -18,6 +18,8 @@ struct vOCueCasePayload;
 
 class DailyRewardManager : public Tracked {
 public:
+    ~DailyRewardManager() { m_tutorialWait.cancel(); }
+
     /// Subscribes to the lounge's streak messages; they stay subscribed for the run.
     void Initialize();
 
