@@ -20,12 +20,11 @@ namespace {
 std::vector<DailyRewardRecord> week(int days = 7) {
     std::vector<DailyRewardRecord> rewards;
     for (int day = 0; day < days; ++day)
-        rewards.push_back(day == 0 ? DailyRewardRecord{.cueID = 1, .amount = 10, .order = 0}
-                                   : DailyRewardRecord{.cueID = -1,
-                                                       .gems = day % 2 == 0,
-                                                       .gold = day % 2 == 1,
-                                                       .amount = 1000 * day,
-                                                       .order = day});
+        rewards.push_back(
+            day == 0
+                ? DailyRewardRecord{.cueID = 1, .amount = 10, .order = 0}
+                : DailyRewardRecord{
+                      .cueID = -1, .gems = day % 2 == 0, .gold = day % 2 == 1, .amount = 1000 * day, .order = day});
     return rewards;
 }
 

@@ -96,7 +96,8 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
         m_isOpened = true;
         // The login's progress screen stays up behind the calendar until the tutorial match starts.
         if (const auto dialogs = DialogManager::GetInstance())
-            if (const auto loader = dialogs->findDialog(DialogId::PleaseWaitDialogAsLoader).as<PleaseWaitDialogAsLoaderView>())
+            if (const auto loader =
+                    dialogs->findDialog(DialogId::PleaseWaitDialogAsLoader).as<PleaseWaitDialogAsLoaderView>())
                 loader->HoldNotice();
     }
 }
@@ -126,10 +127,10 @@ void DailyRewardManager::ClaimDailyRewards() {
 }
 
 void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim) {
-    QuorvelLogger::Log("ClaimDailyRewardsOK=====>a_nCurrentRewardIndex:{},a_nCueID:{},a_bGems:{},a_bGold:{},a_nAmount:{},"
-                       "a_nMillisTillNextReward:{}",
-                       claim.currentRewardIndex, claim.cueID, claim.gems, claim.gold, claim.amount,
-                       claim.millisTillNextReward);
+    QuorvelLogger::Log(
+        "ClaimDailyRewardsOK=====>a_nCurrentRewardIndex:{},a_nCueID:{},a_bGems:{},a_bGold:{},a_nAmount:{},"
+        "a_nMillisTillNextReward:{}",
+        claim.currentRewardIndex, claim.cueID, claim.gems, claim.gold, claim.amount, claim.millisTillNextReward);
     CueCategory rarity = CueCategory::Common;
     if (!claim.gems && !claim.gold) {
         const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(std::to_string(claim.cueID));

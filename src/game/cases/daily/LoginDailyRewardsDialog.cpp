@@ -189,9 +189,8 @@ void LoginDailyRewardsDialog::SetRenderersToSuspend() {
 bool LoginDailyRewardsDialog::CalculateTime() {
     m_receivedTimestampMs = std::max<std::int64_t>(0, m_receivedTimestampMs - static_cast<std::int64_t>(tickMs));
     if (m_timeDisplayText)
-        m_timeDisplayText->setPlainText(
-            QuorvelLocalization::Translate("DAILYREW_NEXT_IN", "Next in:") + " " +
-            QuorvelTools::GetRemainingTimeFormat(TimeSpan(m_receivedTimestampMs)));
+        m_timeDisplayText->setPlainText(QuorvelLocalization::Translate("DAILYREW_NEXT_IN", "Next in:") + " " +
+                                        QuorvelTools::GetRemainingTimeFormat(TimeSpan(m_receivedTimestampMs)));
     return m_receivedTimestampMs == 0;
 }
 

@@ -111,9 +111,9 @@ DialogFrame {
             Node {
                 id: slot0
                 objectName: "Reward0"
-                width: 200
+                width: 180
                 height: 200
-                x: 0 * 216
+                x: 0 * 196
                 active: false
 
                 Script {
@@ -128,9 +128,9 @@ DialogFrame {
             Node {
                 id: slot1
                 objectName: "Reward1"
-                width: 200
+                width: 180
                 height: 200
-                x: 1 * 216
+                x: 1 * 196
                 active: false
 
                 Script {
@@ -145,9 +145,9 @@ DialogFrame {
             Node {
                 id: slot2
                 objectName: "Reward2"
-                width: 200
+                width: 180
                 height: 200
-                x: 2 * 216
+                x: 2 * 196
                 active: false
 
                 Script {
@@ -167,8 +167,8 @@ DialogFrame {
 
                 property int stars: 0
 
-                x: parent.width - 200
-                y: -10
+                x: parent.width - 180
+                y: 70
                 width: 180
                 height: 300
                 active: false
@@ -197,7 +197,7 @@ DialogFrame {
                 active: false
                 Sunburst { anchors.centerIn: parent; width: 520; height: 520; tint: "#fedb00"; opacity: 0.6 }
             }
-                CardArt { id: card; width: 180 }
+                CardArt { id: card; width: 170; anchors.horizontalCenter: parent.horizontalCenter }
                 Heading { id: cardValue; objectName: "CardValue"; anchors.horizontalCenter: parent.horizontalCenter; y: 244; width: 180; height: 52; fontSize: 44 }
             }
 
@@ -206,41 +206,41 @@ DialogFrame {
                 Clip {
                     name: "Middle"
                     trigger: "middle"
-                    NumberAnimation { target: slots; property: "x"; to: (right.width - 3 * 216) / 2; duration: Theme.normal; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: slots; property: "x"; to: (right.width - 3 * 196) / 2; duration: Theme.normal; easing.type: Easing.OutCubic }
                 }
             }
 
             Node {
                 id: progress
                 objectName: "Progress"
-                y: 340
+                y: 400
                 width: parent.width
                 height: 110
 
                 Caption { width: parent.width; height: 36; horizontalAlignment: Text.AlignLeft; color: Theme.quietText; term: "ROOM_CASE_PROGRESS" }
-                ProgressBar { id: darkBar; y: 50; width: parent.width - 130; height: 40; fill: 0; tone: Qt.darker(Theme.green, 1.6) }
-                ProgressBar { id: lightBar; y: 50; width: parent.width - 130; height: 40; fill: 0; tone: Theme.positive; track: false }
+                ProgressBar { id: darkBar; y: 50; width: parent.width - 330; height: 40; fill: 0; tone: Qt.darker(Theme.green, 1.6) }
+                ProgressBar { id: lightBar; y: 50; width: parent.width - 330; height: 40; fill: 0; tone: Theme.positive; track: false }
                 Node {
                     id: shine
                     y: 40
-                    width: parent.width - 130
+                    width: parent.width - 330
                     height: 60
                     active: false
                     Picture { anchors.fill: parent; sprite: "fx_shine"; tint: Theme.positive; opacity: 0.8 }
                 }
-                Heading { id: percent; objectName: "Percent"; x: parent.width - 110; y: 44; width: 110; height: 52; fontSize: 44 }
+                Heading { id: percent; objectName: "Percent"; x: parent.width - 310; y: 44; width: 110; height: 52; fontSize: 44 }
             }
 
             Node {
                 id: clock
                 objectName: "Clock"
-                y: 480
+                y: 540
                 width: 60
                 height: 60
                 active: false
                 Glyph { anchors.centerIn: parent; name: "clock"; size: 56; tint: Theme.gold }
             }
-            Body { id: timerText; objectName: "Timer"; x: 70; y: 480; width: parent.width - 70; height: 60; horizontalAlignment: Text.AlignLeft }
+            Body { id: timerText; objectName: "Timer"; x: 70; y: 540; width: parent.width - 70; height: 60; horizontalAlignment: Text.AlignLeft }
 
             PremiumButton {
                 id: buy

@@ -2,9 +2,9 @@
 
 #include "base/Task.h"
 #include "game/model/cues/CueCategory.h"
-#include "game/model/tools/DateTime.h"
-#include "game/model/records/vOAnimationData.h"
 #include "game/model/records/RecordList.h"
+#include "game/model/records/vOAnimationData.h"
+#include "game/model/tools/DateTime.h"
 #include "game/ui/dialogs/BaseDialog.h"
 
 namespace tindral {

@@ -1,12 +1,12 @@
 #include "game/home/sequence/HomeSequenceHost.h"
 
 #include "game/cases/CueRewardMonitor.h"
-#include "game/home/sequence/HomeSequenceManager.h"
-#include "game/leagues/dialogs/LeagueDialogRequests.h"
-#include "game/home/services/RateManager.h"
 #include "game/cases/daily/DailyRewardManager.h"
-#include "game/shell/CoreManager.h"
+#include "game/home/sequence/HomeSequenceManager.h"
+#include "game/home/services/RateManager.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
+#include "game/shell/CoreManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {

@@ -65,8 +65,8 @@ void FirstTimePromotionAnimationState::OnHeadingGoUpCustomHandler(int id) {
 void FirstTimePromotionAnimationState::Phase4() {
     group("case").animationHandler->OnDoneAnimation.remove(this, &FirstTimePromotionAnimationState::Phase4);
     group("backHeader").animationHandler->OnDoneAnimation.add(this, &FirstTimePromotionAnimationState::Phase5);
-    group("backHeader").animationHandler->OnCallCustom.add(this,
-                                                           &FirstTimePromotionAnimationState::OnBackHeadingsCustom);
+    group("backHeader")
+        .animationHandler->OnCallCustom.add(this, &FirstTimePromotionAnimationState::OnBackHeadingsCustom);
     show("backHeader");
     trigger("backHeader", "back_badge_intro");
 }
@@ -74,8 +74,8 @@ void FirstTimePromotionAnimationState::Phase4() {
 void FirstTimePromotionAnimationState::OnBackHeadingsCustom(int id) {
     if (id != arrowStarts)
         return;
-    group("backHeader").animationHandler->OnCallCustom.remove(this,
-                                                              &FirstTimePromotionAnimationState::OnBackHeadingsCustom);
+    group("backHeader")
+        .animationHandler->OnCallCustom.remove(this, &FirstTimePromotionAnimationState::OnBackHeadingsCustom);
     group("largeArrow").animationHandler->OnDoneAnimation.add(this, &FirstTimePromotionAnimationState::Phase6);
     show("largeArrow");
     trigger("largeArrow", "intro_large_arrow");

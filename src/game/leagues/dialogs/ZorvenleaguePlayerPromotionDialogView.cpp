@@ -183,8 +183,9 @@ void ZorvenleaguePlayerPromotionDialogView::collect() {
     if (std::exchange(m_didClicked, true))
         return;
     // The division's case is the prize whether or not its peek has been answered, or answered last.
-    const std::int64_t caseId =
-        m_isLootcaseReward && m_lootcaseId > 0 ? m_lootcaseId : m_divisionData ? m_divisionData->PromotionLootCaseId : 0;
+    const std::int64_t caseId = m_isLootcaseReward && m_lootcaseId > 0 ? m_lootcaseId
+                                : m_divisionData                       ? m_divisionData->PromotionLootCaseId
+                                                                       : 0;
     if (caseId > 0) {
         if (const auto monitor = CueRewardMonitor::GetInstance())
             monitor->EarmarkZorvenLeagueRewardClaim();

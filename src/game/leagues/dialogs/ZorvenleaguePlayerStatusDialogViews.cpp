@@ -111,7 +111,8 @@ Task ZorvenleaguePlayerStatusDialogViewV2::present() {
 }
 
 void ZorvenleaguePlayerStatusDialogViewV2::OnAnimationFinished(int /*index*/) {
-    animationHelper->OnAnimationSequenceFinished.remove(this, &ZorvenleaguePlayerStatusDialogViewV2::OnAnimationFinished);
+    animationHelper->OnAnimationSequenceFinished.remove(this,
+                                                        &ZorvenleaguePlayerStatusDialogViewV2::OnAnimationFinished);
     m_canExit = true;
 }
 
