@@ -24,6 +24,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueRules, firstCycleStart, cycleLength, br
                                    divisions)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyReward, gold, gems, cue, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
 
 namespace {
 
@@ -67,6 +69,16 @@ void checkCues(const Content& content) {
                     "case", cueCase.id, "a cue for every card slot");
 }
 
+void checkDaily(const Content& content) {
+    Id day = 1;
+    for (const DailyReward& reward : content.daily.rewards) {
+        const int kinds = (reward.gold > 0 ? 1 : 0) + (reward.gems > 0 ? 1 : 0) + (reward.cue > 0 ? 1 : 0);
+        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily reward",
+                day++, "gold, gems or cards of a cue that exists");
+    }
+    require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
+}
+
 void checkLeague(const Content& content) {
     Id expected = 1;
     for (const Division& division : content.league.divisions) {
@@ -98,6 +110,7 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("cases").get_to(content.cases);
     });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
+    readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
         file.at("tutorialReward").get_to(content.tutorialReward);
@@ -106,6 +119,7 @@ Content Content::load(const std::filesystem::path& folder) {
     checkRooms(content);
     checkCues(content);
     checkLeague(content);
+    checkDaily(content);
     return content;
 }
 

@@ -137,6 +137,20 @@ struct RivalLooks {
     std::vector<std::string> styles;
 };
 
+/// One day of the login streak: gold, gems or cards of a cue.
+struct DailyReward {
+    int gold = 0;
+    int gems = 0;
+    Id cue = 0;
+    int amount = 0;
+};
+
+struct DailyRewards {
+    /// From one claim until the next reward can be claimed.
+    Millis interval = 0;
+    std::vector<DailyReward> rewards;
+};
+
 /// Must match the case that the client shows by itself after the tutorial match.
 struct TutorialReward {
     int gold = 0;
@@ -174,6 +188,7 @@ struct Content {
     LeagueRules league;
     RivalLooks rivals;
 
+    DailyRewards daily;
     TutorialReward tutorialReward;
     std::map<std::string, Account, std::less<>> presets;
 };
