@@ -83,6 +83,7 @@ void LootboxScrollControl::Initialize() {
     m_viewModel.Initialized.add(this, &LootboxScrollControl::ConstructRooms);
     m_viewModel.DataRefreshed.add(this, &LootboxScrollControl::ConstructRooms);
     m_viewModel.StopTimerUpdate.add(this, &LootboxScrollControl::OnStopTimer);
+    m_viewModel.ResumeTimerUpdate.add(this, &LootboxScrollControl::startTimer);
     m_viewModel.PlayerMovement.add(this, &LootboxScrollControl::OnPlayerMovement);
     m_viewModel.RecoveredFromSleep.add(this, &LootboxScrollControl::OnRecoveredFromSleep);
     m_viewModel.GameOverFlag.add(this, [this] { m_viewModel.ForcedRefresh(); });
