@@ -10,25 +10,24 @@ Node {
 
     Script {
         type: "CueCardLiteView"
-        property Item m_picture: art.cardPicture
-        property Item m_border: art.borderPicture
-        property Item m_stars: stars
-        property Item m_cardProgressGroup: progressGroup
-        property Item m_progressBar: bar
-        property Item m_progressInfo: bar.label
+        property Item m_cardImage: art.cardPicture
+        property Item m_cardBorder: art.borderPicture
+        property Item m_progressGroup: progressGroup
+        property Item m_progressBarGreen: bar
+        property Item m_progressLabel: bar.label
         property Item m_levelGroup: levelGroup
-        property Item m_levelInfo: level
+        property Item m_dynamicCardLevelInfo: level
         property Item m_coinGroup: coins
-        property Item m_coinInfo: coins.label
+        property Item m_coinLabel: coins.label
         property Item m_gemGroup: gems
-        property Item m_gemInfo: gems.label
-        property Item m_bottomCount: countGroup
-        property Item m_countInfo: count
-        property Item m_newTag: newTag
-        property Item m_resourceGroup: resourceGroup
-        property Item m_resourceInfo: resource
-        property Item m_cardGroup: cardGroup
-        property Item m_cardInfo: cardCount
+        property Item m_gemLabel: gems.label
+        property Item m_countLabel: count
+        property Item m_newRedTag: newTag
+        property Item m_starView: stars
+        property Item m_playerProfileResourcesGroup: resourceGroup
+        property Item m_playerProfileGroupTextResourceInfo: resource
+        property Item m_playerProfileCardGroup: cardGroup
+        property Item m_playerProfileGroupTextCardInfo: cardCount
     }
 
     CardArt { id: art; width: root.width }
@@ -41,21 +40,23 @@ Node {
         y: -10
         width: 64
         height: 64
+        active: false
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.panelBottom; border.color: Theme.gold; border.width: 3 }
         Heading { id: level; anchors.fill: parent; fontSize: 36 }
     }
 
-    Tag { id: newTag; anchors.right: art.right; anchors.top: art.top; anchors.margins: -10; height: 38; tone: Theme.red; term: "GEN_NEW" }
+    Tag { id: newTag; anchors.right: art.right; anchors.top: art.top; anchors.margins: -10; height: 38; tone: Theme.red; term: "GEN_NEW"; active: false }
 
     Node {
         id: progressGroup
         y: art.height + 10
         width: root.width
         height: 34
+        active: false
         ProgressBar { id: bar; anchors.fill: parent; tone: Theme.green }
     }
-    Amount { id: coins; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gold" }
-    Amount { id: gems; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gem" }
+    Amount { id: coins; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gold"; active: false }
+    Amount { id: gems; anchors.horizontalCenter: parent.horizontalCenter; y: art.height + 8; size: 36; icon: "icon_gem"; active: false }
 
     Node {
         id: resourceGroup

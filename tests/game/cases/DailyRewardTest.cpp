@@ -107,7 +107,9 @@ TEST_F(DailyReward, AfterTheSeventhClaimEveryDayIsTickedAndOnlyTheLastIsGreen) {
     settle();
     receive(reply::ClaimDailyRewardOK(
         {.gems = true, .amount = 6000, .currentRewardIndex = 7, .millisTillNextReward = 86'400'000}));
-    // The opening dialog closes by itself while it has no template of its own; the calendar comes back.
+    settle();
+    // The reward's own dialog, whose close brings the calendar back.
+    dialogs->SafeClose(DialogId::ClaimDailyRewardsDialog);
     settle();
     ASSERT_TRUE(calendar());
     EXPECT_TRUE(manager.GetDailyRewardInfo()->IsClaimedAll);

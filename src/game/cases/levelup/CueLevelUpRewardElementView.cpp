@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
-#include "game/cues/CueCardLiteView.h"
+#include "game/cues/cards/CueCardLiteView.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
@@ -34,35 +34,35 @@ void CueLevelUpRewardElementView::FillRewardForPlayerProfile() {
                        reward.RewardAmount, reward.CountProgress, reward.FrontCardImage.name(), reward.Name,
                        reward.Rarity);
     CueCardLiteView& card = *m_cueCardReward;
-    card.ShowCardProgress(false);
-    card.ShowLevel(false);
-    card.ShowCoins(false);
-    card.ShowGems(false);
-    card.ShowNewTag(false);
-    card.ShowResource(false);
-    card.ShowCardCount(false);
+    card.CueId = reward.CueId;
+    card.BundleId = std::to_string(reward.CueId);
+    card.HideAllPlayerProfileGroup();
     if (reward.AType <= 2) {
-        card.SetBorderRarity(-1);
-        card.HideStars();
-        card.ShowResource(true);
+        card.SetBorder(-1);
+        card.HideAllStars();
+        card.EnablePlayerProfileResourceGroup(true);
         if (reward.RewardType == TypeIcon::gold || reward.RewardType == TypeIcon::gem) {
             const std::string_view suffix =
                 reward.RewardType == TypeIcon::gem ? " <sprite name=smallDiamondLight>" : " <sprite name=smallCoin>";
-            card.SetResourceText(reward.RewardAmount > 0
-                                     ? "+" + withSeparators(reward.RewardAmount) + std::string(suffix)
-                                     : std::string{});
+            card.EnableCoinGroup(false);
+            card.EnableGemGroup(false);
+            card.EnableBottomProgressCount(false);
+            card.SetPlayerProfileGroupResourceText(reward.RewardAmount > 0
+                                                       ? "+" + withSeparators(reward.RewardAmount) + std::string(suffix)
+                                                       : std::string{});
         }
     } else {
-        card.ShowCardCount(true);
-        card.SetBorderRarity(reward.Rarity);
-        card.SetCardText(fmt::format("x{}", reward.RewardAmount));
+        card.EnablePlayerProfileCardGroup(true);
+        card.SetBorder(reward.Rarity);
+        card.EnableCardProgressGroup(false);
+        card.SetPlayerProfileGroupCardText(fmt::format("x{}", reward.RewardAmount));
     }
     if (reward.FrontCardImage)
-        card.SetPicture(reward.FrontCardImage);
+        card.SetImage(reward.FrontCardImage);
     card.CueCategory = static_cast<CueCategory>(std::max(reward.Rarity, 1));
     if (reward.AType > 2)
         card.SetGoldStars();
-    card.ShowBottomCount(false);
+    card.EnableBottomProgressCount(false);
     m_rewardValueInfo->setPlainText("");
     m_animator->setTrigger("hide");
 }
@@ -74,20 +74,20 @@ void CueLevelUpRewardElementView::FillReward() {
     CueCardLiteView& card = *m_cueCardReward;
     if (reward.Rarity < 3) {
         const bool gem = reward.RewardType == TypeIcon::gem;
-        card.ShowCoins(!gem);
-        card.ShowGems(gem);
-        card.ShowBottomCount(true);
-        card.SetCountText(reward.RewardAmount > 0 ? "+" + withSeparators(reward.RewardAmount) : std::string{});
-        card.SetCoinText(withSeparators(Wallet::getWallet().getBalance(CurrencyType::Chips)));
-        card.ShowCardProgress(false);
-        card.ShowLevel(false);
+        card.EnableCoinGroup(!gem);
+        card.EnableGemGroup(gem);
+        card.EnableBottomProgressCount(true);
+        card.SetCount(reward.RewardAmount > 0 ? "+" + withSeparators(reward.RewardAmount) : std::string{});
+        card.SetCoinLabel(withSeparators(Wallet::getWallet().getBalance(CurrencyType::Chips)));
+        card.EnableCardProgressGroup(false);
+        card.HideLevelInfo();
     } else {
-        card.SetBorderRarity(reward.Rarity);
+        card.SetBorder(reward.Rarity);
     }
     if (reward.FrontCardImage)
-        card.SetPicture(reward.FrontCardImage);
+        card.SetImage(reward.FrontCardImage);
     card.SetGoldStars();
-    card.ShowBottomCount(false);
+    card.EnableBottomProgressCount(false);
     m_rewardValueInfo->setPlainText(reward.CountProgress);
     m_animator->setTrigger("hide");
 }
