@@ -1,6 +1,7 @@
 #include "game/tutorial/FTUEWrapperWithOverflow.h"
 
 #include "engine/scene/Binder.h"
+#include "game/cues/cards/HomeCueCardView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
@@ -27,9 +28,22 @@ void FTUEWrapperWithOverflow::Show() {
     m_copy->setWorldPosition(m_overflowObject->worldPosition());
 
     prepareNavigationButton();
-    // PENDING(cues): a HomeCueCardView copy gets scale 0.75, the source's cue data and details, no arrows, and its
-    // breadcrumbs. A copy that holds a CustomButtonAdjustableText hides the source, moves up by 96.78046 and calls
+    prepareCueCard();
+    // PENDING(cues): a copy that holds a CustomButtonAdjustableText hides the source, moves up by 96.78046 and calls
     // OnButtonClicked.
+}
+
+void FTUEWrapperWithOverflow::prepareCueCard() const {
+    constexpr float listScale = 0.75F;
+    const auto copy = m_copy->component<HomeCueCardView>();
+    const auto source = m_overflowObject->component<HomeCueCardView>();
+    if (!copy || !source)
+        return;
+    m_copy->setScale(listScale);
+    copy->SetCueData(source->CueData());
+    copy->SetDetailsFromResource();
+    copy->ReassesAnimatedArrows(true);
+    copy->SetHasBreadCrumbs(source->HasBreadCrumbs());
 }
 
 void FTUEWrapperWithOverflow::prepareNavigationButton() {

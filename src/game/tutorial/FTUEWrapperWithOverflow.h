@@ -16,6 +16,8 @@ protected:
 
 private:
     void prepareNavigationButton();
+    /// A copy of a cue card shows the same cue, without the arrow that would invite a level-up.
+    void prepareCueCard() const;
     void OnNavigationClicked();
     void OnButtonClicked() { setActiveIfPresent(m_overflowObject, true); }
 
