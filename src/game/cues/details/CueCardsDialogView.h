@@ -81,11 +81,12 @@ private:
     void EnableArrow(bool on) const;
     void RemoveGatedWagerNotice() const;
     bool IsMaxedOut() const;
-    void OnPlayerLevelUp(int level);
+    void OnPlayerLevelUp(int level, int goldBonus, int gemBonus);
     void OnReceiveLocalSignal(const LocalSignal& signal);
 
     // Controls.
     void OnClickActiveUseButton();
+    void OnClickDisabledUseButton() {}
     void OnClickDisabledLevelUp();
     void OnClickTrade();
     void ClickSpecialEmoji();
