@@ -1,7 +1,9 @@
 #include "game/tutorial/FTUEWrapperWithOverflow.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
 #include "game/cues/cards/HomeCueCardView.h"
+#include "game/cues/details/CustomButtonAdjustableText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
@@ -29,8 +31,19 @@ void FTUEWrapperWithOverflow::Show() {
 
     prepareNavigationButton();
     prepareCueCard();
-    // PENDING(cues): a copy that holds a CustomButtonAdjustableText hides the source, moves up by 96.78046 and calls
-    // OnButtonClicked.
+    preparePriceButton();
+}
+
+void FTUEWrapperWithOverflow::preparePriceButton() {
+    // The copy of the price button stands a little above where the source's layout put it.
+    constexpr float lift = 96.78046F;
+    const auto price = m_copy->componentInChildren<CustomButtonAdjustableText>(Search::All);
+    if (!price)
+        return;
+    m_overflowObject->setActive(false);
+    m_copy->setLocalPosition(m_copy->localPosition() + Vec2{0, lift});
+    if (const auto button = price->GetActiveButton())
+        button->clicked.add(this, &FTUEWrapperWithOverflow::OnButtonClicked);
 }
 
 void FTUEWrapperWithOverflow::prepareCueCard() const {

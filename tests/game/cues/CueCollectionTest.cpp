@@ -155,8 +155,9 @@ TEST(Boosters, ACuesLowerEntriesGoOnceAHigherOneIsWithinReach) {
     }
     // Unknown cues are left out; the one nearest to its next level comes first.
     setCards(203, need(203) - 2);
-    const auto listed = BoosterDialogView::entriesFor({entry(3, 1), entry(77777, 1), entry(203, 1)});
-    ASSERT_EQ(listed.size(), 2U);
+    const auto listed =
+        BoosterDialogView::entriesFor({entry(203, 1), entry(203, 5), entry(3, 1), entry(77777, 1), entry(203, 1)});
+    ASSERT_EQ(listed.size(), 3U);
     EXPECT_EQ(listed.front().BoosterData->m_nCueID, 203);
 }
 

@@ -5,8 +5,8 @@ import Tindral
 DialogFrame {
     id: frame
 
-    panelWidth: 1500
-    panelHeight: 860
+    panelWidth: 1620
+    panelHeight: 1040
     accent: Theme.amber
     term: "BOOSTER_TITLE"
     onCloseClicked: view.call("OnClose")
@@ -30,14 +30,14 @@ DialogFrame {
     }
 
     Item {
-        y: 76
+        y: 70
         width: parent.width
-        height: 620
+        height: 740
 
         Scroller {
             id: scroller
             objectName: "Boosters"
-            width: 1040
+            width: 1090
             height: parent.height
             horizontal: true
             content: switchRow
@@ -53,14 +53,14 @@ DialogFrame {
             }
         }
 
-        Rectangle { x: 1070; width: 3; height: parent.height; radius: 1; color: Theme.outline }
+        Rectangle { x: 1110; width: 3; height: parent.height; radius: 1; color: Theme.outline }
 
-        Caption { x: 1100; y: -36; width: 300; term: "GATED_WAGER_IN_USE" }
+        Caption { x: 1140; y: -30; width: 340; term: "GATED_WAGER_IN_USE" }
         Node {
             id: inUseRow
             objectName: "InUse"
-            x: 1100
-            width: 300
+            x: 1140
+            width: 340
             height: parent.height
 
             HorizontalLayout { alignment: Qt.point(0, 0.5) }

@@ -85,7 +85,7 @@ BoosterDialogView::entriesFor(const std::vector<std::shared_ptr<vOBoosterData>>&
     for (const std::int64_t cue : noted) {
         std::vector<std::size_t> positions;
         for (std::size_t index = 0; index < listed.size(); ++index) {
-            if (listed[index].BoosterData->m_nCueID == cue)
+            if (listed[index].BoosterData && listed[index].BoosterData->m_nCueID == cue)
                 positions.push_back(index);
         }
         const int level =
