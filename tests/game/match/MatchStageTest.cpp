@@ -97,17 +97,18 @@ TEST_F(MatchStageTest, DragsTurnTheCueFromWhereItPoints) {
     letGo();
     EXPECT_NEAR(aim(), -45, 0.01);
 
+    // The wheel measures from where the drag began, 6 pixels below the press: 102 of 1080 pixels of 15 degrees.
     holdDown("AngleWheel", 108);
     letGo();
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
     tap(screenOf("AngleWheel"));
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
 
     practice.cue->setStateFTUETutorialLocked();
     hold(onTable(30, 0), onTable(0, 30));
     letGo();
     tap(onTable(0, -30));
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
 }
 
 TEST_F(MatchStageTest, TheNotchShootsWithThePowerOfItsTravel) {
