@@ -47,7 +47,7 @@ Node {
                 height: parent.height
                 fit: Picture.Stretch
                 sprite: "fx_shine"
-                opacity: 0.55
+                opacity: 0.3
 
                 NumberAnimation on x {
                     running: sweep.visible

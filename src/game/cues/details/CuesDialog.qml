@@ -92,7 +92,7 @@ DialogFrame {
         objectName: "DetailsCard"
         anchors.horizontalCenter: cardPlace.horizontalCenter
         y: cardPlace.y + 26
-        scale: 1.25
+        scale: 1.15
         transformOrigin: Item.Top
         hit: false
     }
@@ -111,9 +111,9 @@ DialogFrame {
 
     Column {
         x: 0
-        y: 660
+        y: 610
         width: 500
-        spacing: 4
+        spacing: 0
 
         Heading { id: name; objectName: "CueName"; width: parent.width; height: 62; fontSize: 56 }
         Body { id: rarity; objectName: "Rarity"; width: parent.width; height: 40; fontSize: 32; font.weight: Font.Black }

@@ -20,7 +20,7 @@ Node {
         property Item m_activeButton: active_
         property Item m_upsellButton: control.hasUpsell ? upsell : null
         property Item m_disabledButton: disabled
-        property list<Item> tList: [active_.label, upsell.label]
+        property list<Item> tList: [active_.label, upsell.label, disabled.label]
         property Item m_activeTapArea: active_
         property Item m_disabledTapArea: disabled
         property Item m_upsellTapArea: control.hasUpsell ? upsell : null

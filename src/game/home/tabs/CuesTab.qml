@@ -38,6 +38,7 @@ TabPage {
             Tappable {
                 id: allCues
                 objectName: "AllCues"
+                property bool selected: false
                 width: 300
                 height: 76
                 onClicked: button.call("OnClick")

@@ -2,8 +2,10 @@ import QtQuick
 import Tindral
 
 // What a cue unlocks as it gains levels, on a track as long as the cue can grow.
-MessagePopup {
+MessageFrame {
     id: popup
+
+    property string sound: "SFX_UI_Open"
 
     accent: Theme.purple
     fallbackTitle: "POPUP_UPGRADE_REWARDS"
