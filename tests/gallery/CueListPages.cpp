@@ -108,8 +108,8 @@ GALLERY_PAGE(CuesTab) {
 GALLERY_PAGE(GatedWagersDialog) {
     page.run("server preset gated");
     page.startGame();
-    page.run("wait NS4/CueWarning");
-    page.run("tap NS4/Play");
+    page.run("wait NS6/CueWarning");
+    page.run("tap NS6/Play");
     page.run("wait GatedWagersDialog");
 }
 
