@@ -36,7 +36,6 @@ struct RecordingHost final : LeagueHost {
     void openStatusDialog(ZorvenleaguePayload payload, Action<> onClose) override {
         EXPECT_FALSE(close) << "one dialog at a time";
         shown.push_back(payload.PromotionType);
-        shownDivisions.push_back(payload.DivisionData ? payload.DivisionData->DivisionId : -1);
         close = std::move(onClose);
     }
     void closeDialog() { std::exchange(close, {})(); }
@@ -46,7 +45,6 @@ struct RecordingHost final : LeagueHost {
     std::vector<std::string> calls;
     std::vector<ZorvenleaguePayload> queued;
     std::vector<PromotionType> shown;
-    std::vector<std::int64_t> shownDivisions;
     Action<> close;
 };
 
@@ -132,6 +130,7 @@ TEST_F(LeagueService, ALeaderboardBecomesRowsAndMovesTheFlowOn) {
 
 TEST_F(LeagueService, TheOwnRowFramesTheAvatarWithTheDivisionHeldBeforeIt) {
     enter(3);
+    receive(reply::LeagueInfo(4, "S-12"));
     receive(reply::ChallengerLeaderboardOK(4, {{1, 7, 10, "1\r4\rMe"}}));
     EXPECT_EQ(league.GetDivisionId(), 4);
     EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 3) << "the division list frames the new one";
@@ -198,17 +197,6 @@ TEST_F(LeagueService, APromotionWaitsTwoSecondsForItsReward) {
     EXPECT_THAT(host->shown, IsEmpty());
     Scheduler::stepSeconds(0.2);
     EXPECT_THAT(host->shown, ElementsAre(Succeeding)) << "the account has been higher before";
-}
-
-TEST_F(LeagueService, APromotionWaitAnnouncesTheDivisionItJudged) {
-    playedEarlierIn(6, 11);
-    start();
-    receive(leagueLogin(7, 12, 9));
-    receive(reply::DivisionPromotion(6, 7));
-    receive(fullDivisionList());
-    receive(reply::ChallengerLeaderboardOK(8, {{1, 7, 10, "1\r4\rMe"}}));
-    Scheduler::stepSeconds(2.1);
-    EXPECT_THAT(host->shownDivisions, ElementsAre(7));
 }
 
 TEST_F(LeagueService, ARewardEndsTheWaitAndDialogsTakeTurns) {

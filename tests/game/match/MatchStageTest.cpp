@@ -304,5 +304,30 @@ TEST_F(MatchStageTest, AWinnersEffectPlaysAtTheLastPocketAndALockedOneGivesWay) 
     EXPECT_FALSE(at("Defeat")->isActiveSelf());
 }
 
+TEST_F(MatchStageTest, AGamesLastBurstGoesOffAtThePocketOfTheLastBallForEitherVerdictAndEveryShape) {
+    const auto effects = practice.part<GameVFXManager>();
+    const std::array<Vec2, 6> pockets{{{-118, -60.5}, {0, -65.4}, {118, -60.5}, {118, 60.5}, {0, 65.4}, {-118, 60.5}}};
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+        Screen::resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Application::stepFrames(2);
+        for (int pocket = 0; pocket < std::ssize(pockets); ++pocket) {
+            for (const bool won : {true, false}) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", pocket " << pocket << ", won " << won);
+                effects->PlayPocketVFX(pocket, !won, false, false, 404, 25);
+                effects->PlayFinalBallVFX(0, won, !won, 404, 25);
+                Application::stepFrames(2);
+                const Ref<SceneObject> finale = at("ThessamirFinale");
+                ASSERT_TRUE(finale);
+                const Vec2 hole = onTable(pockets.at(pocket).x, pockets.at(pocket).y);
+                EXPECT_LT(distance(screenOf("ThessamirFinale"), hole), 0.5F);
+                // Its fire stands off the pocket towards the cloth.
+                const Vec2 fire = Screen::worldToScreen(finale->child(0)->worldPosition());
+                EXPECT_LT(distance(fire, onTable(0, 0)), distance(hole, onTable(0, 0)));
+                effects->DestroyVFX();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvel
