@@ -10,7 +10,8 @@ namespace standin {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gate, level, family, cue, rarity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize, gates)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomReward, id, requirement, duration, cueCase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Booster, cue, minLevel, factor)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomReward, id, requirement, duration, cueCase, boosters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
@@ -53,9 +54,13 @@ void checkRooms(const Content& content) {
         require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
                 "wagers in ascending order");
         require(!room.rewards.empty(), "room", room.id, "a reward");
-        for (const RoomReward& reward : room.rewards)
+        for (const RoomReward& reward : room.rewards) {
             require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
                     "a duration and a case");
+            for (const Booster& booster : reward.boosters)
+                require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
+                        "boosters of known cues with a factor");
+        }
     }
 }
 

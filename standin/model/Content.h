@@ -31,11 +31,19 @@ struct Wager {
     int winnings() const { return 2 * amount + housePrize - rake; }
 };
 
+/// A cue that multiplies the progress a win brings towards a reward, from a level on.
+struct Booster {
+    Id cue = 0;
+    int minLevel = 0;
+    float factor = 1;
+};
+
 struct RoomReward {
     Id id = 0;
     int requirement = 0;
     int duration = 0;
     Id cueCase = 0;
+    std::vector<Booster> boosters;
 };
 
 struct Room {

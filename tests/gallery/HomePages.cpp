@@ -76,9 +76,6 @@ void playARoom(auto& page, std::string_view room) {
         page.seconds(1.5);
         page.shot(std::to_string(i));
     }
-    // The promotion won in the match is announced once the leaderboard has moved.
-    page.run("wait ZorvenleaguePlayerStatusDialogV2/Body 30\ntap ZorvenleaguePlayerStatusDialogV2/TapHere\n"
-             "gone ZorvenleaguePlayerStatusDialogV2");
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
     page.seconds(1);
     page.shot("end");

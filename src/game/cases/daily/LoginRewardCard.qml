@@ -51,6 +51,7 @@ Node {
     }
     Node {
         id: green
+        objectName: "Today"
         anchors.fill: parent
         active: false
 
