@@ -37,6 +37,8 @@ void CueLevelUpRewardElementView::FillRewardForPlayerProfile() {
     card.CueId = reward.CueId;
     card.BundleId = std::to_string(reward.CueId);
     card.HideAllPlayerProfileGroup();
+    // A reward has no level of its own.
+    card.HideLevelInfo();
     if (reward.AType <= 2) {
         card.SetBorder(-1);
         card.HideAllStars();
