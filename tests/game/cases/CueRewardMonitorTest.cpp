@@ -210,6 +210,11 @@ TEST_F(CueRewardMonitorTest, TheTutorialCaseIsShownWithoutTheLoungeAndRaisesItsC
     EXPECT_EQ(applicationModel().AcquiredGold, 0);
     claim();
     EXPECT_EQ(claimed, 1);
+    // The sequence home asks for it again after the match's end has had it claimed: nothing opens twice.
+    monitor->OpenCueCaseForFTUE();
+    Application::step();
+    EXPECT_FALSE(openingDialog());
+    EXPECT_TRUE(monitor->hasClaimedTutorialCase());
     FTUEModule::Instance().HasFinishedFTUE = true;
 }
 
