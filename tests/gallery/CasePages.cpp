@@ -103,3 +103,21 @@ GALLERY_PAGE(PlayerLevelUp) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+// A free case wears its own body and the random cover, whatever cover it names.
+GALLERY_PAGE(CaseOpeningFree) {
+    features().m_isZorvenleagueOn = true;
+    const auto cases = monitor(page);
+    DialogManager::GetInstance()->OpenLootBoxOpeningDialogZorvenleague(
+        cases->GetAnimationList(CueRewardMonitor::payloadOf(sampleCase(16, 2))), {}, CueCategory::Uncommon, 16, [] {},
+        true);
+    page.seconds(2);
+    page.shot("closed");
+    page.run("tap TapArea");
+    page.seconds(1.6);
+    page.shot("card1");
+}
+
+} // namespace quorvel
