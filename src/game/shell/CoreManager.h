@@ -4,19 +4,25 @@
 #include "game/shell/DataManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
+class IIAPService;
+class InterstitialManager;
 class LeagueDataManager;
 class QuickChatManager;
+class ShopLocalService;
 struct ShopOfferRecord;
 
 /// The service root: starts the services that last the whole run, and answers other features' questions about them.
 class CoreManager : public Tracked {
 public:
     static CoreManager& Instance();
+    CoreManager();
+    ~CoreManager();
 
     /// Only the first call does anything.
     void Initialize();
@@ -25,6 +31,8 @@ public:
 
     const std::string& GetPlatform() const { return m_platform; }
     static LeagueDataManager& GetLeagueDataManager();
+    static ShopLocalService& GetShopLocalService();
+    static InterstitialManager& GetInterstitialManager();
     /// Null while quick chat is switched off.
     QuickChatManager* GetQuickChatManager();
 
@@ -41,6 +49,8 @@ public:
     bool HasGoogleSignIn = true;
     /// A purchase in the store is under way.
     bool isPurchasing = false;
+    /// Every purchase goes through it; made by the shop catalogue at start-up.
+    std::unique_ptr<IIAPService> IAPService;
 
 private:
     enum class Orientation { Landscape, Portrait };
