@@ -48,8 +48,8 @@ std::string mysteryText() {
 }
 
 std::string caseKindText(std::string_view rarity) {
-    const std::string name = upper(rarity);
-    return upper(QuorvelLocalization::Translate(name + "_CASE", name + " CASE"));
+    const std::string name = strings::upper(rarity);
+    return strings::upper(QuorvelLocalization::Translate(name + "_CASE", name + " CASE"));
 }
 
 } // namespace
@@ -124,26 +124,26 @@ void ShopCardViewV2::SetDetails() {
 void ShopCardViewV2::setTitles(const LootBoxesCoverResource& cover) {
     vOShopCardDataV2& data = *m_data;
     const bool mystery = isMysteryCover(cover.CoverId);
-    const std::string rarity = upper(nameOf(cover.CueCategory));
-    const std::string description = upper(data.RarityDescription);
+    const std::string rarity = strings::upper(nameOf(cover.CueCategory));
+    const std::string description = strings::upper(data.RarityDescription);
     if (!FromReel) {
-        data.Title = upper(data.Name);
+        data.Title = strings::upper(data.Name);
         data.SubTypeTitle = mystery ? mysteryText() : caseKindText(rarity);
     } else if (!mystery) {
-        data.Title = upper(data.Name);
+        data.Title = strings::upper(data.Name);
         data.SubTypeTitle = caseKindText(description);
     } else {
         const std::string key = QuorvelTools::CapitalizeFirst(data.RarityDescription);
-        data.Title = upper(QuorvelLocalization::Translate(key, data.RarityDescription));
-        data.SubTypeTitle = upper(mysteryText());
+        data.Title = strings::upper(QuorvelLocalization::Translate(key, data.RarityDescription));
+        data.SubTypeTitle = strings::upper(mysteryText());
     }
     QuorvelLogger::Log("From reel:{}, Card Name:{}, RarityDescription:{}, Title:{}, SubTitle:{}", FromReel, data.Name,
                        data.RarityDescription, data.Title, data.SubTypeTitle);
     SetCardName(data.Title);
     UpdateSecondRowLabel(data.SubTypeTitle);
-    const std::string caseWord = upper(QuorvelLocalization::Translate("GEN_CASE", "CASE", false, true));
+    const std::string caseWord = strings::upper(QuorvelLocalization::Translate("GEN_CASE", "CASE", false, true));
     data.WholeTitle = FromReel ? data.Title + "\n" + description + " " + caseWord
-                               : upper(data.Name) + "\n" + upper(data.SubTypeTitle);
+                               : strings::upper(data.Name) + "\n" + strings::upper(data.SubTypeTitle);
 }
 
 // A price paid with real money is the store's own text when there is one; without store data there is no price.
@@ -208,7 +208,7 @@ void ShopCardViewV2::SetCardName(const std::string& value) {
     if (!m_cardNameInfo)
         return;
     if (m_data && m_data->IsFree)
-        m_cardNameInfo->setPlainText(upper(QuorvelTools::GetTranslatedDivisionNameById(PlayerDivisionId)));
+        m_cardNameInfo->setPlainText(strings::upper(QuorvelTools::GetTranslatedDivisionNameById(PlayerDivisionId)));
     else
         m_cardNameInfo->setPlainText(value);
 }
@@ -234,7 +234,7 @@ void ShopCardViewV2::ActivateCase(CueCategory category, const Sprite& sprite) {
         const bool on = k == shown;
         m_cueCaseList[k]->setActive(on);
         if (k < static_cast<int>(m_cueGlowList.size()))
-            m_cueGlowList[k]->object()->setActive(on && m_glowEnabled);
+            m_cueGlowList[k]->setActive(on && m_glowEnabled);
         if (on && k < static_cast<int>(m_cueCoverList.size()) && sprite)
             m_cueCoverList[k]->setSprite(sprite);
     }
@@ -288,7 +288,7 @@ void ShopCardViewV2::OnClickFree() {
         monitor->ClaimFreeLootCaseFromShop(m_data->FreeLootcaseId, guarded(this, &ShopCardViewV2::RefreshCard));
     DataManager::ClearSeenShopCase(m_data->FreeId);
     EnableBreadcrumbs(false);
-    FTUERequirement::Instance().FirstTimeOpenFreeCase();
+    FTUERequirement::GetInstance().FirstTimeOpenFreeCase();
     AnalyticsManager::Instance().FirebaseShopClickFreeCase(m_data->FreeLootcaseId);
 }
 

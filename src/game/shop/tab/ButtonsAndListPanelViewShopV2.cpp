@@ -45,7 +45,7 @@ constexpr std::array<std::pair<std::string_view, ShopLocation>, 6> sectionNames{
 }};
 
 std::optional<ShopLocation> sectionOf(const std::string& text) {
-    const std::string wanted = lower(text);
+    const std::string wanted = strings::lower(text);
     for (const auto& [name, location] : sectionNames) {
         if (name == wanted)
             return location;
