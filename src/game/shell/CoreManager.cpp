@@ -22,6 +22,8 @@
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shop/ShopLocalService.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
+#include "game/shop/offers/PromotionOfferModule.h"
 #include "game/shop/purchases/IIAPService.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -72,11 +74,22 @@ void CoreManager::InitializeOtherManagersThatNeedsDivisions() {
         NotificationManager::Instance().Initialize();
 }
 
-void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& /*offers*/) {
+void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& offers) {
     if (std::exchange(m_otherOffersInitialized, true))
         return;
-    // PENDING(shop): initialise PromotionOfferModule with the offers and, on its first DonePromotionOfferPeek,
-    // OneTimeOfferModule with the same ones.
+    m_firstPromotionOffers.clear();
+    std::ranges::transform(offers, std::back_inserter(m_firstPromotionOffers), ShopOffer::from);
+    PromotionOfferModule& promotion = PromotionOfferModule::Instance();
+    promotion.PromotionOfferData = m_firstPromotionOffers;
+    promotion.DonePromotionOfferPeek.addUnique(this, &CoreManager::InitializeOneTimeOffers);
+    promotion.Initialize();
+}
+
+void CoreManager::InitializeOneTimeOffers() {
+    PromotionOfferModule::Instance().DonePromotionOfferPeek.remove(this, &CoreManager::InitializeOneTimeOffers);
+    OneTimeOfferModule& oneTime = OneTimeOfferModule::Instance();
+    oneTime.OneTimeOfferData = m_firstPromotionOffers;
+    oneTime.Initialize();
 }
 
 ShopLocalService& CoreManager::GetShopLocalService() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Tracked.h"
+#include "game/model/shop/ShopOffer.h"
 #include "game/shell/DataManager.h"
 
 #include <cstdint>
@@ -58,11 +59,14 @@ private:
     static Orientation currentOrientation();
     void checkOrientation();
     void InitializeOtherOffers(const std::vector<ShopOfferRecord>& offers);
+    void InitializeOneTimeOffers();
 
     std::string m_platform;
     Orientation LastOrientation = Orientation::Landscape;
     bool m_didInitialized = false;
     bool m_otherOffersInitialized = false;
+    /// The first promotion-offer list of the run, which both offer engines are built from.
+    std::vector<ShopOffer> m_firstPromotionOffers;
 };
 
 } // namespace quorvel
