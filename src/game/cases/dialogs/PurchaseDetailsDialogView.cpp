@@ -109,7 +109,7 @@ void PurchaseDetailsDialogView::ProcessPeek() {
         const bool shown = k == rarity - 1;
         m_lootBoxes[k]->setActive(shown);
         if (shown && picture && picture->LootImage)
-            m_lootBoxes[k]->set("sprite", picture->LootImage.name());
+            m_lootBoxes[k]->set("shell", picture->LootImage.name());
         if (k < static_cast<int>(m_lootBoxCovers.size())) {
             m_lootBoxCovers[k]->object()->setActive(shown && cover);
             if (shown && cover)

@@ -244,7 +244,7 @@ void ShopCardViewV2::ShowLootCaseAndCover(int id, const Sprite& lootCase, const 
     ActivateCase(static_cast<CueCategory>(id), lootCover);
     const int shown = id - 1;
     if (shown >= 0 && shown < static_cast<int>(m_cueCaseList.size()) && lootCase)
-        m_cueCaseList[shown]->set("sprite", lootCase.name());
+        m_cueCaseList[shown]->set("shell", lootCase.name());
 }
 
 void ShopCardViewV2::SetUpFreeData() {
