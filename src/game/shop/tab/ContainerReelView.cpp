@@ -83,7 +83,12 @@ Ref<ShopCardViewV2> ContainerReelView::AddChild(const Template& cardTemplate,
 void ContainerReelView::readIndex(bool withFirstSlotKey) {
     const std::string key = indexKey(ColumnId);
     if (Preferences::hasKey(key)) {
-        m_index = std::max(0, Preferences::getInt(key));
+        m_index = Preferences::getInt(key);
+        if (m_index < 0) {
+            m_index = 0;
+            Preferences::setInt(key, 0);
+            Preferences::save();
+        }
         m_keyString = slotKey(ColumnId, m_index);
         return;
     }
