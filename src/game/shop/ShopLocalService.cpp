@@ -9,6 +9,8 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/purchases/IIAPService.h"
+#include "game/shop/purchases/WindowsIAPService.h"
+#include "game/shop/store/StoreSheetPopup.h"
 #include "platform/Preferences.h"
 
 #include <fmt/format.h>
@@ -58,7 +60,11 @@ void ShopLocalService::InitializeIAPService() {
     CoreManager& core = CoreManager::Instance();
     if (core.IAPService)
         return;
-    core.IAPService = IAPServiceFactory::CreateIAPService();
+    StoreSheetPopup::Install();
+    if (features().m_desktopStore)
+        core.IAPService = std::make_unique<WindowsIAPService>();
+    else
+        core.IAPService = IAPServiceFactory::CreateIAPService();
     core.IAPService->Initialize();
 }
 
