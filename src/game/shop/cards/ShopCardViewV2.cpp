@@ -94,7 +94,8 @@ void ShopCardViewV2::SetDetails() {
     if (!m_data)
         return;
     if (m_data->IsFree) {
-        // The host's clock fills in the rest: the name, the price, the art and the clock.
+        // The host's clock fills in the rest: the name, the price and the clock. The free case shows from the start.
+        showCaseArt(false);
         if (!m_cardNameInfo)
             return;
         m_cardNameInfo->setPlainText(freeText());
