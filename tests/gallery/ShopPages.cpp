@@ -1,6 +1,8 @@
 #include "base/Clock.h"
 #include "driver/Gallery.h"
 #include "game/cases/dialogs/PurchaseDetailsDialogView.h"
+#include "game/home/interstitial/InterstitialManager.h"
+#include "game/shop/tab/ContainerReelView.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vOShopCardDataV2.h"
@@ -98,6 +100,11 @@ GALLERY_PAGE(Shop) {
     page.run("drag ShopScroller -1400 0");
     page.seconds(1.5);
     page.shot("reels");
+    // A slot that ends slides the column's next card in.
+    if (const auto reel = findComponent<ContainerReelView>())
+        reel->Forward();
+    page.seconds(0.55);
+    page.shot("slide");
     page.run("drag ShopScroller -1800 0");
     page.seconds(1.5);
     page.shot("packs");
@@ -108,6 +115,20 @@ GALLERY_PAGE(ShopTrade) {
     page.startGame();
     page.run("gone PleaseWaitDialogAsLoader\ntap NavTrade\nwait ShopClassicCard");
     page.seconds(1.5);
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// The interstitial offer as the interstitial manager opens it, for journeys that go on from there.
+GALLERY_PAGE(ShopInterstitialOffer) {
+    page.run("server preset veteran");
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    InterstitialManager::Instance().TestOpenInterstitial();
+    page.run("wait InterstitialDialog");
+    page.seconds(1);
 }
 
 } // namespace quorvel
