@@ -2,10 +2,10 @@
 #include "driver/Gallery.h"
 #include "game/cases/dialogs/PurchaseDetailsDialogView.h"
 #include "game/home/interstitial/InterstitialManager.h"
-#include "game/shop/tab/ContainerReelView.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vOShopCardDataV2.h"
+#include "game/shop/tab/ContainerReelView.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {

@@ -20,14 +20,28 @@ namespace {
 constexpr std::int64_t hour = 3'600'000;
 
 ShopOfferRecord pack(std::int64_t id, int gold, int gems, std::int16_t currency, int cost) {
-    return {.shopOfferID = id, .logicalName = "Pack", .order = 1, .cost = cost, .currencyID = currency,
-            .minDivisionRequirement = 0, .maxDivisionRequirement = 11, .cueCaseID = -1, .gemAmount = gems,
+    return {.shopOfferID = id,
+            .logicalName = "Pack",
+            .order = 1,
+            .cost = cost,
+            .currencyID = currency,
+            .minDivisionRequirement = 0,
+            .maxDivisionRequirement = 11,
+            .cueCaseID = -1,
+            .gemAmount = gems,
             .goldAmount = gold};
 }
 
 ShopOfferRecord cueCase(std::int64_t id, std::int64_t lowest, std::int64_t highest) {
-    return {.shopOfferID = id, .logicalName = "Case", .order = 1, .cover = 3, .cost = 90, .currencyID = 2,
-            .minDivisionRequirement = lowest, .maxDivisionRequirement = highest, .cueCaseID = 4000 + id};
+    return {.shopOfferID = id,
+            .logicalName = "Case",
+            .order = 1,
+            .cover = 3,
+            .cost = 90,
+            .currencyID = 2,
+            .minDivisionRequirement = lowest,
+            .maxDivisionRequirement = highest,
+            .cueCaseID = 4000 + id};
 }
 
 class ShopTabTest : public UiTest, public Tracked {
@@ -135,7 +149,8 @@ TEST_F(ShopTabTest, AGrantSendsTheTrailOfItsPack) {
             tall->buyShopOfferOK(41, c.cueCase, c.gems, c.gold, std::nullopt);
         std::string seen;
         for (const auto& signal : trails)
-            seen += fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
+            seen +=
+                fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
         EXPECT_EQ(seen, c.trail);
     }
 }

@@ -204,8 +204,7 @@ void PurchaseDetailsDialogView::CalculateTime() {
     QuorvelLogger::Log("DurationStart: PurchaseDialog: ShopOfferId:{}, durationStart:{}", offerId, m_durationStart);
     QuorvelLogger::Log("CountUsingDurationFromReels: shopOfferId:{}, CoverId:{}, endTimestamp:{}, timestampNow:{}, "
                        "durationStart:{}, result:{}, currentDuration:{}",
-                       offerId, m_shopData ? m_shopData->Cover : 0, end, now, m_durationStart, left,
-                       m_currentDuration);
+                       offerId, m_shopData ? m_shopData->Cover : 0, end, now, m_durationStart, left, m_currentDuration);
     if (left <= 0) {
         if (m_timerDisplayInfo)
             m_timerDisplayInfo->setText("");

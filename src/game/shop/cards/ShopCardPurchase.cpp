@@ -5,8 +5,8 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shop/GoldTopUpOffer.h"
 #include "game/shell/CoreManager.h"
+#include "game/shop/GoldTopUpOffer.h"
 #include "game/ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>
@@ -33,16 +33,16 @@ Grant packGrant(std::int64_t cueCaseID, int gemAmount, int goldAmount) {
         return grant;
     if (goldAmount > 0 && gemAmount <= 0) {
         const std::string gold = QuorvelTools::AddCommaSeparator(goldAmount);
-        grant.message = replaced(
-            QuorvelLocalization::Translate("SHOP_RECEIVE_GOLD_MSG", "You received " + gold + " Gold"),
-            "{[GOLD_AMOUNT]}", gold);
+        grant.message =
+            replaced(QuorvelLocalization::Translate("SHOP_RECEIVE_GOLD_MSG", "You received " + gold + " Gold"),
+                     "{[GOLD_AMOUNT]}", gold);
         grant.isGold = true;
         grant.amount = goldAmount;
     } else if (gemAmount > 0 && goldAmount <= 0) {
         const std::string gems = QuorvelTools::AddCommaSeparator(gemAmount);
-        grant.message = replaced(
-            QuorvelLocalization::Translate("SHOP_RECEIVE_GEM_MSG", "You received " + gems + " Gems"),
-            "{[GEM_AMOUNT]}", gems);
+        grant.message =
+            replaced(QuorvelLocalization::Translate("SHOP_RECEIVE_GEM_MSG", "You received " + gems + " Gems"),
+                     "{[GEM_AMOUNT]}", gems);
         grant.amount = gemAmount;
     }
     return grant;
@@ -65,12 +65,12 @@ void openLowFunds(int currency, const MessagesConfig::Message& gemTitle, const M
     const auto openShopAt = [](std::string section) { return [section] { GotoShop(section); }; };
     if (currency == static_cast<int>(CurrencyType::Gems)) {
         QuorvelLogger::Log("Error should be gems: Currency:{}", currency);
-        popups->OpenPopup(PopupId::LowOnGemsPopup, openShopAt("gem"), {}, gemTitle(), MessagesConfig::MSG_MOREGEMS_3(), true,
-                          continueLabel());
+        popups->OpenPopup(PopupId::LowOnGemsPopup, openShopAt("gem"), {}, gemTitle(), MessagesConfig::MSG_MOREGEMS_3(),
+                          true, continueLabel());
     } else if (currency == static_cast<int>(CurrencyType::Chips)) {
         QuorvelLogger::Log("Error should be gold: Currency:{}", currency);
-        popups->OpenPopup(PopupId::LowOnGoldPopup, openShopAt("gold"), {}, goldTitle(), MessagesConfig::MSG_MORECOINS_2(), true,
-                          continueLabel());
+        popups->OpenPopup(PopupId::LowOnGoldPopup, openShopAt("gold"), {}, goldTitle(),
+                          MessagesConfig::MSG_MORECOINS_2(), true, continueLabel());
     }
 }
 

@@ -63,8 +63,8 @@ void ShopCardViewSmall::SetLabels() {
         m_titleInfo->setText("");
     if (!m_titlePayloadInfo)
         return;
-    QuorvelLogger::Log("SetLabels:TypeCountDisplay:{} OfferCount:{} BundleId:{}, PayloadType:{}",
-                       data.TypeCountDisplay, data.OfferCount, data.Id, data.PayloadType);
+    QuorvelLogger::Log("SetLabels:TypeCountDisplay:{} OfferCount:{} BundleId:{}, PayloadType:{}", data.TypeCountDisplay,
+                       data.OfferCount, data.Id, data.PayloadType);
     if (data.PayloadType == goldPack) {
         m_titlePayloadInfo->setText(amountWith(static_cast<double>(data.OfferCount), "smallCoin"));
         TurnOnVFX(true);
@@ -197,9 +197,8 @@ void ShopCardViewSmall::buyShopOfferOK(std::int64_t a_nShopOfferID, std::int64_t
         AnalyticsManager::Instance().ShopBuyGoldPackage(static_cast<float>(grant.amount),
                                                         std::to_string(m_data->OfferCount));
     else
-        AnalyticsManager::Instance().ShopBuyGemPackage(static_cast<float>(grant.amount),
-                                                       std::to_string(m_data->OfferCount),
-                                                       std::to_string(m_data->Currency));
+        AnalyticsManager::Instance().ShopBuyGemPackage(
+            static_cast<float>(grant.amount), std::to_string(m_data->OfferCount), std::to_string(m_data->Currency));
 }
 
 void ShopCardViewSmall::buyShopOfferFailed(std::int64_t a_nShopOfferID, const std::string& a_cReason,

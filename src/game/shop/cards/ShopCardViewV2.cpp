@@ -314,8 +314,8 @@ void ShopCardViewV2::StartPeek() {
 
 void ShopCardViewV2::openDetails(const vOCueCasePayload& payload) {
     const auto manager = DialogManager::GetInstance();
-    const auto dialog = manager ? manager->GetDialog<PurchaseDetailsDialogView>(DialogId::PurchaseDetailsDialog, false)
-                                : nullptr;
+    const auto dialog =
+        manager ? manager->GetDialog<PurchaseDetailsDialogView>(DialogId::PurchaseDetailsDialog, false) : nullptr;
     if (!dialog) {
         endAttempt();
         return;

@@ -84,6 +84,7 @@ Node {
         y: 458
         size: 34
         tone: Theme.positive
+        drawn: label.text !== ""
     }
 
     PrimaryButton {

@@ -210,8 +210,8 @@ void ButtonsAndListPanelViewShopV2::PopulateReelList() {
     }
 }
 
-Ref<ShopCardViewV2> ButtonsAndListPanelViewShopV2::CreateShopCardLargeForReel(
-    const std::shared_ptr<vOShopCardDataV2>& data) {
+Ref<ShopCardViewV2>
+ButtonsAndListPanelViewShopV2::CreateShopCardLargeForReel(const std::shared_ptr<vOShopCardDataV2>& data) {
     if (!m_container)
         return nullptr;
     Ref<ContainerReelView>& reel = dynamicReels[data->ReelColumn];

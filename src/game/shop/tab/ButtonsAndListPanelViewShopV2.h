@@ -11,7 +11,14 @@ class ContainerReelView;
 class ShopCardViewV2;
 
 /// The shop's sections, asked for by name in any letter case.
-enum class ShopLocation { Gold = 0, Gem = 1, LootCases = 2, FreeLootCases = 3, ReelFirstColumn = 4, ReelSecondColumn = 5 };
+enum class ShopLocation {
+    Gold = 0,
+    Gem = 1,
+    LootCases = 2,
+    FreeLootCases = 3,
+    ReelFirstColumn = 4,
+    ReelSecondColumn = 5
+};
 
 /// The shop tab: one strip of cards in sections, gold and gem packs on small cards, cue cases on tall ones, the free
 /// case with its count-down, and the timed offers in reel columns that rotate by themselves.

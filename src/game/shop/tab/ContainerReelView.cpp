@@ -63,7 +63,7 @@ void ContainerReelView::Hide() {
 }
 
 Ref<ShopCardViewV2> ContainerReelView::AddChild(const Template& cardTemplate,
-                                                 const std::shared_ptr<vOShopCardDataV2>& data) {
+                                                const std::shared_ptr<vOShopCardDataV2>& data) {
     if (!m_reelContainer)
         return nullptr;
     m_reelContainer->setActive(true);
@@ -101,7 +101,7 @@ void ContainerReelView::readIndex(bool withFirstSlotKey) {
 
 Vec2 ContainerReelView::point(int which) const {
     return which < static_cast<int>(m_refPoints.size()) && m_refPoints[which] ? m_refPoints[which]->localPosition()
-                                                                             : Vec2{};
+                                                                              : Vec2{};
 }
 
 void ContainerReelView::ArrangeChildren() {
@@ -184,8 +184,7 @@ void ContainerReelView::Forward() {
         card->object()->component<QuorvelTweener>()->MoveGameObject(from, to, std::move(done));
     };
     slide(m_cardList[m_index], point(Presenter), point(Exit), guarded(this, &ContainerReelView::OnDoneTween));
-    slide(m_cardList[next], point(Entry), point(Presenter),
-          guarded(this, &ContainerReelView::PresenterCardDoneTween));
+    slide(m_cardList[next], point(Entry), point(Presenter), guarded(this, &ContainerReelView::PresenterCardDoneTween));
 }
 
 void ContainerReelView::PresenterCardDoneTween(const Ref<SceneObject>& /*card*/) {
