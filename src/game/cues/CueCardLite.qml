@@ -10,21 +10,20 @@ Node {
 
     Script {
         type: "CueCardLiteView"
-        property Item m_picture: art.cardPicture
-        property Item m_border: art.borderPicture
-        property Item m_stars: stars
-        property Item m_cardProgressGroup: progressGroup
-        property Item m_progressBar: bar
-        property Item m_progressInfo: bar.label
+        property Item m_cardImage: art.cardPicture
+        property Item m_cardBorder: art.borderPicture
+        property Item m_starView: stars
+        property Item m_progressGroup: progressGroup
+        property Item m_progressBarGreen: bar
+        property Item m_progressLabel: bar.label
         property Item m_levelGroup: levelGroup
-        property Item m_levelInfo: level
+        property Item m_dynamicCardLevelInfo: level
         property Item m_coinGroup: coins
-        property Item m_coinInfo: coins.label
+        property Item m_coinLabel: coins.label
         property Item m_gemGroup: gems
-        property Item m_gemInfo: gems.label
-        property Item m_bottomCount: countGroup
-        property Item m_countInfo: count
-        property Item m_newTag: newTag
+        property Item m_gemLabel: gems.label
+        property Item m_countLabel: count
+        property Item m_newRedTag: newTag
     }
 
     CardArt { id: art; width: root.width }

@@ -1,7 +1,7 @@
 #include "game/shop/tab/ShopScreenView.h"
 
 #include "engine/scene/Binder.h"
-#include "game/home/tabs/ButtonsAndListPanelViewBase.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 #include "game/model/tools/QuorvelLogger.h"
 
 namespace quorvel {

@@ -9,31 +9,30 @@ namespace quorvel {
 class AnimationMediator;
 class NavigationButton;
 
-/// A panel of category buttons over a list: the shop tabs and the cue list derive from it.
-// PENDING(cues): the base as the cue list needs it; here only what the shop panels use.
+/// A row of category buttons above a list, which its subclasses fill.
 class ButtonsAndListPanelViewBase : public Component {
 public:
     virtual void OnInitialized() {}
-    virtual void Show() {}
+    virtual Task Show();
     virtual void Hide() {}
     virtual void DisableNonExistentCategories() {}
     virtual void PopulateList() { EmptyContainer(); }
     virtual void EmptyContainer() {}
     virtual void OnClicked(NavigationButtonId /*id*/) {}
-    virtual void Select(NavigationButtonId /*id*/) {}
+    virtual void Select(NavigationButtonId id);
+
+    NavigationButtonId selectedNavigationId = NavigationButtonId::None;
 
 protected:
     void bind(Binder& scene) override;
-    /// Hooks every category button to `OnClicked`.
     void onStart() override;
     void onDestroy() override;
 
     Ref<SceneObject> m_container;
     std::vector<Ref<NavigationButton>> buttons;
     std::vector<Template> templateList;
-    Template spacer;
+    /// The animation of each button, index for index.
     std::vector<Ref<AnimationMediator>> animContents;
-    NavigationButtonId selectedNavigationId = NavigationButtonId::None;
 };
 
 } // namespace quorvel
