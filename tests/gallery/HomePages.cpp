@@ -53,6 +53,10 @@ void comeHomePromoted(auto& page, bool loseFocus) {
             page.run("focus off\nframes 10\nfocus on");
         page.shot(std::to_string(i));
     }
+    // Gold's pack is offered at the end; leaving it goes through the last chance.
+    page.run("wait OneTimePromotionOfferDialog\ntap OneTimePromotionOfferDialog/Close\nwait OneTimeOfferPopup");
+    page.shot("last-chance");
+    page.run("tap OneTimeOfferPopup/Accept\ngone OneTimePromotionOfferDialog");
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
     page.seconds(1);
     page.shot("end");
