@@ -55,6 +55,7 @@ void comeHomePromoted(auto& page, bool loseFocus) {
     }
     // Gold's pack is offered at the end; leaving it goes through the last chance.
     page.run("wait OneTimePromotionOfferDialog\ntap OneTimePromotionOfferDialog/Close\nwait OneTimeOfferPopup");
+    page.seconds(1);
     page.shot("last-chance");
     page.run("tap OneTimeOfferPopup/Accept\ngone OneTimePromotionOfferDialog");
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
