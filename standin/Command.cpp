@@ -120,6 +120,9 @@ void Command::set() {
             lounge().league().sendBoard(*account);
         } else if (what == "rank") {
             setRank(*account, static_cast<int>(value));
+        } else if (what == "freecase") {
+            // Seconds until the next free case; the client hears of it at its next login or claim.
+            account->nextFreeCase = Clock::utcMillis() + value * 1000;
         } else {
             fail("Cannot set '{}'", what);
         }

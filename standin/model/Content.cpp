@@ -15,7 +15,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSlot, rarity, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CardSlot, rarity, amount, cue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CueCase, id, cover, rarity, gold, gems, family, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prize, gold, gems, cueCase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Division, id, name, prefix, requirement, goldPerGem, freeCase,
@@ -84,8 +84,9 @@ void checkCues(const Content& content) {
         require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0, "case", cueCase.id,
-                    "a cue for every card slot");
+            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0 &&
+                        (slot.cue == 0 || content.findCue(slot.cue)),
+                    "case", cueCase.id, "a cue for every card slot");
 }
 
 void checkLeague(const Content& content) {

@@ -83,6 +83,8 @@ struct UpgradeCosts {
 struct CardSlot {
     std::uint8_t rarity = 1;
     int amount = 0;
+    /// A guaranteed cue, which a peek names; 0 for a card drawn at the opening.
+    Id cue = 0;
 };
 
 struct CueCase {
