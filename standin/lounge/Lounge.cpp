@@ -96,8 +96,8 @@ void Lounge::welcome(Account& account) {
     m_league.sendDivisions(account);
     m_league.sendDivision(account);
     m_rooms.sendRooms(account);
-    m_cues.sendCases(account);
     m_shop.sendOffers(account);
+    m_cues.sendCases(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)
         m_league.announce(account, *movement);
