@@ -59,7 +59,7 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         card->EnableCoinGroup(false);
         card->EnableGemGroup(false);
         card->SetShowNewRedTag(!FTUEModule::Instance().HasFinishedFTUE ||
-                         BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
+                               BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
         // A cue that the player does not own yet has no progress to show.
         const bool hasCue = Inventory::getInventory().findCue(reward.CueId) != nullptr;
         const auto owned = hasCue ? QuorvelTools::GetDataFromCueInventory(reward.CueId) : nullptr;

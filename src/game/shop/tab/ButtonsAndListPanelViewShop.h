@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 #include "game/model/records/RecordList.h"
 #include "game/model/signals/Signals.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 
 namespace quorvel {
 

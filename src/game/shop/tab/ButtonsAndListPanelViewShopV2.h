@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopModelV2.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 
 #include <map>
 
