@@ -115,6 +115,9 @@ void Command::set() {
             world.sendWallet(*account);
         } else if (what == "division") {
             setDivision(*account, value);
+        } else if (what == "won") {
+            // The total winnings, which promote at the next game's end.
+            account->goldWon = value;
         } else if (what == "score") {
             world.league.scoreOf(*account) = value;
             lounge().league().sendBoard(*account);

@@ -100,15 +100,14 @@ DialogFrame {
                 fontSize: 56
                 color: Theme.quietText
             }
-            Rectangle {
+            Node {
                 id: strike
                 anchors.centerIn: parent
                 width: 230
                 height: 8
-                radius: 4
                 rotation: -9
-                color: Theme.red
-                visible: crossedOut.visible
+
+                Rectangle { anchors.fill: parent; radius: 4; color: Theme.red }
             }
         }
     }
