@@ -60,6 +60,7 @@ public:
 
     /// The cues of the last claimed case that were not owned at the last snapshot: id in decimal to id.
     const std::map<std::string, std::int64_t>& GetNewCards() const { return newCards; }
+    /// A case-opening view labels this cue's card as new.
     bool isNewCard(std::int64_t cueId) const {
         return std::ranges::any_of(newCards, [cueId](const auto& entry) { return entry.second == cueId; });
     }

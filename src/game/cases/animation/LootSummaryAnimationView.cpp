@@ -49,6 +49,7 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         return;
     const auto card = m_card.instantiate<CueCardLiteView>(m_cardContainer);
 
+    card->EnableBottomProgressCount(true);
     card->SetCount(plusText(reward.RewardAmount));
     if (reward.RewardType == TypeIcon::cuecard) {
         card->CueCategory = static_cast<CueCategory>(reward.Rarity);
@@ -81,6 +82,7 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         card->EnableCoinGroup(!gem);
         card->SetGemLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gems), true));
         card->SetCoinLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gold), true));
+        card->SetProgressBars(0, 0);
         card->EnableCardProgressGroup(false);
         card->EnableLevelGroup(false);
     }

@@ -12,9 +12,9 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/rooms/dialogs/BoosterDialogView.h"
 #include "game/shop/GoldTopUpOffer.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "platform/Preferences.h"
 
 #include <cmath>
 
@@ -240,12 +240,8 @@ void BoosterCardView::OnClickUpgrade() {
     details->SetGatedWagerWarning(warning);
     const auto location = LocationData;
     const auto accept = AcceptCallback;
-    manager->OpenDialog(DialogId::CuesDialog, {}, {}, [location, accept] {
-        // PENDING(cuelist): give BoosterDialogView the location and the accept callback before it opens.
-        DialogManager::GetInstance()->OpenDialog(DialogId::BoosterDialog, accept, {});
-        Preferences::setInt("CLICKED BOOSTER", 1);
-        Preferences::save();
-    });
+    manager->OpenDialog(DialogId::CuesDialog, {}, {},
+                        [location, accept] { BoosterDialogView::Open(location, accept); });
     details->SetGatedWagerWarning(warning);
     closeOnce();
 }
