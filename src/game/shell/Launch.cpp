@@ -1,6 +1,7 @@
 #include "game/shell/Launch.h"
 
 #include "base/Log.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
 #include "platform/LaunchOptions.h"
@@ -8,6 +9,9 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
 
 namespace quorvel {
 
@@ -45,6 +49,37 @@ void expectShape(const Json& config) {
     }
 }
 
+/// What the game itself reads of the configuration, besides the feature settings.
+constexpr std::array launchKeys{"offline", "IS_DEMO", "environment", "sessionEndpoint",
+                                "servers", "openId",  "storeAddress"};
+
+void expectKnownNames(const Json& config) {
+    if (!config.is_object())
+        throw UsageError("the configuration must be an object");
+    for (const auto& [name, value] : config.items()) {
+        if (std::ranges::find(launchKeys, name) == launchKeys.end() && !StartupFeatureConfiguration::isSetting(name))
+            throw UsageError(fmt::format("the configuration names no setting '{}'", name));
+    }
+    if (const auto mistyped = StartupFeatureConfiguration::findMistypedSetting(config))
+        throw UsageError(fmt::format("the configuration's {} must be {}", mistyped->first, mistyped->second));
+}
+
+/// A host that the file names must say its port, as `--server` must.
+void expectPortedHosts(const Json& config) {
+    for (const std::string name : {"local", "development", "production"}) {
+        const Json::json_pointer pointer("/servers/" + name + "/host");
+        if (!config.contains(pointer))
+            continue;
+        const std::string host = config.at(pointer).get<std::string>();
+        try {
+            tindral::ServerAddress::parse(host);
+        } catch (const UsageError&) {
+            throw UsageError(fmt::format(
+                "the configuration's servers/{}/host '{}' must be HOST:PORT, with a port from 1 to 65535", name, host));
+        }
+    }
+}
+
 /// The address goes into URLs as it stands, so it must not be able to change their path or authority.
 bool isPlainHost(std::string_view host) {
     return !host.empty() && host.find_first_of(" \t/\\?#@%") == std::string_view::npos;
@@ -67,7 +102,10 @@ void expectUsableServer() {
 } // namespace
 
 void checkLaunchOptions() {
-    expectShape(tindral::launchOptions().config());
+    const Json& config = tindral::launchOptions().config();
+    expectShape(config);
+    expectKnownNames(config);
+    expectPortedHosts(config);
     expectUsableServer();
 }
 

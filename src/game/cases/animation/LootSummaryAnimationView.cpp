@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
-#include "game/cues/CueCardLiteView.h"
+#include "game/cues/cards/CueCardLiteView.h"
 #include "game/home/badges/BreadcrumbsManager.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/player/Wallet.h"
@@ -49,45 +49,46 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         return;
     const auto card = m_card.instantiate<CueCardLiteView>(m_cardContainer);
 
-    card->ShowBottomCount(true);
-    card->SetCountText(plusText(reward.RewardAmount));
+    card->EnableBottomProgressCount(true);
+    card->SetCount(plusText(reward.RewardAmount));
     if (reward.RewardType == TypeIcon::cuecard) {
         card->CueCategory = static_cast<CueCategory>(reward.Rarity);
         card->SetBorder();
-        card->ShowCardProgress(true);
-        card->ShowLevel(true);
+        card->EnableCardProgressGroup(true);
+        card->EnableLevelGroup(true);
         card->SetGoldStars();
-        card->ShowCoins(false);
-        card->ShowGems(false);
-        card->ShowNewTag(!FTUEModule::Instance().HasFinishedFTUE ||
-                         BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
+        card->EnableCoinGroup(false);
+        card->EnableGemGroup(false);
+        card->SetShowNewRedTag(!FTUEModule::Instance().HasFinishedFTUE ||
+                               BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
         // A cue that the player does not own yet has no progress to show.
         const bool hasCue = Inventory::getInventory().findCue(reward.CueId) != nullptr;
         const auto owned = hasCue ? QuorvelTools::GetDataFromCueInventory(reward.CueId) : nullptr;
         card->IsMaxedOut = owned && QuorvelTools::IsCueMaxeOut(owned->Level, reward.Rarity);
         if (owned && reward.ALocked > 0) {
-            card->SetProgress(owned->Progress, owned->NextRequirement);
-            card->SetLevel(owned->Level);
+            card->SetProgressBars(static_cast<float>(owned->Progress), static_cast<float>(owned->NextRequirement));
+            card->SetProgressTextForCards(owned->Progress, owned->NextRequirement);
+            card->SetCardLevel(owned->Level);
         } else {
-            card->ShowCardProgress(false);
-            card->ShowLevel(false);
+            card->EnableCardProgressGroup(false);
+            card->EnableLevelGroup(false);
         }
     } else {
-        card->SetBorder(true);
-        card->HideStars();
-        card->ShowNewTag(false);
+        card->SetBorderAsDefault(true);
+        card->HideAllStars();
+        card->SetShowNewRedTag(false);
         const bool gem = reward.RewardType == TypeIcon::gem;
-        card->ShowGems(gem);
-        card->ShowCoins(!gem);
-        card->SetGemText(QuorvelTools::AddCommaSeparator(static_cast<double>(gems), true));
-        card->SetCoinText(QuorvelTools::AddCommaSeparator(static_cast<double>(gold), true));
-        card->SetProgress(0, 0);
-        card->ShowCardProgress(false);
-        card->ShowLevel(false);
+        card->EnableGemGroup(gem);
+        card->EnableCoinGroup(!gem);
+        card->SetGemLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gems), true));
+        card->SetCoinLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gold), true));
+        card->SetProgressBars(0, 0);
+        card->EnableCardProgressGroup(false);
+        card->EnableLevelGroup(false);
     }
     // A slot of random cards keeps the card's back.
     if (reward.FrontCardImage)
-        card->SetPicture(reward.FrontCardImage);
+        card->SetImage(reward.FrontCardImage);
 }
 
 void LootSummaryAnimationView::Show() {

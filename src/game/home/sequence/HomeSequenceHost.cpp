@@ -1,9 +1,12 @@
 #include "game/home/sequence/HomeSequenceHost.h"
 
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/daily/DailyRewardManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/RateManager.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
+#include "game/shell/CoreManager.h"
 #include "game/shop/offers/PostMatchOffers.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -43,8 +46,7 @@ void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
 }
 
 void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Action<> onClose) {
-    // PENDING(leagues): fill the dialog from the payload, on the instance that is shown.
-    DialogManager::GetInstance()->OpenDialogAsMainModal(payload.DialogType, std::move(onClose));
+    LeagueDialogRequests::open(payload, std::move(onClose));
 }
 
 void HomeSequenceHost::showInterstitial() {
@@ -68,7 +70,7 @@ void HomeSequenceHost::askForRating() {
 }
 
 void HomeSequenceHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
 } // namespace quorvel
