@@ -5,6 +5,7 @@
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vOShopCardDataV2.h"
+#include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
 #include "game/shop/tab/ContainerReelView.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -97,15 +98,15 @@ GALLERY_PAGE(ShopInterstitial) {
 GALLERY_PAGE(Shop) {
     openShop(page);
     page.shot("cases");
-    page.run("drag ShopScroller -1400 0");
+    const auto panel = findComponent<ButtonsAndListPanelViewShopV2>();
+    panel->ScrollToTargetElement2("ReelFirstColumn");
     page.seconds(1.5);
     page.shot("reels");
     // A slot that ends slides the column's next card in.
-    if (const auto reel = findComponent<ContainerReelView>())
-        reel->Forward();
+    panel->reels().begin()->second->Forward();
     page.seconds(0.55);
     page.shot("slide");
-    page.run("drag ShopScroller -1800 0");
+    panel->ScrollToTargetElement2("Gold");
     page.seconds(1.5);
     page.shot("packs");
 }

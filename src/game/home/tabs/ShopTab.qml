@@ -26,8 +26,7 @@ TabPage {
             property Item m_tallContainer: cases
             property Item m_shortGoldContainer: gold
             property Item m_shortGemContainer: gems
-            property string m_smallCard: "ShopSmallCard"
-            property string m_tallCard: "ShopTallCard"
+            property var templateList: ["ShopSmallCard", "ShopTallCard"]
             property string m_containerReel1: "ShopReelColumn"
             property Item m_spacerChild: spacer
 

@@ -20,7 +20,7 @@ TabPage {
 
         Script {
             property Item m_container: list
-            property string m_freeCard: "ShopClassicCard"
+            property var templateList: ["ShopClassicCard"]
             property string spacer: "ShopSpacer"
 
             type: "ButtonsAndListPanelViewShop"

@@ -59,13 +59,13 @@ void ButtonsAndListPanelViewShopModel::OnReceiveLocalSignal(const LocalSignal& s
 
 void ButtonsAndListPanelViewShop::bind(Binder& scene) {
     ButtonsAndListPanelViewBase::bind(scene);
-    scene.field("m_freeCard", m_freeCard);
+    scene.field("spacer", spacer);
 }
 
 void ButtonsAndListPanelViewShop::initialize() {
     if (std::exchange(m_didInitialized, true))
         return;
-    m_viewModel.RefreshShopData.add(this, &ButtonsAndListPanelViewShop::Show);
+    m_viewModel.RefreshShopData.add(this, [this] { Show(); });
     m_viewModel.SeenFreeCueCase.add(this, &ButtonsAndListPanelViewShop::OnSeenFreeCueCase);
     m_viewModel.Initialize();
 }
@@ -80,11 +80,12 @@ void ButtonsAndListPanelViewShop::onDestroy() {
     m_viewModel.Unsubscribe();
 }
 
-void ButtonsAndListPanelViewShop::Show() {
+Task ButtonsAndListPanelViewShop::Show() {
     setActive(true);
     initialize();
     EmptyContainer();
     populateFreeCase();
+    co_return;
 }
 
 void ButtonsAndListPanelViewShop::Hide() {
@@ -119,7 +120,8 @@ void ButtonsAndListPanelViewShop::populateFreeCase() {
     data->FreeId = "freeCase";
     currentShopData.push_back(data);
 
-    const auto card = m_freeCard.instantiate<ShopCardView>(m_container);
+    // The last template is the free card.
+    const auto card = templateList.back().instantiate<ShopCardView>(m_container);
     card->object()->setScale(1);
     card->Refresh.add(this, &ButtonsAndListPanelViewShop::OnRefresh);
     card->SetFreeData(data);
@@ -179,14 +181,10 @@ void ButtonsAndListPanelViewShop::OnRefresh(const Ref<ShopCardView>& card) {
 }
 
 void ButtonsAndListPanelViewShop::Select(NavigationButtonId id) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto& button = buttons[i];
-        if (!button || !button->IsActive)
-            continue;
-        const bool selected = button->NavigationId == id;
-        button->IsSelected = selected;
-        if (i < animContents.size() && animContents[i])
-            animContents[i]->PlayCustomAnimation(selected ? "SelectedTrigger" : "UnselectedTrigger");
+    ButtonsAndListPanelViewBase::Select(id);
+    for (std::size_t i = 0; i < buttons.size() && i < animContents.size(); ++i) {
+        if (buttons[i]->IsActive && animContents[i])
+            animContents[i]->PlayCustomAnimation(buttons[i]->IsSelected ? "SelectedTrigger" : "UnselectedTrigger");
     }
 }
 

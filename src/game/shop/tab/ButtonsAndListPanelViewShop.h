@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/home/tabs/ButtonsAndListPanelViewBase.h"
 #include "game/model/records/RecordList.h"
 #include "game/model/signals/Signals.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 
 namespace quorvel {
 
@@ -29,7 +29,7 @@ private:
 /// can be claimed, and a spacer after it.
 class ButtonsAndListPanelViewShop : public ButtonsAndListPanelViewBase {
 public:
-    void Show() override;
+    Task Show() override;
     void Hide() override;
     void PopulateList() override;
     void EmptyContainer() override;
@@ -52,7 +52,7 @@ private:
     void OnSeenFreeCueCase(const std::string& id);
     void OnRefresh(const Ref<ShopCardView>& card);
 
-    Template m_freeCard;
+    Template spacer;
     RecordList<vOShopCardData> currentShopData;
     std::vector<Ref<SceneObject>> currentShopCards;
     ButtonsAndListPanelViewShopModel m_viewModel;

@@ -61,8 +61,6 @@ void ButtonsAndListPanelViewShopV2::bind(Binder& scene) {
     scene.field("m_tallContainer", m_tallContainer);
     scene.field("m_shortGemContainer", m_shortGemContainer);
     scene.field("m_shortGoldContainer", m_shortGoldContainer);
-    scene.field("m_smallCard", m_smallCard);
-    scene.field("m_tallCard", m_tallCard);
     scene.field("m_containerReel1", m_containerReel1);
     scene.field("m_spacerChild", m_spacerChild);
 }
@@ -103,13 +101,14 @@ void ButtonsAndListPanelViewShopV2::onDisable() {
     OnStopTimer();
 }
 
-void ButtonsAndListPanelViewShopV2::Show() {
+Task ButtonsAndListPanelViewShopV2::Show() {
     QuorvelLogger::Log("ButtonsAndListPanelViewShopV2: Show ShopScreen!");
     m_inShop = true;
     scroll_type.clear();
     setActive(true);
     Initialize();
     startRoutine(showing());
+    co_return;
 }
 
 Routine ButtonsAndListPanelViewShopV2::showing() {
@@ -227,7 +226,7 @@ ButtonsAndListPanelViewShopV2::CreateShopCardLargeForReel(const std::shared_ptr<
     reel->ColumnId = data->ReelColumn;
     reel->object()->setActive(true);
     reel->Initialize();
-    return reel->AddChild(m_tallCard, data);
+    return reel->AddChild(tallCard(), data);
 }
 
 void ButtonsAndListPanelViewShopV2::PopulateListFreeCase() {
@@ -248,7 +247,7 @@ Ref<ShopCardViewV2> ButtonsAndListPanelViewShopV2::CreateShopCardLarge(const std
                                                                        bool isFree) {
     if (!m_container)
         return nullptr;
-    const auto card = m_tallCard.instantiate<ShopCardViewV2>(isFree ? m_tallFreeContainer : m_tallContainer);
+    const auto card = tallCard().instantiate<ShopCardViewV2>(isFree ? m_tallFreeContainer : m_tallContainer);
     card->object()->setScale(1);
     card->Refresh.add(this, &ButtonsAndListPanelViewShopV2::OnRefresh);
     card->SetData(data);
@@ -262,7 +261,7 @@ Ref<SceneObject> ButtonsAndListPanelViewShopV2::CreateShopCardSmall(const std::s
     if (!m_container)
         return nullptr;
     const bool gold = type == "gold";
-    const auto card = m_smallCard.instantiate<ShopCardViewSmall>(gold ? m_shortGoldContainer : m_shortGemContainer);
+    const auto card = smallCard().instantiate<ShopCardViewSmall>(gold ? m_shortGoldContainer : m_shortGemContainer);
     card->object()->setScale(1);
     card->VFXIndex = (gold ? ++goldIndex : ++gemIndex) - 1;
     card->SetData(data);
@@ -381,14 +380,10 @@ void ButtonsAndListPanelViewShopV2::EmptyContainer() {
 }
 
 void ButtonsAndListPanelViewShopV2::Select(NavigationButtonId id) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto& button = buttons[i];
-        if (!button || !button->IsActive)
-            continue;
-        const bool selected = button->NavigationId == id;
-        button->IsSelected = selected;
-        if (i < animContents.size() && animContents[i])
-            animContents[i]->PlayCustomAnimation(selected ? "SelectedTrigger" : "UnselectedTrigger");
+    ButtonsAndListPanelViewBase::Select(id);
+    for (std::size_t i = 0; i < buttons.size() && i < animContents.size(); ++i) {
+        if (buttons[i]->IsActive && animContents[i])
+            animContents[i]->PlayCustomAnimation(buttons[i]->IsSelected ? "SelectedTrigger" : "UnselectedTrigger");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/home/tabs/ButtonsAndListPanelViewBase.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopModelV2.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 
 #include <map>
 
@@ -30,7 +30,7 @@ public:
 
     void Initialize();
     void OnInitialized() override;
-    void Show() override;
+    Task Show() override;
     void Hide() override;
     void PopulateList() override;
     void EmptyContainer() override;
@@ -78,11 +78,12 @@ private:
     Ref<SceneObject> m_tallContainer;
     Ref<SceneObject> m_shortGemContainer;
     Ref<SceneObject> m_shortGoldContainer;
-    Template m_smallCard;
-    Template m_tallCard;
     Template m_containerReel1;
     /// Reel columns go before this child of the strip; it stays last.
     Ref<SceneObject> m_spacerChild;
+    /// The small card, then the tall one.
+    const Template& smallCard() const { return templateList.at(0); }
+    const Template& tallCard() const { return templateList.at(1); }
 
     RecordList<vOShopCardDataV2> currentShopData;
     std::vector<Item> currentShopItems;

@@ -1,8 +1,8 @@
 #include "game/shop/tab/ShopScreenView.h"
 
 #include "engine/scene/Binder.h"
-#include "game/home/tabs/ButtonsAndListPanelViewBase.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/ui/scroll/ButtonsAndListPanelViewBase.h"
 
 namespace quorvel {
 
