@@ -1,5 +1,7 @@
 #include "game/cues/details/CueCardsDialogView.h"
 
+#include "base/Strings.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -47,8 +49,8 @@ std::string rarityText(int category) {
         return name.empty() ? std::to_string(category) : QuorvelLocalization::Translate(name, name);
     }
     const RarityLook& look = rarityLooks.at(static_cast<std::size_t>(category - 1));
-    std::string name = QuorvelLocalization::Translate(look.name, look.name);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Whole letters, so that a translation's umlauts are capitals too.
+    const std::string name = strings::upper(QuorvelLocalization::Translate(look.name, look.name));
     return fmt::format("<color={}>{}</color>", look.colour, name);
 }
 
