@@ -277,6 +277,8 @@ void CueCardsDialogView::EvaluateProgression() {
     }
 
     m_myIntent = Intent::CueRankUp;
+    // The line of the next level reads the rank-up's level too, not the one before it.
+    m_targetLevelInfo->setText(std::to_string(target));
     m_customBtnRankUp->SetText(price);
     if (data->Progress < data->NextRequirement) {
         EnableArrow(false);
