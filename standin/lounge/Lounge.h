@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/lounge/BotGames.h"
+#include "standin/lounge/DailyService.h"
 #include "standin/lounge/PlayerService.h"
 #include "standin/net/Dispatcher.h"
 
@@ -35,6 +36,7 @@ public:
     CueService& cues() { return m_cues; }
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
+    DailyService& daily() { return m_daily; }
 
 private:
     struct Delayed {
@@ -60,6 +62,7 @@ private:
     CueService m_cues{m_world, m_router};
     RoomService m_rooms{m_world, m_router, m_cues};
     LeagueService m_league{m_world, m_router};
+    DailyService m_daily{m_world, m_router};
     Scorekeeper m_scorekeeper{m_world, m_rooms, m_league};
     Matchmaker m_matchmaker{m_world, m_router, m_scorekeeper};
     BotGames m_botGames{m_world, m_router, m_scorekeeper, m_matchmaker, m_cues, m_league};

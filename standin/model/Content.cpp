@@ -16,7 +16,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSlot, rarity, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CardSlot, rarity, amount, cue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CueCase, id, cover, rarity, gold, gems, family, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prize, gold, gems, cueCase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Division, id, name, prefix, requirement, goldPerGem, freeCase,
@@ -25,6 +25,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueRules, firstCycleStart, cycleLength, br
                                    divisions)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyReward, gold, gems, cue, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
 
 namespace {
 
@@ -67,8 +69,19 @@ void checkCues(const Content& content) {
         require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0, "case", cueCase.id,
-                    "a cue for every card slot");
+            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0 &&
+                        (slot.cue == 0 || content.findCue(slot.cue)),
+                    "case", cueCase.id, "a cue for every card slot");
+}
+
+void checkDaily(const Content& content) {
+    Id day = 1;
+    for (const DailyReward& reward : content.daily.rewards) {
+        const int kinds = (reward.gold > 0 ? 1 : 0) + (reward.gems > 0 ? 1 : 0) + (reward.cue > 0 ? 1 : 0);
+        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily reward",
+                day++, "gold, gems or cards of a cue that exists");
+    }
+    require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
 }
 
 void checkLeague(const Content& content) {
@@ -102,6 +115,7 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("cases").get_to(content.cases);
     });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
+    readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
         file.at("tutorialReward").get_to(content.tutorialReward);
@@ -110,6 +124,7 @@ Content Content::load(const std::filesystem::path& folder) {
     checkRooms(content);
     checkCues(content);
     checkLeague(content);
+    checkDaily(content);
     return content;
 }
 

@@ -90,6 +90,8 @@ struct UpgradeCosts {
 struct CardSlot {
     std::uint8_t rarity = 1;
     int amount = 0;
+    /// A guaranteed cue, which a peek names; 0 for a card drawn at the opening.
+    Id cue = 0;
 };
 
 struct CueCase {
@@ -143,6 +145,20 @@ struct RivalLooks {
     std::vector<std::string> styles;
 };
 
+/// One day of the login streak: gold, gems or cards of a cue.
+struct DailyReward {
+    int gold = 0;
+    int gems = 0;
+    Id cue = 0;
+    int amount = 0;
+};
+
+struct DailyRewards {
+    /// From one claim until the next reward can be claimed.
+    Millis interval = 0;
+    std::vector<DailyReward> rewards;
+};
+
 /// Must match the case that the client shows by itself after the tutorial match.
 struct TutorialReward {
     int gold = 0;
@@ -180,6 +196,7 @@ struct Content {
     LeagueRules league;
     RivalLooks rivals;
 
+    DailyRewards daily;
     TutorialReward tutorialReward;
     std::map<std::string, Account, std::less<>> presets;
 };

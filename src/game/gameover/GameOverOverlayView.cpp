@@ -336,7 +336,7 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
 }
 
 void GameOverOverlayView::OnClose() {
-    CueRewardMonitor::Instance().OnGameOverOverlay = false;
+    CueRewardMonitor::OnGameOverOverlay = false;
     Hide();
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/CoreManager.h"
 
+#include "game/cases/daily/DailyRewardManager.h"
+
 #include "base/Instances.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -49,7 +51,7 @@ void CoreManager::Initialize() {
     // PENDING(shop): create ShopLocalService with m_platform and call InitializeIAPService; add their getters.
     GetLeagueDataManager().Initialize();
     HomeSequenceManager::GetInstance();
-    // PENDING(cases): create and initialise DailyRewardManager; add GetDailyRewardManager.
+    GetDailyRewardManager().Initialize();
     if (features().m_gatedWagersOn)
         GatedWagersManager::Instance().InitializeAsTest();
     // PENDING(shop): create InterstitialManager and start RunBasicTest; add GetInterstitialManager.
@@ -69,6 +71,12 @@ void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& /*of
         return;
     // PENDING(shop): initialise PromotionOfferModule with the offers and, on its first DonePromotionOfferPeek,
     // OneTimeOfferModule with the same ones.
+}
+
+DailyRewardManager& CoreManager::GetDailyRewardManager() {
+    if (!m_dailyRewardManager)
+        m_dailyRewardManager = std::make_shared<DailyRewardManager>();
+    return *m_dailyRewardManager;
 }
 
 LeagueDataManager& CoreManager::GetLeagueDataManager() {

@@ -4,11 +4,13 @@
 #include "game/shell/DataManager.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
+class DailyRewardManager;
 class LeagueDataManager;
 class QuickChatManager;
 struct ShopOfferRecord;
@@ -25,6 +27,8 @@ public:
 
     const std::string& GetPlatform() const { return m_platform; }
     static LeagueDataManager& GetLeagueDataManager();
+    /// Lives for the run.
+    DailyRewardManager& GetDailyRewardManager();
     /// Null while quick chat is switched off.
     QuickChatManager* GetQuickChatManager();
 
@@ -50,6 +54,7 @@ private:
     void InitializeOtherOffers(const std::vector<ShopOfferRecord>& offers);
 
     std::string m_platform;
+    std::shared_ptr<DailyRewardManager> m_dailyRewardManager;
     Orientation LastOrientation = Orientation::Landscape;
     bool m_didInitialized = false;
     bool m_otherOffersInitialized = false;
