@@ -71,7 +71,9 @@ Node {
         width: 300
         height: 36
 
-        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; tone: Theme.gold }
+        // The track stays when the boost is hidden, as on the cue in use below its level.
+        ProgressBar { anchors.fill: parent; fill: 0 }
+        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; track: false; tone: Theme.gold }
         ProgressBar { id: afterMatch; objectName: "AfterMatch"; anchors.fill: parent; track: false; tone: Qt.darker(Theme.green, 1.2) }
         ProgressBar { id: now; objectName: "Now"; anchors.fill: parent; track: false; tone: Theme.positive }
     }
