@@ -3,8 +3,8 @@
 #include "engine/scene/Binder.h"
 #include "game/chat/QuickChatManager.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

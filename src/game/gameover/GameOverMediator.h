@@ -19,7 +19,7 @@ class GameOverMediator : public ApplicationModelBase_i, public UserProfileCallba
 public:
     GameOverMediator() = default;
 
-    /// The one of this run: the popup manager's, made when it starts, or made here when a result comes first.
+    /// The one of this run, made at first use.
     static GameOverMediator& current();
     static std::shared_ptr<GameOverMediator> shared();
 

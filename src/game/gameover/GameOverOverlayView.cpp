@@ -25,10 +25,10 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/rooms/model/RoomManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 namespace {
@@ -304,7 +304,7 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
     m_goingHome = true;
     co_await nextFrame();
     const bool didWin = mediator.DidWin;
-    QuorvelLogger::Log("GTEST: didwin:{}, isFTUE:{}", didWin, features().FTUEIsFinished());
+    QuorvelLogger::Log("GTEST: didwin:{}, isFTUE:{}", didWin, FTUEModule::Instance().FTUEIsFinished());
 
     if (didWin && !withoutLeaderboard) {
         const HomeSequenceManager& sequence = HomeSequenceManager::GetInstance();
@@ -325,7 +325,7 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
     broadcast(LocalEvents::GameOverDataFlag, payload, NavigationButtonId::Home);
     returnToApplicationScene();
     rematchController()->RejectRematchByQuit();
-    if (!didWin && !features().FTUEIsFinished())
+    if (!didWin && !FTUEModule::Instance().FTUEIsFinished())
         broadcast(LocalEvents::FTUEFirstGameFailed);
     changeScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
     broadcast(LocalEvents::FromGameOverToHomeScreen, payload, NavigationButtonId::Home);

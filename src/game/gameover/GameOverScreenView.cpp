@@ -15,10 +15,10 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/profile/AvatarLibrary.h"
 #include "game/rooms/model/RoomManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/ui/avatars/AvatarView.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <cmath>
 

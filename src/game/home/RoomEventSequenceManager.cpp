@@ -5,8 +5,8 @@
 #include "base/Scheduler.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/records/vOLocationData.h"
+#include "game/model/rooms/Room.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/rooms/model/Room.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

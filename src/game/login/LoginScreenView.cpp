@@ -12,8 +12,8 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/network/ServerEnvironment.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/Http.h"
 #include "platform/signin/GameService.h"
 

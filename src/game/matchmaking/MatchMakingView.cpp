@@ -20,11 +20,11 @@
 #include "game/network/MessagePropegator2.h"
 #include "game/profile/AvatarManager.h"
 #include "game/rooms/model/RoomManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

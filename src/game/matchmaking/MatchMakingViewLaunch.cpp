@@ -16,11 +16,11 @@
 #include "game/model/records/vORoomData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/Preferences.h"
 
 namespace quorvel {

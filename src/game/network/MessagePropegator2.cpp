@@ -3,9 +3,8 @@
 #include "base/Instances.h"
 #include "base/Log.h"
 #include "game/model/cues/Inventory.h"
+#include "game/model/player/FriendList.h"
 #include "game/model/player/Wallet.h"
-#include "game/profile/FriendList.h"
-#include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 
@@ -20,8 +19,7 @@ MessagePropegator2& MessagePropegator2::getMessagePropegator() {
 
 void MessagePropegator2::loungeLoginOK(const LoginRecord& login) {
     Log::info("loungeLoginOK");
-    // Ahead of every subscriber, since many of them ask.
-    FTUEModule::Instance().HasFinishedFTUE = login.completedFtue;
+    LoungeLoginOKFirst(login);
     LoungeLoginOK(login);
 }
 

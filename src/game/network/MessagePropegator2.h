@@ -10,6 +10,9 @@ namespace quorvel {
 
 class MessagePropegator2 final : public LoungeEvents, public LoungeCommunicatorCallback_i {
 public:
+    /// Raised just ahead of `LoungeLoginOK`, for the state that many of its subscribers read.
+    static inline Event<LoginRecord> LoungeLoginOKFirst;
+
     MessagePropegator2();
 
     static MessagePropegator2& getMessagePropegator();

@@ -1,8 +1,8 @@
 #include "game/rooms/RoomLook.h"
 
+#include "game/model/rooms/Room.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/rooms/model/Room.h"
 
 #include <array>
 

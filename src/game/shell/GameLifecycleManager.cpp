@@ -10,12 +10,12 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/network/transport/WebSocket.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/Reachability.h"
 
 #include <array>

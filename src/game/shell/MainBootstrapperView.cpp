@@ -2,11 +2,11 @@
 
 #include "engine/app/Screen.h"
 #include "engine/scene/Binder.h"
-#include "game/cues/CueUpgradeUtil.h"
 #include "game/leagues/model/LeagueManager.h"
 #include "game/login/DiscordController.h"
 #include "game/model/config/DebugConfig.h"
 #include "game/model/cues/CueCaseManager.h"
+#include "game/model/cues/CueUpgradeUtil.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/player/SettingsManager.h"
 #include "game/model/player/UserProfileManager.h"
@@ -26,6 +26,7 @@
 #include "game/rooms/model/LiveEventManager.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/ProcessLoungeCommunicatorScript.h"
+#include "game/tutorial/FTUEModule.h"
 #include "platform/LaunchOptions.h"
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,7 @@ void MainBootstrapperView::createModels() {
     LeagueManager::getLeagueManager();
     SettingsManager::getSettings().init();
     MessagePropegator2::getMessagePropegator();
+    FTUEModule::Instance();
     UserProfileManager::getUserProfileManager();
     RoomManager::getRoomManager();
     CueCaseManager::getCueCaseManager();

@@ -5,6 +5,7 @@
 #include "game/match/GameScript.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/PreloaderView.h"
+#include "game/ui/popups/SettingsPopup.h"
 
 #include <algorithm>
 
@@ -54,6 +55,18 @@ Ref<SceneObject> gameScriptObject() {
     const auto root = firstNamed(rootsOf(PreloaderManager::gameScene), "gamescreenroot");
     return root ? firstNamed(root->children(), "gamescript") : nullptr;
 }
+
+/// The settings popup's way home, from a match or from the menus.
+void showApplicationScene() {
+    if (PreloaderManager::IsApplicationSceneLoaded()) {
+        PreloaderManager::EnableLoadedSceneObjects(0);
+        PreloaderManager::DisableLoadedSceneObjects(1);
+    } else {
+        PreloaderManager::Instance().LoadScene(PreloaderManager::applicationScene);
+    }
+}
+
+[[maybe_unused]] const bool answersSettingsPopup = (SettingsPopup::GoingHome.add(showApplicationScene), true);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "base/Instances.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -5,8 +5,8 @@
 #include "game/login/FastLogin.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/DebugConfig.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/BaseScreen.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

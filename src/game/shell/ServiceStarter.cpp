@@ -1,12 +1,12 @@
 #include "game/shell/ServiceStarter.h"
 
 #include "engine/scene/Binder.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/GameLifecycleManager.h"
 #include "game/shell/SFXManager.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -69,6 +69,15 @@ FTUEModule& FTUEModule::GetInstance() {
     return instanceOf<FTUEModule>();
 }
 
+FTUEModule::FTUEModule() {
+    MessagePropegator2::LoungeLoginOKFirst.add(
+        this, [this](const LoginRecord& login) { HasFinishedFTUE = login.completedFtue; });
+}
+
+bool FTUEModule::FTUEIsFinished() const {
+    return !features().m_simulateFTUEOngoing && HasFinishedFTUE;
+}
+
 void FTUEModule::Initialize() {
     if (std::exchange(m_initialize, true))
         return;

@@ -20,9 +20,14 @@ class FTUEModule : public Tracked {
 public:
     static FTUEModule& GetInstance();
     static FTUEModule& Instance() { return GetInstance(); }
+    /// Made before the login: it learns ahead of everyone else whether the tutorial is over.
+    FTUEModule();
 
     /// From here on the tutorial counts as unfinished until a login says otherwise. Only the first call does anything.
     void Initialize();
+
+    /// Over, unless the configuration simulates a tutorial under way.
+    bool FTUEIsFinished() const;
 
     /// `NONE` once the tutorial is over.
     FTUEStates GetCurrentState() const { return HasFinishedFTUE ? FTUEStates::NONE : currentState; }

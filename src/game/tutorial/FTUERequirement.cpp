@@ -2,7 +2,7 @@
 
 #include "base/Instances.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/leagues/model/ZLDivision.h"
+#include "game/model/leagues/ZLDivision.h"
 #include "game/model/player/UserProfile.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/records/vODivisionData.h"

@@ -3,8 +3,8 @@
 #include "game/cases/dialogs/LootBoxOpeningDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/UiTest.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/cues/CueUpgradeUtil.h"
+#include "game/model/cues/CueUpgradeUtil.h"
 
 #include "engine/app/Application.h"
 #include "engine/scene/Template.h"

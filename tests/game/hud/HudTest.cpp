@@ -15,7 +15,7 @@
 #include "game/model/shop/ProductProvider.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/profile/AvatarLibrary.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/model/ApplicationModel.h"
+#include "game/model/player/FriendList.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/profile/AvatarLibrary.h"
 #include "game/profile/AvatarManager.h"
-#include "game/profile/FriendList.h"
 #include "game/support/TestLounge.h"
 #include "platform/Preferences.h"
 

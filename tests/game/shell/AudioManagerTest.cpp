@@ -1,4 +1,4 @@
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include "base/Clock.h"
 #include "base/Instances.h"

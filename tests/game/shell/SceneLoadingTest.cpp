@@ -4,12 +4,12 @@
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/MessagePropegator2.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/GameLifecycleManager.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/ui/BaseScreen.h"
+#include "game/ui/sound/AudioManager.h"
 #include "support/LogCapture.h"
 
 namespace quorvel {

@@ -7,14 +7,14 @@
 #include "engine/ui/Text.h"
 #include "game/home/badges/BreadcrumbsManager.h"
 #include "game/hud/cuepanel/InGameCueStarView.h"
-#include "game/leagues/model/ZLDivision.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/BadgeResource.h"
 #include "game/model/content/CueBorder.h"
+#include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 #include "game/ui/text/EnumHelper.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/cases/CueRewardMonitor.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

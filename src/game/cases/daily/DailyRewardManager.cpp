@@ -12,10 +12,10 @@
 #include "game/model/tools/QuorvelTools.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
+#include "game/ui/sound/AudioManager.h"
 #include "protocol/lounge/ShopRecords.h"
 
 #include <algorithm>

@@ -10,10 +10,10 @@
 #include "game/model/content/LootBoxesCoverResource.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/Preferences.h"
 
 namespace quorvel {

@@ -18,13 +18,13 @@
 #include "game/model/tools/QuorvelTools.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shell/ApplicationStateManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/shop/GoldTopUpOffer.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <protocol/lounge/CueRecords.h>
 

@@ -17,8 +17,8 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rooms/model/Room.h"
+#include "game/model/rooms/Room.h"
 #include "game/ui/buttons/NavigationButton.h"
 
 namespace quorvel {

@@ -1,7 +1,7 @@
 #include "game/home/carousel/RewardClock.h"
 
+#include "game/model/rooms/RoomReward.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/rooms/model/RoomReward.h"
 
 namespace quorvel {
 

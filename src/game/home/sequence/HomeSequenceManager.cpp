@@ -10,9 +10,9 @@
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/tutorial/FTUERequirement.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "engine/app/Application.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/cues/CueCaseManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/Saturating.h"
 #include "platform/Preferences.h"
@@ -51,6 +52,7 @@ std::string textMember(const Json& object, const char* name) {
 
 NotificationManager::NotificationManager() {
     Application::focusChanged.add(this, [this](bool focused) { inForeground = focused; });
+    CueCaseManager::FreeCueCaseClaimed.add(this, &NotificationManager::remindOfFreeCase);
 }
 
 NotificationManager& NotificationManager::Instance() {

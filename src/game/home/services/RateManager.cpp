@@ -3,7 +3,7 @@
 #include "base/Instances.h"
 #include "base/Json.h"
 #include "game/leagues/LeagueDataManager.h"
-#include "game/leagues/model/ZLDivision.h"
+#include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/ui/popups/PopupManager.h"
 #include "platform/Preferences.h"

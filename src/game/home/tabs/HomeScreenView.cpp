@@ -8,8 +8,8 @@
 #include "game/leagues/panel/EventsPanelHomeView.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/player/UserProfileManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

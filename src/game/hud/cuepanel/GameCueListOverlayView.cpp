@@ -4,7 +4,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/hud/cuepanel/InGameCueListPanelView.h"
 #include "game/match/controls/PrecisionController.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "game/hud/players/CountdownPlayer.h"
 
 #include "base/Clock.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <algorithm>
 #include <array>

@@ -10,9 +10,9 @@
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/profile/AvatarManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

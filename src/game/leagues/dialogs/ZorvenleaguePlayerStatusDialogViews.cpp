@@ -5,8 +5,8 @@
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -12,11 +12,11 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/animation/AnimationStateHelper.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "base/DateText.h"
 #include "base/Json.h"
 #include "base/Log.h"
-#include "game/leagues/model/ZLDivision.h"
+#include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "platform/Preferences.h"
 

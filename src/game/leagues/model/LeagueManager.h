@@ -35,6 +35,9 @@ public:
 
     static LeagueManager& getLeagueManager();
     LeagueManager();
+    ~LeagueManager();
+    LeagueManager(const LeagueManager&) = delete;
+    LeagueManager& operator=(const LeagueManager&) = delete;
 
     /// Once a frame while logged in: asks for the standings again when they have grown old.
     void process();

@@ -11,8 +11,8 @@
 #include "game/model/cues/CueStatTool.h"
 #include "game/model/cues/Inventory.h"
 #include "game/rooms/model/RoomManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Binder.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <fmt/core.h>
 

@@ -7,9 +7,9 @@
 #include "game/model/content/GameAnimationVFXResource.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/tools/QuorvelLogger.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/ui/animation/AnimatorHandler.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

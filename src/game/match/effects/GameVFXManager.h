@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/chat/EmojiId.h"
+#include "game/model/chat/EmojiId.h"
 
 #include <cstdint>
 

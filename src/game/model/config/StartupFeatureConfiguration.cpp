@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "game/model/tools/DateTime.h"
 #include "game/model/tools/JsonFields.h"
-#include "game/tutorial/FTUEModule.h"
 #include "platform/LaunchOptions.h"
 
 #include <fmt/core.h>
@@ -109,10 +108,6 @@ void StartupFeatureConfiguration::applyOverrides(const Json& overrides) {
         apply(name, this->*member);
     apply("m_rankUpCap", m_rankUpCap);
     apply("m_seasonOptions", m_seasonOptions, readSeason);
-}
-
-bool StartupFeatureConfiguration::FTUEIsFinished() const {
-    return !m_simulateFTUEOngoing && FTUEModule::Instance().HasFinishedFTUE;
 }
 
 } // namespace quorvel

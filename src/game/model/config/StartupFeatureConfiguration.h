@@ -90,7 +90,6 @@ public:
     bool IsClubTurnedOn() const { return m_isClubTurnedOn; }
     bool IsArcadeGameModeEnabled() const { return m_arcadeGameModeEnable; }
     int GetRankUpCap() const { return m_rankUpCap; }
-    bool FTUEIsFinished() const;
 
     std::int64_t GetSeasonRoomStartTime() const { return m_seasonOptions ? m_seasonOptions->START_TIME : 0; }
     std::int64_t GetSeasonRoomEndTime() const { return m_seasonOptions ? m_seasonOptions->END_TIME : 0; }

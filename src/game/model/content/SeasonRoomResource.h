@@ -2,7 +2,7 @@
 
 #include "base/Tracked.h"
 #include "engine/assets/Sprite.h"
-#include "game/rooms/model/SeasonRoomID.h"
+#include "game/model/rooms/SeasonRoomID.h"
 
 #include <string>
 #include <vector>

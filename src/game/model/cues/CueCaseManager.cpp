@@ -1,8 +1,7 @@
 #include "game/model/cues/CueCaseManager.h"
 
 #include "base/Instances.h"
-#include "game/home/services/NotificationManager.h"
-#include "game/leagues/model/LeagueManager.h"
+#include "game/model/leagues/LeagueStanding.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
@@ -60,12 +59,12 @@ std::optional<CueCase> CueCaseManager::takeUnclaimedCueCase() {
 }
 
 std::uint8_t CueCaseManager::getFreeCueCaseRarity() const {
-    const CueCase* freeCase = LeagueManager::getLeagueManager().getFreeCueCase();
+    const CueCase* freeCase = LeagueStanding::freeCueCase ? LeagueStanding::freeCueCase() : nullptr;
     return freeCase ? static_cast<std::uint8_t>(freeCase->m_nRarity) : 1;
 }
 
 int CueCaseManager::getFreeCueCaseCover() const {
-    const CueCase* freeCase = LeagueManager::getLeagueManager().getFreeCueCase();
+    const CueCase* freeCase = LeagueStanding::freeCueCase ? LeagueStanding::freeCueCase() : nullptr;
     return freeCase ? freeCase->m_nCover : 1;
 }
 
@@ -115,7 +114,7 @@ void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) const {
 void CueCaseManager::claimFreeCueCaseOK(const FreeCueCaseRecord& claim) {
     m_cFreeCueCaseNote = claim.note;
     setTimeTillNextFreeCase(claim.timeTillNextFreeCueCase);
-    NotificationManager::Instance().remindOfFreeCase(claim.timeTillNextFreeCueCase);
+    FreeCueCaseClaimed(claim.timeTillNextFreeCueCase);
     openCueCase(claim.cueCaseID);
 }
 

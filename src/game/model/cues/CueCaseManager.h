@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "game/model/cues/CueCase.h"
 #include "game/model/tools/Listeners.h"
 
@@ -31,6 +32,9 @@ protected:
 /// The cue cases that wait to be opened and the time of the next free one; sends the requests and relays the answers.
 class CueCaseManager : public Tracked {
 public:
+    /// A free case was granted; the next is due in this many milliseconds.
+    static inline Event<std::int64_t> FreeCueCaseClaimed;
+
     CueCaseManager();
     static CueCaseManager& getCueCaseManager();
 

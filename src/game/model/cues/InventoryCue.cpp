@@ -1,8 +1,8 @@
 #include "game/model/cues/InventoryCue.h"
 
 #include "base/Log.h"
-#include "game/cues/CueUpgradeUtil.h"
 #include "game/model/cues/CueStatTool.h"
+#include "game/model/cues/CueUpgradeUtil.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"

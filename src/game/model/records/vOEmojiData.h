@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/chat/EmojiId.h"
+#include "game/model/chat/EmojiId.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/model/records/vOGatedWagerData.h"
+#include "game/model/rooms/Room.h"
+#include "game/model/rooms/SeasonRoomID.h"
 #include "game/model/signals/Navigation.h"
-#include "game/rooms/model/Room.h"
-#include "game/rooms/model/SeasonRoomID.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "base/Strings.h"
-#include "game/chat/EmojiId.h"
+#include "game/model/chat/EmojiId.h"
 #include "game/model/config/GameIDs.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/tools/QuorvelLocalization.h"

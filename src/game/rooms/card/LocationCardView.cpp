@@ -15,9 +15,9 @@
 #include "game/rooms/card/StartNowShadow.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/rooms/season/SeasonRoomDummyGroupComponent.h"
-#include "game/shell/AudioManager.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
+#include "game/ui/sound/AudioManager.h"
 #include "game/ui/text/FontHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -148,7 +148,7 @@ const vOLocationData& LocationCardView::sourceIf(bool borrows) const {
 }
 
 bool LocationCardView::tutorialBlocks() {
-    return !features().FTUEIsFinished() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_5;
+    return !FTUEModule::Instance().FTUEIsFinished() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_5;
 }
 
 void LocationCardView::InitializeModels() {

@@ -8,11 +8,11 @@
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/records/vOGatedWagerData.h"
 #include "game/model/records/vOLocationData.h"
+#include "game/model/rooms/Room.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/rooms/gated/GatedWagerCardView.h"
-#include "game/rooms/model/Room.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <fmt/core.h>

@@ -6,7 +6,7 @@
 #include "game/model/cues/InventoryCue.h"
 #include "game/model/records/vOGatedWagerData.h"
 #include "game/model/records/vOLocationData.h"
-#include "game/rooms/model/Room.h"
+#include "game/model/rooms/Room.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Answers which cue requirements guard a wager, and whether the equipped cue meets one.
 #pragma once
 
-#include "game/rooms/model/Wager.h"
+#include "game/model/rooms/Wager.h"
 
 #include <memory>
 #include <optional>

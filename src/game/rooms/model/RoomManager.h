@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "game/model/rooms/Room.h"
 #include "game/model/tools/Listeners.h"
-#include "game/rooms/model/Room.h"
 
 namespace quorvel {
 

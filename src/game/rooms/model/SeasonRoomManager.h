@@ -3,9 +3,9 @@
 
 #include "base/Event.h"
 #include "engine/assets/Sprite.h"
-#include "game/leagues/model/ZLDivision.h"
-#include "game/rooms/model/Room.h"
-#include "game/rooms/model/SeasonRoomID.h"
+#include "game/model/leagues/ZLDivision.h"
+#include "game/model/rooms/Room.h"
+#include "game/model/rooms/SeasonRoomID.h"
 
 namespace quorvel {
 

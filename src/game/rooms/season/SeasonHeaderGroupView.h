@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/rooms/model/SeasonRoomID.h"
+#include "game/model/rooms/SeasonRoomID.h"
 
 namespace tindral {
 class Text;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/model/rooms/SeasonRoomID.h"
 #include "game/model/signals/Signals.h"
-#include "game/rooms/model/SeasonRoomID.h"
 
 namespace quorvel {
 

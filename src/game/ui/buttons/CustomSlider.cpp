@@ -3,7 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Toggle.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
 

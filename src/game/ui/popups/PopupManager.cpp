@@ -2,7 +2,6 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
-#include "game/gameover/GameOverMediator.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/ui/Callbacks.h"
@@ -20,7 +19,6 @@ void PopupManager::onWake() {
     if (!becomeLastingInstance(*this))
         return;
     applicationModel().BroadCastPopupAction.add(this, &PopupManager::OnReceivePopupSignal);
-    GameOverMediator = quorvel::GameOverMediator::shared();
     // A popup is made from its template when it first opens; compiled beforehand, that frame costs less.
     std::vector<Template> templates;
     for (int id = 1; !nameOf(PopupId(id)).empty(); ++id)

@@ -8,8 +8,6 @@
 
 namespace quorvel {
 
-class GameOverMediator;
-
 /// Opens popups by id, each as the single instance of its id or as a further copy, and asks for store reviews.
 ///
 /// A popup's template has the name of its id, with the view on its root.
@@ -49,8 +47,6 @@ public:
     void OpenRateUsPopup(Action<> successCalback, Action<> failCallback);
     Routine LaunchReview(Action<> successCalback, Action<> failCallback);
 
-    /// The result of the last match, kept here because this manager outlives the game scene.
-    std::shared_ptr<quorvel::GameOverMediator> GameOverMediator;
     Event<> RateSuccess;
     Event<> RateFailure;
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Binder.h"
 #include "game/model/ApplicationModel.h"
-#include "game/shell/PreloaderManager.h"
 
 namespace quorvel {
 
@@ -15,12 +14,7 @@ void SettingsPopup::bind(Binder& scene) {
 
 void SettingsPopup::GotoHome() {
     OnClose();
-    if (PreloaderManager::IsApplicationSceneLoaded()) {
-        PreloaderManager::EnableLoadedSceneObjects(0);
-        PreloaderManager::DisableLoadedSceneObjects(1);
-    } else {
-        PreloaderManager::Instance().LoadScene(PreloaderManager::applicationScene);
-    }
+    GoingHome();
     broadcast(LocalEvents::ChangeScreen, {.Id = 1, .Name = ScreenNames::MainHomeScreen}, NavigationButtonId::Home);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/chat/EmojiId.h"
-#include "game/leagues/model/ZLDivision.h"
+#include "game/model/chat/EmojiId.h"
+#include "game/model/leagues/ZLDivision.h"
 
 #include <string>
 

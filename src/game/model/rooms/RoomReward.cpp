@@ -1,4 +1,4 @@
-#include "game/rooms/model/RoomReward.h"
+#include "game/model/rooms/RoomReward.h"
 
 #include "base/Clock.h"
 #include "game/model/tools/QuorvelLogger.h"

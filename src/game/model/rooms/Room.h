@@ -1,8 +1,8 @@
 // A table that the player can enter, with its wagers and a rotation of rewards that runs on server time.
 #pragma once
 
-#include "game/rooms/model/RoomReward.h"
-#include "game/rooms/model/Wager.h"
+#include "game/model/rooms/RoomReward.h"
+#include "game/model/rooms/Wager.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "game/model/player/Friend.h"
 #include "game/model/player/UserProfileManager.h"
-#include "game/profile/Friend.h"
 
 #include <map>
 #include <span>

@@ -1,4 +1,4 @@
-#include "game/rooms/model/Room.h"
+#include "game/model/rooms/Room.h"
 
 #include "base/Clock.h"
 

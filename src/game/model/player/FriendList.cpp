@@ -1,4 +1,4 @@
-#include "game/profile/FriendList.h"
+#include "game/model/player/FriendList.h"
 
 #include "base/Instances.h"
 #include "game/model/tools/QuorvelLogger.h"

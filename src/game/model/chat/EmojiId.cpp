@@ -1,4 +1,4 @@
-#include "game/chat/EmojiId.h"
+#include "game/model/chat/EmojiId.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/profile/Friend.h"
+#include "game/model/player/Friend.h"
 
 #include <utility>
 

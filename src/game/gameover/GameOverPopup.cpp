@@ -1,4 +1,4 @@
-#include "game/ui/popups/GameOverPopup.h"
+#include "game/gameover/GameOverPopup.h"
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -12,8 +12,8 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/profile/AvatarLibrary.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/avatars/AvatarView.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/cues/CueUpgradeUtil.h"
+#include "game/model/cues/CueUpgradeUtil.h"
 
 #include "base/Instances.h"
 #include "base/Log.h"
