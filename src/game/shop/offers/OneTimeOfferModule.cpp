@@ -174,37 +174,16 @@ void OneTimeOfferModule::BuildBrackets() {
         if (offer.m_nShopOfferID >= 2000 && offer.m_nShopOfferID <= 2019)
             peekShopOfferOK(offer);
     }
-    std::ranges::stable_sort(serverOfferBrackets, [](const ShopBrackets& a, const ShopBrackets& b) {
-        return std::pair(a.MinMax.x, a.ShopOfferId) < std::pair(b.MinMax.x, b.ShopOfferId);
-    });
-
-    std::vector<std::vector<ShopBrackets>> groups;
-    for (const ShopBrackets& bracket : serverOfferBrackets) {
-        const auto group =
-            std::ranges::find_if(groups, [&](const auto& members) { return members.front().MinMax == bracket.MinMax; });
-        if (group != groups.end())
-            group->push_back(bracket);
-        else
-            groups.push_back({bracket});
-    }
-    std::ranges::stable_sort(groups, {}, [](const auto& members) { return members.front().MinMax.x; });
-
     std::string specs;
-    for (auto& group : groups) {
-        std::ranges::stable_sort(group, {}, &ShopBrackets::GoldAmount);
-        for (std::size_t first = 0; first < group.size(); first += 4) {
-            std::vector<ShopBrackets> chunk(group.begin() + static_cast<std::ptrdiff_t>(first),
-                                            group.begin() +
-                                                static_cast<std::ptrdiff_t>(std::min(first + 4, group.size())));
-            for (std::size_t place = 0; place < chunk.size(); ++place) {
-                ShopBrackets& bracket = chunk[place];
-                bracket.RedTagValue = static_cast<float>(redTags[place]);
-                bracket.RedTagValueString = std::to_string(redTags[place]);
-                bracket.CrossedOutPriceString = std::string(crossedOutTexts[place]);
-                bracket.CrossedOutPrice = crossedOutPrices[place];
-            }
-            shopListing.push_back(std::move(chunk));
+    for (std::vector<ShopBrackets>& row : bracketRows(serverOfferBrackets)) {
+        for (std::size_t place = 0; place < row.size(); ++place) {
+            ShopBrackets& bracket = row[place];
+            bracket.RedTagValue = static_cast<float>(redTags[place]);
+            bracket.RedTagValueString = std::to_string(redTags[place]);
+            bracket.CrossedOutPriceString = std::string(crossedOutTexts[place]);
+            bracket.CrossedOutPrice = crossedOutPrices[place];
         }
+        shopListing.push_back(std::move(row));
     }
     FinishedInitialization();
     for (const auto& chunk : shopListing) {

@@ -154,25 +154,7 @@ void PromotionOfferModule::BuildBrackets() {
     }
     QuorvelLogger::Log("Promotion_OFFER: PAYLOAD:\n{}", payload);
 
-    std::ranges::stable_sort(serverOfferBrackets, [](const ShopBrackets& a, const ShopBrackets& b) {
-        return std::pair(a.MinMax.x, a.ShopOfferId) < std::pair(b.MinMax.x, b.ShopOfferId);
-    });
-    std::vector<std::vector<ShopBrackets>> groups;
-    for (const ShopBrackets& bracket : serverOfferBrackets) {
-        const auto group =
-            std::ranges::find_if(groups, [&](const auto& members) { return members.front().MinMax == bracket.MinMax; });
-        if (group != groups.end())
-            group->push_back(bracket);
-        else
-            groups.push_back({bracket});
-    }
-    std::ranges::stable_sort(groups, {}, [](const auto& members) { return members.front().MinMax.x; });
-    for (auto& group : groups) {
-        std::ranges::stable_sort(group, {}, &ShopBrackets::GoldAmount);
-        for (std::size_t first = 0; first < group.size(); first += 4)
-            shopListing.emplace_back(group.begin() + static_cast<std::ptrdiff_t>(first),
-                                     group.begin() + static_cast<std::ptrdiff_t>(std::min(first + 4, group.size())));
-    }
+    shopListing = bracketRows(serverOfferBrackets);
 
     std::string specs;
     for (const auto& chunk : shopListing) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -11,7 +12,7 @@ namespace quorvel {
 struct ShopBrackets {
     std::int64_t ShopOfferId = 0;
     /// The lowest (x) and highest (y) division of the offer.
-    Vec2 MinMax;
+    tindral::Vec2 MinMax;
     std::string CrossedOutPriceString;
     std::string RedTagValueString;
     float CrossedOutPrice = 0;
@@ -26,5 +27,9 @@ struct ShopBrackets {
     /// A `CurrencyType`.
     int CurrencyId = 0;
 };
+
+/// Sorts the offers by their lowest division, and lays them out as the dialogs show them: rows of at most four,
+/// each of one division range, by range and then by gold.
+std::vector<std::vector<ShopBrackets>> bracketRows(std::vector<ShopBrackets>& brackets);
 
 } // namespace quorvel
