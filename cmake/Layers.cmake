@@ -33,6 +33,28 @@ function(tindral_layer name)
     endif()
 endfunction()
 
+# The folders LOWER of src/<name> include none of its other folders. A build step checks it again whenever one of
+# their files changes, and the library waits for it.
+function(tindral_lower_folders name)
+    cmake_parse_arguments(ARG "" "" "LOWER" ${ARGN})
+    set(root ${PROJECT_SOURCE_DIR}/src/${name})
+    set(files)
+    foreach(folder ${ARG_LOWER})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
+        list(APPEND files ${found})
+    endforeach()
+    set(stamp ${PROJECT_BINARY_DIR}/lower-folders-${name}.stamp)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/LowerFolders.cmake)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} "-DROOT=${root}" "-DLOWER=${ARG_LOWER}" -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${files} ${script}
+        COMMENT "Checking that the lower folders of ${name} include no feature"
+        VERBATIM)
+    add_custom_target(tindral_${name}_lower_folders DEPENDS ${stamp})
+    add_dependencies(tindral_${name} tindral_${name}_lower_folders)
+endfunction()
+
 # tests/<name> becomes <name>-tests, run by ctest in SHARDS processes.
 function(tindral_tests name)
     cmake_parse_arguments(ARG "" "SHARDS" "USES" ${ARGN})
