@@ -127,6 +127,7 @@ DialogFrame {
         }
         Node {
             id: freeGlow
+            active: false
             anchors.fill: freeButton
             anchors.margins: -10
             Rectangle { anchors.fill: parent; radius: 30; color: "transparent"; border.color: Theme.lit(Theme.green, 0.3); border.width: 4; opacity: 0.6 }
@@ -172,6 +173,7 @@ DialogFrame {
         }
         Node {
             id: paidGlow
+            active: false
             anchors.fill: paidButton
             anchors.margins: -10
             Rectangle { anchors.fill: parent; radius: 30; color: "transparent"; border.color: Theme.lit(Theme.gem, 0.2); border.width: 4; opacity: 0.6 }

@@ -164,7 +164,13 @@ void ChangePlayerNameDialogView::LayoutButtons() {
 
 void ChangePlayerNameDialogView::sendChange() {
     AvatarManager::Instance().SetAvatarName(
-        m_playerName, guarded(this, [this] { OnClose(); }),
+        m_playerName,
+        guarded(this,
+                [this] {
+                    // The own row of the league list shows the new name too.
+                    broadcast(LocalEvents::DivisionAvatarUpdate);
+                    OnClose();
+                }),
         guarded(this, [this](UsernameValidationResult result) { HandleResults(result); }));
 }
 
