@@ -98,6 +98,7 @@ DialogFrame {
 
             Node {
                 id: page
+                objectName: "PolicyPage"
                 width: scroller.width
                 pivot: Qt.point(0, 1)
                 anchorMin: Qt.point(0, 1)
