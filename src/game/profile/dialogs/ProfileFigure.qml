@@ -11,7 +11,7 @@ Well {
 
     readonly property alias value: value
 
-    height: 190
+    height: 172
     color: Theme.row
 
     Rectangle {
@@ -36,7 +36,7 @@ Well {
     Caption {
         id: caption
         x: 176
-        y: 30
+        y: 24
         width: parent.width - x - Theme.gap
         height: 40
         horizontalAlignment: Text.AlignLeft
@@ -44,7 +44,7 @@ Well {
     Heading {
         id: value
         x: 176
-        y: 76
+        y: 68
         width: parent.width - x - Theme.gap
         height: 84
         fontSize: 72
