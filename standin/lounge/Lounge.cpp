@@ -97,6 +97,7 @@ void Lounge::welcome(Account& account) {
     m_league.sendDivision(account);
     m_rooms.sendRooms(account);
     m_cues.sendCases(account);
+    m_shop.sendOffers(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)
         m_league.announce(account, *movement);

@@ -4,6 +4,7 @@
 #include "standin/lounge/BotGames.h"
 #include "standin/lounge/NameService.h"
 #include "standin/lounge/PlayerService.h"
+#include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"
 
 #include <set>
@@ -59,6 +60,7 @@ private:
     CueService m_cues{m_world, m_router};
     RoomService m_rooms{m_world, m_router, m_cues};
     LeagueService m_league{m_world, m_router};
+    ShopService m_shop{m_world, m_router, m_cues};
     Scorekeeper m_scorekeeper{m_world, m_rooms, m_league};
     Matchmaker m_matchmaker{m_world, m_router, m_scorekeeper};
     BotGames m_botGames{m_world, m_router, m_scorekeeper, m_matchmaker, m_cues, m_league};

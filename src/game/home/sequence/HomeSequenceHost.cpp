@@ -3,6 +3,7 @@
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/RateManager.h"
 #include "game/model/ApplicationModel.h"
+#include "game/shop/offers/PostMatchOffers.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
@@ -32,23 +33,19 @@ void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Acti
 }
 
 void HomeSequenceHost::showInterstitial() {
-    // PENDING(shop): InterstitialManager::ShowInterstitial, with HasInterstitial and InterstitialDone subscribed.
-    HomeSequenceManager::GetInstance().OnInterstitialDone();
+    PostMatchOffers::ShowInterstitial();
 }
 
 void HomeSequenceHost::peekInterstitialCaseInShop() {
-    // PENDING(shop): InterstitialManager::AddPeekInterstitialAutomatically.
+    PostMatchOffers::PeekInterstitialCaseInShop();
 }
 
 void HomeSequenceHost::showOneTimeOffer() {
-    // PENDING(shop): OneTimeOfferModule::AssesOneTimeOffer(false), with HasOneTimeOffer and OneTimeOfferDone
-    // subscribed.
-    HomeSequenceManager::GetInstance().OnOneTimeOfferDone();
+    PostMatchOffers::ShowOneTimeOffer();
 }
 
 void HomeSequenceHost::showPromotionOffer(Action<> onDone) {
-    // PENDING(shop): PromotionOfferModule::AssesPromotionOffer(false, -1, false); `onDone` at its PromotionOfferDone.
-    onDone();
+    PostMatchOffers::ShowPromotionOffer(std::move(onDone));
 }
 
 void HomeSequenceHost::askForRating() {
