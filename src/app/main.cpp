@@ -5,6 +5,7 @@
 #include "game/shell/Launch.h"
 #include "platform/LaunchOptions.h"
 #include "platform/OpenUrl.h"
+#include "platform/ShareSheet.h"
 #include "platform/Secrets.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QtHost::ensureApplication();
     Secrets::useSecretService();
     setUrlOpener(openUrlOnDesktop);
+    ShareSheet::setPresenter(ShareSheet::presentOnDesktop);
     AudioMixer::openDevice();
 
     int exitCode = 1;

@@ -1,5 +1,6 @@
 #include "game/hud/InGameHudView.h"
 
+#include "game/devtools/FeatureTestModule.h"
 #include "base/Instances.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -251,8 +252,7 @@ void InGameHudView::PlayPocketVFX(int pocketIndex, std::int64_t cueId, int cueLe
 }
 
 void InGameHudView::cannedChat(std::int64_t senderId, int chatId) const {
-    // PENDING(devtools): this line belongs in FeatureTestModule's log.
-    QuorvelLogger::Log("Receiving canned chat: SenderId:{}, ChatId:{}", senderId, chatId);
+    FeatureTestModule::AddLog(fmt::format("Receiving canned chat: SenderId:{}, ChatId:{}", senderId, chatId));
     m_quickChatView->ReceiveIncomingChat(senderId, chatId);
 }
 
