@@ -3,6 +3,8 @@
 #include "game/devtools/TestSceneLauncher.h"
 #include "platform/AppPaths.h"
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -49,16 +51,20 @@ DRIVER_COMMAND(ExpectLogFile, "expect-log-file exists|missing|count N \"PATTERN\
     const bool none = arguments.take("none");
     const int wanted = none ? 0 : (arguments.take("count"), arguments.count());
     const std::string pattern = arguments.text();
-    if (!exists)
-        throw Failure("there is no log file");
-    std::vector<std::string> found;
-    // The driver logs each command it plays, this one too.
-    for (const std::string& line : logFileLines())
-        if (matchesPattern(line, pattern) && line.find("> expect-log-file") == std::string::npos)
-            found.push_back(line);
-    if (std::ssize(found) != wanted)
-        throw Failure(fmt::format("{} lines of the log file match \"{}\", not {}{}", found.size(), pattern, wanted,
-                                  found.empty() ? "" : ", the first: " + found.front()));
+    // Like `expect`, it gives what is still on its way five seconds.
+    const int frames = static_cast<int>(5 / driver.frameSeconds());
+    for (int frame = 0;; ++frame, driver.step()) {
+        std::vector<std::string> found;
+        // The driver logs each command it plays, this one too.
+        for (const std::string& line : logFileLines())
+            if (matchesPattern(line, pattern) && line.find("> expect-log-file") == std::string::npos)
+                found.push_back(line);
+        if (std::ssize(found) == wanted)
+            return;
+        if (frame == frames)
+            throw Failure(fmt::format("{} lines of the log file match \"{}\", not {}{}", found.size(), pattern,
+                                      wanted, found.empty() ? "" : ":\n" + fmt::format("{}", fmt::join(found, "\n"))));
+    }
 }
 
 } // namespace drive
