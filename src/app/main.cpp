@@ -5,8 +5,8 @@
 #include "game/shell/Launch.h"
 #include "platform/LaunchOptions.h"
 #include "platform/OpenUrl.h"
-#include "platform/ShareSheet.h"
 #include "platform/Secrets.h"
+#include "platform/ShareSheet.h"
 
 int main(int argc, char** argv) {
     using namespace tindral;

@@ -1,9 +1,9 @@
 #include "game/chat/QuickChatSelectionView.h"
 
-#include "game/devtools/FeatureTestModule.h"
 #include "engine/scene/Binder.h"
 #include "game/chat/QuickChatMainView.h"
 #include "game/chat/QuickChatManager.h"
+#include "game/devtools/FeatureTestModule.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"

@@ -99,8 +99,7 @@ void DivisionTester::AddPrevious() {
 }
 
 void DivisionTester::GetHistory() {
-    show(fmt::format("DivisionId:{}, HistoryCount:{}\n\n", divId, helper.GetHistory().size()) +
-         helper.GetRawHistory());
+    show(fmt::format("DivisionId:{}, HistoryCount:{}\n\n", divId, helper.GetHistory().size()) + helper.GetRawHistory());
 }
 
 void DivisionTester::OnDataMovement(const DivisionMovementHelper::Change& change) {
@@ -108,9 +107,8 @@ void DivisionTester::OnDataMovement(const DivisionMovementHelper::Change& change
     const auto flag = [](bool value) { return value ? "True" : "False"; };
     show(fmt::format("NewDivisionId:{}\nPromoted:{}\nDemoted:{}\nStagnant:{}\nShouldShowNotice:{}\nDateMoved:{}\n"
                      "ElapsedDays:{}",
-                     change.currentUnit.divisionId, flag(change.promoted), flag(change.demoted),
-                     flag(change.stagnant), flag(change.showNewNotification),
-                     dateOf(change.currentUnit.dateCreated), change.daysElapsed));
+                     change.currentUnit.divisionId, flag(change.promoted), flag(change.demoted), flag(change.stagnant),
+                     flag(change.showNewNotification), dateOf(change.currentUnit.dateCreated), change.daysElapsed));
 }
 
 Routine DivisionTester::startDelay() {

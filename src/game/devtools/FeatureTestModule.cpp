@@ -16,8 +16,8 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
-#include "game/shop/offers/ShopBrackets.h"
 #include "game/shop/offers/PromotionOfferModule.h"
+#include "game/shop/offers/ShopBrackets.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <fmt/format.h>
@@ -78,15 +78,22 @@ void FeatureTestModule::AddLog(std::string_view message) {
 }
 
 const std::vector<std::string_view>& FeatureTestModule::soundNames() {
-    static const std::vector<std::string_view> names{
-        "sfx_case_drop",        "sfx_copy_medium",
-        "sfx_case_open_1",      "sfx_copy_small",
-        "sfx_case_open_2",      "sfx_gems.mov",
-        "sfx_case_shimmer_2",   "sfx_gems",
-        "sfx_case_shimmer_loop", "sfx_rarity_common_uncommon",
-        "sfx_coins(1)",         "sfx_rarity_epic",
-        "sfx_coins",            "sfx_rarity_legendary",
-        "sfx_copy_large",       "sfx_rarity_rare"};
+    static const std::vector<std::string_view> names{"sfx_case_drop",
+                                                     "sfx_copy_medium",
+                                                     "sfx_case_open_1",
+                                                     "sfx_copy_small",
+                                                     "sfx_case_open_2",
+                                                     "sfx_gems.mov",
+                                                     "sfx_case_shimmer_2",
+                                                     "sfx_gems",
+                                                     "sfx_case_shimmer_loop",
+                                                     "sfx_rarity_common_uncommon",
+                                                     "sfx_coins(1)",
+                                                     "sfx_rarity_epic",
+                                                     "sfx_coins",
+                                                     "sfx_rarity_legendary",
+                                                     "sfx_copy_large",
+                                                     "sfx_rarity_rare"};
     return names;
 }
 

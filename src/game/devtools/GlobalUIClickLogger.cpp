@@ -20,7 +20,8 @@ std::vector<std::string> GlobalUIClickLogger::linesAt(Vec2 screenPosition) {
         if (!lines.empty() && !(isTarget && *isTarget))
             continue;
         const Ref<SceneObject> parent = element->parent();
-        lines.push_back(fmt::format("[UI Clicked] {} (Parent: {})", element->name(), parent ? parent->name() : "No Parent"));
+        lines.push_back(
+            fmt::format("[UI Clicked] {} (Parent: {})", element->name(), parent ? parent->name() : "No Parent"));
     }
     return lines;
 }

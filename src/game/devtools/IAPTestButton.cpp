@@ -53,8 +53,9 @@ void IAPTestButton::buyIAPFailed(std::int64_t a_nShopOfferID, const std::string&
     tindral::Log::info(fmt::format("BuyShopFailed: ShopOfferID:{}, Reason:{}", a_nShopOfferID, a_cReason));
     if (a_cErrorCode == StoreFailureReason::UserCancelled)
         return;
-    PopupManager::GetInstance()->OpenPopup(PopupId::PurchaseStatePopup, [] {}, [] {}, "PURCHASE FAILED", a_cReason,
-                                           true, QuorvelLocalization::Translate("GEN_OK", "OK"));
+    PopupManager::GetInstance()->OpenPopup(
+        PopupId::PurchaseStatePopup, [] {}, [] {}, "PURCHASE FAILED", a_cReason, true,
+        QuorvelLocalization::Translate("GEN_OK", "OK"));
 }
 
 } // namespace quorvel

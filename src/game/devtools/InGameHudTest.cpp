@@ -178,9 +178,12 @@ Routine InGameHudTest::spinPositionTest() {
         float x;
         float y;
     };
-    static constexpr Step steps[] = {{"SpinTest: 30% 50%", 0.3F, 0.5F}, {"SpinTest: right", 1, 0},
-                                     {"SpinTest: left", -1, 0},         {"SpinTest: top", 0, 1},
-                                     {"SpinTest: bottom", 0, -1},       {"SpinTest: center", 0, 0},
+    static constexpr Step steps[] = {{"SpinTest: 30% 50%", 0.3F, 0.5F},
+                                     {"SpinTest: right", 1, 0},
+                                     {"SpinTest: left", -1, 0},
+                                     {"SpinTest: top", 0, 1},
+                                     {"SpinTest: bottom", 0, -1},
+                                     {"SpinTest: center", 0, 0},
                                      {"SpinTest: -80% -80%", -0.8F, -0.8F}};
     for (const Step& step : steps) {
         co_await delay(500);

@@ -17,11 +17,16 @@ namespace {
 using tindral::Log;
 
 Json rewardFields(const RoomReward& reward) {
-    return {{"currentprogress", reward.getProgression()},  {"progressrequirement", reward.getProgressionRequirement()},
-            {"startTime", reward.getRewardStartTime()},    {"endTime", reward.getRewardEndTime()},
-            {"lootboxId", reward.getLootboxID()},           {"unlockCost", reward.getUnlockCost()},
-            {"unlockCurrencyId", reward.getUnlockCurrencyID()}, {"order", reward.getOrder()},
-            {"duration", reward.getDuration()},             {"rarity", reward.getRarity()},
+    return {{"currentprogress", reward.getProgression()},
+            {"progressrequirement", reward.getProgressionRequirement()},
+            {"startTime", reward.getRewardStartTime()},
+            {"endTime", reward.getRewardEndTime()},
+            {"lootboxId", reward.getLootboxID()},
+            {"unlockCost", reward.getUnlockCost()},
+            {"unlockCurrencyId", reward.getUnlockCurrencyID()},
+            {"order", reward.getOrder()},
+            {"duration", reward.getDuration()},
+            {"rarity", reward.getRarity()},
             {"cover", reward.getCover()}};
 }
 
@@ -35,8 +40,8 @@ std::string rewardLine(std::string_view prefix, std::int64_t roomId, std::size_t
 }
 
 std::string wagerLine(std::string_view prefix, std::int64_t roomId, std::size_t index, const Wager& wager) {
-    return fmt::format("{}RoomID:{} Wager{}=>Amount{} currencyId:{} rake:{} rewardprogress:{}\n", prefix, roomId,
-                       index, wager.getWagerAmount(), wager.getWagerCurrencyID(), wager.getRakeAmount(),
+    return fmt::format("{}RoomID:{} Wager{}=>Amount{} currencyId:{} rake:{} rewardprogress:{}\n", prefix, roomId, index,
+                       wager.getWagerAmount(), wager.getWagerCurrencyID(), wager.getRakeAmount(),
                        wager.getRoomRewardProgression());
 }
 
@@ -72,11 +77,11 @@ void UnitTest::ShowDebug() {
         const std::int64_t id = room.getRoomID();
         const RoomReward& current = room.getReward();
         if (i == 0)
-            roomData += fmt::format("CheckData: Room=>roomid:{} roomorder:{} roomruleset:{} startTime:{} endTime:{} "
-                                    "levelUnlock:{}, reward:{}, rewardProgressRequirement:{}\n",
-                                    id, room.getOrder(), room.getRulesetID(), room.getStartTime(), room.getEndTime(),
-                                    room.getDivisionUnlockRequirement(), "RoomReward",
-                                    current.getProgressionRequirement());
+            roomData +=
+                fmt::format("CheckData: Room=>roomid:{} roomorder:{} roomruleset:{} startTime:{} endTime:{} "
+                            "levelUnlock:{}, reward:{}, rewardProgressRequirement:{}\n",
+                            id, room.getOrder(), room.getRulesetID(), room.getStartTime(), room.getEndTime(),
+                            room.getDivisionUnlockRequirement(), "RoomReward", current.getProgressionRequirement());
         wagerReport += fmt::format("RoomID:{}\n", id);
         Json& entry = root[std::to_string(i)] = {{"roomid", id}, {"wagers", Json::array()}, {"rewards", Json::array()}};
         if (id == 7)
@@ -145,7 +150,8 @@ void UnitTest::RecordData(const Room& currentRoom, const RoomReward& currentRewa
     const std::int64_t roomId = currentRoom.getRoomID();
 
     Json data = rewardFields(currentReward);
-    data["TemporaryRewardName"] = fmt::format("{}_{}_{}", roomId, currentReward.getLootboxID(), currentReward.getOrder());
+    data["TemporaryRewardName"] =
+        fmt::format("{}_{}_{}", roomId, currentReward.getLootboxID(), currentReward.getOrder());
     data["currentRoomId"] = roomId;
     data["rotation"] = rotation;
     Log::info(fmt::format("jsonCurrentReward [{}]: {}", roomId, data.dump(4)));

@@ -1,12 +1,12 @@
 #include "game/hud/InGameHudView.h"
 
-#include "game/devtools/FeatureTestModule.h"
 #include "base/Instances.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/chat/QuickChatMainView.h"
+#include "game/devtools/FeatureTestModule.h"
 #include "game/hud/BallTypeView.h"
 #include "game/hud/GameOverlayManager.h"
 #include "game/hud/InGameElementsView.h"

@@ -62,8 +62,8 @@ DRIVER_COMMAND(ExpectLogFile, "expect-log-file exists|missing|count N \"PATTERN\
         if (std::ssize(found) == wanted)
             return;
         if (frame == frames)
-            throw Failure(fmt::format("{} lines of the log file match \"{}\", not {}{}", found.size(), pattern,
-                                      wanted, found.empty() ? "" : ":\n" + fmt::format("{}", fmt::join(found, "\n"))));
+            throw Failure(fmt::format("{} lines of the log file match \"{}\", not {}{}", found.size(), pattern, wanted,
+                                      found.empty() ? "" : ":\n" + fmt::format("{}", fmt::join(found, "\n"))));
     }
 }
 

@@ -28,8 +28,10 @@ TEST(ProfileStatistics, ProgressReadsMaxAtTheTopAndForNoRequirement) {
         const char* text;
         float fill;
     };
-    const Case cases[] = {{50, 1200, 5000, "1,200/ MAX", 0.24F}, {12, 0, 500, "0/500", 0},
-                          {12, 1200, 5000, "1,200/5,000", 0.24F}, {3, 0, -1, "0/ MAX", 0},
+    const Case cases[] = {{50, 1200, 5000, "1,200/ MAX", 0.24F},
+                          {12, 0, 500, "0/500", 0},
+                          {12, 1200, 5000, "1,200/5,000", 0.24F},
+                          {3, 0, -1, "0/ MAX", 0},
                           {3, 900, -1, "900/ MAX", 0}};
     for (const auto& [level, spent, requirement, text, fill] : cases) {
         const auto statistics = ProfileStatistics::of(profileOf(level, spent, requirement));
@@ -84,12 +86,12 @@ TEST(LegalTexts, LinksGoToTheOperatorsMailboxesAndSecurePages) {
                              "digitalAssetPolicySite", "eulaLinkSite", "somewhereElse"})
         view.OnClickedHyperLink(link);
     tindral::setUrlOpener({});
-    EXPECT_THAT(opened, ElementsAre("mailto:privacy@tindral.invalid?subject=Query&body=",
-                                    "mailto:policy@tindral.invalid?subject=Query&body=",
-                                    "mailto:support@tindral.invalid?subject=Query&body=",
-                                    "https://www.tindral.invalid/privacy-policy/",
-                                    "https://www.tindral.invalid/digital-asset-policy/",
-                                    "https://www.tindral.invalid/eula/"));
+    EXPECT_THAT(
+        opened,
+        ElementsAre(
+            "mailto:privacy@tindral.invalid?subject=Query&body=", "mailto:policy@tindral.invalid?subject=Query&body=",
+            "mailto:support@tindral.invalid?subject=Query&body=", "https://www.tindral.invalid/privacy-policy/",
+            "https://www.tindral.invalid/digital-asset-policy/", "https://www.tindral.invalid/eula/"));
 }
 
 } // namespace

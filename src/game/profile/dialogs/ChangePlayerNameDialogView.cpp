@@ -185,16 +185,15 @@ void ChangePlayerNameDialogView::OnClickConfirmWithValue() {
         return OnClose();
     if (canAfford(m_gemCost))
         return sendChange();
-    PopupManager::GetInstance()->OpenPopup(
-        PopupId::LowOnGemsPopup, guarded(this, [this] { GotoShop("gem"); }), {}, MessagesConfig::MSG_MOREGEMS_6(),
-        MessagesConfig::MSG_MOREGEMS_7(), true, QuorvelLocalization::Translate("GEN_SHOP", "SHOP"));
+    PopupManager::GetInstance()->OpenPopup(PopupId::LowOnGemsPopup, guarded(this, [this] { GotoShop("gem"); }), {},
+                                           MessagesConfig::MSG_MOREGEMS_6(), MessagesConfig::MSG_MOREGEMS_7(), true,
+                                           QuorvelLocalization::Translate("GEN_SHOP", "SHOP"));
 }
 
 Task ChangePlayerNameDialogView::GotoShop(std::string type) {
     broadcast(LocalEvents::AutoSelectHomeShopButton, NavigationButtonId::Shop);
     co_await delay(settleMilliseconds);
-    broadcast(LocalEvents::AutoSelectHomeShopButtonWithPayload, {.Payload = std::move(type)},
-              NavigationButtonId::Shop);
+    broadcast(LocalEvents::AutoSelectHomeShopButtonWithPayload, {.Payload = std::move(type)}, NavigationButtonId::Shop);
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->CloseAllDialog();
 }

@@ -30,7 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> languageCodes[] = {
 };
 
 std::string_view codeOf(std::string_view language) {
-    const auto* found = std::ranges::find(languageCodes, language, &std::pair<std::string_view, std::string_view>::first);
+    const auto* found =
+        std::ranges::find(languageCodes, language, &std::pair<std::string_view, std::string_view>::first);
     return found == std::end(languageCodes) ? "en" : found->second;
 }
 

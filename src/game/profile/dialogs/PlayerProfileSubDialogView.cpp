@@ -120,10 +120,11 @@ void PlayerProfileSubDialogView::InquireDetails() {
     m_statistics = ProfileStatistics::of(*own);
     nextPlayerLevel = m_statistics.playerLevel + 1;
     const ProfileStatistics& s = m_statistics;
-    QuorvelLogger::Log("PlayerLevelUp:=> PlayerProfileDialogView: progressPercentage:{}, progression:{}, "
-                       "nextProgression:{} level:{}, totalGoldWon:{},totalGamesWon:{},totalGamesPlayed:{},winStreak:{} ",
-                       s.progressPercentage, s.progression, s.progressionRequirement, s.playerLevel, s.totalGoldWon,
-                       s.totalGamesWon, s.totalGamesPlayed, s.winStreak);
+    QuorvelLogger::Log(
+        "PlayerLevelUp:=> PlayerProfileDialogView: progressPercentage:{}, progression:{}, "
+        "nextProgression:{} level:{}, totalGoldWon:{},totalGamesWon:{},totalGamesPlayed:{},winStreak:{} ",
+        s.progressPercentage, s.progression, s.progressionRequirement, s.playerLevel, s.totalGoldWon, s.totalGamesWon,
+        s.totalGamesPlayed, s.winStreak);
 }
 
 void PlayerProfileSubDialogView::PopuplateText() {
