@@ -120,6 +120,10 @@ void Command::set() {
             lounge().league().sendBoard(*account);
         } else if (what == "rank") {
             setRank(*account, static_cast<int>(value));
+        } else if (what == "daily") {
+            lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
+        } else if (what == "daily-wait") {
+            lounge().daily().setNext(*account, account->dailyNext, value);
         } else {
             fail("Cannot set '{}'", what);
         }
@@ -149,6 +153,8 @@ void Command::setRank(Account& account, int rank) {
 
 void Command::give() {
     const std::string what = word();
+    if (what == "promotion")
+        return givePromotion();
     const Id id = number(0, maxAmount);
     const auto amount = static_cast<int>(what == "case" ? 1 : number(0, maxAmount));
     const Content& content = m_host.content;
@@ -161,6 +167,26 @@ void Command::give() {
             lounge().rooms().addProgress(*account, *content.findRoom(id), amount);
         else
             fail("Cannot give {} {}", what, id);
+    }
+}
+
+// A promotion reward as the league would send it, with any prize; the client shows it and credits what it credits.
+void Command::givePromotion() {
+    const Id division = number(1, maxAmount);
+    const auto gold = static_cast<int>(number(0, maxAmount));
+    const auto gems = static_cast<int>(number(0, maxAmount));
+    const Id cueCase = number(-1, maxAmount);
+    if (!m_host.content.findDivision(division) || (cueCase > 0 && !m_host.content.findCase(cueCase)))
+        fail("There is no division {} or no case {}", division, cueCase);
+    for (Account* account : players()) {
+        // Of gems and gold the client credits only the gems.
+        if (gems > 0)
+            account->gems += gems;
+        else
+            account->gold += gold;
+        if (cueCase > 0)
+            account->cases.push_back(cueCase);
+        lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
     }
 }
 

@@ -10,7 +10,11 @@
 
 int main(int argc, char** argv) {
     using namespace tindral;
-    if (const auto exitCode = applyCommandLine(argc, argv, quorvel::checkLaunchOptions))
+    const auto check = [] {
+        quorvel::checkLaunchOptions();
+        expectDisplay();
+    };
+    if (const auto exitCode = applyCommandLine(argc, argv, check))
         return *exitCode;
 
     QtHost::ensureApplication();

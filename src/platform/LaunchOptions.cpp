@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -140,6 +141,23 @@ void setLaunchOptions(LaunchOptions options) {
 
 std::string_view applicationVersion() {
     return TINDRAL_VERSION;
+}
+
+void expectDisplay() {
+    const auto given = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view chosen = platform != nullptr ? platform : "";
+    // Without a choice Qt takes X11 or Wayland, whichever is there; the other platforms need no display.
+    const bool x11 = chosen.empty() || chosen.starts_with("xcb");
+    const bool wayland = chosen.empty() || chosen.starts_with("wayland");
+    if (!x11 && !wayland)
+        return;
+    if ((x11 && given("DISPLAY")) || (wayland && given("WAYLAND_DISPLAY")))
+        return;
+    throw UsageError("there is no display to open the window on: set DISPLAY, or run the game under xvfb-run");
 }
 
 std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check) {

@@ -64,6 +64,9 @@ void setLaunchOptions(LaunchOptions options);
 /// having printed the help, the version or the mistake.
 std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check = {});
 
+/// Throws `UsageError` when Qt would find no display to open a window on, and so abort.
+void expectDisplay();
+
 /// The version of this build, such as "1.2.0".
 std::string_view applicationVersion();
 

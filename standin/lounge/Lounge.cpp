@@ -24,6 +24,9 @@ Id Lounge::identify(const Caller& caller) {
     account.tokenHash = caller.tokenHash;
     account.name = caller.displayName;
     account.created = Clock::utcMillis();
+    // A preset may have taken its day's reward already, at the moment the account is made.
+    if (account.dailyClaimed < 0)
+        account.dailyClaimed = account.created;
     account.cycle = m_world.league.cycleAt(account.created);
     return m_world.accounts.add(std::move(account)).id;
 }
@@ -98,6 +101,7 @@ void Lounge::welcome(Account& account) {
     m_rooms.sendRooms(account);
     m_cues.sendCases(account);
     m_shop.sendOffers(account);
+    m_daily.send(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)
         m_league.announce(account, *movement);

@@ -3,6 +3,7 @@
 
 #include "standin/lounge/BotGames.h"
 #include "standin/lounge/NameService.h"
+#include "standin/lounge/DailyService.h"
 #include "standin/lounge/PlayerService.h"
 #include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"
@@ -34,6 +35,7 @@ public:
     CueService& cues() { return m_cues; }
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
+    DailyService& daily() { return m_daily; }
 
 private:
     struct Delayed {
@@ -61,6 +63,7 @@ private:
     RoomService m_rooms{m_world, m_router, m_cues};
     LeagueService m_league{m_world, m_router};
     ShopService m_shop{m_world, m_router, m_cues};
+    DailyService m_daily{m_world, m_router};
     Scorekeeper m_scorekeeper{m_world, m_rooms, m_league};
     Matchmaker m_matchmaker{m_world, m_router, m_scorekeeper};
     BotGames m_botGames{m_world, m_router, m_scorekeeper, m_matchmaker, m_cues, m_league};

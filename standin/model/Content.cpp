@@ -10,12 +10,13 @@ namespace standin {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gate, level, family, cue, rarity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize, gates)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomReward, id, requirement, duration, cueCase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Booster, cue, minLevel, factor)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomReward, id, requirement, duration, cueCase, boosters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSlot, rarity, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CardSlot, rarity, amount, cue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CueCase, id, cover, rarity, gold, gems, family, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prize, gold, gems, cueCase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Division, id, name, prefix, requirement, goldPerGem, freeCase,
@@ -24,6 +25,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueRules, firstCycleStart, cycleLength, br
                                    divisions)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyReward, gold, gems, cue, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
 
 namespace {
 
@@ -73,9 +76,13 @@ void checkRooms(const Content& content) {
         require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
                 "wagers in ascending order");
         require(!room.rewards.empty(), "room", room.id, "a reward");
-        for (const RoomReward& reward : room.rewards)
+        for (const RoomReward& reward : room.rewards) {
             require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
                     "a duration and a case");
+            for (const Booster& booster : reward.boosters)
+                require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
+                        "boosters of known cues with a factor");
+        }
     }
 }
 
@@ -84,8 +91,19 @@ void checkCues(const Content& content) {
         require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0, "case", cueCase.id,
-                    "a cue for every card slot");
+            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0 &&
+                        (slot.cue == 0 || content.findCue(slot.cue)),
+                    "case", cueCase.id, "a cue for every card slot");
+}
+
+void checkDaily(const Content& content) {
+    Id day = 1;
+    for (const DailyReward& reward : content.daily.rewards) {
+        const int kinds = (reward.gold > 0 ? 1 : 0) + (reward.gems > 0 ? 1 : 0) + (reward.cue > 0 ? 1 : 0);
+        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily reward",
+                day++, "gold, gems or cards of a cue that exists");
+    }
+    require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
 }
 
 void checkLeague(const Content& content) {
@@ -132,6 +150,7 @@ Content Content::load(const std::filesystem::path& folder) {
             content.shop.promotionOffers.push_back(readOffer(offer));
     });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
+    readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
         file.at("tutorialReward").get_to(content.tutorialReward);
@@ -141,6 +160,7 @@ Content Content::load(const std::filesystem::path& folder) {
     checkCues(content);
     checkLeague(content);
     checkShop(content);
+    checkDaily(content);
     return content;
 }
 

@@ -53,6 +53,9 @@ void comeHomePromoted(auto& page, bool loseFocus) {
             page.run("focus off\nframes 10\nfocus on");
         page.shot(std::to_string(i));
     }
+    // The promotion won in the match is announced once the leaderboard has moved.
+    page.run("wait ZorvenleaguePlayerStatusDialogV2/Body 30\ntap ZorvenleaguePlayerStatusDialogV2/TapHere\n"
+             "gone ZorvenleaguePlayerStatusDialogV2");
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
     page.seconds(1);
     page.shot("end");

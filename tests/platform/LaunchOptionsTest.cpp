@@ -65,5 +65,45 @@ TEST(LaunchOptions, TheCommandLineEndsTheProgramOrChoosesTheStandardFolders) {
     EXPECT_EQ(applyCommandLine(int(argv.size()), argv.data(), refuse), 2);
 }
 
+TEST(LaunchOptions, AWindowWithoutADisplayIsAMistakeThatSaysWhatToDo) {
+    const struct {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool refused;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, true},      {nullptr, "", nullptr, true},
+        {"xcb", nullptr, "wayland-0", true},    {nullptr, ":99", nullptr, false},
+        {nullptr, nullptr, "wayland-0", false}, {"xcb", ":0", nullptr, false},
+        {"offscreen", nullptr, nullptr, false}, {"wayland", ":0", nullptr, true},
+    };
+    const auto put = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    const std::array<std::string, 3> names{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::array<std::optional<std::string>, 3> kept;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (const char* value = std::getenv(names.at(i).c_str()))
+            kept.at(i) = value;
+
+    for (const auto& [platform, display, wayland, refused] : cases) {
+        SCOPED_TRACE(testing::Message() << (platform ? platform : "-") << " " << (display ? display : "-") << " "
+                                        << (wayland ? wayland : "-"));
+        put("QT_QPA_PLATFORM", platform);
+        put("DISPLAY", display);
+        put("WAYLAND_DISPLAY", wayland);
+        if (refused)
+            EXPECT_THAT([] { expectDisplay(); },
+                        testing::ThrowsMessage<UsageError>(HasSubstr("set DISPLAY, or run the game under xvfb-run")));
+        else
+            EXPECT_NO_THROW(expectDisplay());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        put(names.at(i).c_str(), kept.at(i) ? kept.at(i)->c_str() : nullptr);
+}
+
 } // namespace
 } // namespace tindral

@@ -1,11 +1,17 @@
 #include "game/devtools/FeatureTestModule.h"
 
+#include "base/Instances.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/daily/DailyRewardManager.h"
+#include "game/leagues/ZorvenleaguePayload.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
+#include "game/model/content/CueListImageResource.h"
+#include "game/model/records/vODivisionData.h"
 #include "game/home/interstitial/InterstitialManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/leagues/LeagueDataManager.h"
@@ -46,13 +52,33 @@ constexpr int delayedInterstitialMilliseconds = 5000;
 constexpr std::int64_t testNotificationDelay = 60000;
 constexpr std::string_view caseMusic = "bgm_caseopeningsequence_loop";
 
-/// The league dialogs as a promotion or a new cycle would show them, with test data.
-void openLeagueTest(DialogId id, std::string_view closeLine = {}) {
-    const auto dialogs = DialogManager::GetInstance();
-    dialogs->GetDialog(id, false);
-    // PENDING(cases): hand the dialog its vOLeaderboardData and vODivisionData, its title and, on the second
-    // version, its PromotionIndex, once the league dialogs' views exist.
-    dialogs->OpenDialogAsMainModal(id, [line = std::string(closeLine)] {
+struct LeagueTest {
+    DialogId dialog;
+    const char* divisionName;
+    int divisionId;
+    std::int64_t lootCase;
+    bool resourceOnly;
+    const char* title;
+    PromotionType movement;
+};
+
+/// The league dialogs as a promotion or a new cycle would show them, with test data and 8800 gold.
+void openLeagueTest(const LeagueTest& test, std::string closeLine = {}) {
+    auto division = std::make_shared<vODivisionData>();
+    division->DivisionName = test.divisionName;
+    division->DivisionId = test.divisionId;
+    division->PromotionLootCaseId = test.lootCase;
+    division->IsResourceOnly = test.resourceOnly;
+    if (test.resourceOnly) {
+        division->PromotionGemPrize = 0;
+        division->PromotionGoldPrize = 8800;
+    }
+    ZorvenleaguePayload payload{.LeaderboardData = std::make_shared<vOLeaderboardData>(),
+                                .DivisionData = std::move(division),
+                                .DialogType = test.dialog,
+                                .PromotionType = test.movement,
+                                .Title = test.title};
+    LeagueDialogRequests::open(std::move(payload), [line = std::move(closeLine)] {
         if (!line.empty())
             tindral::Log::info(line);
     });
@@ -258,7 +284,8 @@ void FeatureTestModule::OpenCueCase() {
 }
 
 void FeatureTestModule::ForceOpenCueCase() {
-    CueRewardMonitor::Instance().OpenCueCaseForFTUE();
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->OpenCueCaseForFTUE();
 }
 
 void FeatureTestModule::playRandomSound(bool loop) {
@@ -279,32 +306,40 @@ void FeatureTestModule::PlayBGM() {
 
 void FeatureTestModule::PromotionTest() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerPromotionDialog);
+    openLeagueTest({DialogId::ZorvenleaguePlayerPromotionDialog, "HERETIC", 3, 113, true, "", PromotionType::None});
 }
 
 void FeatureTestModule::PromotionInMaster() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerStatusDialog);
+    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialog, "TEST", 3, 0, true, "YOU HAVE BEEN PROMOTED!",
+                    PromotionType::None});
 }
 
 void FeatureTestModule::DemotionStagnant() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerStatusDialog);
+    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialog, "HERETIC", 0, 0, false, "A NEW LEAGUE HAS BEGUN!",
+                    PromotionType::None});
 }
 
 void FeatureTestModule::PromotionIndex0() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerStatusDialogV2, "Callback PromotionIndex0!");
+    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialogV2, "FIRST PROMOTION", 3, 0, true,
+                    "YOU HAVE BEEN PROMOTED!", PromotionType::FirsTime},
+                   "Callback PromotionIndex0!");
 }
 
 void FeatureTestModule::PromotionIndex1() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerStatusDialogV2, "Callback PromotionIndex1!");
+    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialogV2, "SUBSEQUENT PROMOTION", 3, 0, true,
+                    "YOU HAVE BEEN PROMOTED!", PromotionType::Succeeding},
+                   "Callback PromotionIndex1!");
 }
 
 void FeatureTestModule::PromotionIndex2And3() {
     OnClickShow();
-    openLeagueTest(DialogId::ZorvenleaguePlayerStatusDialogV2, "Callback PromotionIndex 2 and 3!");
+    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialogV2, "DEMOTION", 2, 0, true, "A NEW LEAGUE HAS BEGUN!",
+                    PromotionType::Demotion},
+                   "Callback PromotionIndex 2 and 3!");
 }
 
 void FeatureTestModule::DemotionDivisionId() {
@@ -317,17 +352,22 @@ void FeatureTestModule::DemotionDivisionId() {
 
 void FeatureTestModule::OnClickPlayerLevelUp() {
     OnClickShow();
-    // PENDING(cases): CueRewardMonitor::TestPlayerLevelUp(99, 50, 50).
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->TestPlayerLevelUp(99, 50, 50);
 }
 
 void FeatureTestModule::TestDailyLoginReward() {
-    // PENDING(cases): the core manager's DailyRewardManager::OnOpenDailyRewardDialog with its current information.
+    DailyRewardManager& daily = CoreManager::Instance().GetDailyRewardManager();
+    daily.OnOpenDailyRewardDialog(daily.GetDailyRewardInfo(), {});
     OnClickShow();
 }
 
 void FeatureTestModule::TestDailyRewardClaim() {
-    // PENDING(cases): with the cue of bundle id "3", SafeClose of LoginDailyRewardsDialog and
-    // DailyRewardManager::OpenClaimedDailyReward(3, its category, false, false, 10).
+    const auto* cue = CueListImageResource::Database::GetCueByBundleId(3);
+    if (!cue)
+        return;
+    DialogManager::GetInstance()->SafeClose(DialogId::LoginDailyRewardsDialog);
+    CoreManager::Instance().GetDailyRewardManager().OpenClaimedDailyReward(3, cue->CueCategory, false, false, 10);
     OnClickShow();
 }
 

@@ -340,7 +340,7 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
 }
 
 void GameOverOverlayView::OnClose() {
-    CueRewardMonitor::Instance().OnGameOverOverlay = false;
+    CueRewardMonitor::OnGameOverOverlay = false;
     Hide();
 }
 

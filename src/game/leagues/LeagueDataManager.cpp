@@ -143,6 +143,8 @@ void LeagueDataManager::UpdateDivisionData() {
 
 void LeagueDataManager::UpdateCurrentLeaderboardData() {
     const Leaderboard* leaderboard = LeagueManager::getLeagueManager().getCurrentLeaderboard();
+    // The frame follows the division held before this leaderboard; the division list's arrival sets the new one.
+    const auto divisionBefore = GetCurrentDivisionInfo();
     if (leaderboard && !leaderboard->getEntries().empty())
         playerDivisionId = leaderboard->getDivisionID();
 
@@ -164,8 +166,8 @@ void LeagueDataManager::UpdateCurrentLeaderboardData() {
 
         playerLeaderboardData = row;
         row->AvatarId = AvatarManager::Instance().GetAvatarId();
-        if (const auto division = GetCurrentDivisionInfo())
-            AvatarManager::Instance().SetAvatarDivisionFrame(division->DivisionId);
+        if (divisionBefore)
+            AvatarManager::Instance().SetAvatarDivisionFrame(divisionBefore->DivisionId);
     }
 }
 

@@ -216,7 +216,7 @@ void LeagueMovements::judgeDivision() {
         if (m_promotionFlag)
             return;
         if (change->firstTimePromoted)
-            WaitTruePromotion();
+            WaitTruePromotion(m_league.GetDivisionId());
         else if (change->succeedingPromotion)
             announceOnce(m_promotionFlag, Succeeding);
     } else if (change->cycleChanged) {
@@ -227,13 +227,14 @@ void LeagueMovements::judgeDivision() {
     }
 }
 
-void LeagueMovements::WaitTruePromotion() {
+// Announces the division that was judged, even if another leaderboard has moved the player on during the wait.
+void LeagueMovements::WaitTruePromotion(int divisionId) {
     m_promotionWait.cancel();
-    m_promotionWait = after(this, promotionRewardWaitMs, [this] {
+    m_promotionWait = after(this, promotionRewardWaitMs, [this, divisionId] {
         if (std::exchange(m_promotionFlag, true))
             return;
-        record(m_league.GetDivisionId(), Succeeding, {});
-        ShowDialog({FirsTime, {}, m_league.GetDivisionId()});
+        record(divisionId, Succeeding, {});
+        ShowDialog({FirsTime, {}, divisionId});
     });
 }
 

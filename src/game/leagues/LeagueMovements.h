@@ -47,7 +47,7 @@ private:
     void updateFirstTimePromotionStatus(const LoginRecord& login);
 
     void judgeDivision();
-    void WaitTruePromotion();
+    void WaitTruePromotion(int divisionId);
     void announcePromotion(const Prize& prize);
     void announceOnce(bool& announcing, PromotionType type);
     void record(int divisionId, PromotionType type, const Prize& prize);

@@ -193,15 +193,16 @@ void MatchMakingView::cancelQuickPlayResult(bool a_bSuccess) {
         backButton->setActive(false);
         setState(State::SETUP_BOT_GAME);
     } else {
-        GoBackToHomeScreen();
+        // Before home shows, so that its clocks count for the room that was not played too.
         RoomEventSequenceManager::Instance().ClearMonitoredList();
+        GoBackToHomeScreen();
     }
 }
 
 void MatchMakingView::quickPlayDenied(std::uint8_t a_nReason) {
     QuorvelLogger::LogError("playDenialReason:{}", a_nReason);
-    GoBackToHomeScreen();
     RoomEventSequenceManager::Instance().ClearMonitoredList();
+    GoBackToHomeScreen();
 }
 
 void MatchMakingView::GoBackToHomeScreen() {

@@ -1,5 +1,7 @@
 #include "game/shell/CoreManager.h"
 
+#include "game/cases/daily/DailyRewardManager.h"
+
 #include "base/Instances.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -59,7 +61,7 @@ void CoreManager::Initialize() {
     GetShopLocalService().InitializeIAPService();
     GetLeagueDataManager().Initialize();
     HomeSequenceManager::GetInstance();
-    // PENDING(cases): create and initialise DailyRewardManager; add GetDailyRewardManager.
+    GetDailyRewardManager().Initialize();
     if (features().m_gatedWagersOn)
         GatedWagersManager::Instance().InitializeAsTest();
     GetInterstitialManager().RunBasicTest();
@@ -98,6 +100,12 @@ ShopLocalService& CoreManager::GetShopLocalService() {
 
 InterstitialManager& CoreManager::GetInterstitialManager() {
     return InterstitialManager::Instance();
+}
+
+DailyRewardManager& CoreManager::GetDailyRewardManager() {
+    if (!m_dailyRewardManager)
+        m_dailyRewardManager = std::make_shared<DailyRewardManager>();
+    return *m_dailyRewardManager;
 }
 
 LeagueDataManager& CoreManager::GetLeagueDataManager() {

@@ -13,6 +13,7 @@ namespace quorvel {
 
 class IIAPService;
 class InterstitialManager;
+class DailyRewardManager;
 class LeagueDataManager;
 class QuickChatManager;
 class ShopLocalService;
@@ -34,6 +35,8 @@ public:
     static LeagueDataManager& GetLeagueDataManager();
     static ShopLocalService& GetShopLocalService();
     static InterstitialManager& GetInterstitialManager();
+    /// Lives for the run.
+    DailyRewardManager& GetDailyRewardManager();
     /// Null while quick chat is switched off.
     QuickChatManager* GetQuickChatManager();
 
@@ -62,6 +65,7 @@ private:
     void InitializeOneTimeOffers();
 
     std::string m_platform;
+    std::shared_ptr<DailyRewardManager> m_dailyRewardManager;
     Orientation LastOrientation = Orientation::Landscape;
     bool m_didInitialized = false;
     bool m_otherOffersInitialized = false;

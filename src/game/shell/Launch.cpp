@@ -1,6 +1,7 @@
 #include "game/shell/Launch.h"
 
 #include "base/Log.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
 #include "platform/LaunchOptions.h"
@@ -8,6 +9,9 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
 
 namespace quorvel {
 
@@ -24,6 +28,7 @@ struct Expected {
 constexpr Expected flag{&Json::is_boolean, "true or false"};
 constexpr Expected text{&Json::is_string, "a text"};
 constexpr Expected object{&Json::is_object, "an object"};
+constexpr Expected list{&Json::is_array, "a list"};
 
 void expect(const Json& config, const std::string& path, Expected expected) {
     const Json::json_pointer pointer(path);
@@ -34,14 +39,48 @@ void expect(const Json& config, const std::string& path, Expected expected) {
 void expectShape(const Json& config) {
     for (const char* key : {"/offline", "/IS_DEMO"})
         expect(config, key, flag);
-    for (const char* key : {"/environment", "/sessionEndpoint"})
+    for (const char* key : {"/environment", "/sessionEndpoint", "/m_privacyMailbox", "/m_policyMailbox",
+                            "/m_supportMailbox", "/m_webSite"})
         expect(config, key, text);
+    expect(config, "/m_ids", list);
     for (const char* key : {"/servers", "/openId"})
         expect(config, key, object);
     for (const std::string name : {"local", "development", "production"}) {
         expect(config, "/servers/" + name, object);
         for (const char* field : {"host", "socketScheme", "httpScheme"})
             expect(config, "/servers/" + name + "/" + field, text);
+    }
+}
+
+/// What the game itself reads of the configuration, besides the feature settings.
+constexpr std::array launchKeys{"offline",         "IS_DEMO",          "environment",  "sessionEndpoint",
+                                "servers",         "openId",           "storeAddress", "m_privacyMailbox",
+                                "m_policyMailbox", "m_supportMailbox", "m_webSite",    "m_ids"};
+
+void expectKnownNames(const Json& config) {
+    if (!config.is_object())
+        throw UsageError("the configuration must be an object");
+    for (const auto& [name, value] : config.items()) {
+        if (std::ranges::find(launchKeys, name) == launchKeys.end() && !StartupFeatureConfiguration::isSetting(name))
+            throw UsageError(fmt::format("the configuration names no setting '{}'", name));
+    }
+    if (const auto mistyped = StartupFeatureConfiguration::findMistypedSetting(config))
+        throw UsageError(fmt::format("the configuration's {} must be {}", mistyped->first, mistyped->second));
+}
+
+/// A host that the file names must say its port, as `--server` must.
+void expectPortedHosts(const Json& config) {
+    for (const std::string name : {"local", "development", "production"}) {
+        const Json::json_pointer pointer("/servers/" + name + "/host");
+        if (!config.contains(pointer))
+            continue;
+        const std::string host = config.at(pointer).get<std::string>();
+        try {
+            tindral::ServerAddress::parse(host);
+        } catch (const UsageError&) {
+            throw UsageError(fmt::format(
+                "the configuration's servers/{}/host '{}' must be HOST:PORT, with a port from 1 to 65535", name, host));
+        }
     }
 }
 
@@ -67,7 +106,10 @@ void expectUsableServer() {
 } // namespace
 
 void checkLaunchOptions() {
-    expectShape(tindral::launchOptions().config());
+    const Json& config = tindral::launchOptions().config();
+    expectShape(config);
+    expectKnownNames(config);
+    expectPortedHosts(config);
     expectUsableServer();
 }
 

@@ -24,24 +24,32 @@ std::string missingGoldText(int missingGold) {
         "{[MISSING_GOLD]}", amount);
 }
 
-void offerGemShop() {
+void offerGemShop(const Action<>& leavingForShop) {
     PopupManager::GetInstance()->OpenPopup(
-        PopupId::LowOnGemsPopup, [] { GotoShop("gem"); }, {}, MessagesConfig::MSG_MOREGEMS_5(),
-        MessagesConfig::MSG_MORECOINS_3(), true, QuorvelLocalization::Translate("GEN_CONTINUE", "CONTINUE"));
+        PopupId::LowOnGemsPopup,
+        [=] {
+            GotoShop("gem");
+            if (leavingForShop)
+                leavingForShop();
+        },
+        {}, MessagesConfig::MSG_MOREGEMS_5(), MessagesConfig::MSG_MOREGEMS_3(), true,
+        QuorvelLocalization::Translate("GEN_CONTINUE", "CONTINUE"));
 }
 
 } // namespace
 
-void offerGoldTopUp(int missingGold, const Listener<GoldTopUpCallback_i>& callback) {
+void offerGoldTopUp(int missingGold, const Listener<GoldTopUpCallback_i>& callback,
+                    const MessagesConfig::Message& affordableTitle, const Action<>& leavingForShop) {
     const auto division = LeagueDataManager::Instance().GetCurrentDivisionInfo();
     const int gems = GoldTopUpManager::GetGemValue(missingGold, division ? division->Goldfactor : 0);
 
-    Action<> accept = offerGemShop;
-    if (Wallet::getWallet().hasCurrency(CurrencyType::Gems, gems))
+    const bool affordable = Wallet::getWallet().hasCurrency(CurrencyType::Gems, gems);
+    Action<> accept = [=] { offerGemShop(leavingForShop); };
+    if (affordable)
         accept = [=] { GoldTopUpManager::Instance().BuyGoldTopUp(missingGold, gems, callback); };
     PopupManager::GetInstance()->OpenPopup(PopupId::PurchaseConfirmationGoldPopup, accept, {},
-                                           MessagesConfig::MSG_MORECOINS_1(), missingGoldText(missingGold), true,
-                                           gemPriceText(gems));
+                                           affordable ? affordableTitle() : MessagesConfig::MSG_MORECOINS_1(),
+                                           missingGoldText(missingGold), true, gemPriceText(gems));
 }
 
 void showGoldTopUpFailed() {

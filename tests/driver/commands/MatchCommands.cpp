@@ -211,6 +211,8 @@ void aimWithWheel(Driver& driver, CueScript& cue, float aim) {
             return;
         driver.press(driver.reach("AngleWheel"));
         const float before = cue.getFinalAngle();
+        // The wheel measures from where the drag begins, which is one step past the press.
+        driver.moveTo(driver.pointer() - Vec2{0, turn > 0 ? 1.0F : -1.0F});
         // A drag upwards turns the cue counter-clockwise.
         driver.glideTo(driver.pointer() - Vec2{0, turn * canvasPerDegree}, strokeSeconds);
         if (std::abs(normalDegrees(aim - cue.getFinalAngle())) > std::abs(turn) &&

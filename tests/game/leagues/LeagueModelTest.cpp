@@ -195,7 +195,8 @@ TEST(DivisionHistoryFile, SurvivesARestart) {
 
 TEST_F(DivisionHistory, ADamagedOneStartsAfresh) {
     for (const char* text :
-         {"", "null", "[{\"divisionId\":4", "{}", "[{},7]", R"([{"gold":1e300}])", R"([{"dateCreated":"soon"}])"}) {
+         {"", "null", "[{\"divisionId\":4", "{}", "[{},7]", R"([{"gold":1e300}])", R"([{"dateCreated":"soon"}])",
+          R"([{"divisionId":4294967299}])", R"([{"gem":-2147483649}])", R"([{"lootcaseId":18446744073709551615}])"}) {
         Preferences::setString("movementDivisionHistory", text);
         history.Initialize();
         add(3, 1);

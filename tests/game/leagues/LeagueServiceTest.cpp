@@ -128,6 +128,16 @@ TEST_F(LeagueService, ALeaderboardBecomesRowsAndMovesTheFlowOn) {
     EXPECT_EQ(firstUpdates, 1);
 }
 
+TEST_F(LeagueService, TheOwnRowFramesTheAvatarWithTheDivisionHeldBeforeIt) {
+    enter(3);
+    receive(reply::LeagueInfo(4, "S-12"));
+    receive(reply::ChallengerLeaderboardOK(4, {{1, 7, 10, "1\r4\rMe"}}));
+    EXPECT_EQ(league.GetDivisionId(), 4);
+    EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 3) << "the division list frames the new one";
+    receive(fullDivisionList());
+    EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 4);
+}
+
 TEST_F(LeagueService, ADivisionMissingFromTheLadderSkipsOnlyWhatNeedsIt) {
     enter(12);
     receive(reply::MasterLeaderboardOK(12, {}));

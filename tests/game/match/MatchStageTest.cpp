@@ -97,17 +97,18 @@ TEST_F(MatchStageTest, DragsTurnTheCueFromWhereItPoints) {
     letGo();
     EXPECT_NEAR(aim(), -45, 0.01);
 
+    // The wheel measures from where the drag began, 6 pixels below the press: 102 of 1080 pixels of 15 degrees.
     holdDown("AngleWheel", 108);
     letGo();
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
     tap(screenOf("AngleWheel"));
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
 
     practice.cue->setStateFTUETutorialLocked();
     hold(onTable(30, 0), onTable(0, 30));
     letGo();
     tap(onTable(0, -30));
-    EXPECT_NEAR(aim(), -46.5, 0.01);
+    EXPECT_NEAR(aim(), -45 - 102.0 / 1080 * 15, 0.001);
 }
 
 TEST_F(MatchStageTest, TheNotchShootsWithThePowerOfItsTravel) {
@@ -301,6 +302,31 @@ TEST_F(MatchStageTest, AWinnersEffectPlaysAtTheLastPocketAndALockedOneGivesWay) 
     root->setActive(false);
     root->setActive(true);
     EXPECT_FALSE(at("Defeat")->isActiveSelf());
+}
+
+TEST_F(MatchStageTest, AGamesLastBurstGoesOffAtThePocketOfTheLastBallForEitherVerdictAndEveryShape) {
+    const auto effects = practice.part<GameVFXManager>();
+    const std::array<Vec2, 6> pockets{{{-118, -60.5}, {0, -65.4}, {118, -60.5}, {118, 60.5}, {0, 65.4}, {-118, 60.5}}};
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+        Screen::resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Application::stepFrames(2);
+        for (int pocket = 0; pocket < std::ssize(pockets); ++pocket) {
+            for (const bool won : {true, false}) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", pocket " << pocket << ", won " << won);
+                effects->PlayPocketVFX(pocket, !won, false, false, 404, 25);
+                effects->PlayFinalBallVFX(0, won, !won, 404, 25);
+                Application::stepFrames(2);
+                const Ref<SceneObject> finale = at("ThessamirFinale");
+                ASSERT_TRUE(finale);
+                const Vec2 hole = onTable(pockets.at(pocket).x, pockets.at(pocket).y);
+                EXPECT_LT(distance(screenOf("ThessamirFinale"), hole), 0.5F);
+                // Its fire stands off the pocket towards the cloth.
+                const Vec2 fire = Screen::worldToScreen(finale->child(0)->worldPosition());
+                EXPECT_LT(distance(fire, onTable(0, 0)), distance(hole, onTable(0, 0)));
+                effects->DestroyVFX();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -117,7 +117,10 @@ void ContentViewModel::OnReceiveLocalSignal(const LocalSignal& signal) {
         GameOverFlag();
         break;
     case ChangeScreen:
-        if (signal.NavigationId == NavigationButtonId::None)
+        // The way back from a screen without navigation names that screen's navigation, and leads home.
+        if (signal.Payload && signal.Payload->Name == ScreenNames::MainHomeScreen)
+            ResumeTimerUpdate();
+        else if (signal.NavigationId == NavigationButtonId::None)
             StopTimerUpdate();
         break;
     case UpdatePlayerData:

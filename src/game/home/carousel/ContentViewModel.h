@@ -42,6 +42,8 @@ public:
     Event<> DataRefreshed;
     Event<int> PlayerMovement;
     Event<> StopTimerUpdate;
+    /// Home is on screen again, by whatever way; the countdown must run.
+    Event<> ResumeTimerUpdate;
     Event<> RecoveredFromSleep;
     // The post-match sequence.
     Event<> GameOverFlag;

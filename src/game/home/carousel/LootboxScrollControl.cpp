@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Json.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/Binder.h"
 #include "game/home/RoomEventSequenceManager.h"
 #include "game/home/badges/BreadcrumbsManager.h"
@@ -83,6 +84,7 @@ void LootboxScrollControl::Initialize() {
     m_viewModel.Initialized.add(this, &LootboxScrollControl::ConstructRooms);
     m_viewModel.DataRefreshed.add(this, &LootboxScrollControl::ConstructRooms);
     m_viewModel.StopTimerUpdate.add(this, &LootboxScrollControl::OnStopTimer);
+    m_viewModel.ResumeTimerUpdate.add(this, &LootboxScrollControl::startTimer);
     m_viewModel.PlayerMovement.add(this, &LootboxScrollControl::OnPlayerMovement);
     m_viewModel.RecoveredFromSleep.add(this, &LootboxScrollControl::OnRecoveredFromSleep);
     m_viewModel.GameOverFlag.add(this, [this] { m_viewModel.ForcedRefresh(); });
@@ -90,6 +92,10 @@ void LootboxScrollControl::Initialize() {
     m_viewModel.StartSeasonRoomSequence.add(this, &LootboxScrollControl::OnStartSeasonRoomSequence);
     HomeSequenceManager::GetInstance().BackHome.add(this, &LootboxScrollControl::onBackHome);
     applicationModel().BroadCastAnimationSignalAction.add(this, &LootboxScrollControl::answerForMissingCard);
+    Screen::resized.add(this, [this] {
+        if (isActiveInHierarchy())
+            startRoutine(rescrollAfterResize());
+    });
 
     BreadcrumbsManager::Instance().locationModule.Initialize();
     m_viewModel.Initialize();
@@ -98,6 +104,7 @@ void LootboxScrollControl::Initialize() {
 void LootboxScrollControl::DeInitialize() {
     m_viewModel.DeInitialize();
     HomeSequenceManager::GetInstance().BackHome.removeAll(this);
+    Screen::resized.removeAll(this);
     applicationModel().BroadCastAnimationSignalAction.removeAll(this);
     EmptyContainer();
 }
@@ -276,12 +283,22 @@ void LootboxScrollControl::MoveToHighestUnlockedLocation() {
     if (!std::exchange(m_viewModel.m_locationAnimationEnabled, true))
         return;
 
+    scrollToCard(highestUnlockedCard());
+}
+
+LootboxScrollControl::Card LootboxScrollControl::highestUnlockedCard() const {
     const int division = LeagueDataManager::Instance().GetDivisionId();
     const auto highest = std::find_if(locationCardList.rbegin(), locationCardList.rend(), [&](const Card& card) {
         return !card->IsSeasonRoom && card->LocationData()->RoomUnlockDivision <= division;
     });
-    if (highest != locationCardList.rend())
-        scrollToCard(*highest);
+    return highest == locationCardList.rend() ? nullptr : *highest;
+}
+
+Routine LootboxScrollControl::rescrollAfterResize() {
+    // The cards have their new places once the layout has run.
+    co_await nextFrame();
+    if (!isAwayForMatch())
+        scrollToCard(highestUnlockedCard());
 }
 
 void LootboxScrollControl::scrollToCard(const Card& card) {

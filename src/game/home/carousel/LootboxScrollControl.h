@@ -59,6 +59,9 @@ private:
 
     void UnlockRooms();
     void MoveToHighestUnlockedLocation();
+    Card highestUnlockedCard() const;
+    /// A new shape of the window moves the cards under a kept position, so it scrolls to the room once more.
+    Routine rescrollAfterResize();
 
     // The season room's move: LootboxScrollControlSeason.cpp.
     RecordList<vOLocationData> recordsInShownOrder();

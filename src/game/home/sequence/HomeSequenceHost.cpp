@@ -1,35 +1,52 @@
 #include "game/home/sequence/HomeSequenceHost.h"
 
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/daily/DailyRewardManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/RateManager.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
 #include "game/shop/offers/PostMatchOffers.h"
+#include "game/shell/CoreManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
 
 void HomeSequenceHost::holdCases() {
-    // PENDING(cases): CueRewardMonitor::GoingToGame.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->GoingToGame();
 }
 
 void HomeSequenceHost::releaseCases() {
-    // PENDING(cases): CueRewardMonitor::EnableLootOpening.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->EnableLootOpening();
 }
 
 void HomeSequenceHost::openRoomCase() {
-    // PENDING(cases): CueRewardMonitor::EarmarkProgressionCompletion, then EnableLootOpening; the monitor sends this.
-    broadcastAnimation(LocalEvents::AnimationEventRewardClaimForFullCompletionOfRoomDone);
+    const auto monitor = CueRewardMonitor::GetInstance();
+    if (!monitor) {
+        broadcastAnimation(LocalEvents::AnimationEventRewardClaimForFullCompletionOfRoomDone);
+        return;
+    }
+    monitor->EarmarkProgressionCompletion();
+    monitor->EnableLootOpening();
 }
 
 void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
-    // PENDING(cases): set CueRewardMonitor::HasFTUEReward, EnableLootOpening, hang `onClaimed` on FTUEClaimed, and
-    // OpenCueCaseForFTUE.
-    onClaimed();
+    const auto monitor = CueRewardMonitor::GetInstance();
+    if (!monitor) {
+        onClaimed();
+        return;
+    }
+    CueRewardMonitor::HasFTUEReward = true;
+    monitor->EnableLootOpening();
+    monitor->FTUEClaimed.clear();
+    monitor->FTUEClaimed.add(std::move(onClaimed));
+    monitor->OpenCueCaseForFTUE();
 }
 
 void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Action<> onClose) {
-    // PENDING(leagues): fill the dialog from the payload, on the instance that is shown.
-    DialogManager::GetInstance()->OpenDialogAsMainModal(payload.DialogType, std::move(onClose));
+    LeagueDialogRequests::open(payload, std::move(onClose));
 }
 
 void HomeSequenceHost::showInterstitial() {
@@ -53,7 +70,7 @@ void HomeSequenceHost::askForRating() {
 }
 
 void HomeSequenceHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
 } // namespace quorvel

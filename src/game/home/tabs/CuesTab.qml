@@ -1,18 +1,105 @@
+import QtQuick
 import Tindral
 
-// PENDING(cues): the collection, under a CueScreenView that derives from TabView.
+// The cue collection: a card for every owned cue, the one in use first.
 TabPage {
+    id: tab
+
     objectName: "CuesTab"
     icon: "nav_cues"
     titleTerm: "HOME_TAB_CUES"
 
-    Script { type: "TabView" }
-    ClosedNotice {
-        term: "HOME_NOT_OPEN_CUES"
-        glow: Theme.gem
+    Script {
+        type: "CueScreenView"
+        property Item m_discoveredText: discovered
+        property Item m_panelView: panel
+    }
 
-        CardArt { x: 50; y: 70; width: 200; rotation: -14; card: "cue_card_203"; border: "cue_border_3" }
-        CardArt { x: 310; y: 70; width: 200; rotation: 14; card: "cue_card_104"; border: "cue_border_4" }
-        CardArt { x: 165; y: 30; width: 230; card: "cue_card_405"; border: "cue_border_5" }
+    Node {
+        id: panel
+        objectName: "CueList"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+
+        Script {
+            id: list
+            type: "ButtonsAndListPanelViewCue"
+            property Item m_container: cards
+            property list<Item> buttons: [allCues]
+            property var templateList: ["HomeCueCard"]
+        }
+
+        Item {
+            id: bar
+            width: parent.width
+            height: 84
+
+            Tappable {
+                id: allCues
+                objectName: "AllCues"
+                property bool selected: false
+                width: 300
+                height: 76
+                onClicked: button.call("OnClick")
+
+                Script {
+                    id: button
+                    type: "NavigationButton"
+                    property int navigationId: 15
+                    property int navigationGroup: 6
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.smallRadius
+                    color: Theme.blue
+                    border.color: Theme.lit(Theme.blue, 0.3)
+                    border.width: 2
+                }
+                Heading { anchors.fill: parent; anchors.topMargin: 4; fontSize: 44; term: "CUES_ALL" }
+            }
+            Body {
+                id: discovered
+                objectName: "Discovered"
+                anchors.centerIn: parent
+                fontSize: 44
+                font.weight: Font.Black
+            }
+            SecondaryButton {
+                objectName: "SortByLevel"
+                anchors.right: parent.right
+                width: 300
+                height: 76
+                icon: "glyph_sort"
+                term: "CUES_SORT_LEVEL"
+                onClicked: list.call("ClickedByLevel")
+            }
+        }
+
+        Scroller {
+            id: scroller
+            objectName: "CueCards"
+            anchors.top: bar.bottom
+            anchors.topMargin: Theme.smallGap
+            anchors.bottom: parent.bottom
+            width: parent.width
+            content: cards
+
+            Script { type: "ScrollViewHelper" }
+            Node {
+                id: cards
+                width: scroller.width
+                pivot: Qt.point(0, 1)
+                anchorMin: Qt.point(0, 1)
+
+                CellLayout {
+                    // The cards are drawn at three quarters of their size.
+                    cellSize: Qt.point(300, 470)
+                    spacing: -40
+                    alignment: Qt.point(0.5, 1)
+                    fitHeight: true
+                }
+            }
+        }
     }
 }

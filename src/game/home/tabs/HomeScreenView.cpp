@@ -25,6 +25,7 @@ void HomeScreenView::bind(Binder& scene) {
 }
 
 void HomeScreenView::onWake() {
+    WinRecord::Instance().setUp();
     BreadcrumbsManager::Instance().locationModule.RoomOpened.add(
         this, [this](const Ref<LocationCardView>& card) { m_lootBoxScrollControl->scrollToCard(card); });
 }

@@ -27,10 +27,15 @@ bool reportsWin(const LocalSignal& signal) {
     return playerWin != result.end() && playerWin->is_boolean() && playerWin->get<bool>();
 }
 
-WinRecord::WinRecord() : m_hasWin(Preferences::getInt(GAME_WIN_COUNTER) == GAME_WIN_VERSION_ID) {
+WinRecord::WinRecord() {
+    applicationModel().BroadCastLocalAction.add(this, &WinRecord::OnReceiveLocalSignal);
+}
+
+void WinRecord::setUp() {
+    m_hasWin = Preferences::getInt(GAME_WIN_COUNTER) == GAME_WIN_VERSION_ID;
     if (!m_hasWin)
         Preferences::setInt(GAME_WIN_COUNTER, GAME_WIN_COUNTER_DEFAULT);
-    applicationModel().BroadCastLocalAction.add(this, &WinRecord::OnReceiveLocalSignal);
+    Preferences::save();
 }
 
 WinRecord& WinRecord::Instance() {

@@ -15,6 +15,8 @@ public:
     WinRecord();
     static WinRecord& Instance();
 
+    /// Reads the stored record again, as each new Home tab does: a count other than 1 starts over from the profile.
+    void setUp();
     bool hasWin() const { return m_hasWin; }
     /// Takes in the number of wins on the player's profile.
     void noteWins(int wins);

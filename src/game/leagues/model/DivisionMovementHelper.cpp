@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -32,14 +34,18 @@ Json toJson(const Entry& entry) {
             {"promotionType", entry.promotionType}};
 }
 
-// A member that is missing is 0; one of the wrong kind throws.
+// A member that is missing is 0; one of the wrong kind, or too large for its field, throws.
 Entry fromJson(const Json& object) {
-    const auto integer = [&](const char* name) {
-        Json value = object.value(name, Json(0));
+    const auto number = [&]<typename T>(const char* name, T /*kind*/) {
+        const Json value = object.value(name, Json(0));
         if (!value.is_number_integer())
             throw std::invalid_argument(fmt::format("{} is not an integer", name));
-        return value;
+        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<T>::max()}
+                                       : !std::in_range<T>(value.get<std::int64_t>()))
+            throw std::invalid_argument(fmt::format("{} is out of range", name));
+        return value.get<T>();
     };
+    const auto integer = [&](const char* name) { return number(name, int{}); };
     const auto date = dateText::parse(object.value("dateCreated", dateText::utc(0)));
     if (!date)
         throw std::invalid_argument("dateCreated is not a date");
@@ -47,9 +53,9 @@ Entry fromJson(const Json& object) {
             integer("divisionId"),
             integer("gold"),
             integer("gem"),
-            integer("lootcaseId"),
+            number("lootcaseId", std::int64_t{}),
             integer("leagueCycle"),
-            integer("promotionType")};
+            static_cast<PromotionType>(integer("promotionType"))};
 }
 
 int daysBetween(const Entry& a, const Entry& b) {

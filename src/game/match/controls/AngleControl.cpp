@@ -18,9 +18,10 @@ void AngleControl::resetUserInteracting() {
     ShotControlLock::Instance().release(ShotControl::Wheel);
 }
 
-void AngleControl::onBeginDrag(const PointerEvent& /*event*/) {
+void AngleControl::onBeginDrag(const PointerEvent& event) {
     if (!m_bIsControllable || !ShotControlLock::Instance().acquire(ShotControl::Wheel))
         return;
+    m_cDragBeginScreenPos = event.screenPosition;
     m_vUVRectYDragBegin = m_cRawImage->uvOffset().y;
     m_turn = 0;
 }
@@ -29,7 +30,7 @@ void AngleControl::onDrag(const PointerEvent& event) {
     if (!m_bIsControllable || !ShotControlLock::Instance().isHeldBy(ShotControl::Wheel))
         return;
     constexpr float textureHeightsPerPixel = 0.25F;
-    const float pixelsDown = event.pressPosition.y - event.screenPosition.y;
+    const float pixelsDown = m_cDragBeginScreenPos.y - event.screenPosition.y;
     m_cRawImage->setUv({m_cRawImage->uvOffset().x, m_vUVRectYDragBegin + pixelsDown * textureHeightsPerPixel},
                        m_cRawImage->uvSize());
     m_turn = -pixelsDown / Screen::size().y * degreesPerScreen;

@@ -30,6 +30,8 @@ protected:
 private:
     Ref<Image> m_cRawImage;
     Ref<CueScript> m_cCueScript;
+    /// Where the pointer was when the drag began, rather than where it was pressed: a turn measures from there.
+    Vec2 m_cDragBeginScreenPos;
     float m_vUVRectYDragBegin = 0;
     /// Degrees since the drag began.
     float m_turn = 0;

@@ -174,7 +174,8 @@ Task PrecisionController::ShowPerfectZoneFX() {
 }
 
 Task PrecisionController::HandleFTUEState4() {
-    if (FTUEModule::Instance().GetCurrentState() != FTUEStates::STATE_1 || m_vPowerUsed <= 0)
+    const auto& tutorial = FTUEModule::Instance();
+    if (tutorial.HasFinishedFTUE || tutorial.GetCurrentState() != FTUEStates::STATE_1 || m_vPowerUsed <= 0)
         co_return;
     AnalyticsManager::Instance().FirebaseEngagedWithPower();
     co_await delay(tutorialPraiseMilliseconds);

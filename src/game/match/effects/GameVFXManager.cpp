@@ -60,8 +60,9 @@ void GameVFXManager::PlayPocketVFX(int holeIndex, bool isPlayerTurn, bool isFina
                                    std::int64_t cueIdUsed, int cueLevelUsed) {
     SetVFXBallFrameLayering(false);
     IsVFXPlaying = false;
-    // A winner's final effect plays where the last ball dropped.
-    if (!isPlayerWin)
+    // A final effect plays where the last ball dropped, for the winner and the loser alike: the index that comes with
+    // it is no pocket.
+    if (!isFinal)
         lastPocketIndex = holeIndex;
 
     if (features().m_isVFXFeatureTest) {

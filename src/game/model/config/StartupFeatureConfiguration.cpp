@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -63,6 +65,36 @@ StartupFeatureConfiguration::StartupFeatureConfiguration() : m_seasonOptions(run
 
 StartupFeatureConfiguration& StartupFeatureConfiguration::Instance() {
     return instanceOf<StartupFeatureConfiguration>();
+}
+
+bool StartupFeatureConfiguration::isSetting(std::string_view name) {
+    return name == "m_rankUpCap" || name == "m_seasonOptions" ||
+           std::ranges::any_of(switches, [&](const auto& entry) { return name == entry.first; });
+}
+
+std::optional<std::pair<std::string, std::string>>
+StartupFeatureConfiguration::findMistypedSetting(const Json& overrides) {
+    const auto given = [&](const char* name) -> const Json* {
+        const auto found = overrides.find(name);
+        return found == overrides.end() || found->is_null() ? nullptr : &*found;
+    };
+    for (const auto& entry : switches)
+        if (const Json* value = given(entry.first); value && !value->is_boolean())
+            return std::pair{std::string(entry.first), std::string("true or false")};
+    if (const Json* value = given("m_rankUpCap"); value && !value->is_number_integer())
+        return std::pair{std::string("m_rankUpCap"), std::string("a whole number")};
+    if (const Json* value = given("m_seasonOptions")) {
+        bool readable = value->is_object();
+        try {
+            readable = readable && readSeason(*value);
+        } catch (const Json::exception&) {
+            readable = false;
+        }
+        if (!readable)
+            return std::pair{std::string("m_seasonOptions"),
+                             std::string("an object of START_TIME, END_TIME, SEASON_ID and SEASON_NAME")};
+    }
+    return std::nullopt;
 }
 
 void StartupFeatureConfiguration::applyOverrides(const Json& overrides) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -25,6 +27,10 @@ public:
 
     /// Takes over the members of a JSON object that name a switch. One of the wrong type is logged and ignored.
     void applyOverrides(const Json& overrides);
+    /// Whether `name` is one of the settings that `applyOverrides` takes.
+    static bool isSetting(std::string_view name);
+    /// The first setting of `overrides` whose value is of the wrong type, and what that value should be.
+    static std::optional<std::pair<std::string, std::string>> findMistypedSetting(const Json& overrides);
 
     /// Division frames and locks, limited editions and the shop's reel.
     bool m_isZorvenleagueOn = true;

@@ -3,7 +3,13 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/details/RewardComponent.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/content/GameIconResource.h"
+#include "game/model/cues/CueCaseManager.h"
+#include "game/model/records/vOAnimationData.h"
+#include "game/model/records/vOCueCasePayload.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/profile/AvatarManager.h"
@@ -70,6 +76,7 @@ void PlayerProfileSubDialogView::bind(Binder& scene) {
     scene.field("m_playerProgress", m_playerProgress);
     scene.field("m_playerLevelInfo", m_playerLevelInfo);
     scene.field("m_playerBar", m_playerBar);
+    scene.field("m_rewards", m_rewards);
     scene.field("m_avatarView", m_avatarView);
     scene.field("m_avatarHolder", m_avatarHolder);
     scene.field("m_placementVersionOld", m_placementVersionOld);
@@ -103,9 +110,13 @@ void PlayerProfileSubDialogView::Show() {
     profiles.addListener(this);
     profiles.getUpdatedUserProfile(profiles.getUserProfileID(), this);
     QuorvelLogger::Log("PlayerProfileDialogView:  UserId: {}", profiles.getUserProfileID());
-    if (!std::exchange(m_didCheck, true)) {
-        // PENDING(cases): CueRewardMonitor::StartPeek of getNextLevelCueCaseContent's case, room 0, filling the
-        // reward slots (RewardComponent) from the answer's animation list.
+    const auto monitor = CueRewardMonitor::GetInstance();
+    if (monitor && !std::exchange(m_didCheck, true)) {
+        const std::int64_t nextCase = CueCaseManager::getCueCaseManager().getNextLevelCueCaseContent().getCueCaseID();
+        monitor->StartPeek(nextCase, guarded(this, [this](const vOCueCasePayload& peeked) {
+                               ClearSmallRewards();
+                               ProcessPeek(peeked.AnimationList);
+                           }));
     }
 }
 
@@ -145,6 +156,24 @@ void PlayerProfileSubDialogView::PopuplateText() {
 void PlayerProfileSubDialogView::UpdateUserAvatar() {
     m_avatarView->SetAvatarImageById(AvatarManager::Instance().GetAvatarId());
     m_avatarView->SetAvatarFrameImage(AvatarManager::Instance().GetPlayerDivisionFrameId());
+}
+
+void PlayerProfileSubDialogView::ClearSmallRewards() {
+    for (const auto& slot : m_rewards)
+        slot->object()->setActive(false);
+}
+
+void PlayerProfileSubDialogView::ProcessPeek(const std::vector<std::shared_ptr<vOAnimationData>>& list) {
+    // Rewards beyond the slots are left out.
+    for (std::size_t i = 0; i < list.size() && i < m_rewards.size(); ++i) {
+        const vOAnimationData& reward = *list[i];
+        RewardComponent& slot = *m_rewards[i];
+        slot.object()->setActive(true);
+        slot.SetValueOfReward("x" + withCommas(reward.RewardAmount));
+        QuorvelLogger::Log("LootPeek: commonType: {}", reward.CommonType);
+        if (const GameIconResource* icon = GameIconResource::Database::GetByCommonType(reward.CommonType))
+            slot.SetIconOfReward(icon->GameIconResourceSprite);
+    }
 }
 
 void PlayerProfileSubDialogView::userProfile(const UserProfilePtr& /*profile*/) {

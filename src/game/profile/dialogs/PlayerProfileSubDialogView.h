@@ -12,6 +12,8 @@ class Text;
 namespace quorvel {
 
 class DynamicAvatarView;
+class RewardComponent;
+struct vOAnimationData;
 
 /// What the page shows, worked out from a profile.
 struct ProfileStatistics {
@@ -38,6 +40,8 @@ public:
     void InquireDetails();
     void PopuplateText();
     void UpdateUserAvatar();
+    void ProcessPeek(const std::vector<std::shared_ptr<vOAnimationData>>& list);
+    void ClearSmallRewards();
     void userProfile(const UserProfilePtr& profile) override;
 
 protected:
@@ -55,6 +59,7 @@ private:
     Ref<Text> m_playerProgress;
     Ref<Text> m_playerLevelInfo;
     Ref<Image> m_playerBar;
+    std::vector<Ref<RewardComponent>> m_rewards;
     Ref<DynamicAvatarView> m_avatarView;
     Ref<SceneObject> m_avatarHolder;
     Ref<SceneObject> m_placementVersionOld;

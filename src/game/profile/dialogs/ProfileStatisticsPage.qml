@@ -17,6 +17,7 @@ Node {
         property Item m_playerProgress: bar.label
         property Item m_playerLevelInfo: level
         property Item m_playerBar: bar
+        property list<Item> m_rewards: [reward0, reward1, reward2]
         property Item m_avatarView: portrait
         property Item m_avatarHolder: holder
         property Item m_placementVersionOld: oldName
@@ -176,7 +177,7 @@ Node {
         Heading {
             x: 310
             y: 40
-            width: parent.width - x - Theme.gap
+            width: 330
             height: 64
             term: "PROFILE_NEXT_REWARD"
             fontSize: 48
@@ -185,12 +186,15 @@ Node {
         Body {
             x: 310
             y: 116
-            width: parent.width - x - Theme.gap
+            width: 330
             height: 110
             term: "PROFILE_NEXT_REWARD_TEXT"
             wrap: true
             horizontalAlignment: Text.AlignLeft
             color: Theme.quietText
         }
+        ProfileRewardSlot { id: reward0; objectName: "NextReward0"; x: parent.width - 3 * 146 - Theme.gap }
+        ProfileRewardSlot { id: reward1; objectName: "NextReward1"; x: parent.width - 2 * 146 - Theme.gap }
+        ProfileRewardSlot { id: reward2; objectName: "NextReward2"; x: parent.width - 146 - Theme.gap }
     }
 }

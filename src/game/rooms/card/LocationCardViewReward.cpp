@@ -10,6 +10,7 @@
 #include "game/rooms/card/LocationCardView.h"
 #include "game/rooms/card/RewardProgress.h"
 #include "game/rooms/card/RoomProgressBar.h"
+#include "game/rooms/dialogs/BoosterDialogView.h"
 #include "game/rooms/dialogs/FastGameAccessDialogView.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
@@ -131,10 +132,7 @@ void LocationCardView::OnClickBooster() {
 
 void LocationCardView::openBoosterDialog(const Action<>& accept) {
     storeClickedBooster(true);
-    // PENDING(rooms): open BoosterDialog with the location data and ClickPlay, from the booster button too.
-    // Until then a press of Play goes straight on.
-    if (accept)
-        accept();
+    BoosterDialogView::Open(m_locationData, accept ? accept : guarded(this, &LocationCardView::ClickPlay));
 }
 
 void LocationCardView::OnClickInfo() {
