@@ -19,6 +19,12 @@ TestSceneFrame {
         type: "SlerpTest"
     }
 
+    Script {
+        property Item starTransition: flight
+        property Item m_smallStar: smallStar
+        type: "TestMoveStar"
+    }
+
     Panel {
         x: 200
         y: 200
@@ -61,6 +67,46 @@ TestSceneFrame {
             width: 40
             height: 40
             Rectangle { anchors.fill: parent; radius: 20; color: Theme.gem }
+        }
+    }
+
+    Node { id: transfer; x: 400; y: 700; width: 2; height: 2 }
+    Node {
+        id: smallStar
+        objectName: "SmallStar"
+        x: 700
+        y: 760
+        width: 60
+        height: 60
+        Picture { anchors.fill: parent; sprite: "icon_star_empty" }
+    }
+    Node {
+        id: flight
+        anchors.fill: parent
+        active: false
+
+        Script {
+            type: "RankUpStarTransition"
+            property Item largeStarObject: largeStar
+            property Item largeStarObjectCover: starCover
+            property Item transferPoint: transfer
+        }
+        Node {
+            id: largeStar
+            x: 399
+            y: 699
+            width: 2
+            height: 2
+            scale: 90
+            Picture { anchors.fill: parent; sprite: "icon_star" }
+        }
+        Node {
+            id: starCover
+            width: 2
+            height: 2
+            scale: 25
+            active: false
+            Picture { anchors.fill: parent; sprite: "icon_star" }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "engine/scene/Binder.h"
+#include "game/cues/rankup/RankUpStarTransition.h"
 #include "game/match/table/MiniVisualPoolBall.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 namespace quorvel {
 
 REGISTER_COMPONENT(SlerpTest);
+REGISTER_COMPONENT(TestMoveStar);
 
 namespace velmisktestscene {
 
@@ -88,6 +90,17 @@ void SlerpTest::Arch3() {
     } else {
         m_moving = false;
     }
+}
+
+void TestMoveStar::bind(Binder& scene) {
+    scene.field("starTransition", starTransition);
+    scene.field("m_smallStar", m_smallStar);
+}
+
+void TestMoveStar::onStart() {
+    starTransition->TargetSmallStar = m_smallStar;
+    starTransition->object()->setActive(true);
+    starTransition->Show();
 }
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 namespace quorvel {
 
 class MiniVisualPoolBall;
+class RankUpStarTransition;
 
 namespace velmisktestscene {
 
@@ -50,6 +51,17 @@ private:
     float m_elapsed = 0;
     int m_mode = 0;
     bool m_moving = false;
+};
+
+/// Flies the rank-up dialog's star onto a small star of the scene.
+class TestMoveStar : public Component {
+protected:
+    void bind(Binder& scene) override;
+    void onStart() override;
+
+private:
+    Ref<RankUpStarTransition> starTransition;
+    Ref<SceneObject> m_smallStar;
 };
 
 } // namespace quorvel
