@@ -5,9 +5,9 @@ import Tindral
 Node {
     id: slot
 
-    y: (parent.height - height) / 2
+    y: 86
     width: 134
-    height: 176
+    height: 160
     active: false
 
     Script {
@@ -16,6 +16,6 @@ Node {
         property Item m_valueInfo: value
     }
     Well { anchors.fill: parent }
-    Picture { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 104; height: 104 }
-    Heading { id: value; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 118; width: 124; height: 46; fontSize: 38; color: Theme.gold }
+    Picture { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 96; height: 96 }
+    Heading { id: value; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 106; width: 124; height: 44; fontSize: 36; color: Theme.gold }
 }

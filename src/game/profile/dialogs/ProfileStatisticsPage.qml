@@ -176,25 +176,25 @@ Node {
         }
         Heading {
             x: 310
-            y: 40
-            width: 330
-            height: 64
+            y: 22
+            width: parent.width - x - Theme.gap
+            height: 60
             term: "PROFILE_NEXT_REWARD"
-            fontSize: 48
+            fontSize: 46
             horizontalAlignment: Text.AlignLeft
         }
         Body {
             x: 310
-            y: 116
+            y: 92
             width: 330
-            height: 110
+            height: 150
             term: "PROFILE_NEXT_REWARD_TEXT"
             wrap: true
             horizontalAlignment: Text.AlignLeft
             color: Theme.quietText
         }
-        ProfileRewardSlot { id: reward0; objectName: "NextReward0"; x: parent.width - 3 * 146 - Theme.gap }
-        ProfileRewardSlot { id: reward1; objectName: "NextReward1"; x: parent.width - 2 * 146 - Theme.gap }
-        ProfileRewardSlot { id: reward2; objectName: "NextReward2"; x: parent.width - 146 - Theme.gap }
+        ProfileRewardSlot { id: reward0; objectName: "NextReward0"; x: 664 }
+        ProfileRewardSlot { id: reward1; objectName: "NextReward1"; x: 664 + 146 }
+        ProfileRewardSlot { id: reward2; objectName: "NextReward2"; x: 664 + 2 * 146 }
     }
 }
