@@ -115,11 +115,17 @@ void Command::set() {
             world.sendWallet(*account);
         } else if (what == "division") {
             setDivision(*account, value);
+        } else if (what == "won") {
+            // The total winnings, which promote at the next game's end.
+            account->goldWon = value;
         } else if (what == "score") {
             world.league.scoreOf(*account) = value;
             lounge().league().sendBoard(*account);
         } else if (what == "rank") {
             setRank(*account, static_cast<int>(value));
+        } else if (what == "freecase") {
+            // Seconds until the next free case; the client hears of it at its next login or claim.
+            account->nextFreeCase = Clock::utcMillis() + value * 1000;
         } else if (what == "daily") {
             lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
         } else if (what == "daily-wait") {

@@ -99,8 +99,8 @@ void Lounge::welcome(Account& account) {
     m_league.sendDivisions(account);
     m_league.sendDivision(account);
     m_rooms.sendRooms(account);
-    m_cues.sendCases(account);
     m_shop.sendOffers(account);
+    m_cues.sendCases(account);
     m_daily.send(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)

@@ -207,6 +207,7 @@ struct Content {
     RivalLooks rivals;
 
     ShopContent shop;
+
     DailyRewards daily;
     TutorialReward tutorialReward;
     std::map<std::string, Account, std::less<>> presets;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/cues/CueVisualStats.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CueProperties.h"
@@ -155,7 +156,10 @@ void CueCardsDialogView::EnableUse(bool enabled) const {
 
 void CueCardsDialogView::EnableNotice(bool show, std::string_view message) {
     if (!show && m_levelUpStates.size() == 2 && m_cardDisplay) {
-        // PENDING(cases): CueRewardMonitor's HasLevelUpAnimation cleared and CheckLevelUpPendingObject.
+        if (const auto monitor = CueRewardMonitor::GetInstance()) {
+            monitor->HasLevelUpAnimation = false;
+            monitor->CheckLevelUpPendingObject();
+        }
         m_cardDisplay->CheckForLevelUp();
     }
     m_notice->setActive(show);

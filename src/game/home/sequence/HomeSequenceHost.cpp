@@ -38,6 +38,11 @@ void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
         onClaimed();
         return;
     }
+    // When the match's end has already had it claimed, the sequence goes on at once.
+    if (monitor->hasClaimedTutorialCase()) {
+        onClaimed();
+        return;
+    }
     CueRewardMonitor::HasFTUEReward = true;
     monitor->EnableLootOpening();
     monitor->FTUEClaimed.clear();
