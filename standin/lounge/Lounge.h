@@ -8,6 +8,7 @@
 #include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"
 
+#include <map>
 #include <set>
 
 namespace standin {
@@ -29,6 +30,8 @@ public:
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
+    /// The last request of this kind that arrived, empty if none did.
+    Bytes heard(std::int16_t request) const;
 
     World& world() { return m_world; }
     Dispatcher& dispatcher() { return m_dispatcher; }
@@ -70,6 +73,7 @@ private:
 
     std::set<Id> m_loggedIn;
     std::vector<Mishap> m_mishaps;
+    std::map<std::int16_t, Bytes> m_heard;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;

@@ -129,6 +129,21 @@ TEST_F(StorePurchases, APurchaseThatCannotStartStillAnswersItsCaller) {
     EXPECT_THAT(kept(), IsEmpty());
 }
 
+TEST_F(StorePurchases, AStorePurchaseOfAnOfferWaitsWhileAnotherOfItWaitsForTheServer) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    EXPECT_TRUE(sheets.empty());
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    answerSheet(true);
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(heard,
+                ElementsAre("gold store failed 1011 1", "gems got 1011 500 0 receipt", "gold got 1011 500 0 receipt"));
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
 TEST_F(StorePurchases, APurchaseUnansweredBeforeAStopIsSentAgainAndConfirmedOnce) {
     sendOffers();
     service->BuyProduct(1011, &gems, "tindral_gem_pack_002");

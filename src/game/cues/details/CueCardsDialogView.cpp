@@ -1,5 +1,7 @@
 #include "game/cues/details/CueCardsDialogView.h"
 
+#include "base/Strings.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -48,8 +50,8 @@ std::string rarityText(int category) {
         return name.empty() ? std::to_string(category) : QuorvelLocalization::Translate(name, name);
     }
     const RarityLook& look = rarityLooks.at(static_cast<std::size_t>(category - 1));
-    std::string name = QuorvelLocalization::Translate(look.name, look.name);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Whole letters, so that a translation's umlauts are capitals too.
+    const std::string name = strings::upper(QuorvelLocalization::Translate(look.name, look.name));
     return fmt::format("<color={}>{}</color>", look.colour, name);
 }
 
@@ -279,6 +281,8 @@ void CueCardsDialogView::EvaluateProgression() {
     }
 
     m_myIntent = Intent::CueRankUp;
+    // The line of the next level reads the rank-up's level too, not the one before it.
+    m_targetLevelInfo->setText(std::to_string(target));
     m_customBtnRankUp->SetText(price);
     if (data->Progress < data->NextRequirement) {
         EnableArrow(false);

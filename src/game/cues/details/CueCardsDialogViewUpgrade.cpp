@@ -20,6 +20,7 @@
 #include "game/shell/ApplicationStateManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shop/GoldTopUpOffer.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -88,7 +89,7 @@ void CueCardsDialogView::ClickLevelUp() {
         return;
     }
     m_sourceDataUpdatedForPurchase = false;
-    // PENDING(shop): OneTimeOfferModule::GetPreGameBalance before the gold is spent.
+    OneTimeOfferModule::Instance().GetPreGameBalance();
     m_oldCardData = QuorvelTools::CopyVOCueCardData(*m_currentCardData);
 
     // Cards that exactly meet the need are enough.

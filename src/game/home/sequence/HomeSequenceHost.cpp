@@ -6,8 +6,8 @@
 #include "game/home/services/RateManager.h"
 #include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
-#include "game/shop/offers/PostMatchOffers.h"
 #include "game/shell/CoreManager.h"
+#include "game/shop/offers/PostMatchOffers.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {

@@ -131,6 +131,16 @@ void GenericIAPService::BuyProduct(std::int64_t shopOfferID, Listener<IAPShopOff
         failToStart(shopOfferID, callback, StoreFailureReason::ProductUnavailable);
         return;
     }
+    // The server's answer names the offer and not the store purchase, so a second one of the same offer while the
+    // first waits could take the first's grant and leave it unpaid: it waits until the first is answered.
+    const bool waiting = m_starting.contains(productId) ||
+                         std::any_of(m_pending.lower_bound(shopOfferID), m_pending.upper_bound(shopOfferID),
+                                     [](const auto& entry) { return entry.second.ReceiptInfo.has_value(); });
+    if (waiting) {
+        QuorvelLogger::Log("BuyProductID: FAIL. A purchase of this offer waits for the server.");
+        failToStart(shopOfferID, callback, StoreFailureReason::ExistingPurchasePending);
+        return;
+    }
     QuorvelLogger::Log("Purchase iap product with shopOfferId:{}", shopOfferID);
     // Until the store delivers it, the purchase waits under its offer with its caller and no receipt.
     m_starting[productId] = {shopOfferID, std::move(callback)};
