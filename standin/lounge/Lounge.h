@@ -2,8 +2,8 @@
 #pragma once
 
 #include "standin/lounge/BotGames.h"
-#include "standin/lounge/NameService.h"
 #include "standin/lounge/DailyService.h"
+#include "standin/lounge/NameService.h"
 #include "standin/lounge/PlayerService.h"
 #include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"

@@ -8,16 +8,16 @@
 #include "engine/ui/Text.h"
 #include "game/cases/CueRewardMonitor.h"
 #include "game/cases/daily/DailyRewardManager.h"
-#include "game/leagues/ZorvenleaguePayload.h"
-#include "game/leagues/dialogs/LeagueDialogRequests.h"
-#include "game/model/content/CueListImageResource.h"
-#include "game/model/records/vODivisionData.h"
 #include "game/home/interstitial/InterstitialManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/leagues/LeagueDataManager.h"
+#include "game/leagues/ZorvenleaguePayload.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/content/CueListImageResource.h"
 #include "game/model/cues/CueCaseManager.h"
 #include "game/model/cues/Inventory.h"
+#include "game/model/records/vODivisionData.h"
 #include "game/model/records/vOLeaderboardData.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
@@ -311,8 +311,8 @@ void FeatureTestModule::PromotionTest() {
 
 void FeatureTestModule::PromotionInMaster() {
     OnClickShow();
-    openLeagueTest({DialogId::ZorvenleaguePlayerStatusDialog, "TEST", 3, 0, true, "YOU HAVE BEEN PROMOTED!",
-                    PromotionType::None});
+    openLeagueTest(
+        {DialogId::ZorvenleaguePlayerStatusDialog, "TEST", 3, 0, true, "YOU HAVE BEEN PROMOTED!", PromotionType::None});
 }
 
 void FeatureTestModule::DemotionStagnant() {
