@@ -24,6 +24,8 @@ GALLERY_PAGE(LeagueStandings) {
     page.shot("header-floats");
     page.run("tap TopList\nseconds 2");
     page.shot("top");
+    page.run("wheel Standings 8\nseconds 1.5");
+    page.shot("podium");
 }
 
 GALLERY_PAGE(LeagueStandingsTopDivision) {

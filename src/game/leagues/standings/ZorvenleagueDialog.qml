@@ -145,10 +145,11 @@ Node {
 
             VerticalLayout { spacing: 28; padding: 12; fitHeight: true }
 
-            Item {
+            Node {
                 id: podium
+                objectName: "Podium"
                 width: page.width - 24
-                height: 560
+                height: 690
 
                 Heading {
                     width: parent.width
@@ -173,7 +174,7 @@ Node {
                     property int placeNumber: 1
                     property real lift: 0
                     width: 240
-                    height: 360
+                    height: 340
                     Picture { x: -20; y: -28; width: 280; height: 280; sprite: "standings_medal_" + winner.placeNumber }
                     DynamicAvatar {
                         id: portrait
@@ -186,13 +187,14 @@ Node {
                         rankLabel: winnerRank
                     }
                     Heading { id: winnerRank; width: 1; height: 1; active: false }
-                    Body { id: winnerName; y: 238; width: parent.width; height: 40; fontSize: 30; shadow: 2 }
-                    Body { id: winnerGold; y: 276; width: parent.width; height: 36; fontSize: 28; color: Theme.gold; shadow: 2 }
+                    Body { id: winnerName; y: 262; width: parent.width; height: 40; fontSize: 30; shadow: 2 }
+                    Body { id: winnerGold; y: 300; width: parent.width; height: 36; fontSize: 28; color: Theme.gold; shadow: 2 }
                 }
 
-                Winner { id: secondPlace; placeNumber: 2; avatar.objectName: "Second"; x: pedestals.x + 10; y: parent.height - 380 + 190 - 300 }
-                Winner { id: firstPlace; placeNumber: 1; avatar.objectName: "First"; x: pedestals.x + 240; y: parent.height - 380 + 150 - 360 }
-                Winner { id: thirdPlace; placeNumber: 3; avatar.objectName: "Third"; x: pedestals.x + 470; y: parent.height - 380 + 230 - 300 }
+                // Each stands on its step: the steps' tops are 132, 192 and 232 units down the picture.
+                Winner { id: secondPlace; placeNumber: 2; avatar.objectName: "Second"; x: pedestals.x + 10; y: pedestals.y + 192 - 340 }
+                Winner { id: firstPlace; placeNumber: 1; avatar.objectName: "First"; x: pedestals.x + 240; y: pedestals.y + 132 - 340 }
+                Winner { id: thirdPlace; placeNumber: 3; avatar.objectName: "Third"; x: pedestals.x + 470; y: pedestals.y + 232 - 340 }
             }
         }
     }

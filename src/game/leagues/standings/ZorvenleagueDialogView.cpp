@@ -30,6 +30,10 @@ constexpr std::int64_t closeWithinMs = 1000;
 constexpr std::size_t fullTopList = 100;
 /// The first row under the three large avatars.
 constexpr int firstListedPlace = 4;
+/// In world units, half a row.
+constexpr float centredWithin = 0.5F;
+/// The last stretch of the scroll to the own row, eased out.
+constexpr int settleFrames = 12;
 
 } // namespace
 
@@ -222,8 +226,31 @@ Routine ZorvenleagueDialogView::scrollToPlayer() {
     m_scroller->setVerticalPosition(start);
     playerRect = divisionRect ? divisionRect->GetUserPlayerElement() : nullptr;
     co_await delaySeconds(0.05);
-    if (scrollViewHelper && playerRect)
-        scrollViewHelper->ScrollToElementCentered(playerRect, start);
+    if (!scrollViewHelper || !playerRect)
+        co_return;
+    scrollViewHelper->ScrollToElementCentered(playerRect, start);
+    // The search moves in coarse steps, which on a long page can stop a step away from the middle, with the row
+    // under the floating header; once it rests, the row is brought to the middle.
+    for (float last = -1; m_scroller->verticalPosition() != last;) {
+        last = m_scroller->verticalPosition();
+        co_await nextFrame();
+    }
+    if (!playerRect || scrollViewHelper->IsElementInMiddle(playerRect, centredWithin))
+        co_return;
+    const Ref<SceneObject> content = m_scroller->content();
+    const Ref<SceneObject> frame = content ? content->parent() : nullptr;
+    if (!frame)
+        co_return;
+    const Vec2 from = content->localPosition();
+    const float shift = frame->worldToLocal(m_scroller->viewport()->worldBounds().center()).y -
+                        frame->worldToLocal(playerRect->worldBounds().center()).y;
+    for (int frameIndex = 1; frameIndex <= settleFrames; ++frameIndex) {
+        const float share = static_cast<float>(frameIndex) / settleFrames;
+        content->setLocalPosition(from + Vec2{0, shift * share * (2 - share)});
+        co_await nextFrame();
+        if (!content)
+            co_return;
+    }
 }
 
 void ZorvenleagueDialogView::ScrollToTop100() {
