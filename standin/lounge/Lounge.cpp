@@ -31,7 +31,14 @@ Id Lounge::identify(const Caller& caller) {
     return m_world.accounts.add(std::move(account)).id;
 }
 
+Bytes Lounge::heard(std::int16_t request) const {
+    const auto found = m_heard.find(request);
+    return found == m_heard.end() ? Bytes{} : found->second;
+}
+
 void Lounge::requested(Id player, const Bytes& message) {
+    if (const auto id = messageId(message))
+        m_heard[*id] = message;
     const auto planned = std::ranges::find_if(m_mishaps, [&](const Mishap& mishap) {
         return mishap.request == messageId(message) && (mishap.player == 0 || mishap.player == player);
     });
@@ -99,6 +106,7 @@ void Lounge::welcome(Account& account) {
     m_league.sendDivisions(account);
     m_league.sendDivision(account);
     m_rooms.sendRooms(account);
+    m_shop.sendOffers(account);
     m_cues.sendCases(account);
     m_daily.send(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.

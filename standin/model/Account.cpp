@@ -42,6 +42,7 @@ void forEachField(auto& account, auto visit) {
     visit("eightBall", account.eightBall);
     visit("nineBall", account.nineBall);
     visit("arcadeBest", account.arcadeBest);
+    visit("storeTransactions", account.storeTransactions);
 }
 
 } // namespace

@@ -73,6 +73,8 @@ struct Account {
     GameRecord eightBall;
     GameRecord nineBall;
     std::int64_t arcadeBest = 0;
+    /// The store transactions that the shop has granted, each once.
+    std::vector<std::string> storeTransactions;
 
     std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
     OwnedCue* findCue(Id cue);

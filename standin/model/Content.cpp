@@ -30,6 +30,28 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
 
 namespace {
 
+quorvel::ShopOfferRecord readOffer(const nlohmann::json& json) {
+    quorvel::ShopOfferRecord offer;
+    offer.shopOfferID = json.at("id").get<Id>();
+    offer.logicalName = json.value("name", std::string());
+    offer.order = json.value("order", 0);
+    offer.duration = json.value("duration", Millis{0});
+    offer.subOrder = json.value("subOrder", 0);
+    offer.cover = json.value("cover", 0);
+    offer.playStoreID = json.value("playStoreID", std::string());
+    offer.appStoreID = json.value("appStoreID", std::string());
+    offer.cost = json.value("cost", 0);
+    offer.currencyID = json.value("currency", std::int16_t{2});
+    offer.startTime = json.value("start", Millis{0});
+    offer.stopTime = json.value("stop", Millis{0});
+    offer.minDivisionRequirement = json.value("minDivision", Id{1});
+    offer.maxDivisionRequirement = json.value("maxDivision", Id{11});
+    offer.cueCaseID = json.value("cueCase", Id{-1});
+    offer.gemAmount = json.value("gems", 0);
+    offer.goldAmount = json.value("gold", 0);
+    return offer;
+}
+
 template <typename Record>
 const Record* findById(const std::vector<Record>& records, Id id) {
     const auto found = std::ranges::find(records, id, &Record::id);
@@ -95,6 +117,13 @@ void checkLeague(const Content& content) {
     }
 }
 
+void checkShop(const Content& content) {
+    for (const auto* list : {&content.shop.shopOffers, &content.shop.promotionOffers})
+        for (const auto& offer : *list)
+            require(offer.cueCaseID < 0 || content.findCase(offer.cueCaseID), "shop offer", offer.shopOfferID,
+                    "a case that exists");
+}
+
 } // namespace
 
 Content Content::load(const std::filesystem::path& folder) {
@@ -114,6 +143,12 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("freeCaseInterval").get_to(content.freeCaseInterval);
         file.at("cases").get_to(content.cases);
     });
+    readFile(folder / "shop.json", [&](const json& file) {
+        for (const auto& offer : file.at("shopOffers"))
+            content.shop.shopOffers.push_back(readOffer(offer));
+        for (const auto& offer : file.at("promotionOffers"))
+            content.shop.promotionOffers.push_back(readOffer(offer));
+    });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
     readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
@@ -124,8 +159,18 @@ Content Content::load(const std::filesystem::path& folder) {
     checkRooms(content);
     checkCues(content);
     checkLeague(content);
+    checkShop(content);
     checkDaily(content);
     return content;
+}
+
+const quorvel::ShopOfferRecord* ShopContent::find(Id id) const {
+    for (const auto* list : {&shopOffers, &promotionOffers}) {
+        const auto found = std::ranges::find(*list, id, &quorvel::ShopOfferRecord::shopOfferID);
+        if (found != list->end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 const Room* Content::findRoom(Id id) const {

@@ -1,6 +1,7 @@
 // The rooms, cues, cases, divisions, rivals and account presets, as read from the content folder.
 #pragma once
 
+#include "protocol/lounge/ShopRecords.h"
 #include "standin/model/Account.h"
 
 #include <array>
@@ -166,6 +167,15 @@ struct TutorialReward {
     int cards = 0;
 };
 
+/// What the shop sells unasked, and the offers that come after a match or a promotion.
+struct ShopContent {
+    std::vector<quorvel::ShopOfferRecord> shopOffers;
+    std::vector<quorvel::ShopOfferRecord> promotionOffers;
+
+    /// The offer of either list; null for an id of neither.
+    const quorvel::ShopOfferRecord* find(Id id) const;
+};
+
 struct Content {
     /// Throws std::runtime_error for a file that is missing, malformed or refers to something that does not exist.
     static Content load(const std::filesystem::path& folder);
@@ -195,6 +205,8 @@ struct Content {
 
     LeagueRules league;
     RivalLooks rivals;
+
+    ShopContent shop;
 
     DailyRewards daily;
     TutorialReward tutorialReward;

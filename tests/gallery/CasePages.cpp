@@ -87,3 +87,37 @@ GALLERY_PAGE(CaseOpeningDaily) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+// Reached from the developer's hook only.
+GALLERY_PAGE(PlayerLevelUp) {
+    const auto cases = monitor(page);
+    cases->TestPlayerLevelUp(99, 50, 50);
+    page.seconds(0.2);
+    page.shot("intro");
+    page.seconds(1.5);
+    page.shot("rewards");
+    page.run("tap PlayerLevelUpDialog/Accept");
+    page.run("gone PlayerLevelUpDialog");
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// A free case wears its own body and the random cover, whatever cover it names.
+GALLERY_PAGE(CaseOpeningFree) {
+    features().m_isZorvenleagueOn = true;
+    const auto cases = monitor(page);
+    DialogManager::GetInstance()->OpenLootBoxOpeningDialogZorvenleague(
+        cases->GetAnimationList(CueRewardMonitor::payloadOf(sampleCase(16, 2))), {}, CueCategory::Uncommon, 16, [] {},
+        true);
+    page.seconds(2);
+    page.shot("closed");
+    page.run("tap TapArea");
+    page.seconds(1.6);
+    page.shot("card1");
+}
+
+} // namespace quorvel

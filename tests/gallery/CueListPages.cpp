@@ -103,6 +103,8 @@ GALLERY_PAGE(CuesTab) {
     page.seconds(0.5);
     page.shot("sorted");
     page.run("tap SortByLevel");
+    page.seconds(0.5);
+    page.shot("by-level");
 }
 
 GALLERY_PAGE(GatedWagersDialog) {
@@ -134,6 +136,8 @@ GALLERY_PAGE(CueBadges) {
     page.run("tap NavCues");
     page.run("wait CuesTab");
     page.run("wait CueBadge");
+    page.seconds(0.5);
+    page.shot("card");
 }
 
 } // namespace quorvel

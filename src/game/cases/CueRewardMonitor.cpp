@@ -153,6 +153,8 @@ void CueRewardMonitor::runDeveloperKeys() {
 }
 
 void CueRewardMonitor::Claim() {
+    if (isTutorialCaseOpen())
+        m_tutorialCaseClaimed = true;
     m_currentPendingObject.reset();
     m_hasOpenModal = false;
     m_isProcessingLootCase = false;

@@ -125,6 +125,10 @@ public:
     // UserProfileCallback_i
     void userProfile(const UserProfilePtr& /*profile*/) override {}
 
+    /// The tutorial's case is open now, or has been claimed in this run.
+    bool isTutorialCaseOpen() const;
+    bool hasClaimedTutorialCase() const { return m_tutorialCaseClaimed; }
+
     // For tests and the developer panel.
     bool isBusy() const { return m_isProcessingLootCase || m_hasOpenModal; }
     bool hasRequestInWork() const { return m_currentPendingObject.has_value(); }
@@ -175,6 +179,8 @@ private:
     bool m_zorvenleagueClaim = false;
     /// Set by the developer's free case: later openings flag these slots as limited editions.
     std::vector<int> m_testLimitedEditionList;
+
+    bool m_tutorialCaseClaimed = false;
 
     int m_shouldBeLevel = -1;
     bool m_instantLevelUp = false;

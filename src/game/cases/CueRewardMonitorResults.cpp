@@ -298,7 +298,14 @@ void CueRewardMonitor::ProcessNextLootbox() {
         FTUEClaimed();
 }
 
+bool CueRewardMonitor::isTutorialCaseOpen() const {
+    return m_currentPendingObject && m_currentPendingObject->CuecaseId == tutorialCaseId && m_hasOpenModal;
+}
+
 void CueRewardMonitor::OpenCueCaseForFTUE() {
+    // The match's own end may have opened it already; a second one would pay nothing and only stand in the way.
+    if (isTutorialCaseOpen() || m_tutorialCaseClaimed)
+        return;
     m_currentPendingObject = PendingRequest{.MyIntent = Intent::OpenLootBox,
                                             .CuecaseId = tutorialCaseId,
                                             .StateOfLootCase = StateOfLootCase::GotFromUnclaimedLootCase};

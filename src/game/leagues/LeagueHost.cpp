@@ -6,6 +6,7 @@
 #include "game/leagues/ZorvenleaguePayload.h"
 #include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/shell/CoreManager.h"
+#include "game/shop/offers/PromotionOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
@@ -38,8 +39,8 @@ void LeagueHost::openDailyRewardIfAny() {
     CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
-void LeagueHost::offerPromotion(int /*divisionId*/) {
-    // PENDING(shop): PromotionOfferModule::PromotionException.
+void LeagueHost::offerPromotion(int divisionId) {
+    PromotionOfferModule::Instance().PromotionException(divisionId);
 }
 
 void LeagueHost::sendNotification(const std::string& title, const std::string& body, const std::string& id,

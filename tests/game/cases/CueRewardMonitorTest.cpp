@@ -139,6 +139,28 @@ TEST_F(CueRewardMonitorTest, ARefusalFreesTheMonitorAndSendsTheWaitedClaimSignal
     EXPECT_FALSE(monitor->isBusy());
 }
 
+TEST_F(CueRewardMonitorTest, AFreeCaseIsClaimedThenOpenedAndAnEarlyClaimFreesTheMonitor) {
+    int shopCalls = 0;
+    monitor->ClaimFreeLootCaseFromShop(0, [&shopCalls] { ++shopCalls; });
+    monitor->ClaimFreeLootCaseFromShop(0);
+    Application::step();
+    EXPECT_EQ(lounge.takeSent(request::ClaimFreeCueCase).size(), 1U);
+    lounge.receive(reply::ClaimFreeCueCaseFailed(60'000));
+    EXPECT_FALSE(monitor->isBusy());
+    EXPECT_EQ(shopCalls, 0);
+
+    Application::step();
+    EXPECT_EQ(lounge.takeSent(request::ClaimFreeCueCase).size(), 1U);
+    lounge.receive(reply::ClaimFreeCueCaseOK({77, 14'400'000}));
+    EXPECT_THAT(opensAsked(), ElementsAre(77));
+    lounge.receive(reply::OpenCueCaseOK(opened(77)));
+    // The shop hears of it when its dialog is handed over, not at the claim.
+    EXPECT_EQ(shopCalls, 1);
+    claim();
+    EXPECT_EQ(shopCalls, 1);
+    EXPECT_FALSE(monitor->isBusy());
+}
+
 TEST_F(CueRewardMonitorTest, ALostConnectionEndsTheUnansweredRequest) {
     monitor->EarmarkZorvenLeagueRewardClaim();
     grant({31});
@@ -210,6 +232,11 @@ TEST_F(CueRewardMonitorTest, TheTutorialCaseIsShownWithoutTheLoungeAndRaisesItsC
     EXPECT_EQ(applicationModel().AcquiredGold, 0);
     claim();
     EXPECT_EQ(claimed, 1);
+    // The sequence home asks for it again after the match's end has had it claimed: nothing opens twice.
+    monitor->OpenCueCaseForFTUE();
+    Application::step();
+    EXPECT_FALSE(openingDialog());
+    EXPECT_TRUE(monitor->hasClaimedTutorialCase());
     FTUEModule::Instance().HasFinishedFTUE = true;
 }
 

@@ -1,4 +1,5 @@
 #include "game/cues/BreadcrumbCuesModule.h"
+#include "game/cues/booster/BoosterCardView.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/records/vOGatedWagerData.h"
@@ -159,6 +160,37 @@ TEST(Boosters, ACuesLowerEntriesGoOnceAHigherOneIsWithinReach) {
         BoosterDialogView::entriesFor({entry(203, 1), entry(203, 5), entry(3, 1), entry(77777, 1), entry(203, 1)});
     ASSERT_EQ(listed.size(), 3U);
     EXPECT_EQ(listed.front().BoosterData->m_nCueID, 203);
+}
+
+TEST(Boosters, TheBarsShowTheRoomsProgressNowAfterAMatchAndAfterABoostedMatch) {
+    struct Case {
+        int progress;
+        int requirement;
+        int perMatch;
+        float factor;
+        bool inUse;
+        int required;
+        BoosterCardView::Bars bars;
+    };
+    for (const Case& row : std::vector<Case>{
+             {0, 10, 2, 1.5F, false, 1, {0, 0.2F, 0.3F}},
+             {29, 100, 0, 1, false, 1, {0.29F, 0.29F, 0.29F}},
+             {1, 1000, 20, 2, false, 1, {0.01F, 0.02F, 0.04F}},
+             {4, 10, 2, 3, true, 5, {0.4F, 0.6F, 1}},
+             // The cue in use below the level shows no boost.
+             {4, 10, 2, 3, true, 10, {0.4F, 0.6F, -1}},
+         }) {
+        const auto location = SampleRoom{}.record();
+        RoomReward& reward = location->CurrentRoom->getReward();
+        reward = RoomReward(row.requirement, 61, 0, 2, 0, 3'600'000, 1, 2, 1, {});
+        reward.setProgression(row.progress);
+        location->CurrentWager = Wager(100, 1, 10, row.perMatch, 6, {});
+        const BoosterCardView::Bars bars =
+            BoosterCardView::barsFor(*location, vOBoosterData{203, row.required, row.factor}, row.inUse, 7);
+        EXPECT_FLOAT_EQ(bars.now, row.bars.now) << row.progress << " of " << row.requirement;
+        EXPECT_FLOAT_EQ(bars.afterMatch, row.bars.afterMatch) << row.progress << " of " << row.requirement;
+        EXPECT_FLOAT_EQ(bars.boosted, row.bars.boosted) << row.progress << " of " << row.requirement;
+    }
 }
 
 } // namespace

@@ -139,6 +139,19 @@ Node {
         onCollect: stage.collected()
     }
 
+    // Without a summary, the opened gift stays behind the way out.
+    Item {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -80
+        width: 560
+        height: 490
+        visible: !stage.withSummary && !container.active
+
+        Sunburst { anchors.centerIn: parent; width: 1100; height: 1100; opacity: 0.35 }
+        Picture { anchors.fill: parent; sprite: stage.caseShell + "_open" }
+        Picture { anchors.fill: parent; sprite: stage.caseCover }
+    }
+
     // Without a summary, this is the way out once the card has been seen.
     PrimaryButton {
         objectName: "Collect"

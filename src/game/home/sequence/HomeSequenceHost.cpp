@@ -7,6 +7,7 @@
 #include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
 #include "game/shell/CoreManager.h"
+#include "game/shop/offers/PostMatchOffers.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
@@ -37,6 +38,11 @@ void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
         onClaimed();
         return;
     }
+    // When the match's end has already had it claimed, the sequence goes on at once.
+    if (monitor->hasClaimedTutorialCase()) {
+        onClaimed();
+        return;
+    }
     CueRewardMonitor::HasFTUEReward = true;
     monitor->EnableLootOpening();
     monitor->FTUEClaimed.clear();
@@ -49,23 +55,19 @@ void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Acti
 }
 
 void HomeSequenceHost::showInterstitial() {
-    // PENDING(shop): InterstitialManager::ShowInterstitial, with HasInterstitial and InterstitialDone subscribed.
-    HomeSequenceManager::GetInstance().OnInterstitialDone();
+    PostMatchOffers::ShowInterstitial();
 }
 
 void HomeSequenceHost::peekInterstitialCaseInShop() {
-    // PENDING(shop): InterstitialManager::AddPeekInterstitialAutomatically.
+    PostMatchOffers::PeekInterstitialCaseInShop();
 }
 
 void HomeSequenceHost::showOneTimeOffer() {
-    // PENDING(shop): OneTimeOfferModule::AssesOneTimeOffer(false), with HasOneTimeOffer and OneTimeOfferDone
-    // subscribed.
-    HomeSequenceManager::GetInstance().OnOneTimeOfferDone();
+    PostMatchOffers::ShowOneTimeOffer();
 }
 
 void HomeSequenceHost::showPromotionOffer(Action<> onDone) {
-    // PENDING(shop): PromotionOfferModule::AssesPromotionOffer(false, -1, false); `onDone` at its PromotionOfferDone.
-    onDone();
+    PostMatchOffers::ShowPromotionOffer(std::move(onDone));
 }
 
 void HomeSequenceHost::askForRating() {

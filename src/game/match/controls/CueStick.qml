@@ -16,7 +16,7 @@ Node {
         property Item m_guideline: layerRoot.guideline
     }
 
-    Picture { id: shadow; active: false; sprite: "cue_1"; tint: "#50000000"; opacity: stick.opacity }
+    Picture { id: shadow; objectName: "CueShadow"; active: false; sprite: "cue_1"; tint: "#50000000"; opacity: stick.opacity }
     Picture {
         id: stick
         objectName: "Cue"
