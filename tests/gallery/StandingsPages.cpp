@@ -36,6 +36,8 @@ GALLERY_PAGE(LeagueStandingsTopDivision) {
 GALLERY_PAGE(LeagueStandingsChallenger) {
     openStandings(page, 3, 12);
     page.shot("own");
+    page.run("wheel Standings 8\nseconds 1.5");
+    page.shot("divisions");
 }
 
 } // namespace quorvel

@@ -146,16 +146,13 @@ Node {
             Caption { x: 12; y: 8; width: parent.width - 24; height: 48; fontSize: 28; term: "STANDINGS_WEEKLY_PRIZES"; color: Theme.softText }
             Picture { x: (parent.width - 64) / 2; y: 56; width: 64; height: 64; sprite: "icon_gem" }
         }
-        Node {
+        LootCuecase {
             id: caseWidget
             objectName: "PromotionCase"
             x: parent.width - 150
             anchors.verticalCenter: parent.verticalCenter
             width: 130
-            height: 114
             active: false
-
-            CaseArt { anchors.fill: parent }
         }
         Node {
             id: seal

@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cases/widgets/LootCuecaseComponent.h"
 #include "game/leagues/model/ZLDivision.h"
 #include "game/leagues/standings/ZorvenLeagueInnerRenderer.h"
 #include "game/model/config/MessagesConfig.h"
@@ -272,7 +273,8 @@ void ZorvenLeagueDivisionRenderer::SetAsComplete(bool complete) {
             m_amountInfo->object()->setActive(false);
         if (m_msgInfo)
             m_msgInfo->object()->setActive(false);
-        setActiveIfPresent(m_cuecaseComponent, false);
+        if (m_cuecaseComponent)
+            m_cuecaseComponent->object()->setActive(false);
     }
 }
 
@@ -281,13 +283,16 @@ bool ZorvenLeagueDivisionRenderer::showsCase() const {
 }
 
 void ZorvenLeagueDivisionRenderer::onStart() {
-    if (m_divisionData && m_divisionData->PromotionLootCaseId != -1 && !isComplete)
-        // PENDING(cases): LootCuecaseComponent::InitializeAndPeek with the division's case, for an id above 0.
-        setActiveIfPresent(m_cuecaseComponent, true);
+    if (!m_cuecaseComponent || !m_divisionData || m_divisionData->PromotionLootCaseId == -1 || isComplete)
+        return;
+    m_cuecaseComponent->object()->setActive(true);
+    if (m_divisionData->PromotionLootCaseId > 0)
+        m_cuecaseComponent->InitializeAndPeek(m_divisionData->PromotionLootCaseId);
 }
 
 void ZorvenLeagueDivisionRenderer::RefreshData() {
-    // PENDING(cases): LootCuecaseComponent::StartPeek for a case id above 0.
+    if (m_cuecaseComponent && m_divisionData && m_divisionData->PromotionLootCaseId > 0)
+        m_cuecaseComponent->StartPeek();
 }
 
 void ZorvenLeagueDivisionRenderer::SetBadgeImage(int id) {

@@ -12,6 +12,7 @@ class Text;
 
 namespace quorvel {
 
+class LootCuecaseComponent;
 class ZorvenLeagueInnerRenderer;
 struct vODivisionData;
 
@@ -65,7 +66,8 @@ private:
     Ref<SceneObject> m_listDropDown, m_headerGroup, m_bannerHeader, m_promotionSpacer, m_demotionSpacer, m_innerSpacer,
         m_targetScrollElement, m_checkSign, m_top_100_notice, m_weekly_prize;
     Ref<Text> m_divisionNameInfo, m_msgInfo, m_amountInfo, m_promoteat_amount;
-    Ref<SceneObject> m_innerRendererContainer, m_promotion, m_demotion, m_promoteat, m_cuecaseComponent;
+    Ref<SceneObject> m_innerRendererContainer, m_promotion, m_demotion, m_promoteat;
+    Ref<LootCuecaseComponent> m_cuecaseComponent;
     Ref<Image> m_badge;
     std::vector<Ref<SceneObject>> m_divisionHeader;
 
