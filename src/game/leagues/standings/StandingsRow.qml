@@ -97,7 +97,8 @@ Node {
         id: name
         objectName: "Name"
         x: 228
-        y: 10
+        // Without a level the name takes the middle of the row.
+        y: level.shownText.length > 0 ? 10 : (row.height - height) / 2
         width: row.showsPrize ? 420 : 560
         height: 46
         horizontalAlignment: Text.AlignLeft

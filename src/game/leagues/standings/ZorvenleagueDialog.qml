@@ -48,6 +48,10 @@ Node {
         id: bar
         width: parent.width
         height: 150
+        y: -60
+
+        Component.onCompleted: y = 0
+        Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
 
         Glyph { x: Theme.margin; y: 36; name: "trophy"; size: 78; tint: Theme.gold }
         Heading {

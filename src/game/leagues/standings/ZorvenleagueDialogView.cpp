@@ -10,6 +10,7 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/shell/AudioManager.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/scroll/ScrollViewHelper.h"
@@ -25,6 +26,7 @@ REGISTER_COMPONENT(ZorvenleagueDialogView);
 namespace {
 
 constexpr int topList = 0;
+constexpr const char* openSound = "SFX_UI_Open";
 constexpr std::int64_t closeWithinMs = 1000;
 /// A full top list starts the search for the own row lower down, where it is.
 constexpr std::size_t fullTopList = 100;
@@ -72,6 +74,7 @@ void ZorvenleagueDialogView::Show() {
         dialogs->DisableScreenGroup();
     ClearList();
     BaseDialog::Show();
+    AudioManager::Instance().PlaySfx(openSound);
     takeData();
     PopulateList();
 }
