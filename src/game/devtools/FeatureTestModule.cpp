@@ -19,12 +19,12 @@
 #include "game/model/cues/Inventory.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/model/records/vOLeaderboardData.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/shop/offers/PromotionOfferModule.h"
 #include "game/shop/offers/ShopBrackets.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <fmt/format.h>
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <fmt/format.h>
 

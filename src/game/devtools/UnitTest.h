@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Json.h"
-#include "game/rooms/model/Room.h"
+#include "game/model/rooms/Room.h"
 
 // Its records hold whole JSON values; only the panel and the carousel include this.
 #include <nlohmann/json.hpp>

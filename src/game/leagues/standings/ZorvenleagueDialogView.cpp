@@ -10,10 +10,10 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/shell/AudioManager.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/scroll/ScrollViewHelper.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,7 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/Language.h"
 #include "game/model/tools/QuorvelLocalization.h"
-#include "game/shell/AudioManager.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/LaunchOptions.h"
 #include "platform/signin/GameService.h"
 
