@@ -7,7 +7,6 @@
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/content/GameIconResource.h"
 #include "game/model/content/LootBoxesCoverResource.h"
-#include "game/model/content/LootboxesResource.h"
 #include "game/model/player/CurrencyType.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vOAnimationData.h"
@@ -16,6 +15,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/ui/cases/CaseShells.h"
 
 namespace quorvel {
 
@@ -103,21 +103,9 @@ void PurchaseDetailsDialogView::HideBars() {
 // The case, its cover and titles, and what is inside, slot by slot.
 void PurchaseDetailsDialogView::ProcessPeek() {
     const int rarity = static_cast<int>(LootboxRarity);
-    const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
-    const LootBoxesCoverResource* cover = coverOf(PeekData.get(), rarity, LootboxCoverId);
-    for (int k = 0; k < static_cast<int>(m_lootBoxes.size()); ++k) {
-        const bool shown = k == rarity - 1;
-        m_lootBoxes[k]->setActive(shown);
-        if (shown && picture && picture->LootImage)
-            m_lootBoxes[k]->set("shell", picture->LootImage.name());
-        if (k < static_cast<int>(m_lootBoxCovers.size())) {
-            m_lootBoxCovers[k]->object()->setActive(shown && cover);
-            if (shown && cover)
-                m_lootBoxCovers[k]->setSprite(cover->LootCoverImage);
-        }
-        if (k < static_cast<int>(m_lootBoxGlows.size()))
-            m_lootBoxGlows[k]->setActive(m_shopData && k == m_shopData->Rarity - 1);
-    }
+    showCaseShell(m_lootBoxes, m_lootBoxCovers, rarity, coverOf(PeekData.get(), rarity, LootboxCoverId));
+    for (int k = 0; k < static_cast<int>(m_lootBoxGlows.size()) && k < static_cast<int>(m_lootBoxes.size()); ++k)
+        m_lootBoxGlows[k]->setActive(m_shopData && k == m_shopData->Rarity - 1);
     if (m_lootNameInfo)
         m_lootNameInfo->setPlainText(m_shopData ? m_shopData->Title : "");
     if (m_lootCaseTypeInfo)

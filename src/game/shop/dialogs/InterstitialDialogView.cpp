@@ -10,7 +10,6 @@
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/LootBoxesCoverResource.h"
-#include "game/model/content/LootboxesResource.h"
 #include "game/model/cues/InventoryCue.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCardData.h"
@@ -19,6 +18,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/ui/cases/CaseShells.h"
 
 namespace quorvel {
 
@@ -123,7 +123,6 @@ void InterstitialDialogView::ProcessPeek() {
         QuorvelLogger::Log("Interstitial: ProcessPeek: CueID:{}", featuredCue);
 
     const int rarity = static_cast<int>(LootboxRarity);
-    const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
     using Covers = LootBoxesCoverResource::Database;
     const LootBoxesCoverResource* cover = nullptr;
     if (PeekData && PeekData->IsGoldOnlyCase) {
@@ -136,17 +135,7 @@ void InterstitialDialogView::ProcessPeek() {
         cover = Covers::GetCoverByRarityAndId(rarity, LootboxCoverId);
         QuorvelLogger::Log("Cover case 2");
     }
-    for (int k = 0; k < static_cast<int>(m_lootBoxes.size()); ++k) {
-        const bool shown = k == rarity - 1;
-        m_lootBoxes[k]->setActive(shown);
-        if (shown && picture && picture->LootImage)
-            m_lootBoxes[k]->set("shell", picture->LootImage.name());
-        if (k < static_cast<int>(m_lootBoxCovers.size())) {
-            m_lootBoxCovers[k]->object()->setActive(shown && cover);
-            if (shown && cover)
-                m_lootBoxCovers[k]->setSprite(cover->LootCoverImage);
-        }
-    }
+    showCaseShell(m_lootBoxes, m_lootBoxCovers, rarity, cover);
 
     if (featuredCue > 0) {
         if (const auto card = QuorvelTools::GetCueDataFromProductProvider(featuredCue); card && card->InventoryCue)
