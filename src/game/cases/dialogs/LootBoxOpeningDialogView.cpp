@@ -28,6 +28,15 @@ constexpr std::string_view shimmerLoop = "sfx_case_shimmer_loop";
 constexpr float shimmerFade = 0.25F;
 constexpr double skipWaitMs = 500;
 
+/// Stops the music, or starts it unless it is playing; the player's music volume stays as it is, even at 0.
+void switchMusic(std::string_view music, bool on, bool loop) {
+    AudioManager& audio = AudioManager::Instance();
+    if (!on)
+        audio.Stop(music);
+    else if (!audio.IsAudioPlaying(music))
+        audio.PlayBgm(music, loop);
+}
+
 bool tutorialRunning() {
     return !FTUEModule::Instance().HasFinishedFTUE;
 }
@@ -264,20 +273,11 @@ Routine LootBoxOpeningDialogView::skipToSummary() {
 }
 
 void LootBoxOpeningDialogView::PlayBGM(bool isPlay) {
-    // The player's music volume stays as it is, even at 0.
-    AudioManager& audio = AudioManager::Instance();
-    if (!isPlay)
-        audio.Stop(openingMusic);
-    else if (!audio.IsAudioPlaying(openingMusic))
-        audio.PlayBgm(openingMusic, true);
+    switchMusic(openingMusic, isPlay, true);
 }
 
 void LootBoxOpeningDialogView::PlayRewardSummaryBGM(bool isPlay) {
-    AudioManager& audio = AudioManager::Instance();
-    if (!isPlay)
-        audio.Stop(summaryMusic);
-    else if (!audio.IsAudioPlaying(summaryMusic))
-        audio.PlayBgm(summaryMusic, false);
+    switchMusic(summaryMusic, isPlay, false);
 }
 
 void LootBoxOpeningDialogView::writeSeenKeys(bool save) {
