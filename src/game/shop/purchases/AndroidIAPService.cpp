@@ -184,7 +184,7 @@ void AndroidIAPService::OnPurchaseFailed(const tindral::StoreProduct& /*product*
                                          const tindral::PurchaseFailureDescription& description) {
     panelLog("IAP Purchase failed 1: {}", description.message);
     pendingTransactions.erase(currentShopOfferID);
-    const auto reason = static_cast<StoreFailureReason>(description.reason);
+    const StoreFailureReason reason = description.reason;
     if (auto* callback = std::exchange(currentCallback_i, {}).get())
         callback->buyIAPFailed(currentShopOfferID, IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(reason), reason);
 }

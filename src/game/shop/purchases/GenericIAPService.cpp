@@ -255,7 +255,7 @@ void GenericIAPService::OnPurchaseFailed(const tindral::StoreProduct& product,
         callback = starting->second.second;
         m_starting.erase(starting);
     }
-    const auto reason = static_cast<StoreFailureReason>(description.reason);
+    const StoreFailureReason reason = description.reason;
     if (auto* caller = callback.get())
         caller->buyIAPFailed(shopOfferID, IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(reason), reason);
     setPurchasing(false);

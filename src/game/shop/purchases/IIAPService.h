@@ -3,6 +3,7 @@
 #include "game/model/shop/ShopManager.h"
 #include "game/model/tools/Listeners.h"
 #include "game/shop/GoldTopUpCallback_i.h"
+#include "platform/store/Store.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,19 +14,7 @@
 namespace quorvel {
 
 /// The platform store's reason for a purchase that failed or was cancelled, 0 to 10.
-enum class StoreFailureReason : int {
-    PurchasingUnavailable = 0,
-    ExistingPurchasePending = 1,
-    ProductUnavailable = 2,
-    SignatureInvalid = 3,
-    UserCancelled = 4,
-    PaymentDeclined = 5,
-    DuplicateTransaction = 6,
-    ValidationFailed = 7,
-    StoreNotConnected = 8,
-    PurchaseMissing = 9,
-    Unknown = 10,
-};
+using StoreFailureReason = tindral::PurchaseFailureReason;
 
 enum class IAPPlatform { Android = 0, iOS = 1, Windows = 2, WebGL = 3 };
 std::string_view nameOf(IAPPlatform platform);
