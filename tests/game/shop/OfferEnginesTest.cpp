@@ -34,6 +34,7 @@ ShopOffer offer(std::int64_t id, int minDivision, int maxDivision, int gold, std
 
 std::vector<std::int64_t> ids(const std::vector<ShopBrackets>& chunk) {
     std::vector<std::int64_t> found;
+    found.reserve(chunk.size());
     for (const auto& bracket : chunk)
         found.push_back(bracket.ShopOfferId);
     return found;

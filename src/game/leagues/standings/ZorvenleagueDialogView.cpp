@@ -175,7 +175,7 @@ void ZorvenleagueDialogView::showPodium() {
 }
 
 Ref<ZorvenLeagueDivisionRenderer> ZorvenleagueDialogView::createBlock(const std::shared_ptr<vODivisionData>& division) {
-    const auto block = m_division_renderer.instantiate<ZorvenLeagueDivisionRenderer>(m_container);
+    auto block = m_division_renderer.instantiate<ZorvenLeagueDivisionRenderer>(m_container);
     SceneObject& object = *block->object();
     object.setScale(1);
     object.setName(fmt::format("DivisionRenderer:{}", renderer_list.size()));
@@ -191,7 +191,7 @@ Ref<ZorvenLeagueDivisionRenderer> ZorvenleagueDialogView::createBlock(const std:
 Ref<ZorvenLeagueDivisionRenderer> ZorvenleagueDialogView::blockOf(int divisionId) const {
     for (const auto& object : renderer_list)
         if (object)
-            if (const auto block = object->component<ZorvenLeagueDivisionRenderer>();
+            if (auto block = object->component<ZorvenLeagueDivisionRenderer>();
                 block && block->DivisionData() && block->DivisionData()->DivisionId == divisionId)
                 return block;
     return nullptr;
