@@ -5,7 +5,7 @@
 #include "game/leagues/model/LeaderboardText.h"
 #include "game/model/cues/CueCase.h"
 #include "game/model/cues/CueCaseManager.h"
-#include "game/model/leagues/LeagueStanding.h"
+#include "game/model/leagues/LeagueQueries.h"
 #include "game/model/leagues/ZLDivision.h"
 #include "game/model/player/UserProfile.h"
 #include "game/model/player/UserProfileManager.h"
@@ -59,17 +59,17 @@ LeagueManager::LeagueManager() {
     Hub::PeekCueCaseContentOK.add(this, &LeagueManager::peekCueCaseOK);
     Hub::PromotionOffers.add(this, logPromotionOffers);
     relayMovements();
-    LeagueStanding::currentDivision = [this]() -> std::optional<std::int64_t> {
+    LeagueQueries::currentDivision = [this]() -> std::optional<std::int64_t> {
         if (const Leaderboard* leaderboard = getCurrentLeaderboard())
             return leaderboard->getDivisionID();
         return std::nullopt;
     };
-    LeagueStanding::freeCueCase = [this] { return getFreeCueCase(); };
+    LeagueQueries::freeCueCase = [this] { return getFreeCueCase(); };
 }
 
 LeagueManager::~LeagueManager() {
-    LeagueStanding::currentDivision = nullptr;
-    LeagueStanding::freeCueCase = nullptr;
+    LeagueQueries::currentDivision = nullptr;
+    LeagueQueries::freeCueCase = nullptr;
 }
 
 void LeagueManager::relayMovements() {

@@ -1,7 +1,7 @@
 #include "game/model/cues/CueCaseManager.h"
 
 #include "base/Instances.h"
-#include "game/model/leagues/LeagueStanding.h"
+#include "game/model/leagues/LeagueQueries.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
@@ -13,6 +13,10 @@ namespace {
 /// Removes one occurrence; false when there is none.
 bool takeOne(std::multiset<std::int64_t>& ids, std::int64_t id) {
     return !ids.extract(id).empty();
+}
+
+const CueCase* freeCueCaseOfDivision() {
+    return LeagueQueries::freeCueCase ? LeagueQueries::freeCueCase() : nullptr;
 }
 
 } // namespace
@@ -59,12 +63,12 @@ std::optional<CueCase> CueCaseManager::takeUnclaimedCueCase() {
 }
 
 std::uint8_t CueCaseManager::getFreeCueCaseRarity() const {
-    const CueCase* freeCase = LeagueStanding::freeCueCase ? LeagueStanding::freeCueCase() : nullptr;
+    const CueCase* freeCase = freeCueCaseOfDivision();
     return freeCase ? static_cast<std::uint8_t>(freeCase->m_nRarity) : 1;
 }
 
 int CueCaseManager::getFreeCueCaseCover() const {
-    const CueCase* freeCase = LeagueStanding::freeCueCase ? LeagueStanding::freeCueCase() : nullptr;
+    const CueCase* freeCase = freeCueCaseOfDivision();
     return freeCase ? freeCase->m_nCover : 1;
 }
 

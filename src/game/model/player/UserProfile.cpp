@@ -1,6 +1,6 @@
 #include "game/model/player/UserProfile.h"
 
-#include "game/model/leagues/LeagueStanding.h"
+#include "game/model/leagues/LeagueQueries.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/Saturating.h"
 
@@ -18,7 +18,7 @@ int UserProfile::getTotalPlayedGames() const {
 
 std::int64_t UserProfile::getDivision() const {
     if (m_nUserProfileID == UserProfileManager::getUserProfileManager().getUserProfileID()) {
-        if (const auto division = LeagueStanding::currentDivision ? LeagueStanding::currentDivision() : std::nullopt)
+        if (const auto division = LeagueQueries::currentDivision ? LeagueQueries::currentDivision() : std::nullopt)
             return *division;
     }
     return m_nDivisionID;

@@ -9,7 +9,7 @@ namespace quorvel {
 
 struct CueCase;
 
-struct LeagueStanding {
+struct LeagueQueries {
     /// The division of the player's current leaderboard; nothing until one has arrived.
     static inline std::function<std::optional<std::int64_t>()> currentDivision;
     /// The free cue case of the player's division; null while it is unknown.
