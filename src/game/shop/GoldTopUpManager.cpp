@@ -39,4 +39,23 @@ void GoldTopUpManager::OnQuickBuyGoldFailed(int goldAmount, int gemCost, std::ui
     TransactoinDone(States::StateFail, goldAmount, gemCost, reason);
 }
 
+void GoldTopUpRelay::listen() {
+    GoldTopUpManager::Instance().TransactoinDone.add(this, &GoldTopUpRelay::done);
+}
+
+void GoldTopUpRelay::buy(std::int64_t goldToBuy, std::int64_t gemsToPay, Listener<GoldTopUpCallback_i> callback) {
+    m_callback = std::move(callback);
+    GoldTopUpManager::Instance().BuyGoldTopUp(static_cast<int>(goldToBuy), static_cast<int>(gemsToPay));
+}
+
+void GoldTopUpRelay::done(States states, int goldAmount, int gemCost, std::uint8_t reason) {
+    auto* callback = std::exchange(m_callback, {}).get();
+    if (!callback)
+        return;
+    if (states == States::StateSuccess)
+        callback->GoldTopUpSuccess(goldAmount, gemCost);
+    else if (states == States::StateFail)
+        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+}
+
 } // namespace quorvel

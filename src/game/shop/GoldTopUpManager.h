@@ -32,4 +32,17 @@ private:
     Listener<GoldTopUpCallback_i> m_callback;
 };
 
+/// The top-ups of a store service: the latest caller hears the outcome of the next top-up that ends, once.
+class GoldTopUpRelay : public Tracked {
+public:
+    /// From here on it hears every top-up that ends.
+    void listen();
+    void buy(std::int64_t goldToBuy, std::int64_t gemsToPay, Listener<GoldTopUpCallback_i> callback);
+
+private:
+    void done(States states, int goldAmount, int gemCost, std::uint8_t reason);
+
+    Listener<GoldTopUpCallback_i> m_callback;
+};
+
 } // namespace quorvel

@@ -43,7 +43,7 @@ void panelLog(fmt::format_string<const Args&...> format, const Args&... args) {
 void AndroidIAPService::Initialize() {
     panelLog("Intialize Generic IAP Service for:Android");
     MessagePropegator2::PromotionOffers.add(this, &AndroidIAPService::PromotionOffers);
-    GoldTopUpManager::Instance().TransactoinDone.add(this, &AndroidIAPService::goldTopUpDone);
+    goldTopUps.listen();
 }
 
 void AndroidIAPService::PromotionOffers(const std::vector<ShopOfferRecord>& offers) {
@@ -207,18 +207,7 @@ std::vector<ProductInfo> AndroidIAPService::GetProductInfoList() {
 
 void AndroidIAPService::BuyGoldTopUp(std::int64_t goldToBuy, std::int64_t gemsToPay,
                                      Listener<GoldTopUpCallback_i> callback) {
-    goldTopUpCallback_I = std::move(callback);
-    GoldTopUpManager::Instance().BuyGoldTopUp(static_cast<int>(goldToBuy), static_cast<int>(gemsToPay));
-}
-
-void AndroidIAPService::goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason) {
-    auto* callback = std::exchange(goldTopUpCallback_I, {}).get();
-    if (!callback)
-        return;
-    if (states == States::StateSuccess)
-        callback->GoldTopUpSuccess(goldAmount, gemCost);
-    else if (states == States::StateFail)
-        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+    goldTopUps.buy(goldToBuy, gemsToPay, std::move(callback));
 }
 
 bool AndroidIAPService::SaveStringToFile(const std::string& fileName, const std::string& data) {

@@ -40,7 +40,6 @@ public:
 private:
     tindral::StoreController* liveController() const;
     std::optional<ReceiptInfo> confirm(std::int64_t shopOfferID);
-    void goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason);
 
     tindral::StoreController* storeController = nullptr;
     std::map<std::string, ProductInfo> productInfoDictionary;
@@ -48,7 +47,7 @@ private:
     std::map<std::int64_t, std::optional<ReceiptInfo>> pendingTransactions;
     std::int64_t currentShopOfferID = 0;
     Listener<IAPShopOfferCallback_i> currentCallback_i;
-    Listener<GoldTopUpCallback_i> goldTopUpCallback_I;
+    GoldTopUpRelay goldTopUps;
 };
 
 } // namespace quorvel

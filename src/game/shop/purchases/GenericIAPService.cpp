@@ -74,7 +74,7 @@ GenericIAPService::~GenericIAPService() {
 void GenericIAPService::Initialize() {
     QuorvelLogger::Log("Intialize Generic IAP Service for:{}", nameOf(platform));
     MessagePropegator2::PromotionOffers.add(this, &GenericIAPService::PromotionOffers);
-    GoldTopUpManager::Instance().TransactoinDone.add(this, &GenericIAPService::goldTopUpDone);
+    goldTopUps.listen();
 }
 
 void GenericIAPService::PromotionOffers(const std::vector<ShopOfferRecord>& acPromotionOffers) {
@@ -300,20 +300,7 @@ std::string GenericIAPService::GetProductID(std::int64_t shopId) const {
 
 void GenericIAPService::BuyGoldTopUp(std::int64_t goldToBuy, std::int64_t gemsToPay,
                                      Listener<GoldTopUpCallback_i> callback) {
-    goldTopUpCallback_I = std::move(callback);
-    GoldTopUpManager::Instance().BuyGoldTopUp(static_cast<int>(goldToBuy), static_cast<int>(gemsToPay));
-}
-
-void GenericIAPService::goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason) {
-    // Each result goes once to the caller that started the top-up here.
-    auto* callback = goldTopUpCallback_I.get();
-    if (!callback)
-        return;
-    goldTopUpCallback_I = nullptr;
-    if (states == States::StateSuccess)
-        callback->GoldTopUpSuccess(goldAmount, gemCost);
-    else if (states == States::StateFail)
-        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+    goldTopUps.buy(goldToBuy, gemsToPay, std::move(callback));
 }
 
 } // namespace quorvel

@@ -52,7 +52,6 @@ private:
     /// Confirms the store purchase of that offer, and hands back the entry, which is gone from the map then.
     std::optional<PendingTransaction> confirmPendingPurchase(std::int64_t a_nShopOfferID);
     tindral::StoreController* liveController() const;
-    void goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason);
     void failToStart(std::int64_t shopOfferID, const Listener<IAPShopOfferCallback_i>& callback,
                      StoreFailureReason reason);
 
@@ -65,7 +64,7 @@ private:
     std::map<std::string, std::pair<std::int64_t, Listener<IAPShopOfferCallback_i>>> m_starting;
     std::map<std::string, std::int64_t> shopOffers;
     std::map<std::int64_t, std::string> productIDs;
-    Listener<GoldTopUpCallback_i> goldTopUpCallback_I;
+    GoldTopUpRelay goldTopUps;
 };
 
 } // namespace quorvel

@@ -8,7 +8,7 @@ namespace quorvel {
 
 void WindowsIAPService::Initialize() {
     MessagePropegator2::AddShopOffers.add(this, &WindowsIAPService::addShopOffers);
-    GoldTopUpManager::Instance().TransactoinDone.add(this, &WindowsIAPService::goldTopUpDone);
+    goldTopUps.listen();
     QuorvelLogger::Log("Initialize Windows IAP Service");
 }
 
@@ -47,19 +47,7 @@ void WindowsIAPService::buyShopOfferFailed(std::int64_t a_nShopOfferID, BuyShopO
 
 void WindowsIAPService::BuyGoldTopUp(std::int64_t goldToBuy, std::int64_t gemsToPay,
                                      Listener<GoldTopUpCallback_i> callback) {
-    goldTopUpCallback_I = std::move(callback);
-    GoldTopUpManager::Instance().BuyGoldTopUp(static_cast<int>(goldToBuy), static_cast<int>(gemsToPay));
-}
-
-void WindowsIAPService::goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason) {
-    auto* callback = goldTopUpCallback_I.get();
-    if (!callback)
-        return;
-    goldTopUpCallback_I = nullptr;
-    if (states == States::StateSuccess)
-        callback->GoldTopUpSuccess(goldAmount, gemCost);
-    else if (states == States::StateFail)
-        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+    goldTopUps.buy(goldToBuy, gemsToPay, std::move(callback));
 }
 
 } // namespace quorvel

@@ -25,11 +25,10 @@ public:
 
 private:
     void addShopOffers(const std::vector<ShopOfferRecord>& /*offers*/) {}
-    void goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason);
 
     /// The purchases that wait for the server, by offer, each with its caller.
     std::multimap<std::int64_t, Listener<IAPShopOfferCallback_i>> pendingTransactions;
-    Listener<GoldTopUpCallback_i> goldTopUpCallback_I;
+    GoldTopUpRelay goldTopUps;
 };
 
 } // namespace quorvel
