@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace quorvel {
 
@@ -28,11 +27,18 @@ auto findKey(const std::vector<std::pair<std::string, Value>>& entries, std::str
     return std::ranges::find(entries, key, &std::pair<std::string, Value>::first);
 }
 
+/// No pieces for an empty text; empty pieces between separators and after a last one are kept.
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(text, separator))
-        parts.emplace_back(part.begin(), part.end());
-    return parts;
+    if (text.empty())
+        return parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
 }
 
 std::optional<std::int64_t> parseId(std::string_view text) {
@@ -210,6 +216,9 @@ void BreadcrumbCuesModule::ClearGroupNotification(const std::string& key) {
 void BreadcrumbCuesModule::restore() {
     if (const std::string groups = Preferences::getString(groupStoreKey); !groups.empty()) {
         for (const std::string_view item : split(groups, ',')) {
+            // A stored list that was cut or edited can hold empty items.
+            if (item.empty())
+                continue;
             const std::string key(split(item, ':').front());
             if (std::ranges::count(groupNotice, key) == 0)
                 groupNotice.push_back(key);

@@ -87,11 +87,13 @@ TEST(CueBadges, WithoutASnapshotAtLoginTheFirstCaseLabelsOwnedCuesNew) {
 
 TEST(CueBadges, StoredBadgesComeBackAfterARestartAndGoOnceHandedToTheList) {
     own({{1, 1, 2, 0}});
-    Preferences::setString(BreadcrumbCuesModule::storeKey, "1_2_10:1,broken,7_1_1:x");
+    Preferences::setString(BreadcrumbCuesModule::storeKey, "1_2_10:1,,broken,7_1_1:x");
+    Preferences::setString(BreadcrumbCuesModule::groupStoreKey, "Epic:1,,Rare:1,");
     BreadcrumbCuesModule badges;
     badges.Initialize(nullptr);
     ASSERT_EQ(badges.pendingBadges().size(), 1U);
     EXPECT_EQ(badges.pendingBadges().front().first, "1_2_10");
+    EXPECT_EQ(Preferences::getString(BreadcrumbCuesModule::groupStoreKey), "Epic:1,Rare:1");
 
     badges.EvaluateBreadCrumbs(false);
     EXPECT_TRUE(badges.pendingBadges().empty());
