@@ -60,7 +60,7 @@ std::string IAPBuyShopOfferErrorUtility::GetErrorDescription(BuyShopOfferFailedR
 }
 
 std::string IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(StoreFailureReason reason) {
-    using enum StoreFailureReason;
+    using enum tindral::PurchaseFailureReason;
     const auto text = [](std::string_view key, std::string_view english) {
         return QuorvelLocalization::Translate(key, english, false, false);
     };
