@@ -1,3 +1,5 @@
+#include "engine/scene/Template.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
@@ -8,6 +10,7 @@
 #include "game/shop/cards/ShopCardViewV2.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
 #include "game/shop/tab/ShopScreenView.h"
+#include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
 #include "platform/Preferences.h"
 #include "protocol/lounge/ShopRecords.h"
@@ -153,6 +156,23 @@ TEST_F(ShopTabTest, AGrantSendsTheTrailOfItsPack) {
                 fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
         EXPECT_EQ(seen, c.trail);
     }
+}
+
+// A case whose contents the server refuses to show takes the next tap at once.
+TEST_F(ShopTabTest, ARefusedPeekFreesTheCaseCard) {
+    TestLounge lounge;
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate();
+    open({cueCase(41, 1, 2)});
+    const auto tall = SceneObject::find("ShopCases")->componentInChildren<ShopCardViewV2>();
+    tall->OnClick();
+    tall->OnClick();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
+    lounge.receive(reply::PeekCueCaseContentFailed(4041));
+    tall->OnClick();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
 }
 
 // A price paid with real money is the store's own text, or nothing without store data.
