@@ -95,6 +95,21 @@ GALLERY_PAGE(ShopInterstitial) {
     page.seconds(1);
 }
 
+// Two hours that began at 10:00, seen at 11:30: the half hour it has left, which a journey runs out.
+GALLERY_PAGE(ShopInterstitialHalfHour) {
+    page.run("server preset veteran");
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    const auto contents = epicContents();
+    auto card = epicCard(true);
+    card->ShopOffer->m_nDuration = 2 * hour;
+    InterstitialContent content{card, contents->AnimationList, CueCategory::Epic, 4000, 5, contents};
+    // The page itself takes a second; the journey reads the timer just after it.
+    content.DurationStart = Clock::utcMillis() - 3 * hour / 2 + 1500;
+    DialogManager::GetInstance()->OpenInterstitial(content, {});
+    page.seconds(1);
+}
+
 GALLERY_PAGE(Shop) {
     openShop(page);
     page.shot("cases");

@@ -8,6 +8,7 @@
 #include "game/network/MessagePropegator2.h"
 #include "game/shop/cards/ShopCardViewSmall.h"
 #include "game/shop/cards/ShopCardViewV2.h"
+#include "game/shop/dialogs/OneTimePromotionOfferDialogView.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
 #include "game/shop/tab/ShopScreenView.h"
 #include "game/support/TestLounge.h"
@@ -150,6 +151,30 @@ TEST_F(ShopTabTest, AGrantSendsTheTrailOfItsPack) {
             small->buyShopOfferOK(7, c.cueCase, c.gems, c.gold, std::nullopt);
         else
             tall->buyShopOfferOK(41, c.cueCase, c.gems, c.gold, std::nullopt);
+        std::string seen;
+        for (const auto& signal : trails)
+            seen +=
+                fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
+        EXPECT_EQ(seen, c.trail);
+    }
+}
+
+// The promotion pack's texts are its own, blanks and all.
+TEST_F(ShopTabTest, APromotionPackFliesWhatItGave) {
+    struct Case {
+        int gold, gems;
+        const char* trail;
+    };
+    const Case cases[] = {
+        {2500, 40, R"(56 {"message":"You received  2,500 Gold and 40 Gems","type":"both"})"},
+        {2500, 0, R"(36 {"message":"You received  2,500 Gold","type":"gold"})"},
+        {0, 40, R"(35 {"message":"You received 40 Gem","type":"gem"})"},
+    };
+    for (const Case& c : cases) {
+        trails.clear();
+        const auto dialog =
+            Template("OneTimePromotionOfferDialog").instantiate()->component<OneTimePromotionOfferDialogView>();
+        dialog->buyShopOfferOK(5001, 61, c.gems, c.gold, std::nullopt);
         std::string seen;
         for (const auto& signal : trails)
             seen +=
