@@ -2,6 +2,7 @@
 #include "driver/Gallery.h"
 #include "game/cases/dialogs/PurchaseDetailsDialogView.h"
 #include "game/home/interstitial/InterstitialManager.h"
+#include "game/model/content/TypeIcon.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vOShopCardDataV2.h"
@@ -35,6 +36,9 @@ std::shared_ptr<vOCueCasePayload> epicContents() {
         entry->RewardAmount = amount;
         entry->Rarity = rarity;
         entry->ALocked = locked;
+        entry->AType = static_cast<int>(entry->CommonType == "gold"  ? TypeIcon::gold
+                                        : entry->CommonType == "gem" ? TypeIcon::gem
+                                                                     : TypeIcon::cuecard);
         payload->AnimationList.push_back(entry);
     };
     reward("gold", 1500, 0);

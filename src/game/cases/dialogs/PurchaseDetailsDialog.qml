@@ -6,7 +6,7 @@ DialogFrame {
     id: frame
 
     panelWidth: 1240
-    panelHeight: 760
+    panelHeight: 800
     accent: Theme.purple
     term: "SHOP_CONTENTS"
     onCloseClicked: view.call("OnClose")
@@ -89,10 +89,11 @@ DialogFrame {
             id: sentence
             objectName: "PurchaseContents"
             x: 460
-            y: 362
+            y: 366
             width: parent.width - x
-            height: 44
-            fontSize: 32
+            height: 66
+            fontSize: 28
+            wrap: true
             color: Theme.softText
         }
 
@@ -105,7 +106,7 @@ DialogFrame {
             id: clock
             objectName: "PurchaseClock"
             x: 460 + (parent.width - 460 - width) / 2
-            y: 416
+            y: 444
             size: 34
             tone: Theme.positive
             active: false

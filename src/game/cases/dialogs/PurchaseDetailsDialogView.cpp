@@ -174,11 +174,11 @@ void PurchaseDetailsDialogView::ProcessPeek() {
             parts.push_back(counted(gems, MessagesConfig::MSG_GEM, MessagesConfig::MSG_GEMS));
         if (cards > 0)
             parts.push_back(amountText(cards) + " " + MessagesConfig::MSG_TOTAL_RANDOM_CARDS());
-        if (!guaranteed.empty())
-            parts.push_back(MessagesConfig::MSG_GUARANTEED_CARDS() + " " + guaranteed);
         std::string sentence;
         for (const auto& part : parts)
             sentence += (sentence.empty() ? "" : "  |  ") + part;
+        if (!guaranteed.empty())
+            sentence += (sentence.empty() ? "" : "\n") + MessagesConfig::MSG_GUARANTEED_CARDS() + " " + guaranteed;
         m_contentsInfo->setPlainText(sentence);
     }
 }
