@@ -89,10 +89,10 @@ DialogFrame {
             id: sentence
             objectName: "PurchaseContents"
             x: 460
-            y: 366
+            y: 362
             width: parent.width - x
-            height: 66
-            fontSize: 28
+            height: 86
+            fontSize: 26
             wrap: true
             color: Theme.softText
         }
@@ -106,7 +106,7 @@ DialogFrame {
             id: clock
             objectName: "PurchaseClock"
             x: 460 + (parent.width - 460 - width) / 2
-            y: 444
+            y: 452
             size: 34
             tone: Theme.positive
             active: false
