@@ -22,6 +22,7 @@ public:
     std::optional<TakeShotParameters> process();
     /// Radians, as a shot's angle.
     float cueAngle() const { return m_cBotMovementController.getAngle(); }
+    bool hasFoundShot() const { return m_search.isDone(); }
     /// Whether the last process() took the search's result, which may have placed a ball in hand.
     bool hasJustDecided() const { return m_justDecided; }
 
