@@ -53,19 +53,19 @@ bool Image::isShowing() const {
 }
 
 void Image::writeUrl(bool first) {
-    object()->set("spriteUrl", pictureUrl(m_sprite.url(), first));
+    object()->set("spriteUrl", pictureUrl(m_sprite.url(), first || object()->get("lateChanges").flag()));
 }
 
 // Qt keeps one texture for each address, so a file keeps the way that it was first read: off the main thread when a
 // picture is first shown, at once when a picture on screen changes to it, which would otherwise leave a gap.
-std::string Image::pictureUrl(const std::string& url, bool first) {
+std::string Image::pictureUrl(const std::string& url, bool offThread) {
     static constexpr std::string_view atOnce = "image://picture/";
     static constexpr std::string_view later = "image://picture-later/";
     if (!url.starts_with(atOnce))
         return url;
     const std::string file = url.substr(atOnce.size());
     auto& readLater = instanceOf<ReadLater>().files;
-    const auto [known, added] = readLater.emplace(file, first);
+    const auto [known, added] = readLater.emplace(file, offThread);
     return std::string(known->second ? later : atOnce) + file;
 }
 

@@ -50,7 +50,7 @@ private:
     bool isShowing() const;
     /// The first time off the main thread.
     void writeUrl(bool first);
-    static std::string pictureUrl(const std::string& url, bool first);
+    static std::string pictureUrl(const std::string& url, bool offThread);
 
     Sprite m_sprite;
     /// Whether QML has the sprite's address, and with it the picture.
