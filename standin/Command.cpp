@@ -19,6 +19,32 @@ template <class... Values>
     throw std::runtime_error(fmt::format(text, std::forward<Values>(values)...));
 }
 
+/// A message as its tags and values read: "01 00B6 04 0000000000000001"; what follows an array or a text is given
+/// byte by byte.
+std::string spelled(const Bytes& message) {
+    static constexpr std::size_t widths[]{1, 2, 2, 4, 8, 4, 8};
+    std::string text;
+    std::size_t at = 0;
+    bool scalars = true;
+    while (at < message.size()) {
+        const std::uint8_t tag = message[at];
+        std::size_t width = 1;
+        if (scalars && tag < std::size(widths) && at + 1 + widths[tag] <= message.size()) {
+            text += fmt::format("{:02X} ", tag);
+            ++at;
+            width = widths[tag];
+        } else {
+            scalars = false;
+        }
+        for (std::size_t end = at + width; at < end; ++at)
+            text += fmt::format("{:02X}", message[at]);
+        text += ' ';
+    }
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
 } // namespace
 
 std::string Command::run() {
@@ -115,11 +141,21 @@ void Command::set() {
             world.sendWallet(*account);
         } else if (what == "division") {
             setDivision(*account, value);
+        } else if (what == "won") {
+            // The total winnings, which promote at the next game's end.
+            account->goldWon = value;
         } else if (what == "score") {
             world.league.scoreOf(*account) = value;
             lounge().league().sendBoard(*account);
         } else if (what == "rank") {
             setRank(*account, static_cast<int>(value));
+        } else if (what == "freecase") {
+            // Seconds until the next free case; the client hears of it at its next login or claim.
+            account->nextFreeCase = Clock::utcMillis() + value * 1000;
+        } else if (what == "daily") {
+            lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
+        } else if (what == "daily-wait") {
+            lounge().daily().setNext(*account, account->dailyNext, value);
         } else {
             fail("Cannot set '{}'", what);
         }
@@ -149,6 +185,8 @@ void Command::setRank(Account& account, int rank) {
 
 void Command::give() {
     const std::string what = word();
+    if (what == "promotion")
+        return givePromotion();
     const Id id = number(0, maxAmount);
     const auto amount = static_cast<int>(what == "case" ? 1 : number(0, maxAmount));
     const Content& content = m_host.content;
@@ -161,6 +199,26 @@ void Command::give() {
             lounge().rooms().addProgress(*account, *content.findRoom(id), amount);
         else
             fail("Cannot give {} {}", what, id);
+    }
+}
+
+// A promotion reward as the league would send it, with any prize; the client shows it and credits what it credits.
+void Command::givePromotion() {
+    const Id division = number(1, maxAmount);
+    const auto gold = static_cast<int>(number(0, maxAmount));
+    const auto gems = static_cast<int>(number(0, maxAmount));
+    const Id cueCase = number(-1, maxAmount);
+    if (!m_host.content.findDivision(division) || (cueCase > 0 && !m_host.content.findCase(cueCase)))
+        fail("There is no division {} or no case {}", division, cueCase);
+    for (Account* account : players()) {
+        // Of gems and gold the client credits only the gems.
+        if (gems > 0)
+            account->gems += gems;
+        else
+            account->gold += gold;
+        if (cueCase > 0)
+            account->cases.push_back(cueCase);
+        lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
     }
 }
 
@@ -179,6 +237,12 @@ void Command::get() {
         m_answer = std::to_string(lounge().world().corrections);
     } else if (field == "rank") {
         m_answer = std::to_string(lounge().world().league.rankOf(account, Clock::utcMillis()));
+    } else if (field.starts_with("heard/")) {
+        const auto request = tindral::strings::parse<std::int16_t>(field.substr(6));
+        if (!request)
+            fail("'{}' names no request", field);
+        const Bytes message = lounge().heard(*request);
+        m_answer = message.empty() ? "nothing" : spelled(message);
     } else {
         const nlohmann::json fields = account;
         const nlohmann::json::json_pointer path("/" + field);

@@ -26,6 +26,7 @@ private:
     void preset() { m_host.usePreset(word()); }
     void set();
     void give();
+    void givePromotion();
     void endCycle();
     void get();
 

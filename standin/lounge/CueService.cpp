@@ -106,8 +106,11 @@ void CueService::peekCase(const Request& request, Id id) {
         return m_world.send(request.account, reply::PeekCueCaseContentFailed(id));
 
     auto contents = withCurrency<PeekedCueCaseRecord>(*cueCase);
-    for (const CardSlot& slot : cueCase->cards)
-        addSlot(contents.slotList, cueCardsSlot, slot.amount).cardRarity = slot.rarity;
+    for (const CardSlot& slot : cueCase->cards) {
+        auto& added = addSlot(contents.slotList, slot.cue > 0 ? lockedCueCardsSlot : cueCardsSlot, slot.amount);
+        added.cardRarity = slot.rarity;
+        added.lockedDrop = slot.cue;
+    }
     m_world.send(request.account, reply::PeekCueCaseContentOK(contents));
 }
 
@@ -127,7 +130,7 @@ void CueService::openCase(const Request& request, Id id) {
     auto contents = withCurrency<OpenedCueCaseRecord>(*cueCase);
     std::vector<Id> drawn;
     for (const CardSlot& slot : cueCase->cards) {
-        drawn.push_back(drawCue(*cueCase, slot, drawn));
+        drawn.push_back(slot.cue > 0 ? slot.cue : drawCue(*cueCase, slot, drawn));
         account.addCards(drawn.back(), slot.amount);
         addSlot(contents.slotList, cueCardsSlot, slot.amount).cueID = drawn.back();
     }

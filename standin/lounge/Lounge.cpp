@@ -24,11 +24,21 @@ Id Lounge::identify(const Caller& caller) {
     account.tokenHash = caller.tokenHash;
     account.name = caller.displayName;
     account.created = Clock::utcMillis();
+    // A preset may have taken its day's reward already, at the moment the account is made.
+    if (account.dailyClaimed < 0)
+        account.dailyClaimed = account.created;
     account.cycle = m_world.league.cycleAt(account.created);
     return m_world.accounts.add(std::move(account)).id;
 }
 
+Bytes Lounge::heard(std::int16_t request) const {
+    const auto found = m_heard.find(request);
+    return found == m_heard.end() ? Bytes{} : found->second;
+}
+
 void Lounge::requested(Id player, const Bytes& message) {
+    if (const auto id = messageId(message))
+        m_heard[*id] = message;
     const auto planned = std::ranges::find_if(m_mishaps, [&](const Mishap& mishap) {
         return mishap.request == messageId(message) && (mishap.player == 0 || mishap.player == player);
     });
@@ -96,7 +106,9 @@ void Lounge::welcome(Account& account) {
     m_league.sendDivisions(account);
     m_league.sendDivision(account);
     m_rooms.sendRooms(account);
+    m_shop.sendOffers(account);
     m_cues.sendCases(account);
+    m_daily.send(account);
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)
         m_league.announce(account, *movement);

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "standin/lounge/BotGames.h"
+#include "standin/lounge/DailyService.h"
 #include "standin/lounge/PlayerService.h"
+#include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"
 
+#include <map>
 #include <set>
 
 namespace standin {
@@ -26,12 +29,15 @@ public:
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
+    /// The last request of this kind that arrived, empty if none did.
+    Bytes heard(std::int16_t request) const;
 
     World& world() { return m_world; }
     Dispatcher& dispatcher() { return m_dispatcher; }
     CueService& cues() { return m_cues; }
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
+    DailyService& daily() { return m_daily; }
 
 private:
     struct Delayed {
@@ -57,12 +63,15 @@ private:
     CueService m_cues{m_world, m_router};
     RoomService m_rooms{m_world, m_router, m_cues};
     LeagueService m_league{m_world, m_router};
+    ShopService m_shop{m_world, m_router, m_cues};
+    DailyService m_daily{m_world, m_router};
     Scorekeeper m_scorekeeper{m_world, m_rooms, m_league};
     Matchmaker m_matchmaker{m_world, m_router, m_scorekeeper};
     BotGames m_botGames{m_world, m_router, m_scorekeeper, m_matchmaker, m_cues, m_league};
 
     std::set<Id> m_loggedIn;
     std::vector<Mishap> m_mishaps;
+    std::map<std::int16_t, Bytes> m_heard;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;

@@ -42,6 +42,11 @@ RoomRecord describe(const Content& content, const Room& room, Id division) {
                                   .rarity = static_cast<std::uint8_t>(cueCase.rarity),
                                   .cover = cueCase.cover,
                                   .roomRewardID = reward.id});
+        for (const Booster& booster : reward.boosters)
+            record.rewards.back().boosters.push_back(
+                {.cueID = booster.cue,
+                 .minRequiredCueLevel = static_cast<std::int16_t>(booster.minLevel),
+                 .boostFactor = booster.factor});
     }
     return record;
 }

@@ -37,9 +37,12 @@ void forEachField(auto& account, auto visit) {
     visit("cases", account.cases);
     visit("nextFreeCase", account.nextFreeCase);
     visit("rooms", account.rooms);
+    visit("dailyNext", account.dailyNext);
+    visit("dailyClaimed", account.dailyClaimed);
     visit("eightBall", account.eightBall);
     visit("nineBall", account.nineBall);
     visit("arcadeBest", account.arcadeBest);
+    visit("storeTransactions", account.storeTransactions);
 }
 
 } // namespace

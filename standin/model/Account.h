@@ -65,10 +65,16 @@ struct Account {
     std::vector<Id> cases;
     Millis nextFreeCase = 0;
     std::vector<RoomProgress> rooms;
+    /// The day of the login streak that is claimed next, from 0.
+    int dailyNext = 0;
+    /// When the last daily reward was claimed; 0 before the first. In a preset, -1 is when the account is made.
+    Millis dailyClaimed = 0;
 
     GameRecord eightBall;
     GameRecord nineBall;
     std::int64_t arcadeBest = 0;
+    /// The store transactions that the shop has granted, each once.
+    std::vector<std::string> storeTransactions;
 
     std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
     OwnedCue* findCue(Id cue);

@@ -10,12 +10,13 @@ namespace standin {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gate, level, family, cue, rarity)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize, gates)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomReward, id, requirement, duration, cueCase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Booster, cue, minLevel, factor)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomReward, id, requirement, duration, cueCase, boosters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSlot, rarity, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CardSlot, rarity, amount, cue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CueCase, id, cover, rarity, gold, gems, family, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prize, gold, gems, cueCase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Division, id, name, prefix, requirement, goldPerGem, freeCase,
@@ -24,8 +25,32 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueRules, firstCycleStart, cycleLength, br
                                    divisions)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyReward, gold, gems, cue, amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
 
 namespace {
+
+quorvel::ShopOfferRecord readOffer(const nlohmann::json& json) {
+    quorvel::ShopOfferRecord offer;
+    offer.shopOfferID = json.at("id").get<Id>();
+    offer.logicalName = json.value("name", std::string());
+    offer.order = json.value("order", 0);
+    offer.duration = json.value("duration", Millis{0});
+    offer.subOrder = json.value("subOrder", 0);
+    offer.cover = json.value("cover", 0);
+    offer.playStoreID = json.value("playStoreID", std::string());
+    offer.appStoreID = json.value("appStoreID", std::string());
+    offer.cost = json.value("cost", 0);
+    offer.currencyID = json.value("currency", std::int16_t{2});
+    offer.startTime = json.value("start", Millis{0});
+    offer.stopTime = json.value("stop", Millis{0});
+    offer.minDivisionRequirement = json.value("minDivision", Id{1});
+    offer.maxDivisionRequirement = json.value("maxDivision", Id{11});
+    offer.cueCaseID = json.value("cueCase", Id{-1});
+    offer.gemAmount = json.value("gems", 0);
+    offer.goldAmount = json.value("gold", 0);
+    return offer;
+}
 
 template <typename Record>
 const Record* findById(const std::vector<Record>& records, Id id) {
@@ -51,9 +76,13 @@ void checkRooms(const Content& content) {
         require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
                 "wagers in ascending order");
         require(!room.rewards.empty(), "room", room.id, "a reward");
-        for (const RoomReward& reward : room.rewards)
+        for (const RoomReward& reward : room.rewards) {
             require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
                     "a duration and a case");
+            for (const Booster& booster : reward.boosters)
+                require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
+                        "boosters of known cues with a factor");
+        }
     }
 }
 
@@ -62,8 +91,19 @@ void checkCues(const Content& content) {
         require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0, "case", cueCase.id,
-                    "a cue for every card slot");
+            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0 &&
+                        (slot.cue == 0 || content.findCue(slot.cue)),
+                    "case", cueCase.id, "a cue for every card slot");
+}
+
+void checkDaily(const Content& content) {
+    Id day = 1;
+    for (const DailyReward& reward : content.daily.rewards) {
+        const int kinds = (reward.gold > 0 ? 1 : 0) + (reward.gems > 0 ? 1 : 0) + (reward.cue > 0 ? 1 : 0);
+        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily reward",
+                day++, "gold, gems or cards of a cue that exists");
+    }
+    require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
 }
 
 void checkLeague(const Content& content) {
@@ -75,6 +115,13 @@ void checkLeague(const Content& content) {
                     (division.prize.cueCase < 0 || content.findCase(division.prize.cueCase)),
                 "division", division.id, "cases that exist");
     }
+}
+
+void checkShop(const Content& content) {
+    for (const auto* list : {&content.shop.shopOffers, &content.shop.promotionOffers})
+        for (const auto& offer : *list)
+            require(offer.cueCaseID < 0 || content.findCase(offer.cueCaseID), "shop offer", offer.shopOfferID,
+                    "a case that exists");
 }
 
 } // namespace
@@ -96,7 +143,14 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("freeCaseInterval").get_to(content.freeCaseInterval);
         file.at("cases").get_to(content.cases);
     });
+    readFile(folder / "shop.json", [&](const json& file) {
+        for (const auto& offer : file.at("shopOffers"))
+            content.shop.shopOffers.push_back(readOffer(offer));
+        for (const auto& offer : file.at("promotionOffers"))
+            content.shop.promotionOffers.push_back(readOffer(offer));
+    });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
+    readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
         file.at("tutorialReward").get_to(content.tutorialReward);
@@ -105,7 +159,18 @@ Content Content::load(const std::filesystem::path& folder) {
     checkRooms(content);
     checkCues(content);
     checkLeague(content);
+    checkShop(content);
+    checkDaily(content);
     return content;
+}
+
+const quorvel::ShopOfferRecord* ShopContent::find(Id id) const {
+    for (const auto* list : {&shopOffers, &promotionOffers}) {
+        const auto found = std::ranges::find(*list, id, &quorvel::ShopOfferRecord::shopOfferID);
+        if (found != list->end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 const Room* Content::findRoom(Id id) const {

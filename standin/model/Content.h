@@ -1,6 +1,7 @@
 // The rooms, cues, cases, divisions, rivals and account presets, as read from the content folder.
 #pragma once
 
+#include "protocol/lounge/ShopRecords.h"
 #include "standin/model/Account.h"
 
 #include <array>
@@ -31,11 +32,19 @@ struct Wager {
     int winnings() const { return 2 * amount + housePrize - rake; }
 };
 
+/// A cue that multiplies the progress a win brings towards a reward, from a level on.
+struct Booster {
+    Id cue = 0;
+    int minLevel = 0;
+    float factor = 1;
+};
+
 struct RoomReward {
     Id id = 0;
     int requirement = 0;
     int duration = 0;
     Id cueCase = 0;
+    std::vector<Booster> boosters;
 };
 
 struct Room {
@@ -82,6 +91,8 @@ struct UpgradeCosts {
 struct CardSlot {
     std::uint8_t rarity = 1;
     int amount = 0;
+    /// A guaranteed cue, which a peek names; 0 for a card drawn at the opening.
+    Id cue = 0;
 };
 
 struct CueCase {
@@ -135,11 +146,34 @@ struct RivalLooks {
     std::vector<std::string> styles;
 };
 
+/// One day of the login streak: gold, gems or cards of a cue.
+struct DailyReward {
+    int gold = 0;
+    int gems = 0;
+    Id cue = 0;
+    int amount = 0;
+};
+
+struct DailyRewards {
+    /// From one claim until the next reward can be claimed.
+    Millis interval = 0;
+    std::vector<DailyReward> rewards;
+};
+
 /// Must match the case that the client shows by itself after the tutorial match.
 struct TutorialReward {
     int gold = 0;
     Id cue = 0;
     int cards = 0;
+};
+
+/// What the shop sells unasked, and the offers that come after a match or a promotion.
+struct ShopContent {
+    std::vector<quorvel::ShopOfferRecord> shopOffers;
+    std::vector<quorvel::ShopOfferRecord> promotionOffers;
+
+    /// The offer of either list; null for an id of neither.
+    const quorvel::ShopOfferRecord* find(Id id) const;
 };
 
 struct Content {
@@ -172,6 +206,9 @@ struct Content {
     LeagueRules league;
     RivalLooks rivals;
 
+    ShopContent shop;
+
+    DailyRewards daily;
     TutorialReward tutorialReward;
     std::map<std::string, Account, std::less<>> presets;
 };

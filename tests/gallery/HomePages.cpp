@@ -30,6 +30,11 @@ void comeHomeFromAWin(auto& page, const std::function<void()>& leagueNews) {
     broadcast(LocalEvents::FromGameOverToHomeScreen, {.Payload = R"({"playerWin": true})"}, NavigationButtonId::Home);
 }
 
+/// The first match of a day on this device brings the interstitial offer on the way home.
+void closeInterstitial(auto& page) {
+    page.run("wait InterstitialDialog\ntap InterstitialDialog/Close\ngone InterstitialDialog");
+}
+
 void arriveHomeInSilver(auto& page) {
     page.run("server preset regular");
     page.run("server set division 3");
@@ -53,6 +58,15 @@ void comeHomePromoted(auto& page, bool loseFocus) {
             page.run("focus off\nframes 10\nfocus on");
         page.shot(std::to_string(i));
     }
+    // The promotion won in the match is announced once the leaderboard has moved.
+    page.run("wait ZorvenleaguePlayerStatusDialogV2/Body 30\ntap ZorvenleaguePlayerStatusDialogV2/TapHere\n"
+             "gone ZorvenleaguePlayerStatusDialogV2");
+    closeInterstitial(page);
+    // Gold's pack is offered at the end; leaving it goes through the last chance.
+    page.run("wait OneTimePromotionOfferDialog\ntap OneTimePromotionOfferDialog/Close\nwait OneTimeOfferPopup");
+    page.seconds(1);
+    page.shot("last-chance");
+    page.run("tap OneTimeOfferPopup/Accept\ngone OneTimePromotionOfferDialog");
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
     page.seconds(1);
     page.shot("end");
@@ -73,6 +87,7 @@ void playARoom(auto& page, std::string_view room) {
         page.seconds(1.5);
         page.shot(std::to_string(i));
     }
+    closeInterstitial(page);
     page.run("tap NavClub\nwait ClubTab\ntap NavHome\nwait HomeTab");
     page.seconds(1);
     page.shot("end");

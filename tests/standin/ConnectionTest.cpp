@@ -40,7 +40,7 @@ TEST_F(Connection, ServerSpeaksFirstAndIgnoresWhatComesAheadOfTheLogin) {
     EXPECT_THAT(ann.ids(), IsEmpty());
     ann.sendFrame(client_frame::Relay(1, 1, -1, 17, login));
     ann.sendFrame(client_frame::Relay(1, 1, -1, 18, login));
-    EXPECT_THAT(ann.ids(), ElementsAre(200, 216, 302, 303, 304, 305, 332, 338, 298, 300, 306));
+    EXPECT_THAT(ann.ids(), ElementsAre(200, 216, 302, 303, 304, 305, 332, 338, 298, 300, 324, 342, 306, 343));
 
     ann.inbox.clear();
     for (const int number : {18, 20, 19, 19, 20})

@@ -278,14 +278,14 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
     };
     begin();
     for (const auto [division, rank, next, lastMessage] : {Case{6, 10, 7, 329},
-                                                           {6, 11, 6, 306},
-                                                           {7, 35, 7, 306},
+                                                           {6, 11, 6, 343},
+                                                           {7, 35, 7, 343},
                                                            {7, 36, 6, 331},
-                                                           {6, 50, 6, 306},
+                                                           {6, 50, 6, 343},
                                                            {8, 1, 9, 329},
                                                            {11, 3, 11, 330},
-                                                           {11, 4, 11, 306},
-                                                           {3, 1, 3, 306}}) {
+                                                           {11, 4, 11, 343},
+                                                           {3, 1, 3, 343}}) {
         SCOPED_TRACE(fmt::format("rank {} of division {}", rank, division));
         servers.command(fmt::format("set division {}", division));
         Clock::advance(week);
@@ -295,6 +295,40 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
         EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, next);
         EXPECT_EQ(ann.gems, get("gems"));
     }
+}
+
+TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
+    begin({"preset new"});
+    ann.inbox.clear();
+    ann.logIn();
+    const auto [index, wait, rewards] = ann.take(reply::DailyRewards);
+    EXPECT_EQ(index, 0);
+    EXPECT_LE(wait, 0) << "a new player's first reward can be claimed at once";
+    ASSERT_EQ(rewards.size(), 7U);
+
+    ann.inbox.clear();
+    ann.send(request::ClaimDailyReward());
+    const DailyRewardClaimRecord first = ann.one(reply::ClaimDailyRewardOK);
+    EXPECT_EQ(first.currentRewardIndex, 1);
+    EXPECT_EQ(first.cueID, rewards[0].cueID);
+    EXPECT_GT(first.millisTillNextReward, 0);
+    ann.send(request::ClaimDailyReward());
+    EXPECT_EQ(std::get<0>(ann.take(reply::ClaimDailyRewardFailed)), 1) << "one a day";
+
+    // Day 5 pays its gold through the wallet, as the client credits none of it.
+    servers.command("set daily 5");
+    ann.inbox.clear();
+    ann.send(request::ClaimDailyReward());
+    EXPECT_THAT(ann.ids(), ElementsAre(343, 215, 344));
+    EXPECT_EQ(ann.one(reply::ClaimDailyRewardOK).currentRewardIndex, 5);
+
+    servers.command("set daily 7");
+    ann.inbox.clear();
+    ann.send(request::ClaimDailyReward());
+    EXPECT_EQ(ann.one(reply::ClaimDailyRewardOK).currentRewardIndex, 7);
+    Clock::advance(week);
+    ann.logIn();
+    EXPECT_EQ(std::get<0>(ann.take(reply::DailyRewards)), 0);
 }
 
 } // namespace

@@ -87,6 +87,18 @@ def cover(number, colour, device):
         atlas="LootCoverAtlas5")
 
 
+def random_cards():
+    """Three cards of different rarities fanned out, the middle one showing a question mark."""
+    def card(turn, rarity, mark):
+        highlight, body, shade = RARITIES[rarity]
+        face = [rect(-17, -24, 34, 48, linear(highlight, body, shade), radius=5, stroke="#ffffff", stroke_width=2.5)]
+        if mark:
+            face.append(line("M-7 -8C-7 -16 7 -16 7 -8C7 -2 0 -2 0 5", "#ffffff", 4.5))
+            face.append(circle(0, 13, 2.8, "#ffffff"))
+        return place(0, 6, place(0, -14, *face), turn=turn)
+    return place(0, 4, card(-24, 4, False), card(24, 2, False), card(0, 5, True), scale=1.5)
+
+
 def sprites():
     ground = ellipse(0, 412, 236, 24, radial("#000000a0", "#00000000"))
     glints = [sparkle(-110, 120, 16), sparkle(70, 86, 22), sparkle(130, 160, 12), glow(0, 200, 120, "#ffffff", 0.5)]
@@ -109,3 +121,4 @@ def sprites():
     crossed = mirrored(line("M-44 44L-12 12", "#3a1c10", 11), line("M-12 12L46 -46", "#ffe2ad", 7))
     yield cover(16, "#56638a", [crossed, place(0, 0, emblems.eight_ball("#23222e", None), scale=0.42)])
     yield cover(17, "#17783a", [crossed, star(0, 3, 40, linear(*GOLD), stroke=GOLD[2], stroke_width=3)])
+    yield cover(23, "#3b2f7a", random_cards())

@@ -3,6 +3,7 @@
 #include "game/model/signals/Navigation.h"
 #include "game/ui/buttons/NavigationButton.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,6 +60,10 @@ public:
 
     /// The cues of the last claimed case that were not owned at the last snapshot: id in decimal to id.
     const std::map<std::string, std::int64_t>& GetNewCards() const { return newCards; }
+    /// A case-opening view labels this cue's card as new.
+    bool isNewCard(std::int64_t cueId) const {
+        return std::ranges::any_of(newCards, [cueId](const auto& entry) { return entry.second == cueId; });
+    }
     /// The short name of a cue, for log lines; empty for an unknown id.
     static std::string GetCardName(std::int64_t cardId);
     /// Id, level and cards needed: the state in which a badge was raised.

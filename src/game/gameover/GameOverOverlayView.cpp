@@ -27,6 +27,7 @@
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PreloaderManager.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
@@ -135,7 +136,10 @@ void GameOverOverlayView::Show() {
     if (rematchOn && mediator.CanRematchWithGold())
         rematch->TimerExpired.addUnique(this, &GameOverOverlayView::OnTimerExpired);
 
-    // PENDING(shop): OneTimeOfferModule's DidPlayerOneWin = DidWin, DidPlayGame = true and SetPostGameBalance.
+    OneTimeOfferModule& oneTimeOffer = OneTimeOfferModule::Instance();
+    oneTimeOffer.DidPlayerOneWin = mediator.DidWin;
+    oneTimeOffer.DidPlayGame = true;
+    oneTimeOffer.SetPostGameBalance();
     m_houseFeeCoinAnimationStart = m_normalCoinAnimationStart = m_reversed = false;
     const std::int64_t fee = mediator.GetPrizePot();
     const std::int64_t pot = 2 * fee;
@@ -336,7 +340,7 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
 }
 
 void GameOverOverlayView::OnClose() {
-    CueRewardMonitor::Instance().OnGameOverOverlay = false;
+    CueRewardMonitor::OnGameOverOverlay = false;
     Hide();
 }
 

@@ -91,19 +91,13 @@ void InGameHudView::onWake() {
 void InGameHudView::onEnable() {
     PrepareGameView();
     m_ballPlayTypeInfo->Hide();
-    if (isInPracticeRoom())
-        UpdatePrizePot(0);
-    else
-        OnWagerUpdate();
+    ShowRoomPrizePot();
 }
 
 void InGameHudView::onStart() {
     showPlayers();
     HideBottomRail();
-    if (!isInPracticeRoom())
-        OnWagerUpdate();
-    else if (const auto& room = applicationModel().CurrentRoomData)
-        UpdatePrizePot(potFor(room->EntryFee));
+    ShowRoomPrizePot();
     EnableCueSelectButton(true);
     HudModeReset();
 }
@@ -173,6 +167,16 @@ void InGameHudView::OnReceiveLocalSignal(const LocalSignal& signal) const {
     computer->PlayerSpriteImage = m_playerTwo_avatar;
     applicationModel().OpponentData = computer;
     showPlayers();
+}
+
+// The scene is kept between matches, so every match but the first begins at the enable alone: both show the same pot.
+void InGameHudView::ShowRoomPrizePot() {
+    if (!isInPracticeRoom())
+        OnWagerUpdate();
+    else if (const auto& room = applicationModel().CurrentRoomData)
+        UpdatePrizePot(potFor(room->EntryFee));
+    else
+        UpdatePrizePot(0);
 }
 
 void InGameHudView::OnWagerUpdate() {

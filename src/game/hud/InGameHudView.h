@@ -43,6 +43,8 @@ public:
     /// Switches between the arcade and the normal layout.
     void HudModeReset();
     void UpdatePrizePot(std::int64_t amount);
+    /// Twice the chosen wager; in the practice room twice its entry fee.
+    void ShowRoomPrizePot();
     /// Null during the tutorial.
     std::shared_ptr<vORoomData> GetCurrentRoom() const;
 

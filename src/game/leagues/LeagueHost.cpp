@@ -1,9 +1,12 @@
 #include "game/leagues/LeagueHost.h"
 
+#include "game/cases/daily/DailyRewardManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/leagues/ZorvenleaguePayload.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/shell/CoreManager.h"
+#include "game/shop/offers/PromotionOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
@@ -28,18 +31,16 @@ void LeagueHost::showOrQueueDialog(ZorvenleaguePayload payload) {
     HomeSequenceManager::GetInstance().AddZorvenleaguePayload(std::move(payload));
 }
 
-void LeagueHost::openStatusDialog(ZorvenleaguePayload /*payload*/, Action<> onClose) {
-    // PENDING(leagues): open the status dialog as the main modal. Fill the instance when it is shown, not here: the one
-    // that is registered at this moment may be the closing one.
-    onClose();
+void LeagueHost::openStatusDialog(ZorvenleaguePayload payload, Action<> onClose) {
+    LeagueDialogRequests::open(std::move(payload), std::move(onClose));
 }
 
 void LeagueHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
-void LeagueHost::offerPromotion(int /*divisionId*/) {
-    // PENDING(shop): PromotionOfferModule::PromotionException.
+void LeagueHost::offerPromotion(int divisionId) {
+    PromotionOfferModule::Instance().PromotionException(divisionId);
 }
 
 void LeagueHost::sendNotification(const std::string& title, const std::string& body, const std::string& id,

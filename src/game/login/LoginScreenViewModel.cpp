@@ -106,9 +106,8 @@ void LoginScreenViewModel::SubmitLoginData() {
 void LoginScreenViewModel::ChangeScreen() {
     Unsubscribe();
     changeScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
-    // PENDING(cases): drop the second condition once the welcome flow exists; it leads to the tutorial match, whose
-    // start finishes the progress screen.
-    if (FTUEModule::Instance().HasFinishedFTUE || features().m_FTUEWW3_isOn)
+    // A new player's welcome flow leads into the tutorial match, whose start finishes the progress screen.
+    if (FTUEModule::Instance().HasFinishedFTUE)
         finishLoginProgress();
     BreadcrumbCuesModule& cueBadges = BreadcrumbsManager::Instance().cuesModule;
     after(&cueBadges, 0, [&cueBadges] { cueBadges.GhostEvaluateBreadCrumbs(); });

@@ -19,6 +19,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/PreloaderManager.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
 #include "platform/Preferences.h"
 
@@ -157,7 +158,7 @@ Task MatchMakingView::OnGameLoaded() {
     changeScreen(ScreenNames::GameScreen);
     PreloaderManager::Instance().SetCameraToGame();
     PreloaderManager::DisableLoadedSceneObjects(PreloaderManager::applicationSceneName);
-    // PENDING(shop): OneTimeOfferModule's GetPreGameBalance.
+    OneTimeOfferModule::Instance().GetPreGameBalance();
     PreloaderManager::TurnOnAllValidObjectsInGameScene();
 
     const vORoomData& room = currentRoom();

@@ -25,6 +25,11 @@ Scene {
         Script { type: "ApplicationStateMonitor" }
     }
     Node {
+        objectName: "CueRewardMonitor"
+
+        Script { type: "CueRewardMonitor" }
+    }
+    Node {
         objectName: "ApplicationCanvas"
         anchors.fill: parent
 

@@ -1,11 +1,14 @@
 #include "game/shell/CoreManager.h"
 
+#include "game/cases/daily/DailyRewardManager.h"
+
 #include "base/Instances.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/chat/QuickChatManager.h"
 #include "game/home/club/ClubsChatManager.h"
+#include "game/home/interstitial/InterstitialManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/NotificationManager.h"
 #include "game/home/services/RateManager.h"
@@ -20,6 +23,10 @@
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shop/ShopLocalService.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
+#include "game/shop/offers/PromotionOfferModule.h"
+#include "game/shop/purchases/IIAPService.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
@@ -35,6 +42,9 @@ CoreManager& CoreManager::Instance() {
     return instanceOf<CoreManager>();
 }
 
+CoreManager::CoreManager() = default;
+CoreManager::~CoreManager() = default;
+
 void CoreManager::Initialize() {
     if (std::exchange(m_didInitialized, true))
         return;
@@ -46,13 +56,15 @@ void CoreManager::Initialize() {
     LastOrientation = currentOrientation();
     Screen::resized.add(this, &CoreManager::checkOrientation);
 
-    // PENDING(shop): create ShopLocalService with m_platform and call InitializeIAPService; add their getters.
+    GetShopLocalService().SetPlatform(m_platform);
+    GetShopLocalService().SetApplicationModel(&applicationModel());
+    GetShopLocalService().InitializeIAPService();
     GetLeagueDataManager().Initialize();
     HomeSequenceManager::GetInstance();
-    // PENDING(cases): create and initialise DailyRewardManager; add GetDailyRewardManager.
+    GetDailyRewardManager().Initialize();
     if (features().m_gatedWagersOn)
         GatedWagersManager::Instance().InitializeAsTest();
-    // PENDING(shop): create InterstitialManager and start RunBasicTest; add GetInterstitialManager.
+    GetInterstitialManager().RunBasicTest();
     ClubsChatManager::Instance().Initialize();
     MessagePropegator2::PromotionOffers.add(this, &CoreManager::InitializeOtherOffers);
 }
@@ -64,11 +76,36 @@ void CoreManager::InitializeOtherManagersThatNeedsDivisions() {
         NotificationManager::Instance().Initialize();
 }
 
-void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& /*offers*/) {
+void CoreManager::InitializeOtherOffers(const std::vector<ShopOfferRecord>& offers) {
     if (std::exchange(m_otherOffersInitialized, true))
         return;
-    // PENDING(shop): initialise PromotionOfferModule with the offers and, on its first DonePromotionOfferPeek,
-    // OneTimeOfferModule with the same ones.
+    m_firstPromotionOffers.clear();
+    std::ranges::transform(offers, std::back_inserter(m_firstPromotionOffers), ShopOffer::from);
+    PromotionOfferModule& promotion = PromotionOfferModule::Instance();
+    promotion.PromotionOfferData = m_firstPromotionOffers;
+    promotion.DonePromotionOfferPeek.addUnique(this, &CoreManager::InitializeOneTimeOffers);
+    promotion.Initialize();
+}
+
+void CoreManager::InitializeOneTimeOffers() {
+    PromotionOfferModule::Instance().DonePromotionOfferPeek.remove(this, &CoreManager::InitializeOneTimeOffers);
+    OneTimeOfferModule& oneTime = OneTimeOfferModule::Instance();
+    oneTime.OneTimeOfferData = m_firstPromotionOffers;
+    oneTime.Initialize();
+}
+
+ShopLocalService& CoreManager::GetShopLocalService() {
+    return ShopLocalService::Instance();
+}
+
+InterstitialManager& CoreManager::GetInterstitialManager() {
+    return InterstitialManager::Instance();
+}
+
+DailyRewardManager& CoreManager::GetDailyRewardManager() {
+    if (!m_dailyRewardManager)
+        m_dailyRewardManager = std::make_shared<DailyRewardManager>();
+    return *m_dailyRewardManager;
 }
 
 LeagueDataManager& CoreManager::GetLeagueDataManager() {

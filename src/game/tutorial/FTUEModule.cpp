@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/localization/Localization.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/login/LoginTools.h"
 #include "game/match/GameScript.h"
@@ -158,7 +159,8 @@ void FTUEModule::CompleteFTUE() {
     tutorial.HasFinishedFTUE = true;
     // Or the next profile reply would bring back what the login said.
     tutorial.m_bCompletedFtue = true;
-    // PENDING(cases): CueRewardMonitor::EnableLootOpening.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->EnableLootOpening();
 }
 
 void FTUEModule::PassObjectReference(const Ref<SceneObject>& cardGameObject, FTUEStates state) const {

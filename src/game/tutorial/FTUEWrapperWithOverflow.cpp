@@ -1,6 +1,9 @@
 #include "game/tutorial/FTUEWrapperWithOverflow.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "game/cues/cards/HomeCueCardView.h"
+#include "game/cues/details/CustomButtonAdjustableText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
@@ -27,9 +30,33 @@ void FTUEWrapperWithOverflow::Show() {
     m_copy->setWorldPosition(m_overflowObject->worldPosition());
 
     prepareNavigationButton();
-    // PENDING(cues): a HomeCueCardView copy gets scale 0.75, the source's cue data and details, no arrows, and its
-    // breadcrumbs. A copy that holds a CustomButtonAdjustableText hides the source, moves up by 96.78046 and calls
-    // OnButtonClicked.
+    prepareCueCard();
+    preparePriceButton();
+}
+
+void FTUEWrapperWithOverflow::preparePriceButton() {
+    // The copy of the price button stands a little above where the source's layout put it.
+    constexpr float lift = 96.78046F;
+    const auto price = m_copy->componentInChildren<CustomButtonAdjustableText>(Search::All);
+    if (!price)
+        return;
+    m_overflowObject->setActive(false);
+    m_copy->setLocalPosition(m_copy->localPosition() + Vec2{0, lift});
+    if (const auto button = price->GetActiveButton())
+        button->clicked.add(this, &FTUEWrapperWithOverflow::OnButtonClicked);
+}
+
+void FTUEWrapperWithOverflow::prepareCueCard() const {
+    constexpr float listScale = 0.75F;
+    const auto copy = m_copy->component<HomeCueCardView>();
+    const auto source = m_overflowObject->component<HomeCueCardView>();
+    if (!copy || !source)
+        return;
+    m_copy->setScale(listScale);
+    copy->SetCueData(source->CueData());
+    copy->SetDetailsFromResource();
+    copy->ReassesAnimatedArrows(true);
+    copy->SetHasBreadCrumbs(source->HasBreadCrumbs());
 }
 
 void FTUEWrapperWithOverflow::prepareNavigationButton() {

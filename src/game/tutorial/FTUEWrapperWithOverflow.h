@@ -16,6 +16,10 @@ protected:
 
 private:
     void prepareNavigationButton();
+    /// A copy of a cue card shows the same cue, without the arrow that would invite a level-up.
+    void prepareCueCard() const;
+    /// A copy of a price button hides its source, and a tap on it shows the source again.
+    void preparePriceButton();
     void OnNavigationClicked();
     void OnButtonClicked() { setActiveIfPresent(m_overflowObject, true); }
 

@@ -33,6 +33,7 @@ std::string_view nameOf(PopupId id) {
         "PurchaseStatePopupWithVFX",
         "LanguageSettingsConfirmationPopup",
         "CueUpgradeRewardPopup",
+        "StoreSheetPopup",
     };
     return nameAt(names, id);
 }

@@ -33,6 +33,8 @@ enum class PopupId {
     PurchaseStatePopupWithVFX = 24,
     LanguageSettingsConfirmationPopup = 25,
     CueUpgradeRewardPopup = 26,
+    /// The store's own sheet, which asks to buy a product with real money and charges nothing.
+    StoreSheetPopup = 27,
 };
 
 /// The member's name, which is also that of its template; empty for a number that is no member.

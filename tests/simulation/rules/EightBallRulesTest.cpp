@@ -1,6 +1,7 @@
 #include "simulation/rules/EightBallRules.h"
 
 #include "Positions.h"
+#include "simulation/math/FastMath.h"
 #include "simulation/table/racks/BallProperties8Ball.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,39 @@ TEST_F(EightBall, TheFirstBallDownAssignsTheGroupsAndTheLastOneBringsUpTheEight)
     EXPECT_EQ(clone->getTableUpdate(), rules.getTableUpdate());
     EXPECT_EQ(play(*clone, pot(8)), Rules::nCLOSED_TABLE_GAME_OVER_WINNER_FOUND);
     EXPECT_EQ(clone->getWinnerIndex(), 1);
+}
+
+// A full rack broken from the kitchen, each shot dropping the 10: alone it keeps the turn, with the cue ball behind it
+// the turn passes with the ball in hand. Either way the table stays open, for the break gives no groups.
+TEST_F(EightBall, ABreakThatPotsTheTenKeepsTheTurnUnlessTheCueBallFollows) {
+    const struct {
+        const char* name;
+        double cueBallY;
+        double angle;
+        int outcome;
+        int inTurn;
+    } cases[] = {
+        {"clean", -10, 0.02, Rules::nBREAK_LEGAL_CONTINUE, 0},
+        {"with a scratch", -15, -0.04, Rules::nBREAK_FOUL_CUE_BALL_POCKETED, 1},
+    };
+    for (const auto& [name, cueBallY, angle, outcome, inTurn] : cases) {
+        SCOPED_TRACE(name);
+        fixedpoint::FastMath::seedRandom(1);
+        rules.newGame(2);
+        rules.giveTurnTo(0);
+        rules.rackBalls();
+        rules.getLogicalBall(0)->spot(-70, cueBallY);
+
+        EXPECT_EQ(shoot(rules, {{}, 1000, angle}), outcome);
+        EXPECT_EQ(rules.getLogicalBall(10)->getState(), LogicalBall::nSTATE_POCKETED);
+        EXPECT_EQ(table.getShotResults().getNumBallsPocketed(), inTurn == 0 ? 1 : 2);
+        EXPECT_EQ(rules.getPlayerInTurn(), inTurn);
+        EXPECT_EQ(rules.getTableUpdate().hasBallInHand(), inTurn == 1);
+        EXPECT_TRUE(table.getCueBall()->isInPlay());
+        EXPECT_EQ(rules.getTableUpdate().m_nTableState, Rules::nSTATE_TABLE_OPEN);
+        EXPECT_EQ(rules.getBallSets(), (std::vector{Rules::nBALLS_NONE, Rules::nBALLS_NONE}));
+        EXPECT_FALSE(table.getRespotBounds());
+    }
 }
 
 TEST_F(EightBall, ATimeoutOnTheBreakRestoresTheRackAndKeepsTheKitchen) {

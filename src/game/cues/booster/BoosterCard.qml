@@ -46,6 +46,7 @@ Node {
         active: false
 
         component Arrows: Node {
+            id: arrows
             property int count: 1
             anchors.fill: parent
             active: false
@@ -54,7 +55,7 @@ Node {
                 anchors.centerIn: parent
                 spacing: -18
                 Repeater {
-                    model: parent.parent.count
+                    model: arrows.count
                     Glyph { size: 64; name: "upgrade"; tint: Theme.gold }
                 }
             }
@@ -71,7 +72,9 @@ Node {
         width: 300
         height: 36
 
-        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; tone: Theme.gold }
+        // The track stays when the boost is hidden, as on the cue in use below its level.
+        ProgressBar { anchors.fill: parent; fill: 0 }
+        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; track: false; tone: Theme.gold }
         ProgressBar { id: afterMatch; objectName: "AfterMatch"; anchors.fill: parent; track: false; tone: Qt.darker(Theme.green, 1.2) }
         ProgressBar { id: now; objectName: "Now"; anchors.fill: parent; track: false; tone: Theme.positive }
     }

@@ -12,9 +12,9 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/rooms/dialogs/BoosterDialogView.h"
 #include "game/shop/GoldTopUpOffer.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "platform/Preferences.h"
 
 #include <cmath>
 
@@ -27,8 +27,9 @@ namespace {
 constexpr double retryAfterTopUpMillis = 1000;
 constexpr std::int64_t lootCasesSection = 2;
 
+/// Whole hundredths; scaled before the division, so that 29 of 100 is not 0.28 for rounding.
 float share(double value, double requirement) {
-    return requirement > 0 ? static_cast<float>(std::floor(value / requirement * 100) / 100) : 0;
+    return requirement > 0 ? static_cast<float>(std::floor(value * 100 / requirement) / 100) : 0;
 }
 
 } // namespace
@@ -126,24 +127,30 @@ void BoosterCardView::layOutButtons() {
 }
 
 BoosterCardView::Bars BoosterCardView::computeBars() const {
+    if (!LocationData)
+        return {};
+    return barsFor(*LocationData, BoosterData, IsInUse, m_currentCardData ? m_currentCardData->Level : -1);
+}
+
+BoosterCardView::Bars BoosterCardView::barsFor(const vOLocationData& location,
+                                               const std::optional<vOBoosterData>& booster, bool inUse, int level) {
     Bars bars;
-    if (!LocationData || !LocationData->CurrentRoom)
+    if (!location.CurrentRoom)
         return bars;
-    const RoomReward& reward = LocationData->CurrentRoom->getReward();
+    const RoomReward& reward = location.CurrentRoom->getReward();
     const double progress = reward.getProgression();
     const double requirement = reward.getProgressionRequirement();
-    const double perMatch = LocationData->CurrentWager ? LocationData->CurrentWager->getRoomRewardProgression() : 0;
+    const double perMatch = location.CurrentWager ? location.CurrentWager->getRoomRewardProgression() : 0;
 
     bars.now = progress <= 0 ? 0 : share(progress, requirement);
     if (progress > 0 && bars.now == 0)
         bars.now = 0.01F;
     bars.afterMatch = progress + perMatch <= 0 ? 0 : share(progress + perMatch, requirement);
 
-    const int required = BoosterData ? BoosterData->m_nMinRequiredCueLevel : 0;
-    const bool boosts = !IsInUse || (BoosterData && m_currentCardData && m_currentCardData->Level >= required);
+    const bool boosts = !inUse || (booster && level >= 0 && level >= booster->m_nMinRequiredCueLevel);
     if (!boosts)
         return bars;
-    const double factor = BoosterData ? BoosterData->m_vBoostFactor : 0;
+    const double factor = booster ? booster->m_vBoostFactor : 0;
     const double boosted = factor * perMatch + progress;
     bars.boosted = boosted <= 0 ? 0 : share(boosted, requirement);
     return bars;
@@ -240,12 +247,8 @@ void BoosterCardView::OnClickUpgrade() {
     details->SetGatedWagerWarning(warning);
     const auto location = LocationData;
     const auto accept = AcceptCallback;
-    manager->OpenDialog(DialogId::CuesDialog, {}, {}, [location, accept] {
-        // PENDING(cuelist): give BoosterDialogView the location and the accept callback before it opens.
-        DialogManager::GetInstance()->OpenDialog(DialogId::BoosterDialog, accept, {});
-        Preferences::setInt("CLICKED BOOSTER", 1);
-        Preferences::save();
-    });
+    manager->OpenDialog(DialogId::CuesDialog, {}, {},
+                        [location, accept] { BoosterDialogView::Open(location, accept); });
     details->SetGatedWagerWarning(warning);
     closeOnce();
 }

@@ -51,6 +51,9 @@ public:
         float boosted = -1;
     };
     Bars computeBars() const;
+    /// The bars of a card for this room and booster; a card in use boosts only from the booster's level on.
+    static Bars barsFor(const vOLocationData& location, const std::optional<vOBoosterData>& booster, bool inUse,
+                        int level);
 
 protected:
     void bind(Binder& scene) override;

@@ -160,7 +160,8 @@ Ref<SceneObject> CueCardViewBase::GetTargetByTier(int index) const {
 void CueCardViewBase::SetProgressBars() const {
     if (!m_cueData)
         return;
-    if (m_isDefault) {
+    // The default cue collects no cards, and a cue that is not owned yet has no next level to collect them for.
+    if (m_isDefault || m_cueData->Level <= 0) {
         setActiveIfPresent(m_progressGroup, false);
         return;
     }

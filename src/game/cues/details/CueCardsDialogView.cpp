@@ -1,10 +1,13 @@
 #include "game/cues/details/CueCardsDialogView.h"
 
+#include "base/Strings.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/cues/CueVisualStats.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CueProperties.h"
@@ -47,8 +50,8 @@ std::string rarityText(int category) {
         return name.empty() ? std::to_string(category) : QuorvelLocalization::Translate(name, name);
     }
     const RarityLook& look = rarityLooks.at(static_cast<std::size_t>(category - 1));
-    std::string name = QuorvelLocalization::Translate(look.name, look.name);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Whole letters, so that a translation's umlauts are capitals too.
+    const std::string name = strings::upper(QuorvelLocalization::Translate(look.name, look.name));
     return fmt::format("<color={}>{}</color>", look.colour, name);
 }
 
@@ -155,7 +158,10 @@ void CueCardsDialogView::EnableUse(bool enabled) const {
 
 void CueCardsDialogView::EnableNotice(bool show, std::string_view message) {
     if (!show && m_levelUpStates.size() == 2 && m_cardDisplay) {
-        // PENDING(cases): CueRewardMonitor's HasLevelUpAnimation cleared and CheckLevelUpPendingObject.
+        if (const auto monitor = CueRewardMonitor::GetInstance()) {
+            monitor->HasLevelUpAnimation = false;
+            monitor->CheckLevelUpPendingObject();
+        }
         m_cardDisplay->CheckForLevelUp();
     }
     m_notice->setActive(show);
@@ -275,6 +281,8 @@ void CueCardsDialogView::EvaluateProgression() {
     }
 
     m_myIntent = Intent::CueRankUp;
+    // The line of the next level reads the rank-up's level too, not the one before it.
+    m_targetLevelInfo->setText(std::to_string(target));
     m_customBtnRankUp->SetText(price);
     if (data->Progress < data->NextRequirement) {
         EnableArrow(false);

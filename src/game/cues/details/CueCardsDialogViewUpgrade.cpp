@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CueCardsDialogView.h"
 #include "game/cues/details/CustomButtonAdjustableText.h"
@@ -19,6 +20,7 @@
 #include "game/shell/ApplicationStateManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shop/GoldTopUpOffer.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -87,7 +89,7 @@ void CueCardsDialogView::ClickLevelUp() {
         return;
     }
     m_sourceDataUpdatedForPurchase = false;
-    // PENDING(shop): OneTimeOfferModule::GetPreGameBalance before the gold is spent.
+    OneTimeOfferModule::Instance().GetPreGameBalance();
     m_oldCardData = QuorvelTools::CopyVOCueCardData(*m_currentCardData);
 
     // Cards that exactly meet the need are enough.
@@ -100,7 +102,9 @@ void CueCardsDialogView::ClickLevelUp() {
     }
     m_levelUpStates = {1};
     QuorvelLogger::Log("CueId: Intent.{}: level up: {}", levelUp ? "CueLevelUp" : "CueProgress", m_currentCardData->Id);
-    // PENDING(cases): CueRewardMonitor's HasLevelUpAnimation set while the card animates.
+    // A player level-up that arrives meanwhile waits for the card's animation.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->HasLevelUpAnimation = true;
     SubscribeLevelUp();
     m_currentCardData->InventoryCue->upgradeCue(0);
 }
@@ -211,7 +215,10 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
         FillDetails();
     }
     Show();
-    // PENDING(cases): CueRewardMonitor's HasLevelUpAnimation cleared and CheckLevelUpPendingObject.
+    if (const auto monitor = CueRewardMonitor::GetInstance()) {
+        monitor->HasLevelUpAnimation = false;
+        monitor->CheckLevelUpPendingObject();
+    }
     if (const auto& cue = m_currentCardData ? m_currentCardData->InventoryCue : nullptr;
         cue && cue->getCueCards() < cue->getCueCardsNeeded())
         EnableEffectsPerRarity(0, false);

@@ -24,16 +24,16 @@ DialogFrame {
     Body { id: message; objectName: "Message"; width: parent.width; height: 60; term: "CUE_UPSELL_TEXT"; color: Theme.softText }
 
     Item {
-        y: 80
+        anchors.top: message.bottom
+        anchors.bottom: amount.top
         width: parent.width
-        height: 240
 
         Sunburst { anchors.centerIn: parent; width: 360; height: 360; tint: Qt.alpha(Theme.gold, 0.4) }
         Node { id: coins; anchors.centerIn: parent; width: 200; height: 200; Picture { anchors.fill: parent; sprite: "shop_gold_3" } }
         Node { id: gems; anchors.centerIn: parent; width: 200; height: 200; active: false; Picture { anchors.fill: parent; sprite: "shop_gems_3" } }
     }
 
-    Heading { id: amount; objectName: "Missing"; y: 330; width: parent.width; height: 80; fontSize: 76; color: Theme.gold }
+    Heading { id: amount; objectName: "Missing"; anchors.bottom: buy.top; anchors.bottomMargin: Theme.smallGap; width: parent.width; height: 80; fontSize: 76; color: Theme.gold }
 
     PremiumButton {
         id: buy

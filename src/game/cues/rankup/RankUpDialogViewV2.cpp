@@ -1,5 +1,7 @@
 #include "game/cues/rankup/RankUpDialogViewV2.h"
 
+#include "base/Strings.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -96,8 +98,8 @@ std::string RankUpDialogViewV2::TranslateRarity(int rarity) {
     if (rarity < 1 || rarity > static_cast<int>(looks.size()))
         return "";
     const auto& [colour, word] = looks.at(static_cast<std::size_t>(rarity - 1));
-    std::string name = QuorvelLocalization::Translate(word, word);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Whole letters, so that a translation's umlauts are capitals too.
+    const std::string name = strings::upper(QuorvelLocalization::Translate(word, word));
     return fmt::format("<color={}>{}</color>", colour, name);
 }
 

@@ -33,7 +33,6 @@ Node {
     }
 
     Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.94 * dialog.backdrop }
-    Sunburst { anchors.centerIn: target; width: 1100; height: 1100; tint: Qt.alpha(Theme.gold, 0.35); opacity: dialog.targetIn }
 
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -99,152 +98,163 @@ Node {
         }
     }
 
+    // The cards and the star's road, laid out for 1920 x 1080 and kept in the middle of a taller or wider screen.
     Node {
-        id: sacrifice
-        objectName: "SacrificedCard"
-        x: 260
-        y: 250
-        width: 300
-        height: 470
-        opacity: dialog.sacrificeIn * (1 - dialog.burn)
-        scale: 0.8 + 0.2 * dialog.sacrificeIn
+        id: stage
+        x: (parent.width - width) / 2
+        y: Math.max(0, (parent.height - height) / 2) + 90
+        width: 1920
+        height: 1080
 
-        Script {
-            type: "RankupSacrificeCueCard"
-            property Item m_border: sacrificeArt.borderPicture
-            property Item m_cueCardImage: sacrificeArt.cardPicture
-            property Item m_starView: sacrificeStars
-            property Item m_cardLevel: sacrificeLevel
-        }
-
-        CardArt { id: sacrificeArt; width: 300 }
-        CueStars { id: sacrificeStars; anchors.horizontalCenter: parent.horizontalCenter; y: 338; size: 40 }
-        Surface {
-            x: -10
-            y: -10
-            width: 76
-            height: 76
-            radius: 38
-            raised: false
-            border.color: Theme.gold
-            border.width: 4
-            Heading { id: sacrificeLevel; objectName: "Level"; anchors.fill: parent; anchors.topMargin: 5; fontSize: 50 }
-        }
-    }
-
-    Node {
-        anchors.centerIn: sacrifice
-        width: 300
-        height: 400
-
-        Particles {
-            sprite: "fx_flame"
-            colors: [Theme.amber, Theme.gold, Theme.red]
-            emitting: dialog.burn > 0 && dialog.burn < 1
-            rate: 60
-            lifetime: 0.9
-            size: 60
-            speed: 220
-            direction: 90
-            spread: 70
-            endScale: 0.2
-        }
-    }
-
-    HomeCueCard {
-        id: target
-        objectName: "TargetCard"
-        x: 860
-        y: 230
-        forRankUp: true
-        interactable: false
-        opacity: dialog.targetIn
-        scale: 0.6 + 0.4 * dialog.targetIn
-    }
-
-    Column {
-        x: 1260
-        y: 250
-        width: 620
-        spacing: 6
-        opacity: dialog.detailsIn
-
-        Heading { id: cueName; objectName: "CueName"; width: parent.width; height: 70; fontSize: 64; horizontalAlignment: Text.AlignLeft }
-        Body { id: rarity; objectName: "Rarity"; width: parent.width; height: 44; fontSize: 34; font.weight: Font.Black; horizontalAlignment: Text.AlignLeft }
+        Sunburst { anchors.centerIn: target; width: 1100; height: 1100; tint: Qt.alpha(Theme.gold, 0.35); opacity: dialog.targetIn }
 
         Node {
-            id: properties
-            width: parent.width
-            height: 340
+            id: sacrifice
+            objectName: "SacrificedCard"
+            x: 260
+            y: 250
+            width: 300
+            height: 470
+            opacity: dialog.sacrificeIn * (1 - dialog.burn)
+            scale: 0.8 + 0.2 * dialog.sacrificeIn
 
             Script {
-                type: "PropertiesDetailsView"
-                property Item m_powerProperty: power
-                property Item m_spinProperty: spin
-                property Item m_guidelineProperty: guideline
-                property Item m_timeProperty: time
-                property Item m_precisionProperty: precision
+                type: "RankupSacrificeCueCard"
+                property Item m_border: sacrificeArt.borderPicture
+                property Item m_cueCardImage: sacrificeArt.cardPicture
+                property Item m_starView: sacrificeStars
+                property Item m_cardLevel: sacrificeLevel
             }
 
-            Column {
-                spacing: 4
-                PropertyRow { id: power; width: 620; glyph: "power" }
-                PropertyRow { id: spin; width: 620; glyph: "spin" }
-                PropertyRow { id: guideline; width: 620; glyph: "accuracy" }
-                PropertyRow { id: precision; width: 620; glyph: "eye" }
-                PropertyRow { id: time; width: 620; glyph: "time" }
+            CardArt { id: sacrificeArt; width: 300 }
+            CueStars { id: sacrificeStars; anchors.horizontalCenter: parent.horizontalCenter; y: 338; size: 40 }
+            Surface {
+                x: -10
+                y: -10
+                width: 76
+                height: 76
+                radius: 38
+                raised: false
+                border.color: Theme.gold
+                border.width: 4
+                Heading { id: sacrificeLevel; objectName: "Level"; anchors.fill: parent; anchors.topMargin: 5; fontSize: 50 }
             }
-        }
-    }
-
-    Node { id: transfer; x: 410; y: 480; width: 2; height: 2 }
-    Node { id: pointer; objectName: "StarPointer"; x: 1010; y: 580; width: 2; height: 2 }
-
-    Node {
-        id: flight
-        anchors.fill: parent
-        active: false
-
-        Script {
-            type: "RankUpStarTransition"
-            property Item largeStarObject: largeStar
-            property Item largeStarObjectCover: starCover
-            property Item transferPoint: transfer
         }
 
         Node {
-            id: largeStar
-            objectName: "LargeStar"
-            x: 409
-            y: 479
-            width: 2
-            height: 2
-            scale: 90
+            anchors.centerIn: sacrifice
+            width: 300
+            height: 400
 
-            Picture { anchors.centerIn: parent; width: 3; height: 3; sprite: "fx_glow"; tint: Theme.gold; opacity: 0.8 }
-            Picture { anchors.fill: parent; sprite: "icon_star" }
+            Particles {
+                sprite: "fx_flame"
+                colors: [Theme.amber, Theme.gold, Theme.red]
+                emitting: dialog.burn > 0 && dialog.burn < 1
+                rate: 60
+                lifetime: 0.9
+                size: 60
+                speed: 220
+                direction: 90
+                spread: 70
+                endScale: 0.2
+            }
         }
 
+        HomeCueCard {
+            id: target
+            objectName: "TargetCard"
+            x: 860
+            y: 230
+            forRankUp: true
+            interactable: false
+            opacity: dialog.targetIn
+            scale: 0.6 + 0.4 * dialog.targetIn
+        }
+
+        Column {
+            x: 1260
+            y: 250
+            width: 620
+            spacing: 6
+            opacity: dialog.detailsIn
+
+            Heading { id: cueName; objectName: "CueName"; width: parent.width; height: 70; fontSize: 64; horizontalAlignment: Text.AlignLeft }
+            Body { id: rarity; objectName: "Rarity"; width: parent.width; height: 44; fontSize: 34; font.weight: Font.Black; horizontalAlignment: Text.AlignLeft }
+
+            Node {
+                id: properties
+                width: parent.width
+                height: 340
+
+                Script {
+                    type: "PropertiesDetailsView"
+                    property Item m_powerProperty: power
+                    property Item m_spinProperty: spin
+                    property Item m_guidelineProperty: guideline
+                    property Item m_timeProperty: time
+                    property Item m_precisionProperty: precision
+                }
+
+                Column {
+                    spacing: 4
+                    PropertyRow { id: power; width: 620; glyph: "power" }
+                    PropertyRow { id: spin; width: 620; glyph: "spin" }
+                    PropertyRow { id: guideline; width: 620; glyph: "accuracy" }
+                    PropertyRow { id: precision; width: 620; glyph: "eye" }
+                    PropertyRow { id: time; width: 620; glyph: "time" }
+                }
+            }
+        }
+
+        Node { id: transfer; x: 410; y: 480; width: 2; height: 2 }
+        Node { id: pointer; objectName: "StarPointer"; x: 1010; y: 580; width: 2; height: 2 }
+
         Node {
-            id: starCover
-            width: 2
-            height: 2
-            scale: 25
+            id: flight
+            anchors.fill: parent
             active: false
 
-            Picture { anchors.fill: parent; sprite: "icon_star" }
+            Script {
+                type: "RankUpStarTransition"
+                property Item largeStarObject: largeStar
+                property Item largeStarObjectCover: starCover
+                property Item transferPoint: transfer
+            }
+
+            Node {
+                id: largeStar
+                objectName: "LargeStar"
+                x: 409
+                y: 479
+                width: 2
+                height: 2
+                scale: 90
+
+                Picture { anchors.centerIn: parent; width: 3; height: 3; sprite: "fx_glow"; tint: Theme.gold; opacity: 0.8 }
+                Picture { anchors.fill: parent; sprite: "icon_star" }
+            }
+
+            Node {
+                id: starCover
+                width: 2
+                height: 2
+                scale: 25
+                active: false
+
+                Picture { anchors.fill: parent; sprite: "icon_star" }
+            }
         }
-    }
 
-    Node {
-        id: landing
-        anchors.centerIn: pointer
-        width: 300
-        height: 300
-        active: false
+        Node {
+            id: landing
+            anchors.centerIn: pointer
+            width: 300
+            height: 300
+            active: false
 
-        Picture { anchors.fill: parent; sprite: "fx_sparkle"; tint: Theme.gold; opacity: dialog.flash; scale: 0.6 + dialog.flash }
-        Picture { anchors.centerIn: parent; width: 200; height: 200; sprite: "fx_ring"; tint: Theme.gold; opacity: dialog.flash; scale: 0.4 + 1.2 * dialog.flash }
+            Picture { anchors.fill: parent; sprite: "fx_sparkle"; tint: Theme.gold; opacity: dialog.flash; scale: 0.6 + dialog.flash }
+            Picture { anchors.centerIn: parent; width: 200; height: 200; sprite: "fx_ring"; tint: Theme.gold; opacity: dialog.flash; scale: 0.4 + 1.2 * dialog.flash }
+        }
     }
 
     CloseButton {

@@ -30,6 +30,8 @@ void CueUpgradeRewardView::SetEmojiData(const vOEmojiData& data) {
     m_emojiPlaceHolder->setActive(true);
     if (!data.EmojiCardTemplate.empty())
         Template(data.EmojiCardTemplate).instantiate(m_emojiPlaceHolder);
+    else
+        object()->set("emojiSprite", QuickChatManager::spriteNameOf(data.EmojiId));
     HandleRewardUnlocking(data.LevelRequired);
 }
 
@@ -86,7 +88,10 @@ void CueUpgradeRewardPopup::SetCueProgress() {
     const bool longTrack = rarity == 5;
     m_container = longTrack ? m_container_long : mid ? m_container_mid : m_container_short;
     m_progressBar = longTrack ? m_progressBar_long : mid ? m_progressBar_mid : m_progressBar_short;
-    (longTrack ? m_panel_long : mid ? m_panel_mid : m_panel_short)->setActive(true);
+    const Ref<SceneObject>& panel = longTrack ? m_panel_long : mid ? m_panel_mid : m_panel_short;
+    panel->setActive(true);
+    // The track spaces its slots so that each level's sits where the bar's fill reaches at that level.
+    panel->set("levels", CueMaxLevel);
     CueCurrentLevel = m_cueData->Level;
     const float share = static_cast<float>(CueCurrentLevel) / static_cast<float>(CueMaxLevel);
     QuorvelLogger::Log("CueMaxLevel:{}, CueCurrentLevel:{},  progressPer:{}", CueMaxLevel, CueCurrentLevel, share);
@@ -103,6 +108,7 @@ void CueUpgradeRewardPopup::PopulateRewardList() {
     for (int level = 1; level <= CueMaxLevel; ++level) {
         const auto slot = m_slotTemplate.instantiate<CueUpgradeRewardView>(m_container);
         slots.push_back(slot);
+        slot->object()->set("level", level);
         slot->CurrentCueLevel = CueCurrentLevel;
         const auto atLevel = [level](const auto& entry) { return entry.LevelRequired == level; };
         if (const auto emoji = std::ranges::find_if(emojis, atLevel); emoji != emojis.end())

@@ -5,8 +5,19 @@ import Tindral
 Node {
     id: slot
 
-    implicitWidth: 64
-    implicitHeight: 200
+    // Written by the popup; the slot stands where the bar's fill reaches at its level.
+    property int level: 1
+    // The emoji's own picture, for an emoji without a card of its own.
+    property string emojiSprite
+
+    x: level * pitchOf(parent) - width / 2
+
+    // The track's rows say how far apart their levels stand.
+    function pitchOf(row) {
+        return row && row.pitch ? row.pitch : width
+    }
+    width: 64
+    height: 200
 
     Script {
         type: "CueUpgradeRewardView"
@@ -25,14 +36,16 @@ Node {
 
     Node {
         id: emoji
-        x: -8
-        y: 0
-        width: 80
-        height: 80
+        x: 6
+        y: 16
+        width: 52
+        height: 52
         active: false
+
+        Picture { anchors.fill: parent; sprite: slot.emojiSprite; active: slot.emojiSprite !== "" }
     }
-    Node { id: anyBall; x: 0; y: 10; width: 64; height: 64; active: false; Picture { anchors.fill: parent; sprite: "icon_gift" } }
-    Node { id: eightBall; x: 0; y: 10; width: 64; height: 64; active: false; Picture { anchors.fill: parent; sprite: "icon_trophy" } }
+    Node { id: anyBall; x: 6; y: 16; width: 52; height: 52; active: false; Picture { anchors.fill: parent; sprite: "icon_gift" } }
+    Node { id: eightBall; x: 6; y: 16; width: 52; height: 52; active: false; Picture { anchors.fill: parent; sprite: "icon_trophy" } }
 
     Node { id: tick; x: 12; y: 150; width: 40; height: 40; active: false; Glyph { anchors.fill: parent; size: 40; name: "check"; tint: Theme.positive } }
     Node {

@@ -29,7 +29,8 @@ Tappable {
         Rectangle { anchors.fill: parent; radius: 26; color: "transparent"; border.color: Theme.gold; border.width: 8 }
     }
 
-    HomeCueCard { id: card; interactable: false }
+    // The card only shows the cue: a tap anywhere on it picks the candidate.
+    HomeCueCard { id: card; interactable: false; hit: false }
 
     Node {
         id: check

@@ -7,6 +7,7 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/rooms/card/LocationCardView.h"
+#include "game/shop/offers/OneTimeOfferModule.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ namespace quorvel {
 
 namespace {
 
-void offerWagersOf(const Room& /*room*/) {
-    // PENDING(shop): OneTimeOfferModule::SetGlobalMinMaxWagerLimit with the room's wagers and id.
+void offerWagersOf(const Room& room) {
+    OneTimeOfferModule::Instance().SetGlobalMinMaxWagerLimit(&room.getWagers(), room.getRoomID());
 }
 
 } // namespace

@@ -1,54 +1,73 @@
 #include "game/home/sequence/HomeSequenceHost.h"
 
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/daily/DailyRewardManager.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/services/RateManager.h"
+#include "game/leagues/dialogs/LeagueDialogRequests.h"
 #include "game/model/ApplicationModel.h"
+#include "game/shell/CoreManager.h"
+#include "game/shop/offers/PostMatchOffers.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
 
 void HomeSequenceHost::holdCases() {
-    // PENDING(cases): CueRewardMonitor::GoingToGame.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->GoingToGame();
 }
 
 void HomeSequenceHost::releaseCases() {
-    // PENDING(cases): CueRewardMonitor::EnableLootOpening.
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->EnableLootOpening();
 }
 
 void HomeSequenceHost::openRoomCase() {
-    // PENDING(cases): CueRewardMonitor::EarmarkProgressionCompletion, then EnableLootOpening; the monitor sends this.
-    broadcastAnimation(LocalEvents::AnimationEventRewardClaimForFullCompletionOfRoomDone);
+    const auto monitor = CueRewardMonitor::GetInstance();
+    if (!monitor) {
+        broadcastAnimation(LocalEvents::AnimationEventRewardClaimForFullCompletionOfRoomDone);
+        return;
+    }
+    monitor->EarmarkProgressionCompletion();
+    monitor->EnableLootOpening();
 }
 
 void HomeSequenceHost::openTutorialCase(Action<> onClaimed) {
-    // PENDING(cases): set CueRewardMonitor::HasFTUEReward, EnableLootOpening, hang `onClaimed` on FTUEClaimed, and
-    // OpenCueCaseForFTUE.
-    onClaimed();
+    const auto monitor = CueRewardMonitor::GetInstance();
+    if (!monitor) {
+        onClaimed();
+        return;
+    }
+    // When the match's end has already had it claimed, the sequence goes on at once.
+    if (monitor->hasClaimedTutorialCase()) {
+        onClaimed();
+        return;
+    }
+    CueRewardMonitor::HasFTUEReward = true;
+    monitor->EnableLootOpening();
+    monitor->FTUEClaimed.clear();
+    monitor->FTUEClaimed.add(std::move(onClaimed));
+    monitor->OpenCueCaseForFTUE();
 }
 
 void HomeSequenceHost::openLeagueDialog(const ZorvenleaguePayload& payload, Action<> onClose) {
-    // PENDING(leagues): fill the dialog from the payload, on the instance that is shown.
-    DialogManager::GetInstance()->OpenDialogAsMainModal(payload.DialogType, std::move(onClose));
+    LeagueDialogRequests::open(payload, std::move(onClose));
 }
 
 void HomeSequenceHost::showInterstitial() {
-    // PENDING(shop): InterstitialManager::ShowInterstitial, with HasInterstitial and InterstitialDone subscribed.
-    HomeSequenceManager::GetInstance().OnInterstitialDone();
+    PostMatchOffers::ShowInterstitial();
 }
 
 void HomeSequenceHost::peekInterstitialCaseInShop() {
-    // PENDING(shop): InterstitialManager::AddPeekInterstitialAutomatically.
+    PostMatchOffers::PeekInterstitialCaseInShop();
 }
 
 void HomeSequenceHost::showOneTimeOffer() {
-    // PENDING(shop): OneTimeOfferModule::AssesOneTimeOffer(false), with HasOneTimeOffer and OneTimeOfferDone
-    // subscribed.
-    HomeSequenceManager::GetInstance().OnOneTimeOfferDone();
+    PostMatchOffers::ShowOneTimeOffer();
 }
 
 void HomeSequenceHost::showPromotionOffer(Action<> onDone) {
-    // PENDING(shop): PromotionOfferModule::AssesPromotionOffer(false, -1, false); `onDone` at its PromotionOfferDone.
-    onDone();
+    PostMatchOffers::ShowPromotionOffer(std::move(onDone));
 }
 
 void HomeSequenceHost::askForRating() {
@@ -56,7 +75,7 @@ void HomeSequenceHost::askForRating() {
 }
 
 void HomeSequenceHost::openDailyRewardIfAny() {
-    // PENDING(cases): DailyRewardManager::OpenIfAnyDailyLoginReward.
+    CoreManager::Instance().GetDailyRewardManager().OpenIfAnyDailyLoginReward();
 }
 
 } // namespace quorvel

@@ -93,9 +93,10 @@ TabPage {
                 anchorMin: Qt.point(0, 1)
 
                 CellLayout {
-                    cellSize: Qt.point(250, 380)
-                    spacing: Theme.gap
-                    padding: Theme.gap
+                    // The cards are drawn at three quarters of their size.
+                    cellSize: Qt.point(300, 470)
+                    spacing: -40
+                    alignment: Qt.point(0.5, 1)
                     fitHeight: true
                 }
             }

@@ -1,18 +1,44 @@
+import QtQuick
 import Tindral
 
-// PENDING(shop): the trade panel, under a TradeScreenView that derives from TabView and shows it.
+// The first shop's panel: the free cue case, counting down until it can be opened.
 TabPage {
     objectName: "TradeTab"
     icon: "nav_trade"
     titleTerm: "HOME_TAB_TRADE"
 
-    Script { type: "TabView" }
-    ClosedNotice {
-        term: "HOME_NOT_OPEN_TRADE"
-        glow: Theme.rarityColor(3)
+    Script {
+        type: "TradeScreenView"
+        property Item m_panelView: panel
+    }
 
-        CardArt { x: 24; y: 60; width: 190; rotation: -8; card: "cue_card_2"; border: "cue_border_2" }
-        CardArt { x: 346; y: 60; width: 190; rotation: 8; card: "cue_card_103"; border: "cue_border_3" }
-        Glyph { anchors.centerIn: parent; name: "trade"; size: 104 }
+    Node {
+        id: panel
+
+        objectName: "TradePanel"
+        anchors.fill: parent
+
+        Script {
+            property Item m_container: list
+            property var templateList: ["ShopClassicCard"]
+            property string spacer: "ShopSpacer"
+
+            type: "ButtonsAndListPanelViewShop"
+        }
+
+        // The cue cards around it say what the case may hold.
+        CardArt { anchors.centerIn: parent; anchors.horizontalCenterOffset: -400; width: 220; rotation: -10; card: "cue_card_2"; border: "cue_border_2" }
+        CardArt { anchors.centerIn: parent; anchors.horizontalCenterOffset: 400; width: 220; rotation: 10; card: "cue_card_103"; border: "cue_border_3" }
+
+        Node {
+            id: list
+
+            objectName: "TradeList"
+            anchors.centerIn: parent
+            width: 560
+            height: 660
+
+            HorizontalLayout { spacing: 0; alignment: Qt.point(0.5, 0.5) }
+        }
     }
 }

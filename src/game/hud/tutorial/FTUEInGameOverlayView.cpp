@@ -152,10 +152,11 @@ void FTUEInGameOverlayView::ClickEndOfState5() {
 void FTUEInGameOverlayView::ClickEndOfState8() {
     NextState();
     GotoAnotherScreen(ScreenNames::MainHomeScreen, NavigationButtonId::Home);
-    CueRewardMonitor::Instance().OnGameOverOverlay = false;
+    CueRewardMonitor::OnGameOverOverlay = false;
     m_gameOverlayManager->HideGameOver();
     HideAllStates();
-    CueRewardMonitor::Instance().OpenCueCaseForFTUE();
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->OpenCueCaseForFTUE();
 }
 
 Task FTUEInGameOverlayView::ClaimFTUERoomRewardCase(Action<> playCallback) {

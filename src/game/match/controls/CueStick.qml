@@ -17,7 +17,15 @@ Node {
     }
 
     // Each turn may bring another player's cue, whose large picture is read off the main thread.
-    Picture { id: shadow; active: false; sprite: "cue_1"; lateChanges: true; tint: "#50000000"; opacity: stick.opacity }
+    Picture {
+        id: shadow
+        objectName: "CueShadow"
+        active: false
+        sprite: "cue_1"
+        lateChanges: true
+        tint: "#50000000"
+        opacity: stick.opacity
+    }
     Picture {
         id: stick
         objectName: "Cue"

@@ -35,6 +35,7 @@ constexpr std::pair<const char*, bool Config::*> switches[] = {
     {"m_vibrationEnable", &Config::m_vibrationEnable},
     {"m_arcadeGameModeEnable", &Config::m_arcadeGameModeEnable},
     {"m_enable8BallIcon", &Config::m_enable8BallIcon},
+    {"m_desktopStore", &Config::m_desktopStore},
     {"m_allowLogging", &Config::m_allowLogging},
     {"m_allowClickLogging", &Config::m_allowClickLogging},
     {"m_simulateFTUEOngoing", &Config::m_simulateFTUEOngoing},

@@ -54,6 +54,8 @@ public:
     bool m_vibrationEnable = true;
     bool m_arcadeGameModeEnable = true;
     bool m_enable8BallIcon = false;
+    /// Every purchase goes to the game server as one paid in gold or gems, without the store.
+    bool m_desktopStore = false;
     /// The levels that each step of rarity adds to a cue's maximum.
     int m_rankUpCap = 5;
 

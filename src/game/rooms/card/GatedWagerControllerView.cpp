@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/records/vOGatedWagerData.h"
+#include "game/rooms/gated/GatedWagersDialogView.h"
 
 namespace quorvel {
 
@@ -10,13 +11,12 @@ REGISTER_COMPONENT(GatedWagerControllerView);
 
 bool GatedWagerControllerView::IsClearedOnCueRequirements() const {
     const InventoryCuePtr cue = Inventory::getInventory().getEquippedCue();
-    return GatedWagerData && cue && cue->getLevel() >= GatedWagerData->RequiredCueLevel;
+    return GatedWagerData && cue &&
+           (GatedWagerData->RequiredCueLevel <= 0 || cue->getLevel() >= GatedWagerData->RequiredCueLevel);
 }
 
-void GatedWagerControllerView::ShowGatedWagerPopup(const Action<>& /*ClickPlay*/,
-                                                   const Action<>& ClickLessPotMoneyActive) {
-    // PENDING(rooms): open GatedWagersDialog with the record, the room and both actions. Until then it declines.
-    ClickLessPotMoneyActive();
+void GatedWagerControllerView::ShowGatedWagerPopup(const Action<>& ClickPlay, const Action<>& ClickLessPotMoneyActive) {
+    GatedWagersDialogView::Open(GatedWagerData, LocationData, ClickPlay, ClickLessPotMoneyActive);
 }
 
 } // namespace quorvel

@@ -13,6 +13,8 @@ class Text;
 
 namespace quorvel {
 
+struct vOCueCasePayload;
+
 class BasicAnimationHandler;
 class FontHelper;
 class GatedWagerControllerView;
@@ -70,6 +72,8 @@ public:
     void OnClickBooster();
     void ClickClockSet();
     void StartPeek(bool skipToUnlock);
+    /// The answer of the peek: the case's details, from which the player can play or start the case early.
+    void showCaseDetails(const vOCueCasePayload& peek);
 
     // Clocks, which the carousel drives once a second.
     void ShowTimeClock(bool value);

@@ -2,6 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/details/LootDetailsDialogViewV2.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/content/LootBoxesCoverResource.h"
 #include "game/model/cues/Inventory.h"
@@ -10,6 +12,7 @@
 #include "game/rooms/card/LocationCardView.h"
 #include "game/rooms/card/RewardProgress.h"
 #include "game/rooms/card/RoomProgressBar.h"
+#include "game/rooms/dialogs/BoosterDialogView.h"
 #include "game/rooms/dialogs/FastGameAccessDialogView.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
@@ -131,10 +134,7 @@ void LocationCardView::OnClickBooster() {
 
 void LocationCardView::openBoosterDialog(const Action<>& accept) {
     storeClickedBooster(true);
-    // PENDING(rooms): open BoosterDialog with the location data and ClickPlay, from the booster button too.
-    // Until then a press of Play goes straight on.
-    if (accept)
-        accept();
+    BoosterDialogView::Open(m_locationData, accept ? accept : guarded(this, &LocationCardView::ClickPlay));
 }
 
 void LocationCardView::OnClickInfo() {
@@ -154,12 +154,34 @@ void LocationCardView::StartPeek(bool skipToUnlock) {
         ShowUnlockPopup();
         return;
     }
-    // PENDING(cases): have CueRewardMonitor peek into the case, and on its answer queue LootDetailsDialog with
-    // rewardProgressFromWager, ShowUnlockPopup as its buy action and OnClickActive as its way to the game.
+    const RoomReward& reward = room().getReward();
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->StartPeek(reward.getLootboxID(), guarded(this, &LocationCardView::showCaseDetails),
+                           room().getRoomID());
+    AnalyticsManager::Instance().FirebaseLocationClickCase(
+        m_locationData->RoomId, RoomManager::getRoomManager().getCurrentWager(), reward.getLootboxID());
+}
+
+void LocationCardView::showCaseDetails(const vOCueCasePayload& peek) {
+    if (!hasRoom())
+        return;
+    const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+    const auto details = dialogs->GetDialog<LootDetailsDialogViewV2>(DialogId::LootDetailsDialog);
+    if (!details)
+        return;
     m_locationData->BundleId = std::to_string(room().getReward().getCover());
     SetRoomData();
-    AnalyticsManager::Instance().FirebaseLocationClickCase(
-        m_locationData->RoomId, RoomManager::getRoomManager().getCurrentWager(), room().getReward().getLootboxID());
+    details->SetLocationData(m_locationData);
+    details->AnimationList = peek.AnimationList;
+    details->LootboxRarity = static_cast<CueCategory>(peek.CueCaseRarity);
+    details->LootboxId = static_cast<int>(peek.CueCaseId);
+    details->LootboxCoverId = peek.CueCaseCover;
+    details->PeekData = std::make_shared<vOCueCasePayload>(peek);
+    details->ExpiryTimestamp = m_locationData->ExpiryTimestamp;
+    details->RewardProgressFromWager = rewardProgressFromWager;
+    details->OnBuyCallback(guarded(this, &LocationCardView::ShowUnlockPopup));
+    details->OnGoToGameCallback(guarded(this, &LocationCardView::OnClickActive));
+    dialogs->OpenDialogAsMainModal(DialogId::LootDetailsDialog);
 }
 
 void LocationCardView::ShowUnlockPopup() {

@@ -57,6 +57,8 @@ public:
     void OpenInterstitial(std::shared_ptr<vOShopCardDataV2> shopData, RecordList<vOAnimationData> animationList,
                           CueCategory lootRarity, int lootcaseId, int lootcaseCoverId,
                           std::shared_ptr<vOCueCasePayload> data, Action<> endCallback);
+    /// With the reel position and the start of its clock already filled in.
+    void OpenInterstitial(InterstitialContent content, Action<> endCallback);
     /// Shows at once, over the dialog that it was claimed in, and is the next in the queue.
     void OpenLootBoxOpeningDailyReward(RecordList<vOAnimationData> animationList, CueCategory cueCategory,
                                        Action<> claimCallback);

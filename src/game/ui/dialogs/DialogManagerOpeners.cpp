@@ -94,4 +94,8 @@ void DialogManager::OpenInterstitial(std::shared_ptr<vOShopCardDataV2> shopData,
     submit({DialogId::InterstitialDialog, std::move(content), std::move(endCallback)});
 }
 
+void DialogManager::OpenInterstitial(InterstitialContent content, Action<> endCallback) {
+    submit({DialogId::InterstitialDialog, std::move(content), std::move(endCallback)});
+}
+
 } // namespace quorvel

@@ -67,7 +67,8 @@ void PleaseWaitDialogAsLoaderView::showPercent(float percent) {
 
 Routine PleaseWaitDialogAsLoaderView::noticeAfterWait() {
     co_await delaySeconds(m_waitingTime);
-    // PENDING(cases): no notice once DailyRewardManager::m_isOpened is set.
+    if (m_noticeHeld)
+        co_return;
     PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {}, MessagesConfig::MSG_CONNECTION_1(),
                                            MessagesConfig::MSG_CONNECTION_2());
 }

@@ -12,6 +12,8 @@ public:
     void Show() override;
     /// Jumps to 100 % and closes.
     void Finalize() { enter(Stage::Final); }
+    /// What the player waits on is a dialog over the bar, such as a new player's daily reward, not the connection.
+    void HoldNotice() { m_noticeHeld = true; }
     /// Takes the connection notices with it.
     void OnClose() override;
     using BaseDialog::OnClose;
@@ -44,6 +46,7 @@ private:
     int m_multiplier = 20;
     /// Seconds between connection notices.
     float m_waitingTime = 10;
+    bool m_noticeHeld = false;
     /// Seconds at 100 % that it waits at most for the pictures it uncovers.
     float m_longestPictureWait = 1;
 };

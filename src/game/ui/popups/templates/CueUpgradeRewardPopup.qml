@@ -8,6 +8,7 @@ MessageFrame {
     property string sound: "SFX_UI_Open"
 
     accent: Theme.purple
+    panelWidth: 1320
     fallbackTitle: "POPUP_UPGRADE_REWARDS"
     fallbackText: "POPUP_UPGRADE_REWARDS_BODY"
 
@@ -30,24 +31,30 @@ MessageFrame {
         property Item m_panel_long: longPanel
     }
 
+    // Level i of n sits at i / n of the bar, where the bar's fill reaches at that level.
     component Track: Node {
+        id: track
         property alias bar: trackBar
         property alias slots: row
+        property int levels: 5
+        readonly property real pitch: width / Math.max(1, levels)
         width: 1000
         height: 220
         active: false
 
         ProgressBar { id: trackBar; x: 0; y: 112; width: parent.width; height: 20; tone: Theme.gold }
+        // Each slot places itself by its level and this pitch.
         Node {
             id: row
-            anchors.fill: parent
-            HorizontalLayout { stretch: true }
+            readonly property real pitch: track.pitch
+            width: parent.width
+            height: parent.height
         }
     }
 
-    Track { id: shortPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 800 }
-    Track { id: midPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 1000 }
-    Track { id: longPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 1100 }
+    Track { id: shortPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 900 }
+    Track { id: midPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 1050 }
+    Track { id: longPanel; anchors.horizontalCenter: parent.horizontalCenter; width: 1150 }
 
     readonly property Item shortBar: shortPanel.bar
     readonly property Item midBar: midPanel.bar

@@ -1,0 +1,274 @@
+#include "game/cases/daily/DailyRewardManager.h"
+
+#include "game/analytics/AnalyticsManager.h"
+#include "game/home/services/NotificationManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/content/CueListImageResource.h"
+#include "game/model/cues/Inventory.h"
+#include "game/model/records/vOCueCasePayload.h"
+#include "game/model/records/vOLocationData.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/QuorvelTools.h"
+#include "game/network/GameEnvironment.h"
+#include "game/network/MessagePropegator2.h"
+#include "game/shell/AudioManager.h"
+#include "game/tutorial/FTUEModule.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
+#include "protocol/lounge/ShopRecords.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+/// Below this a reminder would arrive about when the reward does.
+constexpr std::int64_t shortestReminderMs = 1001;
+constexpr int lastDayIndex = 6;
+constexpr int streakLength = 7;
+/// What the reward is shown as: a case of one slot.
+constexpr std::int64_t dailyCaseId = 3000;
+constexpr int dailyCaseCover = 3;
+
+bool isTutorialUnfinished() {
+    return !FTUEModule::Instance().HasFinishedFTUE;
+}
+
+TypeIcon typeOf(bool gems, bool gold) {
+    return gold ? TypeIcon::gold : gems ? TypeIcon::gem : TypeIcon::cuecard;
+}
+
+std::string amountText(std::int64_t amount) {
+    return amount > 0 ? "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true) : std::string{};
+}
+
+} // namespace
+
+void DailyRewardManager::Initialize() {
+    if (std::exchange(m_initialized, true))
+        return;
+    MessagePropegator2::DailyRewards.add(this, &DailyRewardManager::DailyRewards);
+    MessagePropegator2::ClaimDailyRewardOK.add(this, &DailyRewardManager::ClaimDailyRewardsOK);
+    MessagePropegator2::ClaimDailyRewardFailed.add(this, &DailyRewardManager::ClaimDailyRewardFailed);
+    applicationModel();
+}
+
+bool DailyRewardManager::isWelcomeFlow() {
+    return features().m_FTUEWW3_isOn && isTutorialUnfinished();
+}
+
+void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_nMillisUntilNextClaim,
+                                      const std::vector<DailyRewardRecord>& cRewards) {
+    QuorvelLogger::Log("DailyRewards=====>CurrentRewardIndex:{},MillisUntilNextClaim:{}", a_nCurrentRewardIndex,
+                       a_nMillisUntilNextClaim);
+    if (a_nMillisUntilNextClaim > 0) {
+        if (a_nCurrentRewardIndex <= lastDayIndex && a_nMillisUntilNextClaim >= shortestReminderMs)
+            ScheduleNotification(a_nMillisUntilNextClaim, a_nCurrentRewardIndex);
+        // Today's reward is taken: a new player goes on to the tutorial without the calendar.
+        if (isWelcomeFlow())
+            m_tutorialWait = WaitUntilInventoryIsReady();
+        return;
+    }
+    if (cRewards.empty())
+        return;
+
+    auto state = std::make_shared<vODailyRewardInfoData>();
+    state->CurrentRewardIndex = a_nCurrentRewardIndex;
+    state->MillisUntilNextClaim = a_nMillisUntilNextClaim;
+    for (const DailyRewardRecord& record : cRewards) {
+        const auto reward = std::make_shared<vODailyRewardData>(vODailyRewardData{.CueCardId = record.cueID,
+                                                                                  .IsGem = record.gems,
+                                                                                  .IsGold = record.gold,
+                                                                                  .Amount = record.amount,
+                                                                                  .Order = record.order});
+        QuorvelLogger::Log("vODailyRewardData=====>Order:{},CueCardId:{},Amount:{},IsGem:{},IsGold:{}", reward->Order,
+                           reward->CueCardId, reward->Amount, reward->IsGem, reward->IsGold);
+        state->DailyRewardList.push_back(reward);
+    }
+    currentDailyRewardInfoData = state;
+
+    if (isWelcomeFlow()) {
+        AnalyticsManager::Instance().SendWelcomPopup_01();
+        OnOpenDailyRewardDialog(state, {});
+        state->IsOpened = true;
+        m_isOpened = true;
+        // The login's progress screen stays up behind the calendar until the tutorial match starts.
+        if (const auto dialogs = DialogManager::GetInstance())
+            if (const auto loader =
+                    dialogs->findDialog(DialogId::PleaseWaitDialogAsLoader).as<PleaseWaitDialogAsLoaderView>())
+                loader->HoldNotice();
+    }
+}
+
+void DailyRewardManager::OpenIfAnyDailyLoginReward() {
+    QuorvelLogger::Log("DailyRewardManager: OpenIfAnyDailyLoginReward ");
+    if (!currentDailyRewardInfoData || currentDailyRewardInfoData->IsOpened)
+        return;
+    OnOpenDailyRewardDialog(currentDailyRewardInfoData, {});
+    currentDailyRewardInfoData->IsOpened = true;
+}
+
+void DailyRewardManager::OnOpenDailyRewardDialog(const std::shared_ptr<vODailyRewardInfoData>& rewardInfoData,
+                                                 Action<> callback) {
+    if (!features().m_FTUEWW3_isOn && isTutorialUnfinished()) {
+        QuorvelLogger::Log("DailyRewardManager: FTUE is active, skipping daily rewards dialog.");
+        return;
+    }
+    QuorvelLogger::Log("DailyRewardManager: Opening daily reward dialog.");
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->OpenDailyLoginRewardDialog(rewardInfoData, std::move(callback));
+}
+
+void DailyRewardManager::ClaimDailyRewards() {
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+        lounge->claimDailyReward();
+}
+
+void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim) {
+    QuorvelLogger::Log(
+        "ClaimDailyRewardsOK=====>a_nCurrentRewardIndex:{},a_nCueID:{},a_bGems:{},a_bGold:{},a_nAmount:{},"
+        "a_nMillisTillNextReward:{}",
+        claim.currentRewardIndex, claim.cueID, claim.gems, claim.gold, claim.amount, claim.millisTillNextReward);
+    CueCategory rarity = CueCategory::Common;
+    if (!claim.gems && !claim.gold) {
+        const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(std::to_string(claim.cueID));
+        if (!cue) {
+            // Nothing to show; a new player still goes on to the tutorial.
+            if (isWelcomeFlow())
+                m_tutorialWait = WaitUntilInventoryIsReady();
+            return;
+        }
+        rarity = cue->CueCategory;
+    }
+    currentMillisTillNextReward = claim.millisTillNextReward;
+    currentRewardIndex = claim.currentRewardIndex;
+    if (currentRewardIndex <= lastDayIndex && currentMillisTillNextReward >= shortestReminderMs)
+        ScheduleNotification(currentMillisTillNextReward, currentRewardIndex);
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->SafeClose(DialogId::LoginDailyRewardsDialog);
+    OpenClaimedDailyReward(claim.cueID, rarity, claim.gems, claim.gold, claim.amount);
+}
+
+void DailyRewardManager::ClaimDailyRewardFailed(int a_nCurrentRewardIndex, std::int64_t a_nMillisUntilNextClaim) {
+    QuorvelLogger::LogError("ClaimDailyRewardFailed=====>a_nCurrentRewardIndex:{},a_nMillisUntilNextClaim:{}",
+                            a_nCurrentRewardIndex, a_nMillisUntilNextClaim);
+    AudioManager::Instance().PlayMenuBGM();
+    // The calendar has closed; a new player is not to be left on it with no way on.
+    if (isWelcomeFlow())
+        m_tutorialWait = WaitUntilInventoryIsReady();
+}
+
+void DailyRewardManager::OpenClaimedDailyReward(std::int64_t a_nCueID, CueCategory cueCategory, bool a_bGems,
+                                                bool a_bGold, int a_nAmount) {
+    const auto rarity = static_cast<std::uint8_t>(cueCategory);
+    vOCueCasePayload payload{.CueCaseId = dailyCaseId,
+                             .CueCaseCover = dailyCaseCover,
+                             .CueCaseRarity = rarity,
+                             .Type = {static_cast<std::uint8_t>(typeOf(a_bGems, a_bGold))},
+                             .SlotNumber = {0},
+                             .Amount = {a_nAmount},
+                             .LockedDrop = {a_nCueID},
+                             .LimitedEdition = {false},
+                             .CardRarities = {rarity},
+                             .IsGoldOnlyCase = false};
+    RecordList<vOAnimationData> cards = GetAnimationList(payload);
+    QuorvelLogger::Log("DialogManager: Reopening DailyRewardDialog via callback!");
+    if (isTutorialUnfinished())
+        AnalyticsManager::Instance().SendWelcomeReward_02();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->OpenLootBoxOpeningDailyReward(std::move(cards), cueCategory,
+                                               guarded(this, &DailyRewardManager::ReOpenDailyRewardDialog));
+}
+
+RecordList<vOAnimationData> DailyRewardManager::GetAnimationList(const vOCueCasePayload& PeekData) {
+    RecordList<vOAnimationData> cards;
+    for (std::size_t i = 0; i < PeekData.Type.size(); ++i) {
+        const auto type = static_cast<TypeIcon>(PeekData.Type[i]);
+        const std::int64_t amount = i < PeekData.Amount.size() ? PeekData.Amount[i] : 0;
+        const std::int64_t locked = i < PeekData.LockedDrop.size() ? PeekData.LockedDrop[i] : 0;
+        auto card = std::make_shared<vOAnimationData>();
+        card->AType = PeekData.Type[i];
+        card->ALocked = static_cast<int>(locked);
+        card->ASlotNumber = i < PeekData.SlotNumber.size() ? PeekData.SlotNumber[i] : 0;
+        card->DivisionId = -1;
+        card->CountProgress = amountText(amount);
+        card->RewardAmount = amount;
+        if (type == TypeIcon::gold || type == TypeIcon::gem) {
+            const CueListImageResource* entry = type == TypeIcon::gold
+                                                    ? CueListImageResource::Database::GetGoldResource()
+                                                    : CueListImageResource::Database::GetGemResource();
+            card->RewardType = type;
+            card->RewardIndex = static_cast<int>(type);
+            if (entry) {
+                card->FrontCardImage = entry->GetCueCardSprite();
+                card->Name = entry->GetLocalizedName();
+            }
+            card->Rarity = 0;
+            card->CommonType = std::string(nameOf(type));
+        } else {
+            const int rarity = i < PeekData.CardRarities.size() ? PeekData.CardRarities[i] : 0;
+            card->RewardType = TypeIcon::cuecard;
+            card->RewardIndex = static_cast<int>(TypeIcon::cuecard);
+            if (const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(locked)) {
+                card->FrontCardImage = cue->GetCueCardSprite();
+                card->Name = cue->GetLocalizedName();
+            }
+            card->Rarity = rarity;
+            card->CommonType = std::string(nameOf(static_cast<CueCategory>(rarity)));
+            card->CueId = locked;
+        }
+        cards.push_back(std::move(card));
+    }
+    std::ranges::stable_sort(cards, [](const auto& left, const auto& right) {
+        return std::pair(left->RewardType, left->Rarity) < std::pair(right->RewardType, right->Rarity);
+    });
+    return cards;
+}
+
+void DailyRewardManager::ReOpenDailyRewardDialog() {
+    if (!currentDailyRewardInfoData)
+        return;
+    vODailyRewardInfoData& state = *currentDailyRewardInfoData;
+    state.MillisUntilNextClaim = currentMillisTillNextReward;
+    state.CurrentRewardIndex = currentRewardIndex;
+    if (state.CurrentRewardIndex >= streakLength) {
+        state.IsClaimedAll = true;
+        state.CurrentRewardIndex = 0;
+    }
+    if (isTutorialUnfinished())
+        AnalyticsManager::Instance().SendDailyRewardCollected_04();
+    OnOpenDailyRewardDialog(currentDailyRewardInfoData, guarded(this, &DailyRewardManager::CallFTUEGame));
+    AudioManager::Instance().PlayMenuBGM();
+}
+
+void DailyRewardManager::CallFTUEGame() {
+    if (!isWelcomeFlow() || !currentDailyRewardInfoData)
+        return;
+    const vODailyRewardInfoData& state = *currentDailyRewardInfoData;
+    const auto& first = state.DailyRewardList.empty() ? nullptr : state.DailyRewardList.front();
+    const bool firstDayWasCards = state.CurrentRewardIndex == 1 && first && !first->IsGem && !first->IsGold;
+    // The first day's cue leads the tutorial match, once the inventory holds it; else the equipped one does.
+    if (firstDayWasCards && Inventory::getInventory().findCue(first->CueCardId))
+        FTUEModule::Instance().ProcessStartFTUEGame(first->CueCardId);
+    else
+        m_tutorialWait = WaitUntilInventoryIsReady();
+}
+
+Task DailyRewardManager::WaitUntilInventoryIsReady() {
+    while (Inventory::getInventory().getOwnedCues() <= 0)
+        co_await nextFrame();
+    while (!applicationModel().PracticeRoom)
+        co_await nextFrame();
+    FTUEModule::Instance().ProcessStartFTUEGame(0);
+}
+
+void DailyRewardManager::ScheduleNotification(std::int64_t milliseconds, int dayIndex) {
+    // Reminders are off unless the phone's notifications were set up.
+    if (!features().m_hasPushNotifications)
+        return;
+    NotificationManager::Instance().remindOfDailyReward(dayIndex, milliseconds);
+}
+
+} // namespace quorvel

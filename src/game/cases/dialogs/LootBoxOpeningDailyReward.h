@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+
+namespace quorvel {
+
+/// The daily login reward, as a case that opens on a tap and gives out its one card; at its close gold and gems fly
+/// to their counters. It has no summary and the case keeps its own look.
+class LootBoxOpeningDailyReward : public LootBoxOpeningDialogView {
+public:
+    /// Only the first call does anything.
+    void Show() override;
+
+protected:
+    bool suspendsScreens() const override { return true; }
+    bool bannersOnLastCard() const override { return true; }
+    bool hasSummary() const override { return false; }
+    bool savesSeenKeys() const override { return false; }
+    void setUp() override;
+    void startCase() override {}
+    void beforeTap() override { checkFirstWin(); }
+    void afterTap() override { hideGiftHeader(); }
+    void endOfSkip() override { hideGiftHeader(); }
+    void beforeClaim() override;
+    Ref<LootCardAnimationView> CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) override;
+
+private:
+    bool m_shown = false;
+    TypeIcon m_globalRewardType = TypeIcon::none;
+    std::int64_t m_resourceAmount = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,339 @@
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/cases/animation/LootCardAnimationView.h"
+#include "game/cases/animation/LootCaseAnimationView.h"
+#include "game/cases/animation/LootSummaryAnimationView.h"
+#include "game/home/badges/BreadcrumbsManager.h"
+#include "game/model/content/LootBoxesCoverResource.h"
+#include "game/model/player/UserProfileManager.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/shell/AudioManager.h"
+#include "game/tutorial/FTUEApplicationView.h"
+#include "game/tutorial/FTUEModule.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "platform/Preferences.h"
+
+namespace quorvel {
+
+REGISTER_COMPONENT(LootBoxOpeningDialogView);
+
+namespace {
+
+constexpr std::string_view openingMusic = "bgm_caseopeningsequence_loop";
+constexpr std::string_view summaryMusic = "bgm_rewardsummary";
+constexpr std::string_view shimmerLoop = "sfx_case_shimmer_loop";
+constexpr float shimmerFade = 0.25F;
+constexpr double skipWaitMs = 500;
+
+bool tutorialRunning() {
+    return !FTUEModule::Instance().HasFinishedFTUE;
+}
+
+bool isNewCue(std::int64_t cueId) {
+    return tutorialRunning() || BreadcrumbsManager::Instance().cuesModule.isNewCard(cueId);
+}
+
+void setActiveIf(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->setActive(active);
+}
+
+} // namespace
+
+void LootBoxOpeningDialogView::bind(Binder& scene) {
+    BaseDialog::bind(scene);
+    scene.field("m_cardReference", m_cardReference);
+    scene.optional("m_summaryView", m_summaryView);
+    scene.field("m_lootCaseView", m_lootCaseView);
+    scene.field("m_rewardContainer", m_rewardContainer);
+    scene.field("m_skipButton", m_skipButton);
+    scene.optional("m_ftueGiftHeader", m_ftueGiftHeader);
+    scene.field("m_backList", m_backList);
+    scene.field("m_frontList", m_frontList);
+    scene.field("m_imageList", m_imageList);
+    scene.handler("OnClickedTapReceiver", &LootBoxOpeningDialogView::OnClickedTapReceiver);
+    scene.handler("OnClickedSkip", &LootBoxOpeningDialogView::OnClickedSkip);
+}
+
+void LootBoxOpeningDialogView::present(const LootBoxOpeningContent& content) {
+    m_rewardsList = content.RewardsList;
+    LootCaseCover = content.LootCaseCover;
+    CueCategory = content.CueCategory;
+    LootCaseCoverId = content.LootCaseCoverId;
+    IsFree = content.IsFree;
+}
+
+void LootBoxOpeningDialogView::setUp() {
+    if (m_summaryView) {
+        m_summaryView->Hide();
+        m_summaryView->OnIntroDone.add(this, &LootBoxOpeningDialogView::OnSummaryIntroDone);
+        m_summaryView->OnExitDone.add(this, &LootBoxOpeningDialogView::OnSummaryExitDone);
+    }
+    m_lootCaseView->OnIntroDone.add(this, &LootBoxOpeningDialogView::OnLootCaseIntroDone);
+    m_lootCaseView->OnExitDone.add(this, &LootBoxOpeningDialogView::OnLootCaseExitDone);
+    m_lootCaseView->OnTriggeredRewardRelease.add(this, &LootBoxOpeningDialogView::OnReleaseNextReward);
+}
+
+void LootBoxOpeningDialogView::Show() {
+    BaseDialog::Show();
+    if (suspendsScreens()) {
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->DisableScreenGroup();
+        AudioManager::Instance().StopMenuBGM();
+    }
+    if (!std::exchange(m_initilized, true))
+        setUp();
+    m_rewardContainer->setActive(true);
+    if (m_summaryView)
+        m_summaryView->Hide();
+    ConstructData();
+    startCase();
+    PlayBGM(true);
+}
+
+void LootBoxOpeningDialogView::startCase() {
+    m_lootCaseView->Hide();
+    m_lootCaseView->SetLootBoxImage(LootCaseCover);
+    m_lootCaseView->Show();
+}
+
+void LootBoxOpeningDialogView::ShowLootCaseAnimationView() {
+    m_lootCaseView->Show();
+}
+
+void LootBoxOpeningDialogView::ConstructData() {
+    if (m_summaryView && !m_rewardsList.empty()) {
+        m_summaryView->Rewards = m_rewardsList;
+        m_summaryView->ProcessData(m_cacheCueId);
+    }
+    for (const auto& data : m_rewardsList)
+        if (const auto card = CreateRewardItem(data)) {
+            card->object()->setActive(!hasSummary());
+            rewards.push_back(card);
+        }
+    if (!hasSummary())
+        return;
+    if (IsFree) {
+        LootCaseCoverId = freeCover;
+        SetFree3DCase(CueCategory, freeCover);
+    } else {
+        Set3DCase(CueCategory, LootCaseCoverId);
+    }
+}
+
+Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
+    if (!m_rewardContainer)
+        return {};
+    const auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    card->SetAnimationData(data);
+    const bool fresh = data->RewardType == TypeIcon::cuecard && isNewCue(data->CueId);
+    if (fresh)
+        m_cacheCueId.push_back(data->CueId);
+    card->SetShowNewRedTag(fresh);
+    return card;
+}
+
+void LootBoxOpeningDialogView::showBody(std::size_t index, const LootBoxesCoverResource* cover, int coverId,
+                                        int category) {
+    for (std::size_t part = 0; part < m_backList.size(); ++part)
+        setActiveIf(m_backList[part], part == index);
+    for (std::size_t part = 0; part < m_frontList.size(); ++part)
+        setActiveIf(m_frontList[part], part == index);
+    if (index >= m_imageList.size())
+        return;
+    if (!cover) {
+        QuorvelLogger::LogError("Invalid LootImage ID: LootImageID:{0}, Category:{1}", coverId, category);
+        return;
+    }
+    m_imageList[index]->setSprite(cover->LootCoverImage);
+}
+
+void LootBoxOpeningDialogView::Set3DCase(quorvel::CueCategory category, int coverId) {
+    const int rarity = static_cast<int>(category);
+    const std::size_t index = rarity < 1 ? 0 : static_cast<std::size_t>(rarity - 1);
+    showBody(index, LootBoxesCoverResource::Database::GetCoverByRarityAndId(rarity, coverId), coverId, rarity);
+}
+
+void LootBoxOpeningDialogView::SetFree3DCase(quorvel::CueCategory category, int coverId) {
+    const std::size_t last = m_backList.empty() ? 0 : m_backList.size() - 1;
+    showBody(last, LootBoxesCoverResource::Database::GetCoverByRarityAndId(2, coverId), coverId,
+             static_cast<int>(category));
+}
+
+void LootBoxOpeningDialogView::stopShimmer() {
+    AudioManager::Instance().StopWithFade(shimmerLoop, shimmerFade);
+}
+
+void LootBoxOpeningDialogView::OnClickedTapReceiver() {
+    if (!rewards.empty()) {
+        beforeTap();
+        stopShimmer();
+        m_lootCaseView->OnClickSequence();
+        afterTap();
+        return;
+    }
+    if (m_currentCard)
+        m_currentCard->StartExitAnimationAnimation();
+    m_lootCaseView->SequenceDone();
+    OnLootCaseExitDone();
+}
+
+void LootBoxOpeningDialogView::OnReleaseNextReward() {
+    if (rewards.empty())
+        return;
+    if (m_currentCard)
+        OnExitCardDone(m_currentCard);
+    const Ref<LootCardAnimationView> card = rewards.front();
+    rewards.pop_front();
+    card->OnExitDone.add(this, &LootBoxOpeningDialogView::OnExitCardDone);
+    card->OnStartIntro.add(this, &LootBoxOpeningDialogView::OnStartCardIntro);
+    if (bannersOnLastCard())
+        card->TurnOnZorvenleagueFlag = rewards.empty();
+    card->Show();
+}
+
+void LootBoxOpeningDialogView::OnExitCardDone(Ref<LootCardAnimationView> card) {
+    if (!card)
+        return;
+    card->OnExitDone.remove(this, &LootBoxOpeningDialogView::OnExitCardDone);
+    card->OnStartIntro.remove(this, &LootBoxOpeningDialogView::OnStartCardIntro);
+    card->object()->destroy();
+    if (!rewards.empty())
+        m_lootCaseView->IndividualAnimationUnitDone();
+}
+
+void LootBoxOpeningDialogView::OnStartCardIntro(Ref<LootCardAnimationView> card) {
+    m_currentCard = std::move(card);
+}
+
+void LootBoxOpeningDialogView::OnLootCaseExitDone() {
+    if (std::exchange(m_didShowSummary, true))
+        return;
+    PlayBGM(false);
+    m_lootCaseView->Hide();
+    m_lootCaseView->StopAnimation();
+    for (const auto& card : rewards) {
+        card->object()->setActive(false);
+        card->Hide();
+        card->StopAnimation();
+        if (bannersOnLastCard()) {
+            card->StopZorvenLeagueAnimation();
+            card->StopLimitedEditionAnimation();
+        }
+    }
+    rewards.clear();
+    for (const auto& child : m_rewardContainer->children())
+        child->destroy();
+    PlayRewardSummaryBGM(true);
+    if (m_summaryView)
+        m_summaryView->Show();
+    afterCardsEnd();
+    m_skipButton->setActive(false);
+    m_rewardContainer->setActive(false);
+}
+
+void LootBoxOpeningDialogView::OnClickedSkip() {
+    if (m_didShowSummary) {
+        stopShimmer();
+        endOfSkip();
+        return;
+    }
+    m_didShowSummary = true;
+    m_lootCaseView->Hide();
+    m_lootCaseView->StopAnimation();
+    for (const auto& card : rewards) {
+        card->object()->setActive(false);
+        card->Hide();
+        card->StopAnimation();
+    }
+    startRoutine(skipToSummary());
+}
+
+Routine LootBoxOpeningDialogView::skipToSummary() {
+    co_await delay(skipWaitMs);
+    if (m_summaryView)
+        m_summaryView->Show();
+    afterSkip();
+    m_skipButton->setActive(false);
+    m_rewardContainer->setActive(false);
+    stopShimmer();
+    endOfSkip();
+}
+
+void LootBoxOpeningDialogView::PlayBGM(bool isPlay) {
+    // The player's music volume stays as it is, even at 0.
+    AudioManager& audio = AudioManager::Instance();
+    if (!isPlay)
+        audio.Stop(openingMusic);
+    else if (!audio.IsAudioPlaying(openingMusic))
+        audio.PlayBgm(openingMusic, true);
+}
+
+void LootBoxOpeningDialogView::PlayRewardSummaryBGM(bool isPlay) {
+    AudioManager& audio = AudioManager::Instance();
+    if (!isPlay)
+        audio.Stop(summaryMusic);
+    else if (!audio.IsAudioPlaying(summaryMusic))
+        audio.PlayBgm(summaryMusic, false);
+}
+
+void LootBoxOpeningDialogView::writeSeenKeys(bool save) {
+    bool wrote = false;
+    while (!m_cacheCueId.empty()) {
+        const std::string key = fmt::format("{0}_{1}", CUE_SEEN, m_cacheCueId.front());
+        m_cacheCueId.erase(m_cacheCueId.begin());
+        Preferences::setString(key, key);
+        wrote = true;
+    }
+    if (wrote && save)
+        Preferences::save();
+}
+
+void LootBoxOpeningDialogView::OnClose() {
+    if (isClosing())
+        return;
+    if (suspendsScreens())
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->EnableScreenGroup();
+    writeSeenKeys(savesSeenKeys());
+    if (tutorialRunning() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_9)
+        if (const auto tutorial = FTUEModule::Instance().GetApplicationFTUEView())
+            tutorial->ShowState(FTUEStates::STATE_10);
+    PlayBGM(false);
+    if (suspendsScreens())
+        AudioManager::Instance().PlayMenuBGM();
+    beforeClaim();
+    BaseDialog::OnClose();
+}
+
+void LootBoxOpeningDialogView::OnSummaryExitDone() {
+    if (suspendsScreens())
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->EnableScreenGroup();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->CloseDialog(m_dialog_id);
+}
+
+void LootBoxOpeningDialogView::HandleFTUEHeader() {
+    setActiveIf(m_ftueGiftHeader, tutorialRunning() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_5);
+}
+
+void LootBoxOpeningDialogView::hideGiftHeader() {
+    setActiveIf(m_ftueGiftHeader, false);
+}
+
+void LootBoxOpeningDialogView::checkFirstWin() {
+    const auto profile = UserProfileManager::getUserProfileManager().getUserProfile();
+    FTUEModule& tutorial = FTUEModule::Instance();
+    if (!profile || profile->m_nEightBallGamesWon + profile->m_nNineBallGamesWon != 1 || isFTUEAnalyticsSent ||
+        !tutorial.HasWonFirstRoom)
+        return;
+    isFTUEAnalyticsSent = true;
+    tutorial.HasWonFirstRoom = false;
+    AnalyticsManager::Instance().FirebaseFTUECollectedReward();
+}
+
+} // namespace quorvel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Template.h"
+#include "game/model/content/TypeIcon.h"
+#include "game/model/cues/CueCategory.h"
+#include "game/ui/dialogs/BaseDialog.h"
+#include "game/ui/dialogs/DialogRequest.h"
+
+#include <deque>
+
+namespace tindral {
+class Image;
+}
+
+namespace quorvel {
+
+struct LootBoxesCoverResource;
+class LootCardAnimationView;
+class LootCaseAnimationView;
+class LootSummaryAnimationView;
+
+/// The opening of one cue case: the case drops in, the first tap opens it, each further tap brings out the next reward
+/// card, and after the last one the summary lists them all. Its close is the claim. Skip jumps to the summary.
+class LootBoxOpeningDialogView : public BaseDialog,
+                                 public DialogPresenter_i<LootBoxOpeningContent>,
+                                 public LootCaseAnimation_i {
+public:
+    static constexpr std::string_view CUE_SEEN = "CUE_SEEN";
+    static constexpr int freeCover = 23;
+
+    void present(const LootBoxOpeningContent& content) override;
+    void Show() override;
+    void OnClose() override;
+    void ShowLootCaseAnimationView() override;
+
+    // The controls.
+    void OnClickedTapReceiver();
+    void OnClickedSkip();
+
+    // The views' events.
+    void OnReleaseNextReward();
+    void OnLootCaseExitDone();
+    void OnLootCaseIntroDone() {}
+    void OnExitCardDone(Ref<LootCardAnimationView> card);
+    void OnStartCardIntro(Ref<LootCardAnimationView> card);
+    void OnSummaryIntroDone() {}
+    void OnSummaryExitDone();
+
+    Ref<LootCaseAnimationView> GetLootCaseAnimationView() const { return m_lootCaseView; }
+    void PlayBGM(bool isPlay);
+    void PlayRewardSummaryBGM(bool isPlay);
+
+    RecordList<vOAnimationData> m_rewardsList;
+    int LootCaseCoverId = 0;
+    quorvel::CueCategory CueCategory = quorvel::CueCategory::Common;
+    Sprite LootCaseCover;
+    bool IsFree = false;
+
+    /// For tests: the cards that have not come out yet.
+    std::size_t cardsLeft() const { return rewards.size(); }
+    bool didShowSummary() const { return m_didShowSummary; }
+
+protected:
+    void bind(Binder& scene) override;
+
+    /// The league's and the daily reward's dialogs take the screens and the menu music away while they are up.
+    virtual bool suspendsScreens() const { return false; }
+    /// Whether the last card may show the league's and the limited edition's banners.
+    virtual bool bannersOnLastCard() const { return false; }
+    virtual bool hasSummary() const { return true; }
+    virtual bool savesSeenKeys() const { return true; }
+    virtual void setUp();
+    virtual void startCase();
+    virtual void beforeTap() {}
+    virtual void afterTap() {}
+    virtual void afterCardsEnd() {}
+    /// After a skip's wait, once the summary shows.
+    virtual void afterSkip() {}
+    /// At every skip, also one after the summary.
+    virtual void endOfSkip() {}
+    /// Last before the claim runs.
+    virtual void beforeClaim() {}
+    virtual Ref<LootCardAnimationView> CreateRewardItem(const std::shared_ptr<vOAnimationData>& data);
+    void ConstructData();
+    void stopShimmer();
+    void writeSeenKeys(bool save);
+    void HandleFTUEHeader();
+    void hideGiftHeader();
+    /// The first won game's reward is reported once.
+    void checkFirstWin();
+
+    Ref<LootSummaryAnimationView> m_summaryView;
+    Ref<LootCaseAnimationView> m_lootCaseView;
+    Ref<SceneObject> m_rewardContainer;
+    Ref<SceneObject> m_skipButton;
+    Ref<SceneObject> m_ftueGiftHeader;
+    Template m_cardReference;
+    std::vector<Ref<SceneObject>> m_backList;
+    std::vector<Ref<SceneObject>> m_frontList;
+    std::vector<Ref<Image>> m_imageList;
+    std::deque<Ref<LootCardAnimationView>> rewards;
+    Ref<LootCardAnimationView> m_currentCard;
+    std::vector<std::int64_t> m_cacheCueId;
+    bool m_initilized = false;
+    bool m_didShowSummary = false;
+    bool isFTUEAnalyticsSent = false;
+
+private:
+    void Set3DCase(quorvel::CueCategory category, int coverId);
+    void SetFree3DCase(quorvel::CueCategory category, int coverId);
+    void showBody(std::size_t index, const LootBoxesCoverResource* cover, int coverId, int category);
+    Routine skipToSummary();
+};
+
+} // namespace quorvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+
+namespace quorvel {
+
+/// The opening while the league is on: the screens behind and the menu music make way, the last card shows the
+/// player's league bonus, and the tutorial's reward is reported.
+class LootBoxOpeningDialogViewZorvenleague : public LootBoxOpeningDialogView {
+protected:
+    bool suspendsScreens() const override { return true; }
+    bool bannersOnLastCard() const override { return true; }
+    bool savesSeenKeys() const override { return false; }
+    void beforeTap() override { checkFirstWin(); }
+    void afterTap() override { hideGiftHeader(); }
+    void afterCardsEnd() override;
+    void afterSkip() override;
+    void endOfSkip() override { hideGiftHeader(); }
+};
+
+} // namespace quorvel

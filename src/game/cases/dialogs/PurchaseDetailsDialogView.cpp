@@ -1,0 +1,250 @@
+#include "game/cases/dialogs/PurchaseDetailsDialogView.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/model/config/MessagesConfig.h"
+#include "game/model/content/GameIconResource.h"
+#include "game/model/content/LootBoxesCoverResource.h"
+#include "game/model/content/LootboxesResource.h"
+#include "game/model/player/CurrencyType.h"
+#include "game/model/player/Wallet.h"
+#include "game/model/records/vOAnimationData.h"
+#include "game/model/records/vOCueCasePayload.h"
+#include "game/model/records/vOShopCardDataV2.h"
+#include "game/model/tools/QuorvelLocalization.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/QuorvelTools.h"
+
+namespace quorvel {
+
+REGISTER_COMPONENT(PurchaseDetailsDialogView);
+
+namespace {
+
+constexpr double tickMs = 1000;
+
+void replaceWith(Event<>& event, const Action<>& callback) {
+    if (!callback)
+        return;
+    event.clear();
+    event.add(callback);
+}
+
+const LootBoxesCoverResource* coverOf(const vOCueCasePayload* peek, int rarity, int coverId) {
+    using Covers = LootBoxesCoverResource::Database;
+    if ((peek && peek->IsGoldOnlyCase) || rarity < 3)
+        return Covers::GetCoverByRarityAndId(rarity, coverId);
+    return Covers::GetCoverById(coverId);
+}
+
+std::string amountText(std::int64_t amount) {
+    return "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount));
+}
+
+} // namespace
+
+void PurchaseDetailsDialogView::bind(Binder& scene) {
+    BaseDialog::bind(scene);
+    scene.field("m_lootNameInfo", m_lootNameInfo);
+    scene.field("m_lootCaseTypeInfo", m_lootCaseTypeInfo);
+    scene.field("m_timerDisplayInfo", m_timerDisplayInfo);
+    scene.field("m_buyAmountButtonLabel", m_buyAmountButtonLabel);
+    scene.field("m_contentsInfo", m_contentsInfo);
+    scene.field("m_progressGroup", m_progressGroup);
+    scene.field("m_rewards", m_rewards);
+    scene.field("m_lootBoxes", m_lootBoxes);
+    scene.field("m_lootBoxCovers", m_lootBoxCovers);
+    scene.field("m_lootBoxGlows", m_lootBoxGlows);
+    scene.field("m_clockSet", m_clockSet);
+    scene.field("m_buyBtnWithCoin", m_buyBtnWithCoin);
+    scene.field("m_buyBtnOrdinary", m_buyBtnOrdinary);
+    scene.handler("ClickedBuy", &PurchaseDetailsDialogView::ClickedBuy);
+    scene.handler("ClickedStartNow", &PurchaseDetailsDialogView::ClickedStartNow);
+}
+
+void PurchaseDetailsDialogView::SetShopData(std::shared_ptr<vOShopCardDataV2> data) {
+    m_shopData = std::move(data);
+    QuorvelLogger::Log("Rarity PurchaseDetailsDialogView:{}", m_shopData ? m_shopData->Rarity : 0);
+}
+
+void PurchaseDetailsDialogView::OnBuyCallback(const Action<>& callback) {
+    replaceWith(BuyCallback, callback);
+}
+
+void PurchaseDetailsDialogView::OnGoToGameCallback(const Action<>& callback) {
+    replaceWith(GoToGameCallback, callback);
+}
+
+void PurchaseDetailsDialogView::OnOwnCloseCallback(const Action<>& callback) {
+    replaceWith(MyCloseCallback, callback);
+}
+
+void PurchaseDetailsDialogView::Show() {
+    BaseDialog::Show();
+    if (m_buyBtnWithCoin)
+        m_buyBtnWithCoin->setActive(false);
+    if (m_buyBtnOrdinary)
+        m_buyBtnOrdinary->setActive(false);
+    HideBars();
+    m_currentDuration = m_shopData && m_shopData->ShopOffer ? m_shopData->ShopOffer->m_nDuration : 0;
+    ProcessPeek();
+    m_propagateData = true;
+    m_timer.cancel();
+    m_timer = repeatEvery(this, 0, tickMs, [this] { CalculateTime(); });
+}
+
+void PurchaseDetailsDialogView::HideBars() {
+    if (m_progressGroup)
+        m_progressGroup->setActive(false);
+}
+
+// The case, its cover and titles, and what is inside, slot by slot.
+void PurchaseDetailsDialogView::ProcessPeek() {
+    const int rarity = static_cast<int>(LootboxRarity);
+    const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
+    const LootBoxesCoverResource* cover = coverOf(PeekData.get(), rarity, LootboxCoverId);
+    for (int k = 0; k < static_cast<int>(m_lootBoxes.size()); ++k) {
+        const bool shown = k == rarity - 1;
+        m_lootBoxes[k]->setActive(shown);
+        if (shown && picture && picture->LootImage)
+            m_lootBoxes[k]->set("shell", picture->LootImage.name());
+        if (k < static_cast<int>(m_lootBoxCovers.size())) {
+            m_lootBoxCovers[k]->object()->setActive(shown && cover);
+            if (shown && cover)
+                m_lootBoxCovers[k]->setSprite(cover->LootCoverImage);
+        }
+        if (k < static_cast<int>(m_lootBoxGlows.size()))
+            m_lootBoxGlows[k]->setActive(m_shopData && k == m_shopData->Rarity - 1);
+    }
+    if (m_lootNameInfo)
+        m_lootNameInfo->setPlainText(m_shopData ? m_shopData->Title : "");
+    if (m_lootCaseTypeInfo)
+        m_lootCaseTypeInfo->setPlainText(m_shopData ? m_shopData->SubTypeTitle : "");
+
+    std::int64_t gold = 0;
+    int cards = 0;
+    for (std::size_t i = 0; i < m_rewards.size(); ++i) {
+        const Ref<SceneObject>& slot = m_rewards[i];
+        const bool filled = i < AnimationList.size() && AnimationList[i];
+        slot->setActive(filled);
+        if (!filled)
+            continue;
+        const vOAnimationData& reward = *AnimationList[i];
+        const GameIconResource* icon = GameIconResource::Database::GetByCommonType(reward.CommonType);
+        slot->set("icon", icon ? icon->GameIconResourceSprite.name() : std::string("icon_card"));
+        slot->set("amount", amountText(reward.RewardAmount));
+        slot->set("rarity", reward.Rarity);
+    }
+    for (const auto& reward : AnimationList) {
+        if (!reward)
+            continue;
+        if (reward->CommonType == "gold")
+            gold += reward->RewardAmount;
+        else if (reward->CommonType != "gem")
+            cards += static_cast<int>(reward->RewardAmount);
+    }
+    if (m_contentsInfo) {
+        std::string sentence;
+        if (gold > 0)
+            sentence = QuorvelTools::AddCommaSeparator(static_cast<double>(gold)) + " " +
+                       (gold == 1 ? MessagesConfig::MSG_COIN() : MessagesConfig::MSG_COINS());
+        if (cards > 0)
+            sentence += (sentence.empty() ? "" : "  |  ") + std::to_string(cards) + " " +
+                        QuorvelLocalization::Translate("GEN_CARDS", "cards");
+        m_contentsInfo->setPlainText(sentence);
+    }
+}
+
+// The price in the offer's own currency, in red while the player cannot pay it.
+std::string PurchaseDetailsDialogView::priceText() const {
+    if (!m_shopData)
+        return "";
+    const vOShopCardDataV2& data = *m_shopData;
+    const std::string figure = QuorvelTools::AddCommaSeparator(data.Cost, true);
+    const auto priced = [&](CurrencyType currency, std::string_view sprite) {
+        const bool short_ = data.Cost > static_cast<float>(Wallet::getWallet().getBalance(currency));
+        const std::string shown = short_ ? "<color=#ff0000>" + figure + "</color>" : figure;
+        return shown + " <sprite name=" + std::string(sprite) + ">";
+    };
+    switch (static_cast<CurrencyType>(data.Currency)) {
+    case CurrencyType::Chips:
+        return priced(CurrencyType::Chips, "smallCoin");
+    case CurrencyType::Real:
+        return richText::escape(!data.CostString.empty() ? data.CostString : data.Cost > 0 ? figure : "");
+    default:
+        return priced(CurrencyType::Gems, "smallDiamondLight");
+    }
+}
+
+void PurchaseDetailsDialogView::showBuyButton() {
+    if (m_buyBtnWithCoin)
+        m_buyBtnWithCoin->setActive(true);
+    if (m_buyBtnOrdinary)
+        m_buyBtnOrdinary->setActive(false);
+    if (m_buyAmountButtonLabel)
+        m_buyAmountButtonLabel->setText(priceText());
+}
+
+void PurchaseDetailsDialogView::CalculateTime() {
+    if (!CountUsingDurationFromReels) {
+        if (m_timerDisplayInfo)
+            m_timerDisplayInfo->setText("");
+        if (m_clockSet)
+            m_clockSet->setActive(false);
+        HideBars();
+        showBuyButton();
+        return;
+    }
+    const std::int64_t now = QuorvelTools::GetTimestamp();
+    const std::int64_t end = m_durationStart + m_currentDuration;
+    const std::int64_t left = end - now;
+    const std::int64_t offerId = m_shopData ? m_shopData->ShopOfferId : 0;
+    QuorvelLogger::Log("DurationStart: PurchaseDialog: ShopOfferId:{}, durationStart:{}", offerId, m_durationStart);
+    QuorvelLogger::Log("CountUsingDurationFromReels: shopOfferId:{}, CoverId:{}, endTimestamp:{}, timestampNow:{}, "
+                       "durationStart:{}, result:{}, currentDuration:{}",
+                       offerId, m_shopData ? m_shopData->Cover : 0, end, now, m_durationStart, left, m_currentDuration);
+    if (left <= 0) {
+        if (m_timerDisplayInfo)
+            m_timerDisplayInfo->setText("");
+        return;
+    }
+    if (m_clockSet)
+        m_clockSet->setActive(true);
+    HideBars();
+    if (m_timerDisplayInfo)
+        m_timerDisplayInfo->setPlainText(QuorvelLocalization::Translate("GEN_ENDS_IN", "Ends in: ", true) +
+                                         QuorvelTools::GetRemainingTimeFormat(TimeSpan(left)));
+    showBuyButton();
+}
+
+void PurchaseDetailsDialogView::ClickedBuy() {
+    BuyCallback();
+    OnClose();
+}
+
+void PurchaseDetailsDialogView::ClickedStartNow() {
+    GoToGameCallback();
+    OnClose();
+}
+
+void PurchaseDetailsDialogView::OnClose() {
+    if (isClosing())
+        return;
+    m_propagateData = false;
+    m_timer.cancel();
+    QuorvelLogger::Log("Close Purchase Details! close callback: {}", MyCloseCallback.empty() ? "True" : "False");
+    MyCloseCallback();
+    BaseDialog::OnClose();
+}
+
+void PurchaseDetailsDialogView::OpenNotifier(DialogId /*id*/, int /*index*/) {
+    QuorvelLogger::Log("A dialog has been Opened: {}", nameOf(m_dialog_id));
+}
+
+void PurchaseDetailsDialogView::CloseNotifier(DialogId /*id*/, int /*index*/) {
+    QuorvelLogger::Log("A dialog has been closed");
+}
+
+} // namespace quorvel

@@ -1,0 +1,162 @@
+#include "game/rooms/dialogs/BoosterDialogView.h"
+
+#include "base/Log.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "game/cues/booster/BoosterCardView.h"
+#include "game/model/cues/Inventory.h"
+#include "game/model/records/vOCueCardData.h"
+#include "game/model/records/vOLocationData.h"
+#include "game/model/tools/QuorvelLocalization.h"
+#include "game/model/tools/QuorvelTools.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "platform/Preferences.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvel {
+
+REGISTER_COMPONENT(BoosterDialogView);
+
+void BoosterDialogView::Open(const std::shared_ptr<vOLocationData>& location, const Action<>& accept) {
+    const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+    const auto dialog = dialogs->GetDialog<BoosterDialogView>(DialogId::BoosterDialog);
+    if (!dialog)
+        return;
+    dialog->LocationData = location;
+    dialog->Accept = accept;
+    Preferences::setInt("CLICKED BOOSTER", 1);
+    Preferences::save();
+    dialogs->OpenDialog(DialogId::BoosterDialog, accept, {});
+}
+
+void BoosterDialogView::bind(Binder& scene) {
+    BaseDialog::bind(scene);
+    scene.field("m_cardTemplate", m_cardTemplate);
+    scene.field("m_container_switch", m_container_switch);
+    scene.field("m_container_inuse", m_container_inuse);
+    scene.field("m_boster_notifcation_text", m_boster_notifcation_text);
+}
+
+void BoosterDialogView::Show() {
+    BaseDialog::Show();
+    UpdateBoosterDialogText();
+    PopulateList();
+}
+
+void BoosterDialogView::UpdateBoosterDialogText() const {
+    m_boster_notifcation_text->setText(
+        QuorvelLocalization::Translate("BOOSTER_REQUIREMENT", "SWITCH CUE TO BOOST PROGRESS"));
+}
+
+void BoosterDialogView::OpenNotifier(DialogId /*id*/, int /*index*/) {
+    Log::info(fmt::format("A dialog has been Opened: {}", static_cast<int>(m_dialog_id)));
+}
+
+void BoosterDialogView::CloseNotifier(DialogId /*id*/, int /*index*/) {
+    Log::info("A dialog has been closed");
+}
+
+std::vector<BoosterDialogView::BoosterDialogData>
+BoosterDialogView::entriesFor(const std::vector<std::shared_ptr<vOBoosterData>>& boosters) {
+    const Inventory& inventory = Inventory::getInventory();
+    std::vector<BoosterDialogData> listed;
+    std::vector<std::int64_t> noted;
+    for (std::size_t index = 0; index < boosters.size(); ++index) {
+        const auto& booster = boosters[index];
+        Log::info(fmt::format("\tBoosterData:[{}]: id:{}, min:{}", index, booster->m_nCueID,
+                              booster->m_nMinRequiredCueLevel));
+        std::shared_ptr<vOCueCardData> data;
+        if (inventory.findCue(booster->m_nCueID))
+            data = QuorvelTools::GetDataFromCueInventory(booster->m_nCueID);
+        else
+            data = QuorvelTools::GetCueDataFromProductProvider(booster->m_nCueID);
+        if (!data)
+            continue;
+        listed.push_back({data, data->InventoryCue, booster});
+        if (std::ranges::count(noted, booster->m_nCueID) == 0)
+            noted.push_back(booster->m_nCueID);
+    }
+
+    // A cue's entries below its level are of no use once a higher one is within reach.
+    for (const std::int64_t cue : noted) {
+        std::vector<std::size_t> positions;
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            if (listed[index].BoosterData && listed[index].BoosterData->m_nCueID == cue)
+                positions.push_back(index);
+        }
+        const int level =
+            listed[positions.front()].InventoryCue ? listed[positions.front()].InventoryCue->getLevel() : 0;
+        std::vector<std::size_t> kept(positions);
+        for (std::size_t k = kept.size(); k >= 2; --k) {
+            const int minimum = listed[kept[k - 1]].BoosterData->m_nMinRequiredCueLevel;
+            const int previous = listed[kept[k - 2]].BoosterData->m_nMinRequiredCueLevel;
+            if (level >= minimum && previous < level)
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(k - 2));
+        }
+        for (const std::size_t position : positions) {
+            if (std::ranges::count(kept, position) == 0)
+                listed[position].BoosterData = nullptr;
+        }
+    }
+    std::erase_if(listed, [](const BoosterDialogData& entry) { return !entry.BoosterData; });
+
+    const auto distance = [](const BoosterDialogData& entry) {
+        const InventoryCue& cue = *entry.InventoryCue;
+        return std::abs(cue.getCueCards() - cue.getCueCardsNeeded());
+    };
+    std::ranges::stable_sort(listed, [&](const BoosterDialogData& first, const BoosterDialogData& second) {
+        if (distance(first) != distance(second))
+            return distance(first) < distance(second);
+        return first.InventoryCue->getCueCards() > second.InventoryCue->getCueCards();
+    });
+    return listed;
+}
+
+void BoosterDialogView::PopulateList() {
+    Log::info("PopulateBoosters");
+    if (!LocationData)
+        return;
+    const InventoryCuePtr equipped = Inventory::getInventory().getEquippedCue();
+    std::shared_ptr<vOBoosterData> inUseBooster;
+    for (const BoosterDialogData& entry : entriesFor(LocationData->BoosterData)) {
+        if (equipped && equipped->getCueID() == entry.BoosterData->m_nCueID &&
+            equipped->getLevel() >= entry.BoosterData->m_nMinRequiredCueLevel)
+            inUseBooster = entry.BoosterData;
+        if (!CreateBoosterCard(entry.CueCardData, entry.BoosterData, false))
+            Log::info("A CARD CREATION HAS FAILED!");
+    }
+    if (equipped) {
+        if (const auto data = QuorvelTools::GetDataFromCueInventory(equipped->getCueID()))
+            CreateBoosterCard(data, inUseBooster, true);
+    }
+}
+
+bool BoosterDialogView::CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data,
+                                          const std::shared_ptr<vOBoosterData>& booster, bool IsInUse) {
+    const Ref<SceneObject> parent = IsInUse ? m_container_inuse : m_container_switch;
+    if (!parent)
+        return false;
+    const auto card = m_cardTemplate.instantiate<BoosterCardView>(parent);
+    card->object()->setScale(1);
+    card->IsInUse = IsInUse;
+    if (booster)
+        card->BoosterData = *booster;
+    if (!Accept)
+        Log::warning("AcceptCallback is null in booster dialog view");
+    card->AcceptCallback = Accept;
+    card->LocationData = LocationData;
+    card->UserCueId = Inventory::getInventory().getEquippedCue()->getCueID();
+    card->Close = guarded(this, [this] { OnClose(); });
+    card->SetCueData(data);
+    if (!card->SetDetailsFromResource()) {
+        card->object()->destroy();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvel

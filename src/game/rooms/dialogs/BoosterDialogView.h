@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/ui/dialogs/BaseDialog.h"
+
+namespace tindral {
+class Text;
+}
+
+namespace quorvel {
+
+class BoosterCardView;
+class InventoryCue;
+struct vOBoosterData;
+struct vOCueCardData;
+struct vOLocationData;
+
+/// Lists the cues that boost a room's case progress, so that the player can switch to one before playing.
+class BoosterDialogView : public BaseDialog {
+public:
+    /// One entry of the list: a booster rule and the cue it names, owned or from the catalogue.
+    struct BoosterDialogData {
+        std::shared_ptr<vOCueCardData> CueCardData;
+        std::shared_ptr<quorvel::InventoryCue> InventoryCue;
+        std::shared_ptr<vOBoosterData> BoosterData;
+    };
+
+    /// Fills the dialog with the room and opens it; `accept` plays the room.
+    static void Open(const std::shared_ptr<vOLocationData>& location, const Action<>& accept);
+
+    void Show() override;
+    void UpdateBoosterDialogText() const;
+    void OpenNotifier(DialogId id, int index) override;
+    void CloseNotifier(DialogId id, int index) override;
+
+    /// The entries to show, in order: unknown cues left out, each cue's entries below its level thinned, nearest to
+    /// its next level first.
+    static std::vector<BoosterDialogData> entriesFor(const std::vector<std::shared_ptr<vOBoosterData>>& boosters);
+
+    std::shared_ptr<vOLocationData> LocationData;
+    /// Handed to every card; the room card's Play.
+    Action<> Accept;
+
+protected:
+    void bind(Binder& scene) override;
+
+private:
+    void PopulateList();
+    bool CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data, const std::shared_ptr<vOBoosterData>& booster,
+                           bool IsInUse);
+
+    Template m_cardTemplate;
+    Ref<SceneObject> m_container_switch;
+    Ref<SceneObject> m_container_inuse;
+    Ref<Text> m_boster_notifcation_text;
+};
+
+} // namespace quorvel

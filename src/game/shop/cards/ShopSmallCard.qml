@@ -1,0 +1,124 @@
+import QtQuick
+import Tindral
+
+// A short card of the shop: a pack of gold or gems, its amount and its price.
+Node {
+    id: card
+
+    width: 330
+    height: 330
+
+    Script {
+        id: view
+
+        property Item m_disabledButton: waitButton
+        property Item m_enabledButton: buyButton
+        property Item m_iconContainer: iconHolder
+        property Item m_titleInfo: title
+        property Item m_titlePayloadInfo: amount
+        property Item m_priceInfoEnabled: buyButton.label
+        property Item m_priceInfoDisabled: waitButton.label
+        property Item shopIcon: icon
+        property Item goldVFXContainer: goldGlows
+        property Item gemVFXContainer: gemGlows
+        property list<Item> goldVFXDetailList: [gold0, gold1, gold2, gold3, gold4, gold5]
+        property list<Item> gemVFXDetailList: [gem0, gem1, gem2, gem3, gem4, gem5]
+
+        type: "ShopCardViewSmall"
+    }
+    LayoutElement {}
+
+    Shadow { drop: 8; opacity: 0.6 }
+
+    Surface {
+        anchors.fill: parent
+        radius: Theme.smallRadius
+        topColor: Theme.lit(Theme.panelTop, 0.03)
+        bottomColor: Theme.panelBottom
+    }
+
+    Node {
+        id: iconHolder
+
+        x: 20
+        y: 14
+        width: parent.width - 2 * x
+        height: 190
+        active: false
+
+        Node {
+            id: goldGlows
+            anchors.fill: parent
+            active: false
+
+            ShopPackGlow { id: gold0; anchors.fill: parent; level: 0 }
+            ShopPackGlow { id: gold1; anchors.fill: parent; level: 1 }
+            ShopPackGlow { id: gold2; anchors.fill: parent; level: 2 }
+            ShopPackGlow { id: gold3; anchors.fill: parent; level: 3 }
+            ShopPackGlow { id: gold4; anchors.fill: parent; level: 4 }
+            ShopPackGlow { id: gold5; anchors.fill: parent; level: 5 }
+        }
+        Node {
+            id: gemGlows
+            anchors.fill: parent
+            active: false
+
+            ShopPackGlow { id: gem0; anchors.fill: parent; level: 0; tone: Theme.gem }
+            ShopPackGlow { id: gem1; anchors.fill: parent; level: 1; tone: Theme.gem }
+            ShopPackGlow { id: gem2; anchors.fill: parent; level: 2; tone: Theme.gem }
+            ShopPackGlow { id: gem3; anchors.fill: parent; level: 3; tone: Theme.gem }
+            ShopPackGlow { id: gem4; anchors.fill: parent; level: 4; tone: Theme.gem }
+            ShopPackGlow { id: gem5; anchors.fill: parent; level: 5; tone: Theme.gem }
+        }
+        Picture {
+            id: icon
+            anchors.centerIn: parent
+            width: 228
+            height: 190
+        }
+    }
+
+    Heading {
+        id: title
+        x: Theme.smallGap
+        y: 8
+        width: parent.width - 2 * x
+        height: 40
+        fontSize: 30
+    }
+
+    Heading {
+        id: amount
+        objectName: "ShopPackAmount"
+        x: Theme.smallGap
+        y: 196
+        width: parent.width - 2 * x
+        height: 50
+        fontSize: 44
+        color: Theme.text
+    }
+
+    PrimaryButton {
+        id: buyButton
+        objectName: "ShopPackBuy"
+        x: 18
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: parent.width - 2 * x
+        height: 72
+        fontSize: 36
+        onClicked: view.call("OnClickBuy")
+    }
+
+    PrimaryButton {
+        id: waitButton
+        x: 18
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: parent.width - 2 * x
+        height: 72
+        fontSize: 36
+        interactable: false
+        active: false
+    }
+}

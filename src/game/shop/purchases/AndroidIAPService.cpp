@@ -1,0 +1,232 @@
+#include "game/shop/purchases/AndroidIAPService.h"
+
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/network/MessagePropegator2.h"
+#include "game/shop/purchases/IAPMessages.h"
+#include "platform/AppPaths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+
+namespace quorvel {
+namespace {
+
+std::optional<ReceiptInfo> readReceipt(const tindral::StoreProduct& product) {
+    const auto receipt = nlohmann::json::parse(product.receipt, nullptr, false);
+    if (!receipt.is_object())
+        return std::nullopt;
+    const auto text = [&](const char* key) {
+        const auto found = receipt.find(key);
+        return found != receipt.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    if (text("TransactionID").empty())
+        return std::nullopt;
+    return ReceiptInfo{product.id,    text("TransactionID"), product.isoCurrencyCode,
+                       text("Store"), text("Payload"),       product.decimalPrice};
+}
+
+} // namespace
+
+// PENDING(devtools): the lines that go to the feature-test panel belong in FeatureTestModule's log.
+
+void AndroidIAPService::Initialize() {
+    QuorvelLogger::Log("Intialize Generic IAP Service for:Android");
+    MessagePropegator2::PromotionOffers.add(this, &AndroidIAPService::PromotionOffers);
+    GoldTopUpManager::Instance().TransactoinDone.add(this, &AndroidIAPService::goldTopUpDone);
+}
+
+void AndroidIAPService::PromotionOffers(const std::vector<ShopOfferRecord>& offers) {
+    QuorvelLogger::Log("Add Shop and Promotion Offers to IAP Service.{}", offers.size());
+    tindral::StoreConfiguration configuration;
+    for (const auto& offer : offers) {
+        configuration.AddConsumable(offer.playStoreID);
+        shopOffers.try_emplace(offer.playStoreID, offer.shopOfferID);
+    }
+    tindral::Store::Initialize(configuration, *this);
+}
+
+tindral::StoreController* AndroidIAPService::liveController() const {
+    return storeController && tindral::Store::controller() == storeController ? storeController : nullptr;
+}
+
+void AndroidIAPService::OnInitialized(tindral::StoreController& controller) {
+    QuorvelLogger::Log("IAP Successfully Initialized.");
+    storeController = &controller;
+    productInfoDictionary.clear();
+    for (const auto& product : controller.products()) {
+        if (!product.availableToPurchase)
+            continue;
+        QuorvelLogger::Log("*====================IAP Product====================*");
+        QuorvelLogger::Log("IAP Title:{}", product.localizedTitle);
+        QuorvelLogger::Log("IAP Description:{}", product.localizedDescription);
+        QuorvelLogger::Log("IAP Price:{}", product.decimalPrice);
+        QuorvelLogger::Log("IAP Price String:{}", product.localizedPriceString);
+        QuorvelLogger::Log("IAP iso Currency Code:{}", product.isoCurrencyCode);
+        QuorvelLogger::Log("*====================IAP Product====================*");
+        productInfoDictionary[product.id] =
+            ProductInfo{product.localizedTitle, product.localizedDescription, product.localizedPriceString,
+                        product.localizedPrice, product.isoCurrencyCode,      product.id};
+    }
+}
+
+void AndroidIAPService::OnInitializeFailed(tindral::InitializationFailureReason reason, std::string_view message) {
+    QuorvelLogger::LogError("IAP Initialization failed: {} {}", tindral::nameOf(reason), message);
+}
+
+void AndroidIAPService::BuyProduct(std::int64_t shopOfferID, Listener<IAPShopOfferCallback_i> callback,
+                                   const std::string& productId) {
+    currentCallback_i = std::move(callback);
+    currentShopOfferID = shopOfferID;
+    QuorvelLogger::Log("BuyProduct: shopOfferID:{}, productId:{}", shopOfferID, productId);
+    const auto fail = [&](StoreFailureReason reason) {
+        if (auto* caller = std::exchange(currentCallback_i, {}).get())
+            caller->buyIAPFailed(shopOfferID, IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(reason), reason);
+    };
+    if (productId.empty()) {
+        QuorvelLogger::Log("Purchase non-iap product with shopOfferId:{}", shopOfferID);
+        pendingTransactions.try_emplace(shopOfferID, std::nullopt);
+        ShopManager::getShopManager().buyShopOffer(shopOfferID, this, "", "", "");
+        return;
+    }
+    auto* controller = liveController();
+    if (!controller) {
+        QuorvelLogger::LogError("BuyProductID: FAIL. Not initialized.");
+        return fail(StoreFailureReason::StoreNotConnected);
+    }
+    const tindral::StoreProduct* product = controller->withID(productId);
+    if (!product || !product->availableToPurchase) {
+        QuorvelLogger::LogError(
+            "BuyProductID: FAIL. Not purchasing product, either it is not found or is not available for purchase.");
+        return fail(StoreFailureReason::ProductUnavailable);
+    }
+    QuorvelLogger::Log("Purchase iap product with shopOfferId:{}", shopOfferID);
+    controller->InitiatePurchase(productId);
+}
+
+tindral::PurchaseProcessingResult AndroidIAPService::ProcessPurchase(const tindral::StoreProduct& product) {
+    // The receipt and its parts never reach the log.
+    QuorvelLogger::Log("Purchase Receipt: {}", product.id);
+    const auto receipt = readReceipt(product);
+    if (!receipt) {
+        QuorvelLogger::LogError("A store purchase came with a receipt that cannot be read; it stays pending.");
+        return tindral::PurchaseProcessingResult::Pending;
+    }
+    std::int64_t offer = currentShopOfferID;
+    if (offer == 0) {
+        QuorvelLogger::Log("The currentShopOfferID is 0, getting the value from dictionary");
+        const auto found = shopOffers.find(product.id);
+        offer = found != shopOffers.end() ? found->second : 0;
+    }
+    QuorvelLogger::Log("currentShopOfferID: {}", offer);
+    if (pendingTransactions.contains(offer))
+        return tindral::PurchaseProcessingResult::Pending;
+    pendingTransactions[offer] = receipt;
+    QuorvelLogger::Log("ProcessPurchase: ShopOfferId:{}", offer);
+    ShopManager::getShopManager().buyShopOffer(offer, this, receipt->GetStore(), receipt->GetTransacationId(),
+                                               receipt->GetPayload());
+    return tindral::PurchaseProcessingResult::Pending;
+}
+
+std::optional<ReceiptInfo> AndroidIAPService::confirm(std::int64_t shopOfferID) {
+    const auto found = pendingTransactions.find(shopOfferID);
+    if (found == pendingTransactions.end())
+        return std::nullopt;
+    QuorvelLogger::Log("Confirming Purchase for a_nShopOfferID:{}", shopOfferID);
+    std::optional<ReceiptInfo> receipt = std::move(found->second);
+    pendingTransactions.erase(found);
+    if (auto* controller = tindral::Store::controller(); controller && receipt) {
+        tindral::StoreProduct confirmed;
+        confirmed.id = receipt->GetProductId();
+        confirmed.transactionID = receipt->GetTransacationId();
+        controller->ConfirmPendingPurchase(confirmed);
+    }
+    return receipt;
+}
+
+void AndroidIAPService::buyShopOfferOK(std::int64_t a_nShopOfferID, std::int64_t a_nCueCaseID, int a_nGemAmount,
+                                       int a_nGoldAmount) {
+    QuorvelLogger::Log("buyShopOfferOK from IAPService");
+    const auto receipt = confirm(a_nShopOfferID);
+    auto* callback = std::exchange(currentCallback_i, {}).get();
+    if (callback)
+        callback->buyShopOfferOK(a_nShopOfferID, a_nCueCaseID, a_nGemAmount, a_nGoldAmount, receipt);
+    else if (receipt)
+        IAPManager::BuyShopOfferOKPopup(a_nShopOfferID, a_nCueCaseID, a_nGemAmount, a_nGoldAmount, false, receipt);
+    if (receipt)
+        IAPManager::LogEvent(*receipt);
+}
+
+void AndroidIAPService::buyShopOfferFailed(std::int64_t a_nShopOfferID, BuyShopOfferFailedReason a_cReason) {
+    QuorvelLogger::Log("BuyShopOfferFailedReason:{}", nameOf(a_cReason));
+    const std::string text = IAPBuyShopOfferErrorUtility::GetErrorDescription(a_cReason);
+    QuorvelLogger::Log("buyShopOfferFailed:{}", text);
+    if (a_cReason == BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_ALREADY_PROCESSED) {
+        QuorvelLogger::Log("Confirm Pending Purchase.");
+        confirm(a_nShopOfferID);
+    }
+    if (auto* callback = std::exchange(currentCallback_i, {}).get())
+        callback->buyShopOfferFailed(a_nShopOfferID, text, a_cReason);
+    pendingTransactions.erase(a_nShopOfferID);
+}
+
+void AndroidIAPService::OnPurchaseFailed(const tindral::StoreProduct& /*product*/,
+                                         const tindral::PurchaseFailureDescription& description) {
+    QuorvelLogger::Log("IAP Purchase failed 1: {}", description.message);
+    pendingTransactions.erase(currentShopOfferID);
+    const auto reason = static_cast<StoreFailureReason>(description.reason);
+    if (auto* callback = std::exchange(currentCallback_i, {}).get())
+        callback->buyIAPFailed(currentShopOfferID, IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(reason), reason);
+}
+
+std::optional<ProductInfo> AndroidIAPService::GetProductInfo(const std::string& productId) {
+    if (!liveController()) {
+        QuorvelLogger::LogError("GetProductPrice: StoreController is not initialized.");
+        return std::nullopt;
+    }
+    const auto found = productInfoDictionary.find(productId);
+    return found != productInfoDictionary.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::vector<ProductInfo> AndroidIAPService::GetProductInfoList() {
+    std::vector<ProductInfo> list;
+    for (const auto& [id, info] : productInfoDictionary)
+        list.push_back(info);
+    return list;
+}
+
+void AndroidIAPService::BuyGoldTopUp(std::int64_t goldToBuy, std::int64_t gemsToPay,
+                                     Listener<GoldTopUpCallback_i> callback) {
+    goldTopUpCallback_I = std::move(callback);
+    GoldTopUpManager::Instance().BuyGoldTopUp(static_cast<int>(goldToBuy), static_cast<int>(gemsToPay));
+}
+
+void AndroidIAPService::goldTopUpDone(States states, int goldAmount, int gemCost, std::uint8_t reason) {
+    auto* callback = std::exchange(goldTopUpCallback_I, {}).get();
+    if (!callback)
+        return;
+    if (states == States::StateSuccess)
+        callback->GoldTopUpSuccess(goldAmount, gemCost);
+    else if (states == States::StateFail)
+        callback->GoldTopUpFailed(goldAmount, gemCost, std::to_string(reason));
+}
+
+bool AndroidIAPService::SaveStringToFile(const std::string& fileName, const std::string& data) {
+    const auto& folder = tindral::AppPaths::dataFolder();
+    // Only a plain name: a path could leave the data folder.
+    if (!folder || fileName.empty() || fileName.find_first_of("/\\") != std::string::npos || fileName == "." ||
+        fileName == "..")
+        return false;
+    const auto target = *folder / fileName;
+    const auto temporary = target.string() + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << data;
+        if (!file.flush())
+            return false;
+    }
+    return std::rename(temporary.c_str(), target.string().c_str()) == 0;
+}
+
+} // namespace quorvel

@@ -1,0 +1,390 @@
+#include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
+
+#include "base/Strings.h"
+#include "engine/scene/Binder.h"
+#include "game/home/badges/BreadcrumbsManager.h"
+#include "game/home/interstitial/InterstitialManager.h"
+#include "game/leagues/LeagueDataManager.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/cues/CueCaseManager.h"
+#include "game/model/player/CurrencyType.h"
+#include "game/model/records/vOShopCardDataV2.h"
+#include "game/model/tools/QuorvelLocalization.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/QuorvelTools.h"
+#include "game/shell/CoreManager.h"
+#include "game/shop/cards/ShopCardViewSmall.h"
+#include "game/shop/cards/ShopCardViewV2.h"
+#include "game/shop/purchases/IAPMessages.h"
+#include "game/shop/tab/ContainerReelView.h"
+#include "game/ui/animation/AnimationMediator.h"
+#include "game/ui/buttons/NavigationButton.h"
+#include "game/ui/scroll/ScrollViewHelper.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+REGISTER_COMPONENT(ButtonsAndListPanelViewShopV2);
+
+namespace {
+
+constexpr double scrollDelayMs = 400;
+constexpr double peekDelayMs = 500;
+constexpr double tickMs = 1000;
+constexpr int goldPack = 1;
+constexpr int gemPack = 2;
+
+constexpr std::array<std::pair<std::string_view, ShopLocation>, 6> sectionNames{{
+    {"gold", ShopLocation::Gold},
+    {"gem", ShopLocation::Gem},
+    {"lootcases", ShopLocation::LootCases},
+    {"freelootcases", ShopLocation::FreeLootCases},
+    {"reelfirstcolumn", ShopLocation::ReelFirstColumn},
+    {"reelsecondcolumn", ShopLocation::ReelSecondColumn},
+}};
+
+std::optional<ShopLocation> sectionOf(const std::string& text) {
+    const std::string wanted = strings::lower(text);
+    for (const auto& [name, location] : sectionNames) {
+        if (name == wanted)
+            return location;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ButtonsAndListPanelViewShopV2::bind(Binder& scene) {
+    ButtonsAndListPanelViewBase::bind(scene);
+    scene.field("m_tallFreeContainer", m_tallFreeContainer);
+    scene.field("m_tallContainer", m_tallContainer);
+    scene.field("m_shortGemContainer", m_shortGemContainer);
+    scene.field("m_shortGoldContainer", m_shortGoldContainer);
+    scene.field("m_containerReel1", m_containerReel1);
+    scene.field("m_spacerChild", m_spacerChild);
+}
+
+void ButtonsAndListPanelViewShopV2::Initialize() {
+    if (std::exchange(m_didInitialized, true))
+        return;
+    QuorvelLogger::Log("ButtonsAndListPanelViewShopV2: Initialized ButtonsAndListPanelViewShopModelV2");
+    platform = CoreManager::Instance().GetPlatform();
+    m_viewModel.RefreshShopData.add(this, &ButtonsAndListPanelViewShopV2::OnRefreshShopData);
+    m_viewModel.MoveToShopSection.add(this, &ButtonsAndListPanelViewShopV2::OnMoveToShopSection);
+    m_viewModel.Initialized.add(this, &ButtonsAndListPanelViewShopV2::OnInitialized);
+    m_viewModel.Initialize();
+}
+
+void ButtonsAndListPanelViewShopV2::onStart() {
+    ButtonsAndListPanelViewBase::onStart();
+    Initialize();
+}
+
+void ButtonsAndListPanelViewShopV2::onDestroy() {
+    ButtonsAndListPanelViewBase::onDestroy();
+    m_viewModel.Unsubscribe();
+    m_viewModel.Initialized.removeAll(this);
+}
+
+void ButtonsAndListPanelViewShopV2::OnInitialized() {
+    QuorvelLogger::Log("ButtonsAndListPanelViewShopV2: initialized!");
+    m_viewModel.Initialized.removeAll(this);
+}
+
+void ButtonsAndListPanelViewShopV2::onEnable() {
+    if (m_inShop)
+        OnStartTimer();
+}
+
+void ButtonsAndListPanelViewShopV2::onDisable() {
+    OnStopTimer();
+}
+
+Task ButtonsAndListPanelViewShopV2::Show() {
+    QuorvelLogger::Log("ButtonsAndListPanelViewShopV2: Show ShopScreen!");
+    m_inShop = true;
+    scroll_type.clear();
+    setActive(true);
+    Initialize();
+    startRoutine(showing());
+    co_return;
+}
+
+Routine ButtonsAndListPanelViewShopV2::showing() {
+    m_viewModel.FillShopData();
+    m_viewModel.SetPlayerDivisionId();
+    PopulateList();
+    startRoutine(CheckPendingPeeksAtInterstitials());
+    co_await delay(scrollDelayMs);
+    ScrollToTargetElement2(scroll_type);
+}
+
+void ButtonsAndListPanelViewShopV2::Hide() {
+    QuorvelLogger::Log("ButtonsAndListPanelViewShopV2: Hide ShopScreen!");
+    setActive(false);
+    m_inShop = false;
+    OnStopTimer();
+}
+
+void ButtonsAndListPanelViewShopV2::PopulateList() {
+    EmptyContainer();
+    m_viewModel.RefreshedBatchList.add(this, &ButtonsAndListPanelViewShopV2::ContinueToPopulateList);
+    m_viewModel.RequestFreshShopData();
+}
+
+bool ButtonsAndListPanelViewShopV2::passesDivision(const vOShopCardDataV2& data, int division) const {
+    const float at = static_cast<float>(division);
+    return data.MinMaxDivisionRequirement.x <= at && at <= data.MinMaxDivisionRequirement.y;
+}
+
+void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
+    m_viewModel.RefreshedBatchList.removeAll(this);
+
+    currentShopData.clear();
+    const bool byDivision = features().IsZorvenleagueOn();
+    const int division = CoreManager::GetLeagueDataManager().GetDivisionId();
+    for (const auto& data : m_viewModel.GetShopDataList()) {
+        if (data && (!byDivision || passesDivision(*data, division)))
+            currentShopData.push_back(data);
+    }
+    // Each section shows its cards by offer id, whatever the catalogue's order.
+    std::ranges::stable_sort(currentShopData, [](const auto& a, const auto& b) {
+        return std::tie(a->PayloadType, a->ShopOfferId) < std::tie(b->PayloadType, b->ShopOfferId);
+    });
+
+    goldIndex = 0;
+    gemIndex = 0;
+    for (const auto& data : currentShopData) {
+        if (data->Size >= 1) {
+            data->IsLong = true;
+            if (const auto card = CreateShopCardLarge(data, false))
+                currentShopItems.push_back({card->object(), card});
+            continue;
+        }
+        data->IsLong = false;
+        Ref<SceneObject> card;
+        if (data->PayloadType == goldPack) {
+            data->Description = IAPShopOfferItemUtility::GetGoldItemDesc(
+                static_cast<IAPShopOfferItemUtility::ShopOfferItemDescEnum>(goldIndex));
+            card = CreateShopCardSmall(data, "gold");
+        } else if (data->PayloadType == gemPack && data->Currency == static_cast<int>(CurrencyType::Real) &&
+                   platform != "webgl") {
+            card = CreateShopCardSmall(data, "gem");
+        }
+        if (card)
+            currentShopItems.push_back({card, nullptr});
+    }
+
+    if (m_viewModel.AllowShopRotation)
+        PopulateReelList();
+    PopulateListFreeCase();
+    if (m_viewModel.AllowShopRotation) {
+        for (const auto& [column, reel] : dynamicReels)
+            reel->ArrangeChildren();
+    }
+}
+
+void ButtonsAndListPanelViewShopV2::PopulateReelList() {
+    for (const auto& [column, reel] : dynamicReels)
+        reel->EmptyChildren();
+
+    const bool byDivision = features().IsZorvenleagueOn();
+    const int division = CoreManager::GetLeagueDataManager().GetDivisionId();
+    RecordList<vOShopCardDataV2> kept;
+    for (const auto& data : m_viewModel.GetShopDataReelList()) {
+        if (data && data->ShopOffer && (!byDivision || passesDivision(*data, division)))
+            kept.push_back(data);
+    }
+    if (kept.empty()) {
+        QuorvelLogger::Log("PopulateReelList: No shop items to display.");
+        return;
+    }
+    for (const auto& data : kept) {
+        if (const auto card = CreateShopCardLargeForReel(data))
+            currentShopItems.push_back({card->object(), card});
+        else
+            QuorvelLogger::LogWarning("PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).",
+                                      data->ShopOfferId);
+    }
+}
+
+Ref<ShopCardViewV2>
+ButtonsAndListPanelViewShopV2::CreateShopCardLargeForReel(const std::shared_ptr<vOShopCardDataV2>& data) {
+    if (!m_container)
+        return nullptr;
+    Ref<ContainerReelView>& reel = dynamicReels[data->ReelColumn];
+    if (!reel) {
+        reel = m_containerReel1.instantiate<ContainerReelView>(m_container);
+        reel->object()->setActive(true);
+        reel->object()->setScale(1);
+        reel->object()->setName(fmt::format("ShopReel{}", data->ReelColumn));
+        // The spacer stays the strip's last child.
+        const int last = m_spacerChild ? m_spacerChild->siblingIndex() : m_container->childCount() - 1;
+        reel->object()->setSiblingIndex(std::clamp(ORDER_CHILD_REELS + data->ShopOffer->m_nOrder - 1, 0, last));
+    }
+    reel->ColumnId = data->ReelColumn;
+    reel->object()->setActive(true);
+    reel->Initialize();
+    return reel->AddChild(tallCard(), data);
+}
+
+void ButtonsAndListPanelViewShopV2::PopulateListFreeCase() {
+    auto data = std::make_shared<vOShopCardDataV2>();
+    data->TimeDisplay = CueCaseManager::getCueCaseManager().getTimeForNextFreeLootCase();
+    data->IsFree = true;
+    data->FreeId = "freeCase";
+    data->FreeLootcaseId = CoreManager::GetLeagueDataManager().GetFreeCueCaseID();
+    currentShopData.push_back(data);
+    if (const auto card = CreateShopCardLarge(data, true)) {
+        currentShopItems.push_back({card->object(), card});
+        card->object()->setSiblingIndex(0);
+    }
+    OnStartTimer();
+}
+
+Ref<ShopCardViewV2> ButtonsAndListPanelViewShopV2::CreateShopCardLarge(const std::shared_ptr<vOShopCardDataV2>& data,
+                                                                       bool isFree) {
+    if (!m_container)
+        return nullptr;
+    const auto card = tallCard().instantiate<ShopCardViewV2>(isFree ? m_tallFreeContainer : m_tallContainer);
+    card->object()->setScale(1);
+    card->Refresh.add(this, &ButtonsAndListPanelViewShopV2::OnRefresh);
+    card->SetData(data);
+    card->PlayerDivisionId = m_viewModel.GetPlayerDivisionId();
+    card->SetDetails();
+    return card;
+}
+
+Ref<SceneObject> ButtonsAndListPanelViewShopV2::CreateShopCardSmall(const std::shared_ptr<vOShopCardDataV2>& data,
+                                                                    const std::string& type) {
+    if (!m_container)
+        return nullptr;
+    const bool gold = type == "gold";
+    const auto card = smallCard().instantiate<ShopCardViewSmall>(gold ? m_shortGoldContainer : m_shortGemContainer);
+    card->object()->setScale(1);
+    card->VFXIndex = (gold ? ++goldIndex : ++gemIndex) - 1;
+    card->SetData(data);
+    card->SetImageByBundleId(data->Id);
+    return card->object();
+}
+
+void ButtonsAndListPanelViewShopV2::OnStartTimer() {
+    if (!m_tick.isRunning())
+        m_tick = repeatEvery(this, 0, tickMs, [this] { CalculateTime(); });
+}
+
+void ButtonsAndListPanelViewShopV2::OnStopTimer() {
+    if (!m_tick.isRunning())
+        return;
+    QuorvelLogger::Log("Hide ShopScreen: Stoptimer via Invoke!");
+    m_tick.cancel();
+}
+
+void ButtonsAndListPanelViewShopV2::CalculateTime() {
+    const std::int64_t now = QuorvelTools::GetTimestamp();
+    for (const auto& [column, reel] : dynamicReels)
+        reel->CalculateTime(now);
+    for (const auto& item : currentShopItems) {
+        const Ref<ShopCardViewV2>& card = item.tall;
+        if (!card || !card->Data())
+            continue;
+        const vOShopCardDataV2& data = *card->Data();
+        if (!data.IsFree || data.TimeDisplay <= 0 || (data.ShopOffer && data.ShopOffer->m_nDuration <= 0))
+            continue;
+        const TimeSpan remaining = QuorvelTools::GetRemainingTime(data.TimeDisplay);
+        if (remaining <= TimeSpan::zero()) {
+            card->SetTimerText("", false);
+            card->ShowActiveButton();
+            card->SetIsAvailable(true);
+            continue;
+        }
+        card->SetIsAvailable(false);
+        card->SetTimerText(QuorvelLocalization::Translate("GEN_READY_IN", "Ready in: ", true) +
+                               QuorvelTools::GetRemainingTimeFormat(remaining),
+                           true);
+        card->ShowDisabledButton();
+        card->SetCardName("");
+    }
+}
+
+void ButtonsAndListPanelViewShopV2::OnMoveToShopSection(const std::string& section) {
+    scroll_type = section;
+    ScrollToTargetElement2(section);
+}
+
+Ref<SceneObject> ButtonsAndListPanelViewShopV2::targetOf(std::string section) const {
+    if (section.empty() && BreadcrumbsManager::Instance().feecaseModule.HasFreeCase)
+        section = "FreeLootCases";
+    const auto reel = [this](int column) -> Ref<SceneObject> {
+        const auto found = dynamicReels.find(column);
+        return found == dynamicReels.end() ? nullptr : found->second->object();
+    };
+    switch (sectionOf(section).value_or(static_cast<ShopLocation>(-1))) {
+    case ShopLocation::Gem:
+        return m_shortGemContainer;
+    case ShopLocation::Gold:
+        return m_shortGoldContainer;
+    case ShopLocation::LootCases:
+        return m_tallContainer;
+    case ShopLocation::FreeLootCases:
+        return m_tallFreeContainer;
+    case ShopLocation::ReelFirstColumn:
+        return reel(0);
+    case ShopLocation::ReelSecondColumn:
+        return reel(1);
+    }
+    return nullptr;
+}
+
+void ButtonsAndListPanelViewShopV2::ScrollToTargetElement2(const std::string& section) {
+    const Ref<SceneObject> target = targetOf(section);
+    if (!target)
+        return;
+    if (const auto helper = component<ScrollViewHelper>())
+        helper->ScrollToTargetX(target);
+}
+
+Routine ButtonsAndListPanelViewShopV2::CheckPendingPeeksAtInterstitials() {
+    co_await delay(peekDelayMs);
+    const int cueCaseId = InterstitialManager::Instance().GetPeekedInterstitial();
+    if (cueCaseId < 0)
+        co_return;
+    for (const auto& item : currentShopItems) {
+        if (item.tall && item.tall->Data() && item.tall->Data()->CuecaseId == cueCaseId) {
+            item.tall->StartPeek();
+            co_return;
+        }
+    }
+}
+
+void ButtonsAndListPanelViewShopV2::OnRefresh(const Ref<ShopCardViewV2>& card) {
+    if (card)
+        card->Refresh.removeAll(this);
+    EmptyContainer();
+    Show();
+}
+
+void ButtonsAndListPanelViewShopV2::EmptyContainer() {
+    for (const auto items = std::exchange(currentShopItems, {}); const auto& item : items) {
+        if (item.tall)
+            item.tall->Refresh.removeAll(this);
+        if (item.object)
+            item.object->destroy();
+    }
+    currentShopData.clear();
+    if (m_viewModel.AllowShopRotation) {
+        for (const auto& [column, reel] : dynamicReels)
+            reel->EmptyChildren();
+    }
+}
+
+void ButtonsAndListPanelViewShopV2::Select(NavigationButtonId id) {
+    ButtonsAndListPanelViewBase::Select(id);
+    for (std::size_t i = 0; i < buttons.size() && i < animContents.size(); ++i) {
+        if (buttons[i]->IsActive && animContents[i])
+            animContents[i]->PlayCustomAnimation(buttons[i]->IsSelected ? "SelectedTrigger" : "UnselectedTrigger");
+    }
+}
+
+} // namespace quorvel

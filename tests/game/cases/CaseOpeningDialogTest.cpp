@@ -1,0 +1,121 @@
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/animation/LootCaseAnimationView.h"
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/shell/AudioManager.h"
+#include "game/ui/UiTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvel {
+namespace {
+
+using enum LocalEvents;
+
+RecordList<vOAnimationData> cards(int count) {
+    RecordList<vOAnimationData> list;
+    for (int index = 0; index < count; ++index) {
+        auto card = std::make_shared<vOAnimationData>();
+        card->RewardType = TypeIcon::gold;
+        card->RewardAmount = 2500;
+        list.push_back(card);
+    }
+    return list;
+}
+
+class CaseOpeningDialogTest : public UiTest, public Tracked {
+protected:
+    CaseOpeningDialogTest() {
+        applicationModel().BroadCastAnimationSignalAction.add(this, [this](const AnimationSignal& signal) {
+            if (signal.EventType == AnimationEventFlyGoldTowards)
+                trails.push_back(signal.Payload->text());
+        });
+    }
+
+    Ref<LootBoxOpeningDialogView> open(DialogId id, int count) {
+        features().m_isZorvenleagueOn = id == DialogId::LootBoxOpeningDialogZorvenleague;
+        if (id == DialogId::ClaimDailyRewardsDialog)
+            dialogs->OpenLootBoxOpeningDailyReward(cards(count), CueCategory::Common, note("claimed"));
+        else if (id == DialogId::LootBoxOpeningDialog)
+            dialogs->OpenLootBoxOpeningDialog(cards(count), {}, CueCategory::Rare, 3, note("claimed"));
+        else
+            dialogs->OpenLootBoxOpeningDialogZorvenleague(cards(count), {}, CueCategory::Rare, 3, note("claimed"));
+        wait(2);
+        return dialogs->findDialog(id).as<LootBoxOpeningDialogView>();
+    }
+    static void wait(double seconds) {
+        for (double passed = 0; passed < seconds; passed += Clock::frameSeconds)
+            Application::step();
+    }
+    static void tapAndWait(const Ref<LootBoxOpeningDialogView>& dialog) {
+        dialog->OnClickedTapReceiver();
+        wait(3);
+    }
+
+    std::vector<std::string> trails;
+};
+
+TEST_F(CaseOpeningDialogTest, EachTapBringsOutOneCardAndTheTapAfterTheLastShowsTheSummary) {
+    for (const DialogId id : {DialogId::LootBoxOpeningDialog, DialogId::LootBoxOpeningDialogZorvenleague}) {
+        trace.clear();
+        const auto dialog = open(id, 3);
+        ASSERT_TRUE(dialog) << nameOf(id);
+        EXPECT_EQ(dialog->GetLootCaseAnimationView()->AnimationState, 1);
+        for (const std::size_t left : {2U, 1U, 0U}) {
+            tapAndWait(dialog);
+            EXPECT_EQ(dialog->cardsLeft(), left) << dialog->GetLootCaseAnimationView()->AnimationState;
+            EXPECT_FALSE(dialog->didShowSummary());
+        }
+        tapAndWait(dialog);
+        EXPECT_TRUE(dialog->didShowSummary());
+        EXPECT_EQ(trace, "");
+        dialog->OnClose();
+        Application::step();
+        EXPECT_EQ(trace, "claimed") << nameOf(id);
+        EXPECT_FALSE(dialogs->findDialog(id));
+    }
+}
+
+TEST_F(CaseOpeningDialogTest, SkipGoesToTheSummaryAndOnlyTheCloseClaims) {
+    const auto dialog = open(DialogId::LootBoxOpeningDialogZorvenleague, 4);
+    dialog->OnClickedSkip();
+    wait(1);
+    EXPECT_TRUE(dialog->didShowSummary());
+    dialog->OnClickedTapReceiver();
+    dialog->OnClickedSkip();
+    wait(1);
+    EXPECT_EQ(trace, "");
+    dialog->OnClose();
+    EXPECT_EQ(trace, "claimed");
+}
+
+TEST_F(CaseOpeningDialogTest, AMutedPlayerStaysMuted) {
+    AudioManager::Instance().SetBgmVolume(0);
+    for (const DialogId id : {DialogId::LootBoxOpeningDialog, DialogId::ClaimDailyRewardsDialog}) {
+        const auto dialog = open(id, 1);
+        tapAndWait(dialog);
+        tapAndWait(dialog);
+        dialog->OnClose();
+        Application::step();
+        EXPECT_EQ(AudioManager::Instance().BgmVolume(), 0) << nameOf(id);
+    }
+}
+
+TEST_F(CaseOpeningDialogTest, TheDailyRewardOpensOnItsOwnAndSendsItsGoldToTheCounterAtClose) {
+    const auto dialog = open(DialogId::ClaimDailyRewardsDialog, 1);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetLootCaseAnimationView()->AnimationState, 1);
+    tapAndWait(dialog);
+    tapAndWait(dialog);
+    EXPECT_TRUE(trails.empty());
+    dialog->OnClose();
+    ASSERT_EQ(trails.size(), 1U);
+    EXPECT_EQ(nlohmann::json::parse(trails.front()),
+              nlohmann::json::parse(R"({"type":"gold","message":"You received 2,500 Gold"})"));
+    EXPECT_EQ(trails.front().find("type"), 2U);
+    EXPECT_EQ(trace, "claimed");
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,186 @@
+#include "game/leagues/LeagueDataManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/cues/CueCaseManager.h"
+#include "game/model/records/vOShopCardDataV2.h"
+#include "game/model/shop/ShopManager.h"
+#include "game/network/MessagePropegator2.h"
+#include "game/shop/cards/ShopCardViewSmall.h"
+#include "game/shop/cards/ShopCardViewV2.h"
+#include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
+#include "game/shop/tab/ShopScreenView.h"
+#include "game/ui/UiTest.h"
+#include "platform/Preferences.h"
+#include "protocol/lounge/ShopRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvel {
+namespace {
+
+constexpr std::int64_t hour = 3'600'000;
+
+ShopOfferRecord pack(std::int64_t id, int gold, int gems, std::int16_t currency, int cost) {
+    return {.shopOfferID = id,
+            .logicalName = "Pack",
+            .order = 1,
+            .cost = cost,
+            .currencyID = currency,
+            .minDivisionRequirement = 0,
+            .maxDivisionRequirement = 11,
+            .cueCaseID = -1,
+            .gemAmount = gems,
+            .goldAmount = gold};
+}
+
+ShopOfferRecord cueCase(std::int64_t id, std::int64_t lowest, std::int64_t highest) {
+    return {.shopOfferID = id,
+            .logicalName = "Case",
+            .order = 1,
+            .cover = 3,
+            .cost = 90,
+            .currencyID = 2,
+            .minDivisionRequirement = lowest,
+            .maxDivisionRequirement = highest,
+            .cueCaseID = 4000 + id};
+}
+
+class ShopTabTest : public UiTest, public Tracked {
+protected:
+    ShopTabTest() {
+        Preferences::deleteAll();
+        ShopManager::getShopManager();
+        LeagueDataManager::Instance().SetPlayerDivisionId(2);
+        applicationModel().BroadCastAnimationSignalAction.add(
+            this, [this](const AnimationSignal& signal) { trails.push_back(signal); });
+    }
+
+    void open(std::vector<ShopOfferRecord> offers) {
+        MessagePropegator2::AddShopOffers(offers);
+        tab = Template("ShopTab").instantiate()->component<ShopScreenView>();
+        tab->Show();
+        Application::step();
+        panel = tab->object()->componentInChildren<ButtonsAndListPanelViewShopV2>();
+    }
+
+    static std::vector<std::string> offerIds(const std::string& section) {
+        std::vector<std::string> ids;
+        for (const auto& child : SceneObject::find(section)->children()) {
+            if (const auto small = child->component<ShopCardViewSmall>())
+                ids.push_back(fmt::format("{}/{}", small->Data()->ShopOfferId, small->VFXIndex));
+            else if (const auto tall = child->component<ShopCardViewV2>())
+                ids.push_back(tall->Data()->IsFree ? "free" : std::to_string(tall->Data()->ShopOfferId));
+        }
+        return ids;
+    }
+
+    Ref<ShopCardViewV2> freeCard() const {
+        for (const auto& item : panel->items()) {
+            if (item.tall && item.tall->Data()->IsFree)
+                return item.tall;
+        }
+        return nullptr;
+    }
+
+    Ref<ShopScreenView> tab;
+    Ref<ButtonsAndListPanelViewShopV2> panel;
+    std::vector<AnimationSignal> trails;
+};
+
+// Sections show their cards by offer id; a gem pack sold for gems, and an offer outside the division, show none.
+TEST_F(ShopTabTest, BuildsTheSectionsInOfferOrder) {
+    open({pack(12, 9000, 0, 2, 15), pack(7, 2500, 0, 2, 5), pack(30, 0, 80, 2, 10), pack(31, 0, 500, 5, 0),
+          cueCase(40, 3, 5), cueCase(41, 1, 2)});
+
+    EXPECT_THAT(offerIds("ShopGold"), testing::ElementsAre("7/0", "12/1"));
+    EXPECT_THAT(offerIds("ShopGems"), testing::ElementsAre("31/0"));
+    EXPECT_THAT(offerIds("ShopCases"), testing::ElementsAre("41"));
+    EXPECT_THAT(offerIds("ShopFreeCases"), testing::ElementsAre("free"));
+
+    LeagueDataManager::Instance().SetPlayerDivisionId(3);
+    tab->Show();
+    Application::step();
+    EXPECT_THAT(offerIds("ShopCases"), testing::ElementsAre("40"));
+}
+
+TEST_F(ShopTabTest, TheFreeCaseCountsDownAndThenOffersItself) {
+    CueCaseManager::getCueCaseManager();
+    MessagePropegator2::ClaimFreeCueCaseFailed(hour);
+    open({});
+    Clock::advance(0.5);
+    panel->CalculateTime();
+    const Ref<ShopCardViewV2> card = freeCard();
+    const Ref<SceneObject> root = card->object();
+    EXPECT_EQ(textOf(root, "TimeLeft"), "Ready in: 59m 59s");
+    EXPECT_FALSE(root->findChild("ShopCardBuy")->isActiveSelf());
+    EXPECT_FALSE(root->findChild("ShopCardBadge")->isActiveSelf());
+
+    Clock::advance(hour / 1000.0);
+    panel->CalculateTime();
+    EXPECT_TRUE(card->IsAvailable());
+    EXPECT_TRUE(root->findChild("ShopCardBuy")->isActiveSelf());
+    EXPECT_TRUE(root->findChild("ShopCardBadge")->isActiveSelf());
+    EXPECT_EQ(textOf(root, "TimeLeft"), "");
+}
+
+// A case goes through its opening; a pack flies its gold or gems to the counters.
+TEST_F(ShopTabTest, AGrantSendsTheTrailOfItsPack) {
+    open({pack(7, 2500, 0, 2, 5), cueCase(41, 1, 2)});
+    const auto small = SceneObject::find("ShopGold")->componentInChildren<ShopCardViewSmall>();
+    const auto tall = SceneObject::find("ShopCases")->componentInChildren<ShopCardViewV2>();
+
+    struct Case {
+        bool onSmallCard;
+        std::int64_t cueCase;
+        int gems, gold;
+        const char* trail; // empty: none
+    };
+    const Case cases[] = {
+        {true, -1, 0, 1500, R"(36 {"type":"gold","message":"You received 1,500 Gold"})"},
+        {true, -1, 40, 0, R"(35 {"type":"gem","message":"You received 40 Gems"})"},
+        {true, -1, 40, 1500, R"(35 {"type":"gem","message":""})"},
+        {false, 4041, 0, 0, ""},
+        {false, 0, 0, 0, R"(35 {"type":"gem","message":""})"},
+    };
+    for (const Case& c : cases) {
+        trails.clear();
+        if (c.onSmallCard)
+            small->buyShopOfferOK(7, c.cueCase, c.gems, c.gold, std::nullopt);
+        else
+            tall->buyShopOfferOK(41, c.cueCase, c.gems, c.gold, std::nullopt);
+        std::string seen;
+        for (const auto& signal : trails)
+            seen +=
+                fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
+        EXPECT_EQ(seen, c.trail);
+    }
+}
+
+// A price paid with real money is the store's own text, or nothing without store data.
+TEST_F(ShopTabTest, ThePriceFollowsTheCurrency) {
+    open({cueCase(41, 1, 2)});
+    const auto card = SceneObject::find("ShopCases")->componentInChildren<ShopCardViewV2>();
+    struct Case {
+        int currency;
+        float cost;
+        std::string costString;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 40000, "", "40,000 <sprite name=smallCoin>"},
+        {2, 120, "", "120 <sprite name=smallDiamondLight>"},
+        {5, 4.99F, "$4.99", "$4.99"},
+        {5, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        auto data = std::make_shared<vOShopCardDataV2>(*card->Data());
+        data->Currency = c.currency;
+        data->Cost = c.cost;
+        data->CostString = c.costString;
+        card->SetData(data);
+        card->SetDetails();
+        EXPECT_EQ(card->object()->findChild("ShopCardBuy")->componentInChildren<Text>()->text(), c.shown);
+    }
+}
+
+} // namespace
+} // namespace quorvel

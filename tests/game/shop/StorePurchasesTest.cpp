@@ -1,0 +1,219 @@
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/shell/CoreManager.h"
+#include "game/shop/purchases/GenericIAPService.h"
+#include "game/shop/purchases/IAPMessages.h"
+#include "game/support/TestLounge.h"
+#include "platform/AppPaths.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+using BuyRequest = std::tuple<std::int64_t, std::string, std::string, std::string>;
+
+struct Buyer final : Tracked, IAPShopOfferCallback_i {
+    Buyer(Lines& lines, std::string name) : lines(lines), name(std::move(name)) {}
+
+    void buyShopOfferFailed(std::int64_t id, const std::string& reason, BuyShopOfferFailedReason code) override {
+        lines.push_back(fmt::format("{} refused {} {} {}", name, id, static_cast<int>(code), reason));
+    }
+    void buyShopOfferOK(std::int64_t id, std::int64_t, int gems, int gold,
+                        const std::optional<ReceiptInfo>& receipt) override {
+        lines.push_back(fmt::format("{} got {} {} {} {}", name, id, gems, gold, receipt ? "receipt" : "no receipt"));
+    }
+    void buyIAPFailed(std::int64_t id, const std::string&, StoreFailureReason code) override {
+        lines.push_back(fmt::format("{} store failed {} {}", name, id, static_cast<int>(code)));
+    }
+
+    Lines& lines;
+    std::string name;
+};
+
+ShopOfferRecord realMoneyOffer(std::int64_t id, std::string storeId) {
+    ShopOfferRecord offer;
+    offer.shopOfferID = id;
+    offer.playStoreID = std::move(storeId);
+    offer.currencyID = 5;
+    offer.gemAmount = 500;
+    offer.cueCaseID = -1;
+    return offer;
+}
+
+class StorePurchases : public testing::Test {
+protected:
+    StorePurchases() {
+        AppPaths::useFolder(folder.path());
+        tindral::Store::SetSheet([this](const tindral::StoreProduct&, std::function<void(bool)> answer) {
+            sheets.push_back(std::move(answer));
+        });
+        start();
+    }
+    ~StorePurchases() override {
+        service.reset();
+        tindral::Store::SetSheet({});
+    }
+
+    /// A new run: a new service, and the promotion offers after the login.
+    void start() {
+        service.reset();
+        service = std::make_unique<GenericIAPService>(IAPPlatform::Android);
+        service->Initialize();
+    }
+    void sendOffers() {
+        lounge.receive(reply::PromotionOffers(List<ShopOfferRecord>{realMoneyOffer(1011, "tindral_gem_pack_002"),
+                                                                    realMoneyOffer(2000, "tindral_offer_2000")}));
+    }
+    void answerSheet(bool buy) {
+        ASSERT_FALSE(sheets.empty());
+        const auto answer = sheets.front();
+        sheets.erase(sheets.begin());
+        answer(buy);
+    }
+    std::vector<BuyRequest> buys() { return lounge.takeSent(request::BuyShopOffer); }
+    std::vector<std::string> kept() const {
+        return tindral::Store::controller() ? tindral::Store::controller()->PendingTransactions()
+                                            : std::vector<std::string>{};
+    }
+
+    TemporaryFolder folder;
+    TestLounge lounge;
+    std::unique_ptr<GenericIAPService> service;
+    std::vector<std::function<void(bool)>> sheets;
+    Lines heard;
+    Buyer gold{heard, "gold"};
+    Buyer gems{heard, "gems"};
+};
+
+TEST_F(StorePurchases, AGoldPackGoesWithThreeEmptyStringsAndItsAnswerReachesItsCallerOnce) {
+    service->BuyProduct(1000, &gold, "");
+    EXPECT_THAT(buys(), ElementsAre(BuyRequest{1000, "", "", ""}));
+
+    lounge.receive(reply::BuyShopOfferOK(1000, -1, 0, 1500));
+    lounge.receive(reply::BuyShopOfferOK(1000, -1, 0, 1500));
+    EXPECT_THAT(heard, ElementsAre("gold got 1000 0 1500 no receipt"));
+}
+
+TEST_F(StorePurchases, EachAnswerEndsOnlyThePurchaseOfTheOfferItNames) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    service->BuyProduct(1000, &gold, "");
+    const auto sent = buys();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(std::get<1>(sent[0]), "TindralStore");
+
+    // The gold pack's grant leaves the paid store purchase waiting for its own answer.
+    lounge.receive(reply::BuyShopOfferOK(1000, -1, 0, 1500));
+    EXPECT_THAT(kept(), ElementsAre(std::get<2>(sent[0])));
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(kept(), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("gold got 1000 0 1500 no receipt", "gems got 1011 500 0 receipt"));
+    EXPECT_FALSE(CoreManager::Instance().isPurchasing);
+}
+
+TEST_F(StorePurchases, APurchaseThatCannotStartStillAnswersItsCaller) {
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    sendOffers();
+    service->BuyProduct(1011, &gems, "no_such_pack");
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(false);
+    EXPECT_THAT(heard, ElementsAre("gems store failed 1011 8", "gems store failed 1011 2", "gems store failed 1011 4"));
+    EXPECT_THAT(buys(), IsEmpty());
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
+TEST_F(StorePurchases, AStorePurchaseOfAnOfferWaitsWhileAnotherOfItWaitsForTheServer) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    EXPECT_TRUE(sheets.empty());
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    answerSheet(true);
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(heard,
+                ElementsAre("gold store failed 1011 1", "gems got 1011 500 0 receipt", "gold got 1011 500 0 receipt"));
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
+TEST_F(StorePurchases, APurchaseUnansweredBeforeAStopIsSentAgainAndConfirmedOnce) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    const auto first = buys();
+    ASSERT_EQ(first.size(), 1U);
+
+    start();
+    sendOffers();
+    EXPECT_EQ(buys(), first);
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(kept(), IsEmpty());
+
+    start();
+    sendOffers();
+    EXPECT_THAT(buys(), IsEmpty());
+    // No one asked in this run, so the grant reaches no caller.
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(StorePurchases, AStorePurchaseSeenBeforeIsConfirmedYetReportedAsRefused) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    lounge.receive(reply::BuyShopOfferFailed(1011, 5));
+    EXPECT_THAT(kept(), IsEmpty());
+
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    lounge.receive(reply::BuyShopOfferFailed(1011, 7));
+    EXPECT_EQ(kept().size(), 1U);
+    EXPECT_THAT(heard, ElementsAre("gems refused 1011 5 Offer has already been processed!",
+                                   "gems refused 1011 7 Unknown reason. In-App Purchase is pending."));
+}
+
+TEST_F(StorePurchases, AReceiptThatCannotBeReadStaysPendingAndNeverReachesTheLog) {
+    sendOffers();
+    tindral::StoreProduct product = *tindral::Store::controller()->withID("tindral_gem_pack_002");
+    features().m_allowLogging = true;
+    LogCapture log;
+    for (const char* receipt : {"", "not json", R"({"Store":"TindralStore","Payload":"p"})"}) {
+        product.receipt = receipt;
+        EXPECT_EQ(service->ProcessPurchase(product), tindral::PurchaseProcessingResult::Pending);
+    }
+    EXPECT_THAT(buys(), IsEmpty());
+    EXPECT_FALSE(log.lines.empty());
+
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    const auto sent = buys();
+    ASSERT_EQ(sent.size(), 1U);
+    for (const auto& line : log.lines) {
+        EXPECT_EQ(line.find(std::get<2>(sent[0])), std::string::npos) << line;
+        EXPECT_EQ(line.find(std::get<3>(sent[0])), std::string::npos) << line;
+    }
+}
+
+TEST(PurchaseMessages, UnlistedReasonsFallBackToTheGeneralTexts) {
+    EXPECT_EQ(IAPBuyShopOfferErrorUtility::GetErrorDescription(BuyShopOfferFailedReason{0}),
+              "Unknown error occurred during shop offer purchase.");
+    EXPECT_EQ(IAPBuyShopOfferErrorUtility::GetErrorDescription(BuyShopOfferFailedReason{9}),
+              IAPBuyShopOfferErrorUtility::GetErrorDescription(BuyShopOfferFailedReason{0}));
+    EXPECT_EQ(IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(StoreFailureReason::PurchaseMissing),
+              "Unknown error occurred during in-app purchase.");
+    EXPECT_EQ(IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(StoreFailureReason::Unknown), "Unknown error.");
+    using Item = IAPShopOfferItemUtility::ShopOfferItemDescEnum;
+    EXPECT_EQ(IAPShopOfferItemUtility::GetGoldItemDesc(Item{6}), "Gold");
+    EXPECT_EQ(IAPManager::GrantDescription(-1, 0, 1500), "You received 1,500 Gold");
+    EXPECT_EQ(IAPManager::GrantDescription(-1, 40, 2500), "");
+}
+
+} // namespace
+} // namespace quorvel
