@@ -25,26 +25,27 @@ const SceneEntry& entry(int buildIndex) {
 /// the frame in which it is ready does not depend on the machine.
 constexpr int itemFrames = 40;
 
-/// A load in the background (held before activation from the start) makes its scene ready while it waits: the items
-/// over many frames, their scene objects and components in two more, so that activation does little more than
-/// activate. A load that is let through is made at once.
+/// A load in the background (held before activation from the start) or a spread one makes its scene ready over many
+/// frames: the items a slice a frame, their scene objects and components in two more, so that activation does little
+/// more than activate. A load that is let through is made at once.
 Task runLoad(std::shared_ptr<SceneLoad> load) {
     co_await nextFrame();
     load->progress = 0.3F;
     co_await nextFrame();
     const SceneEntry& scene = entry(load->buildIndex);
     scene.content.preload();
-    if (load->allowActivation) {
+    if (load->allowActivation && !load->spread) {
         load->progress = 0.9F;
         co_await nextFrame();
         Scenes::load(load->buildIndex);
     } else {
         auto builder = std::make_shared<TreeBuilder>(scene.content.name());
         for (int frame = 1; frame <= itemFrames; ++frame) {
-            const bool done = builder->makeItems(frame == itemFrames || load->allowActivation);
+            const bool hurried = load->allowActivation && !load->spread;
+            const bool done = builder->makeItems(frame == itemFrames || hurried);
             load->progress = 0.3F + 0.5F * static_cast<float>(frame) / itemFrames;
             co_await nextFrame();
-            if (done && load->allowActivation)
+            if (done && hurried)
                 break;
         }
         builder->adoptScene(load->buildIndex);
