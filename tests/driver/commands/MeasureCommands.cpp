@@ -27,9 +27,11 @@ std::string doing() {
     std::string what;
     if (const auto screens = quorvel::ScreenManager::GetInstance())
         what = std::string(quorvel::nameOf(screens->GetCurrentScreenName()));
-    if (const auto dialogs = quorvel::DialogManager::GetInstance();
-        dialogs && dialogs->GetCurrentDialogId() != quorvel::DialogId::None)
-        what += fmt::format(", {}", quorvel::nameOf(dialogs->GetCurrentDialogId()));
+    if (const auto dialogs = quorvel::DialogManager::GetInstance()) {
+        const quorvel::DialogId dialog = dialogs->GetCurrentDialogId();
+        if (dialog != quorvel::DialogId::None && dialogs->findDialog(dialog))
+            what += fmt::format(", {}", quorvel::nameOf(dialog));
+    }
     if (const auto match = findComponent<quorvel::GameScript>(); match && match->object()->isActiveInHierarchy())
         what += fmt::format(", {}", quorvel::GameScript::nameOf(match->state()));
     return what.empty() ? "starting" : what;
