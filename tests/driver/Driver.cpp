@@ -28,8 +28,8 @@ namespace {
 
 /// A fault in an update would otherwise be printed in every frame to the end.
 constexpr int mostFaults = 30;
-/// A reply that came a frame late would make the run take another course, silently: on a loaded machine, with the
-/// sanitizers, a round trip can take seconds of real time, and is waited for.
+/// A reply or a picture that came a frame late would make the run take another course, silently: on a loaded machine,
+/// with the sanitizers, either can take seconds of real time, and is waited for.
 constexpr auto longestRoundTrip = std::chrono::seconds(60);
 
 } // namespace
@@ -152,7 +152,7 @@ void Driver::step() {
     // machine. Looking for pictures on their way walks every item, so it is done only while the loader is up.
     if (const auto dialogs = quorvel::DialogManager::GetInstance();
         dialogs && dialogs->findDialog(quorvel::DialogId::PleaseWaitDialogAsLoader))
-        Screen::settlePictures();
+        Screen::settlePictures(longestRoundTrip);
     Application::step(frameSeconds());
     if (afterFrame)
         afterFrame();
