@@ -23,7 +23,6 @@
 #include "game/shell/CoreManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/shop/offers/PromotionOfferModule.h"
-#include "game/shop/offers/ShopBrackets.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <fmt/format.h>
@@ -39,8 +38,6 @@ namespace {
 struct DeveloperLog {
     std::string text;
     Ref<FeatureTestModule> panel;
-    /// The one-time offer engine's test presses that found a bracket.
-    std::size_t offerPresses = 0;
 };
 
 DeveloperLog& developerLog() {
@@ -216,15 +213,6 @@ void FeatureTestModule::ToggleLog() {
 
 void FeatureTestModule::OTOLaunch() {
     OneTimeOfferModule& offers = OneTimeOfferModule::Instance();
-    // The engine shows the next bracket of the division at each press; the log says which, so that a developer can
-    // tell the offers apart without the dialog.
-    std::size_t& presses = developerLog().offerPresses;
-    if (const auto* brackets = offers.GetBracketList(OneTimeOfferModule::CurrentDivision());
-        brackets && presses < brackets->size()) {
-        const ShopBrackets& bracket = (*brackets)[presses++];
-        AddLog(fmt::format("OTOLaunch {}: shop offer {}, {}%", presses, bracket.ShopOfferId,
-                           static_cast<int>(bracket.RedTagValue)));
-    }
     offers.TestBreakFloorAndCeiling();
     offers.AssesOneTimeOfferTest();
 }

@@ -50,9 +50,11 @@ Node {
         objectName: "DevPanel"
         x: 140
         y: 160
-        width: 1320
+        width: parent.width - x - 40
         height: parent.height - 320
         hit: true
+
+        readonly property real columnWidth: 560
 
         Rectangle { anchors.fill: parent; radius: 26; color: "#f0101830"; border.color: Theme.amber; border.width: 3 }
 
@@ -70,21 +72,21 @@ Node {
         TextField {
             id: caseField
             objectName: "CaseIdField"
-            x: 560
+            x: scroller.width + Theme.gap - width - 420
             y: 12
-            width: 320
+            width: 300
             height: 64
             hint: "Case id"
         }
-        DevButton { x: 900; y: 6; width: 190; text: "Use id"; objectName: "DoneInput"; onClicked: view.call("DoneInput") }
-        DevButton { x: 1110; y: 6; width: 190; text: "Log"; objectName: "ToggleLog"; onClicked: view.call("ToggleLog") }
+        DevButton { x: scroller.width + Theme.gap - 400; y: 6; width: 190; text: "Use id"; objectName: "DoneInput"; onClicked: view.call("DoneInput") }
+        DevButton { x: scroller.width + Theme.gap - 190; y: 6; width: 190; text: "Log"; objectName: "ToggleLog"; onClicked: view.call("ToggleLog") }
 
         Scroller {
             id: scroller
             objectName: "DevButtons"
             x: Theme.gap
             y: 96
-            width: parent.width - 2 * Theme.gap
+            width: parent.width - 3 * Theme.gap - body.columnWidth
             height: parent.height - y - Theme.gap
             content: buttons
 
@@ -97,7 +99,7 @@ Node {
 
                 Grid {
                     id: grid
-                    columns: 4
+                    columns: Math.max(2, Math.floor((scroller.width + spacing) / (300 + spacing)))
                     spacing: 14
 
                     DevButton { objectName: "OTOLaunch"; text: "One-time offer"; onClicked: view.call("OTOLaunch") }
@@ -136,45 +138,85 @@ Node {
                 }
             }
         }
-    }
 
-    Node {
-        id: logArea
-        objectName: "DevLog"
-        x: parent.width - width - 40
-        y: 160
-        width: 560
-        height: parent.height - 320
-        hit: true
+        Node {
+            id: logArea
+            objectName: "DevLog"
+            x: parent.width - width - Theme.gap
+            y: Theme.gap
+            width: body.columnWidth
+            height: overlay.y - 252 - 2 * Theme.gap
+            hit: true
 
-        Rectangle { anchors.fill: parent; radius: 22; color: "#f0070b18"; border.color: Theme.outline; border.width: 2 }
+            Rectangle { anchors.fill: parent; radius: 22; color: "#f0070b18"; border.color: Theme.outline; border.width: 2 }
 
-        Scroller {
-            id: logScroller
-            anchors.fill: parent
-            anchors.margins: 16
-            content: logPage
+            Scroller {
+                id: logScroller
+                anchors.fill: parent
+                anchors.margins: 16
+                content: logPage
 
+                Node {
+                    id: logPage
+                    width: logScroller.width
+                    pivot: Qt.point(0, 1)
+                    anchorMin: Qt.point(0, 1)
+
+                    VerticalLayout { fitHeight: true }
+
+                    Caption {
+                        id: logText
+                        objectName: "DevLogText"
+                        width: logPage.width
+                        wrap: true
+                        autoSize: false
+                        fontSize: 22
+                        color: Theme.softText
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignTop
+
+                        SizeFitter { fitWidth: false; fitHeight: true }
+                    }
+                }
+            }
+        }
+
+        Node {
+            id: overlay
+            objectName: "DebugOverlay"
+            x: parent.width - width - Theme.gap
+            y: parent.height - height - Theme.gap
+            width: body.columnWidth
+            height: 76
+
+            Script {
+                id: debugView
+
+                property Item debugText: overlayText
+                property Item panel: overlayBody
+                property bool activate: true
+
+                type: "DebugView"
+            }
+            DevButton { objectName: "DebugOverlayToggle"; width: 200; text: "Overlay"; onClicked: debugView.call("OnClick") }
+            DevButton { objectName: "DebugOverlayClear"; x: 220; width: 200; text: "Clear"; onClicked: debugView.call("OnClear") }
             Node {
-                id: logPage
-                width: logScroller.width
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                id: overlayBody
+                y: -height - 12
+                width: parent.width
+                height: 240
 
-                VerticalLayout { fitHeight: true }
-
+                Rectangle { anchors.fill: parent; radius: 18; color: "#d0070b18"; border.color: Theme.outline; border.width: 2 }
                 Caption {
-                    id: logText
-                    objectName: "DevLogText"
-                    width: logPage.width
+                    id: overlayText
+                    objectName: "DebugOverlayText"
+                    anchors.fill: parent
+                    anchors.margins: 14
                     wrap: true
-                    autoSize: false
                     fontSize: 22
-                    color: Theme.softText
+                    color: Theme.positive
                     horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignTop
-
-                    SizeFitter { fitWidth: false; fitHeight: true }
+                    verticalAlignment: Text.AlignBottom
                 }
             }
         }
@@ -185,46 +227,6 @@ Node {
         type: "MobileLogSender"
     }
     Script { type: "GlobalUIClickLogger" }
-
-    Node {
-        id: overlay
-        objectName: "DebugOverlay"
-        x: parent.width - width - 40
-        y: parent.height - height - 150
-        width: 560
-        height: 96
-
-        Script {
-            id: debugView
-
-            property Item debugText: overlayText
-            property Item panel: overlayBody
-            property bool activate: true
-
-            type: "DebugView"
-        }
-        DevButton { objectName: "DebugOverlayToggle"; width: 200; text: "Overlay"; onClicked: debugView.call("OnClick") }
-        DevButton { objectName: "DebugOverlayClear"; x: 220; width: 200; text: "Clear"; onClicked: debugView.call("OnClear") }
-        Node {
-            id: overlayBody
-            y: -height - 12
-            width: parent.width
-            height: 240
-
-            Rectangle { anchors.fill: parent; radius: 18; color: "#d0070b18"; border.color: Theme.outline; border.width: 2 }
-            Caption {
-                id: overlayText
-                objectName: "DebugOverlayText"
-                anchors.fill: parent
-                anchors.margins: 14
-                wrap: true
-                fontSize: 22
-                color: Theme.positive
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignBottom
-            }
-        }
-    }
 
     Node {
         id: scenes

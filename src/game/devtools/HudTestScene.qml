@@ -1,7 +1,7 @@
 import QtQuick
 import Tindral
 
-// The match's head-up display over a plain table, driven by the scripted sequences of its buttons.
+// The match's head-up display over the match's table, driven by the scripted sequences of its buttons.
 TestSceneFrame {
     objectName: "HudTestScene"
     title: "HUD TEST"
@@ -15,14 +15,25 @@ TestSceneFrame {
         type: "InGameHudTest"
     }
 
-    Rectangle {
+    // The match's own table art, without balls: the HUD is what is tried here.
+    Node {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 40
-        width: 1500
-        height: 760
-        radius: 50
-        color: "#14805a"
-        border { color: "#5a2c14"; width: 56 }
+        anchors.verticalCenterOffset: -20
+        width: 1240
+        height: width * 1264 / 2216
+
+        SkinPicture {
+            anchors.fill: parent
+            sprite: "table_1_cloth_small"
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 50
+                source: Theme.spriteUrl("table_felt")
+                fillMode: Image.Tile
+            }
+        }
+        SkinQuarters { anchors.fill: parent; sprite: "table_1_frame_small" }
     }
     InGameHud { id: hud }
 
