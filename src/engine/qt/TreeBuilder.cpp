@@ -217,7 +217,14 @@ void TreeBuilder::adoptScript(QObject& script, SceneObject* owner) {
 }
 
 void TreeBuilder::bindComponents() {
-    for (ScriptPeer& peer : m_scripts) {
+    while (!bindSome(m_scripts.size())) {
+    }
+}
+
+bool TreeBuilder::bindSome(std::size_t count) {
+    const std::size_t end = std::min(m_scripts.size(), m_bound + count);
+    for (; m_bound < end; ++m_bound) {
+        ScriptPeer& peer = m_scripts[m_bound];
         peer.claim("type");
         peer.claim("startsEnabled");
         try {
@@ -228,9 +235,12 @@ void TreeBuilder::bindComponents() {
         }
         reportUnknownFields(peer);
     }
+    if (m_bound < m_scripts.size())
+        return false;
     for (const ScriptPeer& peer : m_scripts)
         for (const auto& check : peer.afterBinding)
             check();
+    return true;
 }
 
 void TreeBuilder::activate() {

@@ -4,6 +4,7 @@
 
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -44,7 +45,8 @@ public:
     /// Gives the items made their scene objects and components, which are bound while the items stay hidden under
     /// the scene's own item, in the place of the canvas.
     void adoptScene(int buildIndex);
-    void bindScene() { bindComponents(); }
+    /// Binds the next `count` components; true once all are bound and checked.
+    bool bindScene(std::size_t count) { return bindSome(count); }
     /// Shows the scene and activates it, which wakes and enables what is active in it.
     void activateScene();
 
@@ -57,6 +59,7 @@ private:
     SceneObject& adoptNode(QQuickItem& item, SceneObject* parent);
     void adoptScript(QObject& script, SceneObject* owner);
     void bindComponents();
+    bool bindSome(std::size_t count);
     void activate();
 
     std::string m_name;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Incubator> m_incubator;
     QQuickItem* m_sceneItem = nullptr;
     int m_buildIndex = -1;
+    std::size_t m_bound = 0;
 };
 
 } // namespace tindral

@@ -24,9 +24,11 @@ const SceneEntry& entry(int buildIndex) {
 /// The frames over which a load in the background makes its scene's items, a slice each. A fixed number, so that
 /// the frame in which it is ready does not depend on the machine.
 constexpr int itemFrames = 40;
+/// How many components of a scene made in the background are bound in a frame.
+constexpr std::size_t componentsAFrame = 400;
 
 /// A load in the background (held before activation from the start) or a spread one makes its scene ready over many
-/// frames: the items a slice a frame, their scene objects and components in two more, so that activation does little
+/// frames: the items a slice a frame, their scene objects and components in a few more, so that activation does little
 /// more than activate. A load that is let through is made at once.
 Task runLoad(std::shared_ptr<SceneLoad> load) {
     co_await nextFrame();
@@ -39,6 +41,8 @@ Task runLoad(std::shared_ptr<SceneLoad> load) {
         co_await nextFrame();
         Scenes::load(load->buildIndex);
     } else {
+        // Compiling takes a frame of its own.
+        co_await nextFrame();
         auto builder = std::make_shared<TreeBuilder>(scene.content.name());
         for (int frame = 1; frame <= itemFrames; ++frame) {
             const bool hurried = load->allowActivation && !load->spread;
@@ -50,7 +54,8 @@ Task runLoad(std::shared_ptr<SceneLoad> load) {
         }
         builder->adoptScene(load->buildIndex);
         co_await nextFrame();
-        builder->bindScene();
+        while (!builder->bindScene(componentsAFrame))
+            co_await nextFrame();
         load->progress = 0.9F;
         co_await nextFrame();
         co_await until([&] { return load->allowActivation; });
