@@ -36,7 +36,7 @@ void own(const std::vector<Owned>& cues) {
 
 template <class Card>
 Ref<Card> addCard(drive::Page& page, const char* name, Vec2 place, std::int64_t id) {
-    const auto card = page.show<Card>(name);
+    auto card = page.show<Card>(name);
     card->object()->setLocalPosition(place);
     card->SetCueData(QuorvelTools::GetDataFromCueInventory(id));
     card->SetDetailsFromResource();
@@ -61,7 +61,7 @@ GALLERY_PAGE(CueCards) {
 GALLERY_PAGE(CueCardTiles) {
     own({{4, 4, 12, 30}, {103, 3, 3, 2}});
     const auto lite = [&](Vec2 place, std::int64_t id) {
-        const auto card = page.show<CueCardLiteView>("CueCardLite");
+        auto card = page.show<CueCardLiteView>("CueCardLite");
         card->object()->setLocalPosition(place);
         const auto cue = Inventory::getInventory().getCue(id);
         card->CueId = id;

@@ -59,7 +59,7 @@ void MobileLogSender::onWake() {
         return;
     logFilePath = *folder / fileName;
     // Each run starts the file afresh, readable by the player's account alone.
-    std::ofstream{logFilePath, std::ios::trunc};
+    std::ofstream{logFilePath, std::ios::trunc}.close();
     std::error_code ignored;
     fs::permissions(logFilePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
     tindral::Log::written.add(this, &MobileLogSender::HandleLog);

@@ -19,6 +19,7 @@ namespace {
 /// Seven days: cards of cue 1, then gold and gems by turns.
 std::vector<DailyRewardRecord> week(int days = 7) {
     std::vector<DailyRewardRecord> rewards;
+    rewards.reserve(static_cast<std::size_t>(days));
     for (int day = 0; day < days; ++day)
         rewards.push_back(
             day == 0

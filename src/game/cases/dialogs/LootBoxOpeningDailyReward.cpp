@@ -42,7 +42,7 @@ void LootBoxOpeningDailyReward::setUp() {
 }
 
 Ref<LootCardAnimationView> LootBoxOpeningDailyReward::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
-    const auto card = LootBoxOpeningDialogView::CreateRewardItem(data);
+    auto card = LootBoxOpeningDialogView::CreateRewardItem(data);
     m_globalRewardType = data->RewardType;
     if (data->RewardType == TypeIcon::gold || data->RewardType == TypeIcon::gem)
         m_resourceAmount = data->RewardAmount;

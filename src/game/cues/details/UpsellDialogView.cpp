@@ -37,7 +37,8 @@ void UpsellDialogView::bind(Binder& scene) {
 void UpsellDialogView::Show() {
     BaseDialog::Show();
     // The quotient goes through a float on its way to the price, as the price has always been computed.
-    CostAmount = static_cast<int>(static_cast<float>(LevelUpAmount / goldPerGem));
+    const auto gems = LevelUpAmount / goldPerGem;
+    CostAmount = static_cast<int>(static_cast<float>(gems));
     m_cardPriceInfo->setText(QuorvelTools::AddCommaSeparator(static_cast<double>(LevelUpAmount)));
     m_buttonPriceInfo->setText(QuorvelTools::AddCommaSeparator(CostAmount) + " <sprite name=smallDiamondLight>");
     if (Currency == CurrencyType::Gems || Currency == CurrencyType::Chips) {

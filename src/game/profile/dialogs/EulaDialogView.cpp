@@ -53,7 +53,7 @@ std::string EulaDialogView::versionOf(std::string_view resource) {
 }
 
 std::string EulaDialogView::loadText(std::string_view resource) {
-    const std::string text = QuorvelTools::LoadJSONFromResource(std::string(policyFolder) + std::string(resource));
+    std::string text = QuorvelTools::LoadJSONFromResource(std::string(policyFolder) + std::string(resource));
     const Json texts = Json::parse(text, nullptr, false);
     if (!texts.is_object())
         return text;

@@ -138,7 +138,7 @@ void ButtonsAndListPanelViewShop::populateFreeCase() {
 
 Ref<ShopCardView> ButtonsAndListPanelViewShop::freeCard() const {
     for (const auto& object : currentShopCards) {
-        if (const auto card = object ? object->component<ShopCardView>() : nullptr)
+        if (auto card = object ? object->component<ShopCardView>() : nullptr)
             return card;
     }
     return nullptr;

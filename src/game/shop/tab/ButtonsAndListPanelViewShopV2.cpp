@@ -247,7 +247,7 @@ Ref<ShopCardViewV2> ButtonsAndListPanelViewShopV2::CreateShopCardLarge(const std
                                                                        bool isFree) {
     if (!m_container)
         return nullptr;
-    const auto card = tallCard().instantiate<ShopCardViewV2>(isFree ? m_tallFreeContainer : m_tallContainer);
+    auto card = tallCard().instantiate<ShopCardViewV2>(isFree ? m_tallFreeContainer : m_tallContainer);
     card->object()->setScale(1);
     card->Refresh.add(this, &ButtonsAndListPanelViewShopV2::OnRefresh);
     card->SetData(data);
