@@ -135,6 +135,10 @@ void Command::set() {
     const std::string what = word();
     const std::int64_t value = number(0, maxAmount);
     World& world = lounge().world();
+    if (what == "daily-interval") {
+        lounge().daily().setInterval(std::max<std::int64_t>(value, 1));
+        return;
+    }
     for (Account* account : players()) {
         if (what == "gold" || what == "gems") {
             account->balance(what == "gold" ? Currency::Gold : Currency::Gems) = value;

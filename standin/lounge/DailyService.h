@@ -14,12 +14,15 @@ public:
     void send(const Account& account) const;
     /// For tests: the day that is claimed next, and how long until it can be.
     void setNext(Account& account, int day, Millis wait) const;
+    /// For tests: the time from one claim to the next, in place of the content's day.
+    void setInterval(Millis interval) { m_interval = interval; }
 
 private:
     void claim(const Request& request);
     Millis untilClaimable(const Account& account) const;
 
     World& m_world;
+    Millis m_interval;
 };
 
 } // namespace standin
