@@ -1,5 +1,6 @@
 #include "driver/Gallery.h"
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/cues/CueCase.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -118,6 +119,20 @@ GALLERY_PAGE(CaseOpeningFree) {
     page.run("tap TapArea");
     page.seconds(1.6);
     page.shot("card1");
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// The developer's made-up rewards, opened without a case from the server.
+GALLERY_PAGE(CaseOpeningTestRewards) {
+    features().m_isZorvenleagueOn = false;
+    page.show("DialogLayer");
+    const auto dialog = page.show<LootBoxOpeningDialogView>("LootTestOpeningDialog");
+    dialog->Show();
+    dialog->ConstructTestData();
+    tapThrough(page);
 }
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/cases/animation/LootCardAnimationView.h"
 #include "game/cases/animation/LootCaseAnimationView.h"
+#include "game/cases/animation/LootRewardsTest.h"
 #include "game/cases/animation/LootSummaryAnimationView.h"
 #include "game/home/badges/BreadcrumbsManager.h"
 #include "game/model/content/LootBoxesCoverResource.h"
@@ -133,6 +134,35 @@ Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std:
     if (fresh)
         m_cacheCueId.push_back(data->CueId);
     card->SetShowNewRedTag(fresh);
+    return card;
+}
+
+void LootBoxOpeningDialogView::ConstructTestData() {
+    const Ref<LootRewardsTest> test = object()->component<LootRewardsTest>();
+    if (!test)
+        return;
+    bool made = false;
+    for (const LootRewardsTest::TestData& entry : test->GetRewards()) {
+        const std::shared_ptr<vOAnimationData> record = LootRewardsTest::ToRecord(entry);
+        const Ref<LootCardAnimationView> card = CreateRewardItem(record);
+        if (!card)
+            continue;
+        card->Hide();
+        rewards.push_back(card);
+        m_rewardsList.push_back(record);
+        made = true;
+    }
+    if (made && m_summaryView) {
+        m_summaryView->Rewards = m_rewardsList;
+        m_summaryView->ProcessData(m_cacheCueId);
+    }
+}
+
+Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateTestRewardItem(std::map<std::string, SceneValue> data) {
+    if (!m_rewardContainer)
+        return {};
+    const auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    card->SetData(std::move(data));
     return card;
 }
 

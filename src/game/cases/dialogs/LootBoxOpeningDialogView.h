@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/SceneValue.h"
 #include "engine/scene/Template.h"
 #include "game/model/content/TypeIcon.h"
 #include "game/model/cues/CueCategory.h"
@@ -8,6 +9,7 @@
 #include "game/ui/dialogs/DialogRequest.h"
 
 #include <deque>
+#include <map>
 
 namespace tindral {
 class Image;
@@ -56,6 +58,11 @@ public:
     quorvel::CueCategory CueCategory = quorvel::CueCategory::Common;
     Sprite LootCaseCover;
     bool IsFree = false;
+
+    /// The developer's look at the cards: the made-up rewards of the dialog's `LootRewardsTest` join the opening.
+    void ConstructTestData();
+    /// A card bound from a key/value map.
+    Ref<LootCardAnimationView> CreateTestRewardItem(std::map<std::string, SceneValue> data);
 
     /// For tests: the cards that have not come out yet.
     std::size_t cardsLeft() const { return rewards.size(); }
