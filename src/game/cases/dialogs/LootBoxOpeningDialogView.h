@@ -8,6 +8,7 @@
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogRequest.h"
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -103,6 +104,10 @@ protected:
     Ref<SceneObject> m_skipButton;
     Ref<SceneObject> m_ftueGiftHeader;
     Template m_cardReference;
+    // The case body's parts by rarity, common to legendary, then the free case's.
+    std::array<Ref<SceneObject>, 6> m_back;
+    std::array<Ref<SceneObject>, 6> m_front;
+    std::array<Ref<Image>, 6> m_spriteR;
     std::vector<Ref<SceneObject>> m_backList;
     std::vector<Ref<SceneObject>> m_frontList;
     std::vector<Ref<Image>> m_imageList;
