@@ -7,7 +7,7 @@ DialogFrame {
 
     panelWidth: 1780
     // Once every day is claimed there is nothing to press below the days.
-    panelHeight: claim.active || clock.active ? 860 : 660
+    panelHeight: clock.active ? 860 : claim.active ? 760 : 660
     accent: Theme.purple
     term: "DAILYREW_TITLE"
     onCloseClicked: view.call("OnClose")

@@ -116,7 +116,7 @@ Node {
                 id: title
                 objectName: "Title"
                 anchors.centerIn: parent
-                width: 820
+                width: 700
                 height: 96
                 fontSize: 76
                 term: "LEAGUE_STATUS_TITLE"

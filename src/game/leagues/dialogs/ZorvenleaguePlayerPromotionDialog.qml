@@ -76,7 +76,7 @@ Node {
             Picture { id: head7; anchors.centerIn: parent; width: 900; height: 175; sprite: "division_header_9"; active: false }
             Heading {
                 anchors.centerIn: parent
-                width: 820
+                width: 700
                 height: 96
                 fontSize: 76
                 term: "MSG_PROMOTION_YOU_HAVE_BEEN_PROMOTED"
