@@ -135,10 +135,6 @@ void Command::set() {
     const std::string what = word();
     const std::int64_t value = number(0, maxAmount);
     World& world = lounge().world();
-    if (what == "daily-interval") {
-        lounge().daily().setInterval(std::max<std::int64_t>(value, 1));
-        return;
-    }
     for (Account* account : players()) {
         if (what == "gold" || what == "gems") {
             account->balance(what == "gold" ? Currency::Gold : Currency::Gems) = value;
@@ -160,6 +156,8 @@ void Command::set() {
             lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
         } else if (what == "daily-wait") {
             lounge().daily().setNext(*account, account->dailyNext, value);
+        } else if (what == "daily-interval") {
+            lounge().daily().setInterval(value);
         } else {
             fail("Cannot set '{}'", what);
         }
