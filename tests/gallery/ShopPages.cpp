@@ -31,6 +31,7 @@ std::shared_ptr<vOCueCasePayload> epicContents() {
     payload->CueCaseRarity = 4;
     const auto reward = [&](std::string type, std::int64_t amount, int rarity, int locked = 0) {
         auto entry = std::make_shared<vOAnimationData>();
+        entry->AType = type == "gold" ? 1 : type == "gem" ? 2 : 3;
         entry->CommonType = std::move(type);
         entry->RewardAmount = amount;
         entry->Rarity = rarity;
@@ -78,6 +79,10 @@ GALLERY_PAGE(ShopPurchaseDetails) {
     dialog->m_durationStart = Clock::utcMillis();
     manager->OpenDialogAsMainModal(DialogId::PurchaseDetailsDialog);
     page.seconds(1);
+    page.shot("contents");
+    page.run("tap PurchaseInfo");
+    page.seconds(0.5);
+    page.shot("bubble");
 }
 
 GALLERY_PAGE(ShopInterstitial) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/cases/details/LootDetailsDialogViewV2.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/content/GameIconResource.h"
 #include "game/model/content/LootBoxesCoverResource.h"
@@ -52,6 +53,8 @@ void PurchaseDetailsDialogView::bind(Binder& scene) {
     scene.field("m_timerDisplayInfo", m_timerDisplayInfo);
     scene.field("m_buyAmountButtonLabel", m_buyAmountButtonLabel);
     scene.field("m_contentsInfo", m_contentsInfo);
+    scene.optional("m_miniPopupMessageInfo", m_miniPopupMessageInfo);
+    scene.optional("m_miniPopupMessage", m_miniPopupMessage);
     scene.field("m_progressGroup", m_progressGroup);
     scene.field("m_rewards", m_rewards);
     scene.field("m_lootBoxes", m_lootBoxes);
@@ -62,6 +65,7 @@ void PurchaseDetailsDialogView::bind(Binder& scene) {
     scene.field("m_buyBtnOrdinary", m_buyBtnOrdinary);
     scene.handler("ClickedBuy", &PurchaseDetailsDialogView::ClickedBuy);
     scene.handler("ClickedStartNow", &PurchaseDetailsDialogView::ClickedStartNow);
+    scene.handler("OnToggleMiniPopup", &PurchaseDetailsDialogView::OnToggleMiniPopup);
 }
 
 void PurchaseDetailsDialogView::SetShopData(std::shared_ptr<vOShopCardDataV2> data) {
@@ -83,6 +87,7 @@ void PurchaseDetailsDialogView::OnOwnCloseCallback(const Action<>& callback) {
 
 void PurchaseDetailsDialogView::Show() {
     BaseDialog::Show();
+    ForceCloseMiniPopup();
     if (m_buyBtnWithCoin)
         m_buyBtnWithCoin->setActive(false);
     if (m_buyBtnOrdinary)
@@ -101,6 +106,18 @@ void PurchaseDetailsDialogView::HideBars() {
 }
 
 // The case, its cover and titles, and what is inside, slot by slot.
+void PurchaseDetailsDialogView::OnToggleMiniPopup() {
+    m_popupEnabled = !m_popupEnabled;
+    if (m_miniPopupMessage)
+        m_miniPopupMessage->setActive(m_popupEnabled);
+}
+
+void PurchaseDetailsDialogView::ForceCloseMiniPopup() {
+    m_popupEnabled = false;
+    if (m_miniPopupMessage)
+        m_miniPopupMessage->setActive(false);
+}
+
 void PurchaseDetailsDialogView::ProcessPeek() {
     const int rarity = static_cast<int>(LootboxRarity);
     const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
@@ -123,7 +140,12 @@ void PurchaseDetailsDialogView::ProcessPeek() {
     if (m_lootCaseTypeInfo)
         m_lootCaseTypeInfo->setPlainText(m_shopData ? m_shopData->SubTypeTitle : "");
 
+    m_popupPayload = contentsSentences(AnimationList);
+    if (m_miniPopupMessageInfo)
+        m_miniPopupMessageInfo->setPlainText(m_popupPayload);
+
     std::int64_t gold = 0;
+    std::int64_t gems = 0;
     int cards = 0;
     for (std::size_t i = 0; i < m_rewards.size(); ++i) {
         const Ref<SceneObject>& slot = m_rewards[i];
@@ -142,7 +164,9 @@ void PurchaseDetailsDialogView::ProcessPeek() {
             continue;
         if (reward->CommonType == "gold")
             gold += reward->RewardAmount;
-        else if (reward->CommonType != "gem")
+        else if (reward->CommonType == "gem")
+            gems += reward->RewardAmount;
+        else
             cards += static_cast<int>(reward->RewardAmount);
     }
     if (m_contentsInfo) {
@@ -150,6 +174,9 @@ void PurchaseDetailsDialogView::ProcessPeek() {
         if (gold > 0)
             sentence = QuorvelTools::AddCommaSeparator(static_cast<double>(gold)) + " " +
                        (gold == 1 ? MessagesConfig::MSG_COIN() : MessagesConfig::MSG_COINS());
+        if (gems > 0)
+            sentence += (sentence.empty() ? "" : "  |  ") + QuorvelTools::AddCommaSeparator(static_cast<double>(gems)) +
+                        " " + (gems == 1 ? MessagesConfig::MSG_GEM() : MessagesConfig::MSG_GEMS());
         if (cards > 0)
             sentence += (sentence.empty() ? "" : "  |  ") + std::to_string(cards) + " " +
                         QuorvelLocalization::Translate("GEN_CARDS", "cards");

@@ -34,6 +34,9 @@ public:
     void OnClose() override;
     void ClickedBuy();
     void ClickedStartNow();
+    /// The information bubble with the contents as sentences.
+    void OnToggleMiniPopup();
+    void ForceCloseMiniPopup();
     void OpenNotifier(DialogId id, int index) override;
     void CloseNotifier(DialogId id, int index) override;
 
@@ -69,6 +72,10 @@ private:
     Ref<Text> m_timerDisplayInfo;
     Ref<Text> m_buyAmountButtonLabel;
     Ref<Text> m_contentsInfo;
+    Ref<Text> m_miniPopupMessageInfo;
+    Ref<SceneObject> m_miniPopupMessage;
+    std::string m_popupPayload;
+    bool m_popupEnabled = false;
     Ref<SceneObject> m_progressGroup;
     /// One slot of the contents each, with an icon and an amount.
     std::vector<Ref<SceneObject>> m_rewards;
