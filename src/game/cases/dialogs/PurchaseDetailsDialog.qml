@@ -6,7 +6,7 @@ DialogFrame {
     id: frame
 
     panelWidth: 1240
-    panelHeight: 760
+    panelHeight: 800
     accent: Theme.purple
     term: "SHOP_CONTENTS"
     onCloseClicked: view.call("OnClose")
@@ -19,8 +19,6 @@ DialogFrame {
         property Item m_timerDisplayInfo: clock.label
         property Item m_buyAmountButtonLabel: buy.label
         property Item m_contentsInfo: sentence
-        property Item m_miniPopupMessageInfo: bubbleText
-        property Item m_miniPopupMessage: bubble
         property Item m_progressGroup: progress
         property list<Item> m_rewards: [slot0, slot1, slot2, slot3, slot4, slot5]
         property list<Item> m_lootBoxes: stage.cases
@@ -93,8 +91,9 @@ DialogFrame {
             x: 460
             y: 362
             width: parent.width - x
-            height: 44
-            fontSize: 32
+            height: 86
+            fontSize: 26
+            wrap: true
             color: Theme.softText
         }
 
@@ -107,44 +106,11 @@ DialogFrame {
             id: clock
             objectName: "PurchaseClock"
             x: 460 + (parent.width - 460 - width) / 2
-            y: 416
+            y: 452
             size: 34
             tone: Theme.positive
             active: false
         }
-    }
-
-    IconButton {
-        objectName: "PurchaseInfo"
-        x: 360
-        y: 40
-        glyph: "info"
-        round: true
-        onClicked: view.call("OnToggleMiniPopup")
-    }
-
-    Node {
-        id: bubble
-        objectName: "PurchaseBubble"
-        x: 300
-        y: 80
-        width: 620
-        height: Math.min(560, Math.max(160, bubbleText.preferredSize.y + 56))
-        active: false
-
-        Surface { anchors.fill: parent; radius: Theme.radius; border.color: Theme.gold; border.width: 3 }
-        Body {
-            id: bubbleText
-            objectName: "PurchaseBubbleText"
-            x: 28
-            y: 28
-            width: parent.width - 56
-            height: parent.height - 56
-            wrap: true
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignTop
-        }
-        Pressable { anchors.fill: parent; onClicked: view.call("OnToggleMiniPopup") }
     }
 
     PremiumButton {

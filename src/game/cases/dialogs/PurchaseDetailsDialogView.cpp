@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "game/cases/details/LootDetailsDialogViewV2.h"
+#include "game/cases/details/RewardComponent.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/content/GameIconResource.h"
 #include "game/model/content/LootBoxesCoverResource.h"
@@ -17,6 +17,8 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+
+#include <array>
 
 namespace quorvel {
 
@@ -41,7 +43,12 @@ const LootBoxesCoverResource* coverOf(const vOCueCasePayload* peek, int rarity, 
 }
 
 std::string amountText(std::int64_t amount) {
-    return "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount));
+    return "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true);
+}
+
+std::string rarityName(int rarity) {
+    static constexpr std::array<std::string_view, 5> names{"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+    return rarity >= 1 && rarity <= 5 ? std::string(names[static_cast<std::size_t>(rarity - 1)]) : std::string();
 }
 
 } // namespace
@@ -53,8 +60,6 @@ void PurchaseDetailsDialogView::bind(Binder& scene) {
     scene.field("m_timerDisplayInfo", m_timerDisplayInfo);
     scene.field("m_buyAmountButtonLabel", m_buyAmountButtonLabel);
     scene.field("m_contentsInfo", m_contentsInfo);
-    scene.optional("m_miniPopupMessageInfo", m_miniPopupMessageInfo);
-    scene.optional("m_miniPopupMessage", m_miniPopupMessage);
     scene.field("m_progressGroup", m_progressGroup);
     scene.field("m_rewards", m_rewards);
     scene.field("m_lootBoxes", m_lootBoxes);
@@ -65,7 +70,6 @@ void PurchaseDetailsDialogView::bind(Binder& scene) {
     scene.field("m_buyBtnOrdinary", m_buyBtnOrdinary);
     scene.handler("ClickedBuy", &PurchaseDetailsDialogView::ClickedBuy);
     scene.handler("ClickedStartNow", &PurchaseDetailsDialogView::ClickedStartNow);
-    scene.handler("OnToggleMiniPopup", &PurchaseDetailsDialogView::OnToggleMiniPopup);
 }
 
 void PurchaseDetailsDialogView::SetShopData(std::shared_ptr<vOShopCardDataV2> data) {
@@ -87,7 +91,6 @@ void PurchaseDetailsDialogView::OnOwnCloseCallback(const Action<>& callback) {
 
 void PurchaseDetailsDialogView::Show() {
     BaseDialog::Show();
-    ForceCloseMiniPopup();
     if (m_buyBtnWithCoin)
         m_buyBtnWithCoin->setActive(false);
     if (m_buyBtnOrdinary)
@@ -106,18 +109,6 @@ void PurchaseDetailsDialogView::HideBars() {
 }
 
 // The case, its cover and titles, and what is inside, slot by slot.
-void PurchaseDetailsDialogView::OnToggleMiniPopup() {
-    m_popupEnabled = !m_popupEnabled;
-    if (m_miniPopupMessage)
-        m_miniPopupMessage->setActive(m_popupEnabled);
-}
-
-void PurchaseDetailsDialogView::ForceCloseMiniPopup() {
-    m_popupEnabled = false;
-    if (m_miniPopupMessage)
-        m_miniPopupMessage->setActive(false);
-}
-
 void PurchaseDetailsDialogView::ProcessPeek() {
     const int rarity = static_cast<int>(LootboxRarity);
     const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
@@ -140,46 +131,54 @@ void PurchaseDetailsDialogView::ProcessPeek() {
     if (m_lootCaseTypeInfo)
         m_lootCaseTypeInfo->setPlainText(m_shopData ? m_shopData->SubTypeTitle : "");
 
-    m_popupPayload = contentsSentences(AnimationList);
-    if (m_miniPopupMessageInfo)
-        m_miniPopupMessageInfo->setPlainText(m_popupPayload);
-
+    // A guaranteed card keeps its position's slot empty; the sums count only what is drawn at random.
     std::int64_t gold = 0;
     std::int64_t gems = 0;
-    int cards = 0;
-    for (std::size_t i = 0; i < m_rewards.size(); ++i) {
-        const Ref<SceneObject>& slot = m_rewards[i];
-        const bool filled = i < AnimationList.size() && AnimationList[i];
-        slot->setActive(filled);
-        if (!filled)
+    std::int64_t cards = 0;
+    std::string guaranteed;
+    for (const auto& slot : m_rewards)
+        slot->object()->setActive(false);
+    for (std::size_t i = 0; i < AnimationList.size(); ++i) {
+        if (!AnimationList[i])
             continue;
-        const vOAnimationData& reward = *AnimationList[i];
-        const GameIconResource* icon = GameIconResource::Database::GetByCommonType(reward.CommonType);
-        slot->set("icon", icon ? icon->GameIconResourceSprite.name() : std::string("icon_card"));
-        slot->set("amount", amountText(reward.RewardAmount));
-        slot->set("rarity", reward.Rarity);
-    }
-    for (const auto& reward : AnimationList) {
-        if (!reward)
+        const vOAnimationData& item = *AnimationList[i];
+        if (item.ALocked > 0) {
+            guaranteed += amountText(item.RewardAmount) + " " + rarityName(item.Rarity);
             continue;
-        if (reward->CommonType == "gold")
-            gold += reward->RewardAmount;
-        else if (reward->CommonType == "gem")
-            gems += reward->RewardAmount;
-        else
-            cards += static_cast<int>(reward->RewardAmount);
+        }
+        if (item.AType == 1)
+            gold += item.RewardAmount;
+        else if (item.AType == 2)
+            gems += item.RewardAmount;
+        else if (item.AType == 3)
+            cards += item.RewardAmount;
+        if (i >= m_rewards.size())
+            continue;
+        RewardComponent& slot = *m_rewards[i];
+        slot.object()->setActive(true);
+        slot.object()->set("rarity", item.Rarity);
+        slot.SetValueOfReward(amountText(item.RewardAmount));
+        if (const GameIconResource* icon = GameIconResource::Database::GetByCommonType(item.CommonType))
+            slot.SetIconOfReward(icon->GameIconResourceSprite);
     }
     if (m_contentsInfo) {
-        std::string sentence;
+        std::vector<std::string> parts;
+        const auto counted = [](std::int64_t amount, const MessagesConfig::Message& one,
+                                const MessagesConfig::Message& many) {
+            return QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true) + " " +
+                   (amount == 1 ? one() : many());
+        };
         if (gold > 0)
-            sentence = QuorvelTools::AddCommaSeparator(static_cast<double>(gold)) + " " +
-                       (gold == 1 ? MessagesConfig::MSG_COIN() : MessagesConfig::MSG_COINS());
+            parts.push_back(counted(gold, MessagesConfig::MSG_COIN, MessagesConfig::MSG_COINS));
         if (gems > 0)
-            sentence += (sentence.empty() ? "" : "  |  ") + QuorvelTools::AddCommaSeparator(static_cast<double>(gems)) +
-                        " " + (gems == 1 ? MessagesConfig::MSG_GEM() : MessagesConfig::MSG_GEMS());
+            parts.push_back(counted(gems, MessagesConfig::MSG_GEM, MessagesConfig::MSG_GEMS));
         if (cards > 0)
-            sentence += (sentence.empty() ? "" : "  |  ") + std::to_string(cards) + " " +
-                        QuorvelLocalization::Translate("GEN_CARDS", "cards");
+            parts.push_back(amountText(cards) + " " + MessagesConfig::MSG_TOTAL_RANDOM_CARDS());
+        std::string sentence;
+        for (const auto& part : parts)
+            sentence += (sentence.empty() ? "" : "  |  ") + part;
+        if (!guaranteed.empty())
+            sentence += (sentence.empty() ? "" : "\n") + MessagesConfig::MSG_GUARANTEED_CARDS() + " " + guaranteed;
         m_contentsInfo->setPlainText(sentence);
     }
 }

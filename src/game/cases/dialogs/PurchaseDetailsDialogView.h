@@ -17,6 +17,7 @@ namespace quorvel {
 struct vOAnimationData;
 struct vOCueCasePayload;
 struct vOShopCardDataV2;
+class RewardComponent;
 
 /// A shop case before it is bought: its picture, cover, titles and contents, its price on the buy button (red while
 /// the player is short of it) and, for an offer of a reel, the time until the reel moves on. It buys nothing itself.
@@ -34,9 +35,6 @@ public:
     void OnClose() override;
     void ClickedBuy();
     void ClickedStartNow();
-    /// The information bubble with the contents as sentences.
-    void OnToggleMiniPopup();
-    void ForceCloseMiniPopup();
     void OpenNotifier(DialogId id, int index) override;
     void CloseNotifier(DialogId id, int index) override;
 
@@ -72,13 +70,9 @@ private:
     Ref<Text> m_timerDisplayInfo;
     Ref<Text> m_buyAmountButtonLabel;
     Ref<Text> m_contentsInfo;
-    Ref<Text> m_miniPopupMessageInfo;
-    Ref<SceneObject> m_miniPopupMessage;
-    std::string m_popupPayload;
-    bool m_popupEnabled = false;
     Ref<SceneObject> m_progressGroup;
     /// One slot of the contents each, with an icon and an amount.
-    std::vector<Ref<SceneObject>> m_rewards;
+    std::vector<Ref<RewardComponent>> m_rewards;
     std::vector<Ref<SceneObject>> m_lootBoxes;
     std::vector<Ref<Image>> m_lootBoxCovers;
     std::vector<Ref<SceneObject>> m_lootBoxGlows;
