@@ -1,10 +1,12 @@
 #include "game/tutorial/FTUEWrapperWithOverflow.h"
 
+#include "base/Clock.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CustomButtonAdjustableText.h"
 #include "game/model/ApplicationModel.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
 #include "game/ui/buttons/NavigationButton.h"
@@ -40,10 +42,22 @@ void FTUEWrapperWithOverflow::preparePriceButton() {
     const auto price = m_copy->componentInChildren<CustomButtonAdjustableText>(Search::All);
     if (!price)
         return;
+    if (const auto source = m_overflowObject->component<CustomButtonAdjustableText>())
+        price->CopyLookOf(*source);
     m_overflowObject->setActive(false);
     m_copy->setLocalPosition(m_copy->localPosition() + Vec2{0, lift});
     if (const auto button = price->GetActiveButton())
         button->clicked.add(this, &FTUEWrapperWithOverflow::OnButtonClicked);
+}
+
+void FTUEWrapperWithOverflow::OnButtonClicked() {
+    if (!m_overflowObject)
+        return;
+    m_overflowObject->setActive(true);
+    // The copy only stands in: the press is the source's.
+    if (const auto source = m_overflowObject->component<CustomButtonAdjustableText>())
+        if (const auto button = source->GetActiveButton())
+            button->onClick({});
 }
 
 void FTUEWrapperWithOverflow::prepareCueCard() const {
@@ -72,11 +86,21 @@ void FTUEWrapperWithOverflow::prepareNavigationButton() {
 }
 
 void FTUEWrapperWithOverflow::OnNavigationClicked() {
-    const FTUEStates current = FTUEModule::Instance().GetCurrentState();
-    if (current == FTUEStates::STATE_15)
+    // The button and its mediator both report one tap.
+    if (m_answeredFrame == Clock::frameCount())
+        return;
+    m_answeredFrame = Clock::frameCount();
+    FTUEModule& tutorial = FTUEModule::Instance();
+    const FTUEStates current = tutorial.GetCurrentState();
+    if (current == FTUEStates::STATE_15) {
         broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Home);
-    else if (current == FTUEStates::STATE_10)
+        // Back home the last lesson points at the first room.
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(FTUEStates::STATE_16);
+    } else if (current == FTUEStates::STATE_10) {
+        // The cue list moves the tutorial on once it has laid out its first card.
         broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Cues);
+    }
 }
 
 } // namespace quorvel

@@ -301,7 +301,7 @@ void LootBoxOpeningDialogView::OnClose() {
     writeSeenKeys(savesSeenKeys());
     if (tutorialRunning() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_9)
         if (const auto tutorial = FTUEModule::Instance().GetApplicationFTUEView())
-            tutorial->ShowState(FTUEStates::STATE_10);
+            tutorial->Reach(FTUEStates::STATE_10);
     PlayBGM(false);
     if (suspendsScreens())
         AudioManager::Instance().PlayMenuBGM();

@@ -22,6 +22,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/BasePopup.h"
@@ -357,6 +358,8 @@ void CueCardsDialogView::Show() {
         m_exitButton->setInteractable(true);
         tutorial.PassObjectReference(m_customBtnLevelUp->object(), FTUEStates::STATE_12);
         m_cardDisplay->ChangeArrowMaterialToNone();
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(FTUEStates::STATE_12);
     }
     if (m_hasGatedWager) {
         if (m_useEnabled)

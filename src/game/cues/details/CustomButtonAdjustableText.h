@@ -15,6 +15,8 @@ class CustomButtonAdjustableText : public Component {
 public:
     /// Every price label shows the value and the gold sprite.
     void SetText(std::string_view value) const;
+    /// The labels and the variant shown of another such button, for a copy of it.
+    void CopyLookOf(const CustomButtonAdjustableText& source);
     void SetNormalState();
     void SetUpsellState();
     /// Not yet possible: the disabled variant, labelled "RANK UP".

@@ -9,6 +9,7 @@
 #include "game/model/records/voNavigationData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
 #include "game/ui/effects/EnableDisableComponent.h"
@@ -44,8 +45,20 @@ void MainMenuView::onWake() {
     applicationModel().BroadCastLocalAction.add(this, &MainMenuView::OnReceiveLocalSignal);
     applicationModel().BroadCastAnimationSignalAction.add(this, &MainMenuView::OnReceiveAnimationSignal);
     NotificationManager::Instance().ReceivedInForeground.add(this, [] { GetShopList(); });
+    FTUEApplicationView::Opening.add(this, &MainMenuView::lendButtonsToTutorial);
     BreadcrumbsManager::Instance().InitializeModules(object()->componentsInChildren<NavigationButton>(Search::All));
     WaitForNavigationList();
+}
+
+void MainMenuView::lendButtonsToTutorial() const {
+    // The tutorial copies the Cues button to lead there, and the Home button to lead back.
+    for (const auto& mediator : m_animatedButtons) {
+        const auto button = mediator->component<NavigationButton>();
+        if (button->NavigationId == NavigationButtonId::Cues)
+            FTUEModule::Instance().PassObjectReference(button->object(), FTUEStates::STATE_10);
+        else if (button->NavigationId == NavigationButtonId::Home)
+            FTUEModule::Instance().PassObjectReference(button->object(), FTUEStates::STATE_15);
+    }
 }
 
 void MainMenuView::WaitForNavigationList() {

@@ -27,6 +27,7 @@ private:
     void OnReceiveAnimationSignal(const AnimationSignal& signal);
     void OnFlowCompleteFlag();
     bool ignoresTaps() const;
+    void lendButtonsToTutorial() const;
 
     void WaitForNavigationList();
     void configure(NavigationButton& button) const;
