@@ -31,6 +31,8 @@ public:
     void EnableAllButtons() const { setClickable(true); }
     void SetCanvasEnabled(bool enabled) const;
     Ref<Button> GetActiveButton() const { return m_activeTapArea; }
+    /// The button to pay with is up.
+    bool IsNormalState() const { return object()->isActiveSelf() && m_activeButton && m_activeButton->isActiveSelf(); }
 
 protected:
     void bind(Binder& scene) override;
