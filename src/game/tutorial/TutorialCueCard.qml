@@ -6,5 +6,5 @@ HomeCueCard {
     objectName: "TutorialCueCard"
 
     Picture { anchors.fill: parent; anchors.margins: -70; z: -1; sprite: "fx_glow"; tint: Qt.alpha(Theme.gold, 0.55) }
-    TutorialHand { x: parent.width / 2 + 30; y: parent.height * 0.62; active: true; scale: 1.3 }
+    TutorialHand { x: parent.width / 2 + 30; y: parent.height * 0.45; active: true; scale: 1.3 }
 }

@@ -8,5 +8,6 @@ NavigationTab {
     icon: "nav_home"
     term: "HOME_TAB_HOME"
 
+    Picture { anchors.fill: parent; anchors.margins: -50; z: -1; sprite: "fx_glow"; tint: Qt.alpha(Theme.gold, 0.6) }
     TutorialHand { x: parent.width / 2 + 40; y: parent.height / 2; active: true }
 }
