@@ -46,6 +46,7 @@ Node {
         active: false
 
         component Arrows: Node {
+            id: arrows
             property int count: 1
             anchors.fill: parent
             active: false
@@ -54,7 +55,7 @@ Node {
                 anchors.centerIn: parent
                 spacing: -18
                 Repeater {
-                    model: parent.parent.count
+                    model: arrows.count
                     Glyph { size: 64; name: "upgrade"; tint: Theme.gold }
                 }
             }

@@ -10,7 +10,12 @@ Node {
     // The emoji's own picture, for an emoji without a card of its own.
     property string emojiSprite
 
-    x: level * (parent && parent.pitch ? parent.pitch : width) - width / 2
+    x: level * pitchOf(parent) - width / 2
+
+    // The track's rows say how far apart their levels stand.
+    function pitchOf(row) {
+        return row && row.pitch ? row.pitch : width
+    }
     width: 64
     height: 200
 

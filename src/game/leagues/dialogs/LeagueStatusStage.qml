@@ -25,8 +25,8 @@ Node {
     readonly property alias rewardLabel: reward
     readonly property alias badgePicture: badgePicture
     readonly property alias avatar: avatar
-    readonly property list<Item> headings: [head1, head2, head3, head4, head5, head6, head7]
-    readonly property list<Item> backHeadings: [glow1, glow2, glow3, glow4, glow5, glow6, glow7]
+    readonly property var headings: [head1, head2, head3, head4, head5, head6, head7]
+    readonly property var backHeadings: [glow1, glow2, glow3, glow4, glow5, glow6, glow7]
 
     signal tapped
     signal closed

@@ -7,9 +7,9 @@ Node {
 
     readonly property alias paid: paid
     readonly property alias free: free
-    readonly property list<Item> cases: [case1, case2, case3, case4, case5]
-    readonly property list<Item> covers: [case1.coverPicture, case2.coverPicture, case3.coverPicture, case4.coverPicture, case5.coverPicture]
-    readonly property list<Item> glows: [glow1, glow2, glow3, glow4, glow5]
+    readonly property var cases: [case1, case2, case3, case4, case5]
+    readonly property var covers: [case1.coverPicture, case2.coverPicture, case3.coverPicture, case4.coverPicture, case5.coverPicture]
+    readonly property var glows: [glow1, glow2, glow3, glow4, glow5]
 
     implicitWidth: 340
     implicitHeight: 300
