@@ -6,6 +6,7 @@
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CustomButtonAdjustableText.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/tools/QuorvelLogger.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
@@ -60,13 +61,14 @@ void FTUEWrapperWithOverflow::OnButtonClicked() {
             button->onClick({});
 }
 
-void FTUEWrapperWithOverflow::prepareCueCard() const {
+void FTUEWrapperWithOverflow::prepareCueCard() {
     constexpr float listScale = 0.75F;
     const auto copy = m_copy->component<HomeCueCardView>();
     const auto source = m_overflowObject->component<HomeCueCardView>();
     if (!copy || !source)
         return;
     m_copy->setScale(listScale);
+    copy->PreSelect.add(this, &FTUEWrapperWithOverflow::OnClickedSelectFromIndividualCueCard);
     copy->SetCueData(source->CueData());
     copy->SetDetailsFromResource();
     copy->ReassesAnimatedArrows(true);
@@ -83,6 +85,11 @@ void FTUEWrapperWithOverflow::prepareNavigationButton() {
     button->Clicked.add(this, &FTUEWrapperWithOverflow::OnNavigationClicked);
     if (const auto mediator = m_copy->component<AnimationMediatorHome>())
         mediator->ClickedMenuButton.add(this, &FTUEWrapperWithOverflow::OnNavigationClicked);
+}
+
+void FTUEWrapperWithOverflow::OnClickedSelectFromIndividualCueCard(std::int64_t id) {
+    // The copy opens the cue's details by itself.
+    QuorvelLogger::Log("FTUEWrapperWithOverflow: OnClickedSelectFromIndividualCueCard:{}", id);
 }
 
 void FTUEWrapperWithOverflow::OnNavigationClicked() {

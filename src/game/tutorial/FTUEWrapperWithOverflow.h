@@ -17,10 +17,11 @@ protected:
 private:
     void prepareNavigationButton();
     /// A copy of a cue card shows the same cue, without the arrow that would invite a level-up.
-    void prepareCueCard() const;
+    void prepareCueCard();
     /// A copy of a price button hides its source, and a tap on it shows the source again.
     void preparePriceButton();
     void OnNavigationClicked();
+    void OnClickedSelectFromIndividualCueCard(std::int64_t id);
     /// Shows the source again and presses it.
     void OnButtonClicked();
 

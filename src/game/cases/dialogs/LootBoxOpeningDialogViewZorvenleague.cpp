@@ -8,6 +8,11 @@ namespace quorvel {
 
 REGISTER_COMPONENT(LootBoxOpeningDialogViewZorvenleague);
 
+void LootBoxOpeningDialogViewZorvenleague::startCase() {
+    LootBoxOpeningDialogView::startCase();
+    HandleFTUEHeader();
+}
+
 void LootBoxOpeningDialogViewZorvenleague::afterCardsEnd() {
     if (!FTUEModule::Instance().HasFinishedFTUE)
         AnalyticsManager::Instance().SendCompleteFTUEReward_11();

@@ -11,6 +11,8 @@ protected:
     bool suspendsScreens() const override { return true; }
     bool bannersOnLastCard() const override { return true; }
     bool savesSeenKeys() const override { return false; }
+    /// The tutorial's case comes with its gift header.
+    void startCase() override;
     void beforeTap() override { checkFirstWin(); }
     void afterTap() override { hideGiftHeader(); }
     void afterCardsEnd() override;

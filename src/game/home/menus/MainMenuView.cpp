@@ -129,6 +129,13 @@ bool MainMenuView::select(NavigationButtonId id) {
     return found;
 }
 
+void MainMenuView::markOpen(NavigationButtonId id) {
+    const auto open = std::ranges::find_if(
+        m_navigationButtons, [id](const auto& button) { return button->NavigationId == id && button->IsEnabled; });
+    if (open != m_navigationButtons.end() && !(*open)->IsSelected)
+        select(id);
+}
+
 void MainMenuView::OnReceiveLocalSignal(const LocalSignal& signal) {
     using enum LocalEvents;
     switch (signal.EventType) {
@@ -142,6 +149,11 @@ void MainMenuView::OnReceiveLocalSignal(const LocalSignal& signal) {
     case AutoSelectHomeTradeButton:
         if (signal.NavigationId)
             OnClickMenuButton(*signal.NavigationId);
+        break;
+    case ChangeNavigationDisplay:
+        // A tab that another view opened, such as a lesson of the tutorial, is lit on the bar too.
+        if (signal.NavigationId)
+            markOpen(*signal.NavigationId);
         break;
     case ClearFreeCueCaseInShop:
         BreadcrumbsManager::Instance().feecaseModule.OnClearFreeLootCase(signal.Message);

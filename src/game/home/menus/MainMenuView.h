@@ -33,6 +33,8 @@ private:
     void configure(NavigationButton& button) const;
     /// False when no enabled button has that id; none is selected then.
     bool select(NavigationButtonId id);
+    /// Lights the button of a tab that opened without it.
+    void markOpen(NavigationButtonId id);
 
     NavigationGroups m_NavigationGroup = NavigationGroups::MainMenu;
     std::vector<Ref<AnimationMediatorHome>> m_animatedButtons;
