@@ -127,7 +127,7 @@ void LootBoxOpeningDialogView::ConstructData() {
 Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
     if (!m_rewardContainer)
         return {};
-    const auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
     card->SetAnimationData(data);
     const bool fresh = data->RewardType == TypeIcon::cuecard && isNewCue(data->CueId);
     if (fresh)

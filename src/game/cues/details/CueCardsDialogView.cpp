@@ -65,7 +65,7 @@ std::string statLabel(const MessagesConfig::Message& message) {
 Ref<CueCardsDialogView> CueCardsDialogView::Open(const std::shared_ptr<vOCueCardData>& data,
                                                  const Ref<HomeCueCardView>& card) {
     const auto manager = DialogManager::GetInstance();
-    const auto dialog = manager->GetDialog<CueCardsDialogView>(DialogId::CuesDialog);
+    auto dialog = manager->GetDialog<CueCardsDialogView>(DialogId::CuesDialog);
     if (!dialog)
         return nullptr;
     dialog->SetCurrentCard(card);
