@@ -139,7 +139,7 @@ void LootBoxOpeningDialogView::ConstructData() {
 Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
     if (!m_rewardContainer)
         return {};
-    const auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
     card->SetAnimationData(data);
     const bool fresh = data->RewardType == TypeIcon::cuecard && isNewCue(data->CueId);
     if (fresh)
@@ -342,7 +342,7 @@ void LootBoxOpeningDialogView::OnClose() {
     writeSeenKeys(savesSeenKeys());
     if (tutorialRunning() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_9)
         if (const auto tutorial = FTUEModule::Instance().GetApplicationFTUEView())
-            tutorial->ShowState(FTUEStates::STATE_10);
+            tutorial->Reach(FTUEStates::STATE_10);
     PlayBGM(false);
     if (suspendsScreens())
         AudioManager::Instance().PlayMenuBGM();
