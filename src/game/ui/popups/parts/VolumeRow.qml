@@ -38,7 +38,8 @@ Well {
         objectName: row.volumeType === 1 ? "MusicVolume" : "EffectsVolume"
         x: parent.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: 480
+        // Narrow enough to leave the longer names of the effects their full size.
+        width: 400
         onMoved: volume.call("OnVolumeSliderChanged")
     }
 }
