@@ -38,8 +38,7 @@ Well {
         objectName: row.volumeType === 1 ? "MusicVolume" : "EffectsVolume"
         x: parent.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        // Narrow enough to leave the longer names of the effects their full size.
-        width: 400
+        width: 480
         onMoved: volume.call("OnVolumeSliderChanged")
     }
 }
