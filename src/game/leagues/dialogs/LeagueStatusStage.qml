@@ -35,6 +35,17 @@ Node {
     hit: true
 
     Rectangle { anchors.fill: parent; color: Theme.dimmer }
+    // The body text stands at the foot of the screen, where the home screen keeps its navigation bar: the foot is shaded
+    // solid so that the text never sits over the bar's tabs.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 260
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 0.4; color: Theme.night }
+        }
+    }
     Pressable { objectName: "TapHere"; anchors.fill: parent; onClicked: stage.tapped() }
 
     // Laid out for a screen 1080 high, and kept together in the middle of a taller one.
