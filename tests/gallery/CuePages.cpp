@@ -1,6 +1,7 @@
 #include "driver/Gallery.h"
 #include "game/cues/details/UpsellDialogView.h"
 #include "game/cues/rewards/CueUpgradeRewardPopup.h"
+#include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
@@ -89,8 +90,9 @@ GALLERY_PAGE(CueUpgradeRewards) {
     page.run("server preset veteran");
     page.startGame();
     for (const std::int64_t cue : {203, 604}) {
-        const auto popup = PopupManager::GetInstance()->OpenAndGetPopup(PopupId::CueUpgradeRewardPopup, {}, {},
-                                                                        "UPGRADE REWARDS", "", false, "");
+        const auto popup = PopupManager::GetInstance()->OpenAndGetPopup(
+            PopupId::CueUpgradeRewardPopup, {}, {},
+            QuorvelLocalization::Translate("CUE_UPGRADE_REWARDS", "UPGRADE REWARDS"), "", false, "");
         if (const auto rewards = popup.as<CueUpgradeRewardPopup>())
             rewards->SetCueData(QuorvelTools::GetDataFromCueInventory(cue));
         page.seconds(1);

@@ -4,6 +4,7 @@
 #include "game/leagues/ZorvenleaguePayload.h"
 #include "game/leagues/dialogs/ZorvenleaguePlayerPromotionDialogView.h"
 #include "game/leagues/dialogs/ZorvenleaguePlayerStatusDialogViews.h"
+#include "game/model/config/MessagesConfig.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vODailyRewardData.h"
 #include "game/support/SampleRooms.h"
@@ -100,7 +101,7 @@ GALLERY_PAGE(LeagueStatusNewCycle) {
 
 GALLERY_PAGE(LeagueStatusFirstVersion) {
     auto payload = leaguePayload(DialogId::ZorvenleaguePlayerStatusDialog, PromotionType::Succeeding, 8, 0, 0, 306);
-    payload.Title = "YOU HAVE BEEN PROMOTED!";
+    payload.Title = MessagesConfig::MSG_PROMOTION_YOU_HAVE_BEEN_PROMOTED();
     playStatus<ZorvenleaguePlayerStatusDialogView>(page, DialogId::ZorvenleaguePlayerStatusDialog, payload, "v1");
 }
 

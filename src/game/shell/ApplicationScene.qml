@@ -44,10 +44,14 @@ Scene {
             MatchMakingScreen {}
             GameOverScreen {}
         }
-        HomeTutorialOverlay {
-            id: tutorial
-            objectName: "HomeTutorialOverlay"
-        }
+    }
+    // The tutorial leads through the screens and their dialogs, so it lies above both.
+    Node {
+        objectName: "TutorialCanvas"
+        anchors.fill: parent
+        z: 820
+
+        HomeTutorialOverlay { id: tutorial }
     }
 
     DialogLayer {

@@ -1,6 +1,7 @@
 #include "game/tutorial/FTUEApplicationView.h"
 
 #include "engine/scene/Binder.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/tutorial/FTUEWrapperWithLinkedObject.h"
@@ -10,13 +11,22 @@ namespace quorvel {
 
 REGISTER_COMPONENT(FTUEApplicationView);
 
+namespace {
+
+// The last lesson on the home screen: the player is sent to a match of their own.
+constexpr FTUEStates lastHomeState = FTUEStates::STATE_16;
+
+} // namespace
+
 void FTUEApplicationView::bind(Binder& scene) {
     scene.field("m_states", m_states);
     scene.field("m_background", m_background);
+    scene.handler("NextState", &FTUEApplicationView::NextState);
 }
 
 void FTUEApplicationView::Show() {
     setActive(true);
+    Opening();
     ShowState(FTUEModule::Instance().GetCurrentState());
 }
 
@@ -39,8 +49,33 @@ void FTUEApplicationView::NextState() {
     FTUEModule& tutorial = FTUEModule::Instance();
     if (tutorial.HasFinishedFTUE)
         return;
-    tutorial.SetFTUEStates(nextState(tutorial.GetCurrentState()));
-    ShowState(tutorial.GetCurrentState());
+    Reach(nextState(tutorial.GetCurrentState()));
+}
+
+void FTUEApplicationView::Reach(FTUEStates state) {
+    FTUEModule& tutorial = FTUEModule::Instance();
+    if (tutorial.HasFinishedFTUE)
+        return;
+    tutorial.SetFTUEStates(state);
+    setActive(true);
+    Reaching(state);
+    ShowState(state);
+    finishIfLast();
+}
+
+void FTUEApplicationView::finishIfLast() const {
+    FTUEModule& tutorial = FTUEModule::Instance();
+    if (tutorial.HasFinishedFTUE || tutorial.GetCurrentState() < lastHomeState)
+        return;
+    QuorvelLogger::Log("FTEST:: FTUE OVER.");
+    tutorial.FTUEFinalFromPromotionSequence();
+    AnalyticsManager::Instance().SendFirstTimeHomeScreen_13();
+}
+
+void FTUEApplicationView::Hide() {
+    HideAllStates();
+    m_background->setActive(false);
+    setActive(false);
 }
 
 void FTUEApplicationView::HideAllStates() const {

@@ -97,10 +97,12 @@ void FTUEModule::loungeLoginOK(const LoginRecord& login) {
     m_nSecondsSinceCreated = login.secondsSinceCreated;
     m_bCompletedFtue = login.completedFtue;
     m_nDivisionID = login.divisionID;
+    m_hasCheckedLogin = false;
     QuorvelLogger::Log("login ok has completed ftue: {}", m_bCompletedFtue);
 }
 
 void FTUEModule::checkFTUE() {
+    m_hasCheckedLogin = true;
     HasFinishedFTUE = m_bCompletedFtue;
     AnalyticsManager::Instance().PlayerAge = m_nSecondsSinceCreated / secondsPerDay;
     if (HasFinishedFTUE) {
@@ -136,7 +138,8 @@ void FTUEModule::ProcessStartFTUEGame(std::int64_t cueId) {
 Task FTUEModule::CheckAndStartFTUEGame(std::int64_t cueId) {
     Inventory& inventory = Inventory::getInventory();
     const double startTime = Clock::time();
-    while (!inventory.findCue(cueId) || !isPracticeRoomKnown()) {
+    // The daily reward may ask before the profile has let the check judge this login, which can end the tutorial.
+    while (!m_hasCheckedLogin || !inventory.findCue(cueId) || !isPracticeRoomKnown()) {
         if (Clock::time() - startTime > setupTimeoutSeconds) {
             PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {},
                                                    Localization::translate("TUTORIAL_SETUP_ISSUE"),
@@ -145,6 +148,8 @@ Task FTUEModule::CheckAndStartFTUEGame(std::int64_t cueId) {
         }
         co_await delay(setupPollMs);
     }
+    if (HasFinishedFTUE)
+        co_return;
     QuorvelLogger::Log("CheckAndStartFTUEGame:{}", cueId);
     inventory.setEquippedCue(inventory.findCue(cueId));
     StartFTUEGame();

@@ -66,6 +66,8 @@ private:
     // From the last login.
     int m_nSecondsSinceCreated = 0;
     bool m_bCompletedFtue = false;
+    /// The profile that follows the last login has been checked.
+    bool m_hasCheckedLogin = false;
     std::int64_t m_nDivisionID = 0;
 };
 

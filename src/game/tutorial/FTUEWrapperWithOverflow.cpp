@@ -1,10 +1,13 @@
 #include "game/tutorial/FTUEWrapperWithOverflow.h"
 
+#include "base/Clock.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/details/CustomButtonAdjustableText.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/tools/QuorvelLogger.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
 #include "game/ui/buttons/NavigationButton.h"
@@ -40,19 +43,32 @@ void FTUEWrapperWithOverflow::preparePriceButton() {
     const auto price = m_copy->componentInChildren<CustomButtonAdjustableText>(Search::All);
     if (!price)
         return;
+    if (const auto source = m_overflowObject->component<CustomButtonAdjustableText>())
+        price->CopyLookOf(*source);
     m_overflowObject->setActive(false);
     m_copy->setLocalPosition(m_copy->localPosition() + Vec2{0, lift});
     if (const auto button = price->GetActiveButton())
         button->clicked.add(this, &FTUEWrapperWithOverflow::OnButtonClicked);
 }
 
-void FTUEWrapperWithOverflow::prepareCueCard() const {
+void FTUEWrapperWithOverflow::OnButtonClicked() {
+    if (!m_overflowObject)
+        return;
+    m_overflowObject->setActive(true);
+    // The copy only stands in: the press is the source's.
+    if (const auto source = m_overflowObject->component<CustomButtonAdjustableText>())
+        if (const auto button = source->GetActiveButton())
+            button->onClick({});
+}
+
+void FTUEWrapperWithOverflow::prepareCueCard() {
     constexpr float listScale = 0.75F;
     const auto copy = m_copy->component<HomeCueCardView>();
     const auto source = m_overflowObject->component<HomeCueCardView>();
     if (!copy || !source)
         return;
     m_copy->setScale(listScale);
+    copy->PreSelect.add(this, &FTUEWrapperWithOverflow::OnClickedSelectFromIndividualCueCard);
     copy->SetCueData(source->CueData());
     copy->SetDetailsFromResource();
     copy->ReassesAnimatedArrows(true);
@@ -71,12 +87,27 @@ void FTUEWrapperWithOverflow::prepareNavigationButton() {
         mediator->ClickedMenuButton.add(this, &FTUEWrapperWithOverflow::OnNavigationClicked);
 }
 
+void FTUEWrapperWithOverflow::OnClickedSelectFromIndividualCueCard(std::int64_t id) {
+    // The copy opens the cue's details by itself.
+    QuorvelLogger::Log("FTUEWrapperWithOverflow: OnClickedSelectFromIndividualCueCard:{}", id);
+}
+
 void FTUEWrapperWithOverflow::OnNavigationClicked() {
-    const FTUEStates current = FTUEModule::Instance().GetCurrentState();
-    if (current == FTUEStates::STATE_15)
+    // The button and its mediator both report one tap.
+    if (m_answeredFrame == Clock::frameCount())
+        return;
+    m_answeredFrame = Clock::frameCount();
+    FTUEModule& tutorial = FTUEModule::Instance();
+    const FTUEStates current = tutorial.GetCurrentState();
+    if (current == FTUEStates::STATE_15) {
         broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Home);
-    else if (current == FTUEStates::STATE_10)
+        // Back home the last lesson points at the first room.
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(FTUEStates::STATE_16);
+    } else if (current == FTUEStates::STATE_10) {
+        // The cue list moves the tutorial on once it has laid out its first card.
         broadcast(LocalEvents::ChangeNavigationDisplay, NavigationButtonId::Cues);
+    }
 }
 
 } // namespace quorvel

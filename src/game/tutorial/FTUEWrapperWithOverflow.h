@@ -17,17 +17,20 @@ protected:
 private:
     void prepareNavigationButton();
     /// A copy of a cue card shows the same cue, without the arrow that would invite a level-up.
-    void prepareCueCard() const;
+    void prepareCueCard();
     /// A copy of a price button hides its source, and a tap on it shows the source again.
     void preparePriceButton();
     void OnNavigationClicked();
-    void OnButtonClicked() { setActiveIfPresent(m_overflowObject, true); }
+    void OnClickedSelectFromIndividualCueCard(std::int64_t id);
+    /// Shows the source again and presses it.
+    void OnButtonClicked();
 
     Ref<SceneObject> m_overflowObject;
     Ref<SceneObject> m_overflowContainer;
     /// What the source object was made from: live objects cannot be cloned.
     Template m_copyTemplate;
     Ref<SceneObject> m_copy;
+    std::int64_t m_answeredFrame = -1;
 };
 
 } // namespace quorvel

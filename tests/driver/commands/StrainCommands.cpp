@@ -13,8 +13,12 @@ namespace {
 /// What leads back, tried in this order: a popup's or dialog's own way out first, then the ends of a match and of
 /// matchmaking, and the home tab last.
 constexpr std::array waysBack{
-    "Popups/Cancel", "Popups/Close", "Popups/Accept", "Dialogs/Close",          "Outside", "Close",   "Cancel",
-    "ArcadeHome",    "ResultHome",   "Accept",        "MatchMakingScreen/Back", "NavHome", "Collect",
+    // While a lesson of the tutorial dims the home screen, what it lifts is the only way on.
+    "TutorialNext",    "TutorialCuesTab", "TutorialCueCard", "TutorialLevelUp/Active",
+    "TutorialHomeTab", "Popups/Cancel",   "Popups/Close",    "Popups/Accept",
+    "Dialogs/Close",   "Outside",         "Close",           "Cancel",
+    "ArcadeHome",      "ResultHome",      "Accept",          "MatchMakingScreen/Back",
+    "NavHome",         "Collect",
 };
 
 /// Left of the top bars and above the power bar, where neither home nor a match has a control.

@@ -100,6 +100,50 @@ TEST_F(Tutorial, StartsItsMatchInThePracticeRoomOnceTheCueIsThere) {
     EXPECT_EQ(applicationModel().CurrentRoomData->EntryFee, 50);
 }
 
+TEST_F(Tutorial, AStartAskedBeforeTheProfileWaitsForTheCheckThatMayEndIt) {
+    const Template empty = Template::fromText("Empty", "Scene {}");
+    Scenes::setBuildList({{"Boot", empty}, {"Application", empty}, {"GameScene", empty}});
+    Scenes::load(PreloaderManager::applicationScene);
+    Template("Preloader").instantiate();
+    auto& practice = applicationModel().PracticeRoom = std::make_shared<vOLocationData>();
+    practice->CurrentRoom = std::make_shared<Room>(4, 0, 2, 0, 0, 1, Room::practiceHint, std::vector<Wager>(1),
+                                                   std::vector<RoomReward>(), 0);
+    ProductProvider::getProductProvider();
+    lounge.receive(reply::CueStats({.cues = {{.cueID = 1, .rarity = 1}}}));
+    Inventory::getInventory().addCue(1, 1);
+
+    // Promoted by the tutorial's own win, the player quit and came back.
+    lounge.receive(reply::LoungeLoginOK({.divisionID = 2}));
+    tutorial.ProcessStartFTUEGame(1);
+    Application::stepSeconds(1);
+    EXPECT_FALSE(PreloaderManager::Instance().IsInGame);
+    profileArrives();
+    Application::stepSeconds(1);
+    EXPECT_TRUE(tutorial.HasFinishedFTUE);
+    EXPECT_FALSE(PreloaderManager::Instance().IsInGame);
+}
+
+TEST_F(Tutorial, TheLastLessonAtHomeEndsTheTutorialOnce) {
+    const auto root = build(R"(Node {
+        Script { type: "FTUEApplicationView"; property list<Item> m_states: [a, b]; property Item m_background: dim }
+        Node { id: dim; objectName: "Dim" }
+        Node { id: a; objectName: "A"; Script { type: "FTUEWrapper"; property int state: 15 } }
+        Node { id: b; objectName: "B"; active: false; Script { type: "FTUEWrapper"; property int state: 16
+            property bool m_isOverlay: false } }
+    })");
+    logIn({});
+    const auto overlay = root->component<FTUEApplicationView>();
+    overlay->Reach(FTUEStates::STATE_15);
+    EXPECT_EQ(completionsSent(), 0U);
+    overlay->NextState();
+    EXPECT_TRUE(tutorial.HasFinishedFTUE);
+    EXPECT_TRUE(root->findChild("B")->isActiveSelf());
+    EXPECT_FALSE(root->findChild("Dim")->isActiveSelf());
+    overlay->NextState();
+    overlay->Reach(FTUEStates::STATE_16);
+    EXPECT_EQ(completionsSent(), 1U);
+}
+
 TEST_F(Tutorial, StepsSkipCloseAndMoveOnByThemselves) {
     const auto root = build(R"(Node {
         Script { type: "FTUEApplicationView"; property list<Item> m_states: [a, b, c]; property Item m_background: dim }

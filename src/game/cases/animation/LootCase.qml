@@ -146,17 +146,21 @@ Node {
             id: bodyLayer
             anchors.fill: parent
         }
-        // The shimmer: a soft light that sweeps across the closed case.
+        // The shimmer: a soft light that sweeps across the closed case, kept to its body so that it never shows
+        // beside it.
         Item {
-            anchors.fill: parent
+            x: parent.width * 0.085
+            y: parent.height * 0.24
+            width: parent.width * 0.83
+            height: parent.height * 0.69
             clip: true
             visible: root.shimmer > 0
 
             Picture {
                 x: -width + root.shimmer * (parent.width + width)
-                y: parent.height * 0.15
+                y: -parent.height * 0.1
                 width: 160
-                height: parent.height * 0.7
+                height: parent.height * 1.2
                 rotation: 14
                 sprite: "fx_shine"
                 tint: "white"

@@ -24,7 +24,7 @@ bool tutorialAt(FTUEStates state) {
 
 void showTutorial(FTUEStates state) {
     if (const auto view = FTUEModule::Instance().GetApplicationFTUEView())
-        view->ShowState(state);
+        view->Reach(state);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/BasePopup.h"
@@ -256,8 +257,13 @@ void CueCardsDialogView::Show() {
     if (!tutorial.HasFinishedFTUE && tutorial.GetCurrentState() == FTUEStates::STATE_11) {
         EnableUse(false);
         m_exitButton->setInteractable(true);
-        tutorial.PassObjectReference(m_customBtnLevelUp->object(), FTUEStates::STATE_12);
         m_cardDisplay->ChangeArrowMaterialToNone();
+        // A cue that cannot level up now (its cards went into a level before a restart) skips that lesson.
+        const bool canLevelUp = m_customBtnLevelUp->IsNormalState();
+        if (canLevelUp)
+            tutorial.PassObjectReference(m_customBtnLevelUp->object(), FTUEStates::STATE_12);
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(canLevelUp ? FTUEStates::STATE_12 : FTUEStates::STATE_13);
     }
     if (m_hasGatedWager) {
         if (m_useEnabled)
@@ -288,6 +294,10 @@ void CueCardsDialogView::OnClose() {
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     RemoveSelectionCallbacks();
+    // Closed by the player during the lessons: the way back home comes next.
+    if (FTUEModule& tutorial = FTUEModule::Instance(); tutorial.GetCurrentState() == FTUEStates::STATE_13)
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(FTUEStates::STATE_15);
     if (m_gatedWagerLevelRequirement > 0 && m_lowOnCopies) {
         CancelOutCloseCallback();
         UnsubscribeAll();

@@ -90,6 +90,9 @@ void CueCardsDialogView::ClickLevelUp() {
     }
     m_sourceDataUpdatedForPurchase = false;
     OneTimeOfferModule::Instance().GetPreGameBalance();
+    if (FTUEModule& tutorial = FTUEModule::Instance(); tutorial.GetCurrentState() == FTUEStates::STATE_12)
+        if (const auto overlay = tutorial.GetApplicationFTUEView())
+            overlay->Reach(FTUEStates::STATE_13);
     m_oldCardData = QuorvelTools::CopyVOCueCardData(*m_currentCardData);
 
     // Cards that exactly meet the need are enough.
@@ -229,7 +232,7 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
         QuorvelLogger::Log("FTUEState CueCardsDialogView:{}", static_cast<int>(tutorial.GetCurrentState()));
         if (tutorial.GetCurrentState() == FTUEStates::STATE_13) {
             if (const auto overlay = tutorial.GetApplicationFTUEView())
-                overlay->ShowState(FTUEStates::STATE_15);
+                overlay->Reach(FTUEStates::STATE_15);
             OnClose();
         }
     }

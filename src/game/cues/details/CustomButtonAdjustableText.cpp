@@ -35,6 +35,13 @@ void CustomButtonAdjustableText::SetText(std::string_view value) const {
         label->setText(text);
 }
 
+void CustomButtonAdjustableText::CopyLookOf(const CustomButtonAdjustableText& source) {
+    for (std::size_t index = 0; index < tList.size() && index < source.tList.size(); ++index)
+        tList[index]->setText(source.tList[index]->text());
+    const auto shown = [](const Ref<SceneObject>& variant) { return variant && variant->isActiveSelf(); };
+    showVariants(shown(source.m_activeButton), shown(source.m_upsellButton), shown(source.m_disabledButton));
+}
+
 void CustomButtonAdjustableText::showVariants(bool normal, bool upsell, bool disabled) {
     setActive(true);
     show(m_activeButton, normal);

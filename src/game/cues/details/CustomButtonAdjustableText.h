@@ -15,6 +15,8 @@ class CustomButtonAdjustableText : public Component {
 public:
     /// Every price label shows the value and the gold sprite.
     void SetText(std::string_view value) const;
+    /// The labels and the variant shown of another such button, for a copy of it.
+    void CopyLookOf(const CustomButtonAdjustableText& source);
     void SetNormalState();
     void SetUpsellState();
     /// Not yet possible: the disabled variant, labelled "RANK UP".
@@ -29,6 +31,8 @@ public:
     void EnableAllButtons() const { setClickable(true); }
     void SetCanvasEnabled(bool enabled) const;
     Ref<Button> GetActiveButton() const { return m_activeTapArea; }
+    /// The button to pay with is up.
+    bool IsNormalState() const { return object()->isActiveSelf() && m_activeButton && m_activeButton->isActiveSelf(); }
 
 protected:
     void bind(Binder& scene) override;

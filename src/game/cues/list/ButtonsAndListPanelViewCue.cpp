@@ -149,7 +149,7 @@ Task ButtonsAndListPanelViewCue::buildForTutorial() {
         co_return;
     FTUEModule::Instance().PassObjectReference(cueCardList.front()->object(), FTUEStates::STATE_11);
     if (const auto overlay = FTUEModule::Instance().GetApplicationFTUEView())
-        overlay->ShowState(FTUEStates::STATE_11);
+        overlay->Reach(FTUEStates::STATE_11);
 }
 
 States ButtonsAndListPanelViewCue::CreateCueCard(const std::shared_ptr<vOCueCardData>& data) {

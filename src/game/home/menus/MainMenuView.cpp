@@ -9,6 +9,7 @@
 #include "game/model/records/voNavigationData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/AnimationMediatorHome.h"
 #include "game/ui/effects/EnableDisableComponent.h"
@@ -44,8 +45,20 @@ void MainMenuView::onWake() {
     applicationModel().BroadCastLocalAction.add(this, &MainMenuView::OnReceiveLocalSignal);
     applicationModel().BroadCastAnimationSignalAction.add(this, &MainMenuView::OnReceiveAnimationSignal);
     NotificationManager::Instance().ReceivedInForeground.add(this, [] { GetShopList(); });
+    FTUEApplicationView::Opening.add(this, &MainMenuView::lendButtonsToTutorial);
     BreadcrumbsManager::Instance().InitializeModules(object()->componentsInChildren<NavigationButton>(Search::All));
     WaitForNavigationList();
+}
+
+void MainMenuView::lendButtonsToTutorial() const {
+    // The tutorial copies the Cues button to lead there, and the Home button to lead back.
+    for (const auto& mediator : m_animatedButtons) {
+        const auto button = mediator->component<NavigationButton>();
+        if (button->NavigationId == NavigationButtonId::Cues)
+            FTUEModule::Instance().PassObjectReference(button->object(), FTUEStates::STATE_10);
+        else if (button->NavigationId == NavigationButtonId::Home)
+            FTUEModule::Instance().PassObjectReference(button->object(), FTUEStates::STATE_15);
+    }
 }
 
 void MainMenuView::WaitForNavigationList() {
@@ -116,6 +129,13 @@ bool MainMenuView::select(NavigationButtonId id) {
     return found;
 }
 
+void MainMenuView::markOpen(NavigationButtonId id) {
+    const auto open = std::ranges::find_if(
+        m_navigationButtons, [id](const auto& button) { return button->NavigationId == id && button->IsEnabled; });
+    if (open != m_navigationButtons.end() && !(*open)->IsSelected)
+        select(id);
+}
+
 void MainMenuView::OnReceiveLocalSignal(const LocalSignal& signal) {
     using enum LocalEvents;
     switch (signal.EventType) {
@@ -129,6 +149,11 @@ void MainMenuView::OnReceiveLocalSignal(const LocalSignal& signal) {
     case AutoSelectHomeTradeButton:
         if (signal.NavigationId)
             OnClickMenuButton(*signal.NavigationId);
+        break;
+    case ChangeNavigationDisplay:
+        // A tab that another view opened, such as a lesson of the tutorial, is lit on the bar too.
+        if (signal.NavigationId)
+            markOpen(*signal.NavigationId);
         break;
     case ClearFreeCueCaseInShop:
         BreadcrumbsManager::Instance().feecaseModule.OnClearFreeLootCase(signal.Message);

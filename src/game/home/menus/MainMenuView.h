@@ -27,11 +27,14 @@ private:
     void OnReceiveAnimationSignal(const AnimationSignal& signal);
     void OnFlowCompleteFlag();
     bool ignoresTaps() const;
+    void lendButtonsToTutorial() const;
 
     void WaitForNavigationList();
     void configure(NavigationButton& button) const;
     /// False when no enabled button has that id; none is selected then.
     bool select(NavigationButtonId id);
+    /// Lights the button of a tab that opened without it.
+    void markOpen(NavigationButtonId id);
 
     NavigationGroups m_NavigationGroup = NavigationGroups::MainMenu;
     std::vector<Ref<AnimationMediatorHome>> m_animatedButtons;

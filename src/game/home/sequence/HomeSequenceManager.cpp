@@ -10,6 +10,7 @@
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/tutorial/FTUERequirement.h"
 #include "game/ui/sound/AudioManager.h"
@@ -331,11 +332,16 @@ void HomeSequenceManager::EndOfFlowExtension() {
         m_host->askForRating();
     QuorvelLogger::Log("Home sequence manager opening daily reward on end of flow.");
     m_host->openDailyRewardIfAny();
-    if (inTutorial()) {
-        QuorvelLogger::Log("FTEST:: FTUE OVER.");
-        FTUEModule::Instance().FTUEFinalFromPromotionSequence();
-        AnalyticsManager::Instance().SendFirstTimeHomeScreen_13();
+    if (!inTutorial())
+        return;
+    // The lessons of the home screen come last; their end ends the tutorial.
+    if (const auto overlay = FTUEModule::Instance().GetApplicationFTUEView()) {
+        overlay->Show();
+        return;
     }
+    QuorvelLogger::Log("FTEST:: FTUE OVER.");
+    FTUEModule::Instance().FTUEFinalFromPromotionSequence();
+    AnalyticsManager::Instance().SendFirstTimeHomeScreen_13();
 }
 
 } // namespace quorvel

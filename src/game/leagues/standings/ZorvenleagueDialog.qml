@@ -175,6 +175,7 @@ Node {
                 component Winner: Item {
                     id: winner
                     property alias avatar: portrait
+                    property string avatarName
                     property int placeNumber: 1
                     property real lift: 0
                     width: 240
@@ -182,6 +183,7 @@ Node {
                     Picture { x: -20; y: -28; width: 280; height: 280; sprite: "standings_medal_" + winner.placeNumber }
                     DynamicAvatar {
                         id: portrait
+                        objectName: winner.avatarName
                         x: 40
                         y: 20
                         size: 160
@@ -196,9 +198,9 @@ Node {
                 }
 
                 // Each stands on its step: the steps' tops are 132, 192 and 232 units down the picture.
-                Winner { id: secondPlace; placeNumber: 2; avatar.objectName: "Second"; x: pedestals.x + 10; y: pedestals.y + 192 - 340 }
-                Winner { id: firstPlace; placeNumber: 1; avatar.objectName: "First"; x: pedestals.x + 240; y: pedestals.y + 132 - 340 }
-                Winner { id: thirdPlace; placeNumber: 3; avatar.objectName: "Third"; x: pedestals.x + 470; y: pedestals.y + 232 - 340 }
+                Winner { id: secondPlace; placeNumber: 2; avatarName: "Second"; x: pedestals.x + 10; y: pedestals.y + 192 - 340 }
+                Winner { id: firstPlace; placeNumber: 1; avatarName: "First"; x: pedestals.x + 240; y: pedestals.y + 132 - 340 }
+                Winner { id: thirdPlace; placeNumber: 3; avatarName: "Third"; x: pedestals.x + 470; y: pedestals.y + 232 - 340 }
             }
         }
     }

@@ -16,8 +16,8 @@ struct Message {
 /// The notice for the reason with which the server refused a level-up or rank-up.
 std::string GetLevelUpCueErrorMessage(int code);
 
-inline constexpr Message MSG_OTO_TITLE{{}, "LAST CHANCE!"};
-inline constexpr Message MSG_OTO_MESSAGE{{}, "Are you sure you want to miss this\n one-time deal?"};
+inline constexpr Message MSG_OTO_TITLE{"MSG_OTO_TITLE", "LAST CHANCE!"};
+inline constexpr Message MSG_OTO_MESSAGE{"MSG_OTO_MESSAGE", "Are you sure you want to miss this\n one-time deal?"};
 inline constexpr Message MSG_ERROR_TITLE_1{{}, "Connection error"};
 inline constexpr Message MSG_ERROR_MESSAGE_1{
     {}, "Unable to connect you with the server.\nCheck your internet connection and try again."};

@@ -10,6 +10,9 @@ Node {
     signal privacy
     signal signIn
 
+    // The rows share the height above the version's strip, so that the page leaves no empty band.
+    readonly property real rowHeight: (height - 80 - 3 * Theme.gap) / 3
+
     Script {
         id: view
 
@@ -28,11 +31,11 @@ Node {
         width: (parent.width - Theme.gap) / 2
         spacing: Theme.gap
 
-        VolumeRow { glyph: "music"; term: "POPUP_MUSIC"; volumeType: 1 }
-        VolumeRow { glyph: "sound"; term: "POPUP_EFFECTS"; volumeType: 0 }
+        VolumeRow { height: page.rowHeight; glyph: "music"; term: "POPUP_MUSIC"; volumeType: 1 }
+        VolumeRow { height: page.rowHeight; glyph: "sound"; term: "POPUP_EFFECTS"; volumeType: 0 }
         Well {
             width: parent.width
-            height: 112
+            height: page.rowHeight
 
             Glyph { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; name: "vibration"; size: 56; tint: Theme.quietText }
             Body {
@@ -59,7 +62,7 @@ Node {
 
         Well {
             width: parent.width
-            height: 112
+            height: page.rowHeight
 
             Glyph { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; name: "language"; size: 56; tint: Theme.quietText }
             Body {
@@ -85,7 +88,7 @@ Node {
                 id: languageButton
                 objectName: "ChangeLanguage"
                 x: parent.width - width - 10
-                y: 10
+                anchors.verticalCenter: parent.verticalCenter
                 size: 92
                 glyph: "language"
                 tone: Theme.blue
@@ -95,7 +98,7 @@ Node {
 
         SecondaryButton {
             objectName: "Terms"
-            y: 136
+            y: page.rowHeight + Theme.gap + (page.rowHeight - height) / 2
             width: (parent.width - Theme.gap) / 2
             icon: "glyph_document"
             term: "PROFILE_TERMS"
@@ -104,7 +107,7 @@ Node {
         SecondaryButton {
             objectName: "Privacy"
             x: parent.width - width
-            y: 136
+            y: page.rowHeight + Theme.gap + (page.rowHeight - height) / 2
             width: (parent.width - Theme.gap) / 2
             icon: "glyph_shield"
             term: "PROFILE_PRIVACY"
@@ -113,7 +116,7 @@ Node {
         PrimaryButton {
             id: signInButton
             objectName: "SignIn"
-            y: 256
+            y: 2 * (page.rowHeight + Theme.gap) + (page.rowHeight - height) / 2
             width: parent.width
             icon: "glyph_person"
             term: "PROFILE_SIGN_IN"

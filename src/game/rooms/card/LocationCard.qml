@@ -30,6 +30,7 @@ Node {
         id: view
 
         property Item m_content: content
+        property Item m_tutorialPointer: tutorialHand
         property Item m_backdrop: backdrop
         property Item m_title: title
         property Item roomNameInfo: rules
@@ -254,6 +255,13 @@ Node {
             width: wager.width
             onPlayClicked: view.call("OnClickActive")
             onLockedClicked: view.call("OnClickPassive")
+        }
+
+        TutorialHand {
+            id: tutorialHand
+            objectName: "TutorialPlayHand"
+            x: play.x + play.width / 2 + 60
+            y: play.y + play.height / 2
         }
 
         RoomUnlockEffect {

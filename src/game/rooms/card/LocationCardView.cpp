@@ -13,8 +13,10 @@
 #include "game/rooms/card/GatedWagerControllerView.h"
 #include "game/rooms/card/RoomProgressBar.h"
 #include "game/rooms/card/StartNowShadow.h"
+#include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/rooms/season/SeasonRoomDummyGroupComponent.h"
+#include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
 #include "game/ui/sound/AudioManager.h"
@@ -42,6 +44,7 @@ std::optional<Number> numberIn(const Json& payload, const char* key) {
 
 void LocationCardView::bind(Binder& scene) {
     scene.field("m_content", m_content);
+    scene.optional("m_tutorialPointer", m_tutorialPointer);
     scene.field("m_backdrop", m_backdrop);
     scene.field("m_title", m_title);
     scene.field("roomNameInfo", roomNameInfo);
@@ -147,6 +150,28 @@ const vOLocationData& LocationCardView::sourceIf(bool borrows) const {
     return borrows && hasSource ? *SourceLocationDataForSR : *m_locationData;
 }
 
+namespace {
+
+// The first room that plays for gold: where a new player's own matches begin.
+bool isFirstStakedRoom(std::int64_t roomId) {
+    for (const RoomPtr& room : RoomManager::getRoomManager().getCurrentRooms()) {
+        const auto& wagers = room->getWagers();
+        if (!wagers.empty() && wagers.front().getWagerAmount() > 0)
+            return room->getRoomID() == roomId;
+    }
+    return false;
+}
+
+} // namespace
+
+void LocationCardView::OnTutorialReaching(FTUEStates state) {
+    // The last lesson points at the first room's Play.
+    if (state != FTUEStates::STATE_16 || !m_tutorialPointer || !hasRoom() || !isFirstStakedRoom(room().getRoomID()))
+        return;
+    if (const auto overlay = FTUEModule::Instance().GetApplicationFTUEView())
+        overlay->AddLinkedObject(m_tutorialPointer, state);
+}
+
 bool LocationCardView::tutorialBlocks() {
     return !FTUEModule::Instance().FTUEIsFinished() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_5;
 }
@@ -156,8 +181,10 @@ void LocationCardView::InitializeModels() {
         return;
     applicationModel().BroadCastLocalAction.add(this, &LocationCardView::OnReceiveLocalSignal);
     // The flyer shows the same room as the season card, and would answer each signal a second time.
-    if (!m_isFlyer)
+    if (!m_isFlyer) {
         applicationModel().BroadCastAnimationSignalAction.add(this, &LocationCardView::OnAnimationSignal);
+        FTUEApplicationView::Reaching.add(this, &LocationCardView::OnTutorialReaching);
+    }
 }
 
 void LocationCardView::CleanUp() {

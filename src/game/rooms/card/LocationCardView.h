@@ -4,6 +4,7 @@
 #include "game/model/records/vOLocationData.h"
 #include "game/model/signals/Signals.h"
 #include "game/shop/GoldTopUpCallback_i.h"
+#include "game/tutorial/FTUEStates.h"
 
 namespace tindral {
 class Animator;
@@ -126,6 +127,7 @@ private:
     void showRoomLook();
     void OnReceiveLocalSignal(const LocalSignal& signal);
     void OnAnimationSignal(const AnimationSignal& signal);
+    void OnTutorialReaching(FTUEStates state);
 
     int GetMaxAllowedIndex() const;
     void SetInitialIndex();
@@ -206,6 +208,8 @@ private:
 
     // Only the season templates have these.
     bool m_isFlyer = false;
+    /// A hand on Play that the tutorial shows for a while.
+    Ref<SceneObject> m_tutorialPointer;
     Ref<Image> m_seasonLogo;
     Ref<SeasonRoomDummyGroupComponent> m_seasonRoomDummyGroupComponent;
     /// What the placeholder stands in for.

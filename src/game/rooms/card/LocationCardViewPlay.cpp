@@ -73,8 +73,13 @@ void LocationCardView::playOrOfferGold() {
         offerGoldTopUp(static_cast<int>(m_locationData->EntryFee - gold), this);
         return;
     }
-    if (const auto overlay = FTUEModule::Instance().GetApplicationFTUEView(); overlay && tutorialBlocks())
-        overlay->HideAllStates();
+    if (const auto overlay = FTUEModule::Instance().GetApplicationFTUEView()) {
+        if (tutorialBlocks())
+            overlay->HideAllStates();
+        // The last lesson points here, and goes once it is followed.
+        else if (overlay->IsShowing())
+            overlay->Hide();
+    }
     ClickPlay();
 }
 
