@@ -156,6 +156,8 @@ void Command::set() {
             lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
         } else if (what == "daily-wait") {
             lounge().daily().setNext(*account, account->dailyNext, value);
+        } else if (what == "daily-interval") {
+            lounge().daily().setInterval(value);
         } else {
             fail("Cannot set '{}'", what);
         }

@@ -6,6 +6,7 @@
 #include "platform/LaunchOptions.h"
 #include "platform/OpenUrl.h"
 #include "platform/Secrets.h"
+#include "platform/ShareSheet.h"
 
 int main(int argc, char** argv) {
     using namespace tindral;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QtHost::ensureApplication();
     Secrets::useSecretService();
     setUrlOpener(openUrlOnDesktop);
+    ShareSheet::setPresenter(ShareSheet::presentOnDesktop);
     AudioMixer::openDevice();
 
     int exitCode = 1;

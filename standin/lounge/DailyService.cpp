@@ -16,7 +16,7 @@ DailyService::DailyService(World& world, Router& router) : m_world(world) {
 Millis DailyService::untilClaimable(const Account& account) const {
     if (account.dailyClaimed == 0)
         return 0;
-    return std::max<Millis>(account.dailyClaimed + m_world.content.daily.interval - Clock::utcMillis(), 0);
+    return std::max<Millis>(account.dailyClaimed + interval() - Clock::utcMillis(), 0);
 }
 
 void DailyService::send(const Account& account) const {
@@ -35,7 +35,7 @@ void DailyService::send(const Account& account) const {
 void DailyService::setNext(Account& account, int day, Millis wait) const {
     const auto days = static_cast<int>(m_world.content.daily.rewards.size());
     account.dailyNext = std::clamp(day, 0, days - 1);
-    account.dailyClaimed = wait > 0 ? Clock::utcMillis() + wait - m_world.content.daily.interval : 0;
+    account.dailyClaimed = wait > 0 ? Clock::utcMillis() + wait - interval() : 0;
     send(account);
 }
 
@@ -64,7 +64,7 @@ void DailyService::claim(const Request& request) {
                                                      .gold = reward.gold > 0,
                                                      .amount = std::max({reward.gold, reward.gems, reward.amount}),
                                                      .currentRewardIndex = next,
-                                                     .millisTillNextReward = m_world.content.daily.interval}));
+                                                     .millisTillNextReward = interval()}));
 }
 
 } // namespace standin

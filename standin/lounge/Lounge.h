@@ -3,6 +3,7 @@
 
 #include "standin/lounge/BotGames.h"
 #include "standin/lounge/DailyService.h"
+#include "standin/lounge/NameService.h"
 #include "standin/lounge/PlayerService.h"
 #include "standin/lounge/ShopService.h"
 #include "standin/net/Dispatcher.h"
@@ -60,6 +61,7 @@ private:
     World m_world;
     Router m_router;
     PlayerService m_players{m_world, m_router};
+    NameService m_names{m_world, m_router};
     CueService m_cues{m_world, m_router};
     RoomService m_rooms{m_world, m_router, m_cues};
     LeagueService m_league{m_world, m_router};

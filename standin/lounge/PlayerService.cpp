@@ -32,7 +32,8 @@ UserProfileRecord profileOf(const Account& account) {
                 static_cast<std::int32_t>(std::min<std::int64_t>(account.goldSpentOnCues, INT32_MAX)),
             .totalGoldWon = account.goldWon,
             .avatarID = account.avatar,
-            .allTimeHighestDivisionID = account.highestDivision};
+            .allTimeHighestDivisionID = account.highestDivision,
+            .nameChangeCounter = account.nameChanges};
 }
 
 } // namespace

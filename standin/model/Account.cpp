@@ -16,6 +16,7 @@ void forEachField(auto& account, auto visit) {
     visit("id", account.id);
     visit("tokenHash", account.tokenHash);
     visit("name", account.name);
+    visit("nameChanges", account.nameChanges);
     visit("avatar", account.avatar);
     visit("created", account.created);
     visit("lastLogin", account.lastLogin);

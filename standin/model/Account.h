@@ -39,6 +39,8 @@ struct Account {
     Id id = 0;
     std::string tokenHash;
     std::string name;
+    /// Changes of name so far; only the first is free.
+    int nameChanges = 0;
     Id avatar = 1;
     Millis created = 0;
     Millis lastLogin = 0;

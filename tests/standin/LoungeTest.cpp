@@ -236,6 +236,30 @@ TEST_F(Lounge, ArcadeKeepsTheBestScore) {
                                        reply::ArcadeScoreRegistered(900, false), reply::ArcadeHighScore(900)));
 }
 
+TEST_F(Lounge, ANameChangeIsFreeOnceThenCostsGemsAndTakenNamesAreRefused) {
+    begin({"set gems 399"});
+    ann.send(request::IsDisplayNameAvailable("felix"));
+    ann.send(request::IsDisplayNameAvailable("Cueball Wizard"));
+    ann.send(request::ChangeDisplayName("Cueball Wizard"));
+    ann.send(request::ChangeDisplayName("Felix"));
+    ann.send(request::ChangeDisplayName("Eight Ball Ada"));
+    EXPECT_THAT(ann.inbox, ElementsAre(reply::DisplayNameAlreadyTaken("felix", true),
+                                       reply::DisplayNameAlreadyTaken("Cueball Wizard", false),
+                                       reply::ChangeDisplayNameResult(1, 1), reply::ChangeDisplayNameResult(2, 1),
+                                       reply::ChangeDisplayNameResult(3, 1)));
+    EXPECT_EQ(servers.command("get name"), "Cueball Wizard");
+    EXPECT_EQ(get("gems"), 399);
+
+    servers.command("set gems 400");
+    ann.inbox.clear();
+    ann.send(request::IsDisplayNameAvailable("Cueball Wizard"));
+    ann.send(request::ChangeDisplayName("Eight Ball Ada"));
+    EXPECT_THAT(ann.inbox, Contains(reply::DisplayNameAlreadyTaken("Cueball Wizard", true)));
+    EXPECT_THAT(ann.inbox, Contains(reply::ChangeDisplayNameResult(1, 2)));
+    EXPECT_EQ(servers.command("get name"), "Eight Ball Ada");
+    EXPECT_EQ(get("gems"), 0);
+}
+
 TEST_F(Lounge, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
     ann.logIn();
     const DivisionListRecord league = ann.one(reply::DivisionList);

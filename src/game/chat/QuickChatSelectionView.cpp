@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "game/chat/QuickChatMainView.h"
 #include "game/chat/QuickChatManager.h"
+#include "game/devtools/FeatureTestModule.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -58,8 +59,8 @@ void QuickChatSelectionView::OnClickedEmoji(EmojiId item) {
     if (const auto userId = userIdOf(applicationModel().PlayerData)) {
         const auto& game = PreloaderManager::Instance().gScript;
         const bool sent = game && game->sendCannedChat(static_cast<int>(item));
-        QuorvelLogger::Log(sent ? "Clicked Emoji: Canned chat sent successfully."
-                                : "Clicked Emoji: Failed to send canned chat.");
+        FeatureTestModule::AddLog(sent ? "Clicked Emoji: Canned chat sent successfully."
+                                       : "Clicked Emoji: Failed to send canned chat.");
         IsCooldownOn = true;
         SimulateClickedEmoji(*userId, static_cast<int>(item));
     }

@@ -62,4 +62,5 @@ Node {
             width: parent.width
         }
     }
+    FeatureTestPanel {}
 }

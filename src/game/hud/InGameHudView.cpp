@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/chat/QuickChatMainView.h"
+#include "game/devtools/FeatureTestModule.h"
 #include "game/hud/BallTypeView.h"
 #include "game/hud/GameOverlayManager.h"
 #include "game/hud/InGameElementsView.h"
@@ -255,8 +256,7 @@ void InGameHudView::PlayPocketVFX(int pocketIndex, std::int64_t cueId, int cueLe
 }
 
 void InGameHudView::cannedChat(std::int64_t senderId, int chatId) const {
-    // PENDING(devtools): this line belongs in FeatureTestModule's log.
-    QuorvelLogger::Log("Receiving canned chat: SenderId:{}, ChatId:{}", senderId, chatId);
+    FeatureTestModule::AddLog(fmt::format("Receiving canned chat: SenderId:{}, ChatId:{}", senderId, chatId));
     m_quickChatView->ReceiveIncomingChat(senderId, chatId);
 }
 

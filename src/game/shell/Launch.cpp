@@ -28,6 +28,7 @@ struct Expected {
 constexpr Expected flag{&Json::is_boolean, "true or false"};
 constexpr Expected text{&Json::is_string, "a text"};
 constexpr Expected object{&Json::is_object, "an object"};
+constexpr Expected list{&Json::is_array, "a list"};
 
 void expect(const Json& config, const std::string& path, Expected expected) {
     const Json::json_pointer pointer(path);
@@ -38,8 +39,10 @@ void expect(const Json& config, const std::string& path, Expected expected) {
 void expectShape(const Json& config) {
     for (const char* key : {"/offline", "/IS_DEMO"})
         expect(config, key, flag);
-    for (const char* key : {"/environment", "/sessionEndpoint"})
+    for (const char* key : {"/environment", "/sessionEndpoint", "/m_privacyMailbox", "/m_policyMailbox",
+                            "/m_supportMailbox", "/m_webSite"})
         expect(config, key, text);
+    expect(config, "/m_ids", list);
     for (const char* key : {"/servers", "/openId"})
         expect(config, key, object);
     for (const std::string name : {"local", "development", "production"}) {
@@ -50,8 +53,9 @@ void expectShape(const Json& config) {
 }
 
 /// What the game itself reads of the configuration, besides the feature settings.
-constexpr std::array launchKeys{"offline", "IS_DEMO", "environment", "sessionEndpoint",
-                                "servers", "openId",  "storeAddress"};
+constexpr std::array launchKeys{"offline",         "IS_DEMO",          "environment",  "sessionEndpoint",
+                                "servers",         "openId",           "storeAddress", "m_privacyMailbox",
+                                "m_policyMailbox", "m_supportMailbox", "m_webSite",    "m_ids"};
 
 void expectKnownNames(const Json& config) {
     if (!config.is_object())

@@ -66,6 +66,11 @@ TEST(QuorvelTools, NumberAndWordTexts) {
         [](double number) { return AddCommaSeparator(number); },
         {{0, "0"}, {1000, "1,000"}, {-100, "-100"}, {1'234'567.25, "1,234,567.25"}, {0.1 + 0.2, "0.3"}});
     EXPECT_EQ(AddCommaSeparator(1234.5, false), "1,234.50");
+    // League prizes and scores are 64-bit; a double would round the last of these digits.
+    expectTable<std::int64_t>(AddCommaSeparatorWhole, {{0, "0"},
+                                                       {3000, "3,000"},
+                                                       {9'007'199'254'740'993, "9,007,199,254,740,993"},
+                                                       {-4'294'967'297, "-4,294,967,297"}});
     expectTable<int>([](int number) { return GetSuperscript(number); },
                      {{1, "st"}, {22, "nd"}, {103, "rd"}, {4, "th"}, {111, "th"}, {13, "th"}, {-1, "th"}});
     expectTable<const char*>(AddSpacesBeforeFirstUppercase,

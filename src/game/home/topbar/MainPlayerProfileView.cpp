@@ -12,6 +12,7 @@
 #include "game/model/records/vOLeaderboardData.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/profile/AvatarManager.h"
+#include "game/profile/dialogs/ProfilesDialogView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -120,8 +121,10 @@ void MainPlayerProfileView::OnClickPlayerProfile() {
     if (FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_5 ||
         HomeSequenceManager::GetInstance().IsFlowOngoing())
         return;
-    DialogManager::GetInstance()->OpenDialog(DialogId::ProfilesDialog, {}, {});
-    // PENDING(profile): SelectSubProfile of the dialog's ProfilesDialogView.
+    const auto dialogs = DialogManager::GetInstance();
+    dialogs->OpenDialog(DialogId::ProfilesDialog, {}, {});
+    if (const auto profile = dialogs->findDialog(DialogId::ProfilesDialog).as<ProfilesDialogView>())
+        profile->SelectSubProfile();
     AnalyticsManager::Instance().FirebaseClickProfilePage();
 }
 

@@ -29,6 +29,7 @@ Tappable {
     }
     DynamicAvatar {
         id: portrait
+        objectName: "Portrait"
         size: badge.height
     }
     Body {

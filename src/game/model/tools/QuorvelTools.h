@@ -60,6 +60,8 @@ std::string FormatAgo(std::int64_t timestampMs, std::optional<std::int64_t> nowM
 
 /// "1,234.5", or with exactly two decimals when `withoutTrail` is false.
 std::string AddCommaSeparator(double number, bool withoutTrail = true);
+/// "9,223,372,036,854,775,807": a whole number in the same format, exact over all 64 bits.
+std::string AddCommaSeparatorWhole(std::int64_t number);
 /// "1.5K", "2M" or "2.1B". The unit is chosen before rounding, so 999,999 is "1000K".
 std::string FormatNumberWithSuffix(std::int64_t number);
 /// The ordinal suffix alone, in the current language: "st", "nd", "rd" or "th" in English.

@@ -73,6 +73,10 @@ std::string QuorvelTools::AddCommaSeparator(double number, bool withoutTrail) {
     return grouped(withoutTrail ? withoutTrailingZeros(number) : fmt::format("{:.2f}", number));
 }
 
+std::string QuorvelTools::AddCommaSeparatorWhole(std::int64_t number) {
+    return grouped(std::to_string(number));
+}
+
 std::string QuorvelTools::FormatNumberWithSuffix(std::int64_t number) {
     static constexpr std::pair<std::int64_t, char> units[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
     for (const auto& [unit, suffix] : units) {

@@ -1,5 +1,6 @@
 #include "game/shop/purchases/AndroidIAPService.h"
 
+#include "game/devtools/FeatureTestModule.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shop/purchases/IAPMessages.h"
@@ -29,16 +30,24 @@ std::optional<ReceiptInfo> readReceipt(const tindral::StoreProduct& product) {
 
 } // namespace
 
-// PENDING(devtools): the lines that go to the feature-test panel belong in FeatureTestModule's log.
+namespace {
+
+/// Each step of the store's purchases also goes to the developer log.
+template <class... Args>
+void panelLog(fmt::format_string<const Args&...> format, const Args&... args) {
+    FeatureTestModule::AddLog(fmt::format(format, args...));
+}
+
+} // namespace
 
 void AndroidIAPService::Initialize() {
-    QuorvelLogger::Log("Intialize Generic IAP Service for:Android");
+    panelLog("Intialize Generic IAP Service for:Android");
     MessagePropegator2::PromotionOffers.add(this, &AndroidIAPService::PromotionOffers);
     GoldTopUpManager::Instance().TransactoinDone.add(this, &AndroidIAPService::goldTopUpDone);
 }
 
 void AndroidIAPService::PromotionOffers(const std::vector<ShopOfferRecord>& offers) {
-    QuorvelLogger::Log("Add Shop and Promotion Offers to IAP Service.{}", offers.size());
+    panelLog("Add Shop and Promotion Offers to IAP Service.{}", offers.size());
     tindral::StoreConfiguration configuration;
     for (const auto& offer : offers) {
         configuration.AddConsumable(offer.playStoreID);
@@ -52,19 +61,19 @@ tindral::StoreController* AndroidIAPService::liveController() const {
 }
 
 void AndroidIAPService::OnInitialized(tindral::StoreController& controller) {
-    QuorvelLogger::Log("IAP Successfully Initialized.");
+    panelLog("IAP Successfully Initialized.");
     storeController = &controller;
     productInfoDictionary.clear();
     for (const auto& product : controller.products()) {
         if (!product.availableToPurchase)
             continue;
-        QuorvelLogger::Log("*====================IAP Product====================*");
-        QuorvelLogger::Log("IAP Title:{}", product.localizedTitle);
-        QuorvelLogger::Log("IAP Description:{}", product.localizedDescription);
-        QuorvelLogger::Log("IAP Price:{}", product.decimalPrice);
-        QuorvelLogger::Log("IAP Price String:{}", product.localizedPriceString);
-        QuorvelLogger::Log("IAP iso Currency Code:{}", product.isoCurrencyCode);
-        QuorvelLogger::Log("*====================IAP Product====================*");
+        panelLog("*====================IAP Product====================*");
+        panelLog("IAP Title:{}", product.localizedTitle);
+        panelLog("IAP Description:{}", product.localizedDescription);
+        panelLog("IAP Price:{}", product.decimalPrice);
+        panelLog("IAP Price String:{}", product.localizedPriceString);
+        panelLog("IAP iso Currency Code:{}", product.isoCurrencyCode);
+        panelLog("*====================IAP Product====================*");
         productInfoDictionary[product.id] =
             ProductInfo{product.localizedTitle, product.localizedDescription, product.localizedPriceString,
                         product.localizedPrice, product.isoCurrencyCode,      product.id};
@@ -79,13 +88,13 @@ void AndroidIAPService::BuyProduct(std::int64_t shopOfferID, Listener<IAPShopOff
                                    const std::string& productId) {
     currentCallback_i = std::move(callback);
     currentShopOfferID = shopOfferID;
-    QuorvelLogger::Log("BuyProduct: shopOfferID:{}, productId:{}", shopOfferID, productId);
+    panelLog("BuyProduct: shopOfferID:{}, productId:{}", shopOfferID, productId);
     const auto fail = [&](StoreFailureReason reason) {
         if (auto* caller = std::exchange(currentCallback_i, {}).get())
             caller->buyIAPFailed(shopOfferID, IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(reason), reason);
     };
     if (productId.empty()) {
-        QuorvelLogger::Log("Purchase non-iap product with shopOfferId:{}", shopOfferID);
+        panelLog("Purchase non-iap product with shopOfferId:{}", shopOfferID);
         pendingTransactions.try_emplace(shopOfferID, std::nullopt);
         ShopManager::getShopManager().buyShopOffer(shopOfferID, this, "", "", "");
         return;
@@ -101,13 +110,13 @@ void AndroidIAPService::BuyProduct(std::int64_t shopOfferID, Listener<IAPShopOff
             "BuyProductID: FAIL. Not purchasing product, either it is not found or is not available for purchase.");
         return fail(StoreFailureReason::ProductUnavailable);
     }
-    QuorvelLogger::Log("Purchase iap product with shopOfferId:{}", shopOfferID);
+    panelLog("Purchase iap product with shopOfferId:{}", shopOfferID);
     controller->InitiatePurchase(productId);
 }
 
 tindral::PurchaseProcessingResult AndroidIAPService::ProcessPurchase(const tindral::StoreProduct& product) {
     // The receipt and its parts never reach the log.
-    QuorvelLogger::Log("Purchase Receipt: {}", product.id);
+    panelLog("Purchase Receipt: {}", product.id);
     const auto receipt = readReceipt(product);
     if (!receipt) {
         QuorvelLogger::LogError("A store purchase came with a receipt that cannot be read; it stays pending.");
@@ -115,15 +124,15 @@ tindral::PurchaseProcessingResult AndroidIAPService::ProcessPurchase(const tindr
     }
     std::int64_t offer = currentShopOfferID;
     if (offer == 0) {
-        QuorvelLogger::Log("The currentShopOfferID is 0, getting the value from dictionary");
+        panelLog("The currentShopOfferID is 0, getting the value from dictionary");
         const auto found = shopOffers.find(product.id);
         offer = found != shopOffers.end() ? found->second : 0;
     }
-    QuorvelLogger::Log("currentShopOfferID: {}", offer);
+    panelLog("currentShopOfferID: {}", offer);
     if (pendingTransactions.contains(offer))
         return tindral::PurchaseProcessingResult::Pending;
     pendingTransactions[offer] = receipt;
-    QuorvelLogger::Log("ProcessPurchase: ShopOfferId:{}", offer);
+    panelLog("ProcessPurchase: ShopOfferId:{}", offer);
     ShopManager::getShopManager().buyShopOffer(offer, this, receipt->GetStore(), receipt->GetTransacationId(),
                                                receipt->GetPayload());
     return tindral::PurchaseProcessingResult::Pending;
@@ -133,7 +142,7 @@ std::optional<ReceiptInfo> AndroidIAPService::confirm(std::int64_t shopOfferID) 
     const auto found = pendingTransactions.find(shopOfferID);
     if (found == pendingTransactions.end())
         return std::nullopt;
-    QuorvelLogger::Log("Confirming Purchase for a_nShopOfferID:{}", shopOfferID);
+    panelLog("Confirming Purchase for a_nShopOfferID:{}", shopOfferID);
     std::optional<ReceiptInfo> receipt = std::move(found->second);
     pendingTransactions.erase(found);
     if (auto* controller = tindral::Store::controller(); controller && receipt) {
@@ -147,7 +156,7 @@ std::optional<ReceiptInfo> AndroidIAPService::confirm(std::int64_t shopOfferID) 
 
 void AndroidIAPService::buyShopOfferOK(std::int64_t a_nShopOfferID, std::int64_t a_nCueCaseID, int a_nGemAmount,
                                        int a_nGoldAmount) {
-    QuorvelLogger::Log("buyShopOfferOK from IAPService");
+    panelLog("buyShopOfferOK from IAPService");
     const auto receipt = confirm(a_nShopOfferID);
     auto* callback = std::exchange(currentCallback_i, {}).get();
     if (callback)
@@ -159,11 +168,11 @@ void AndroidIAPService::buyShopOfferOK(std::int64_t a_nShopOfferID, std::int64_t
 }
 
 void AndroidIAPService::buyShopOfferFailed(std::int64_t a_nShopOfferID, BuyShopOfferFailedReason a_cReason) {
-    QuorvelLogger::Log("BuyShopOfferFailedReason:{}", nameOf(a_cReason));
+    panelLog("BuyShopOfferFailedReason:{}", nameOf(a_cReason));
     const std::string text = IAPBuyShopOfferErrorUtility::GetErrorDescription(a_cReason);
-    QuorvelLogger::Log("buyShopOfferFailed:{}", text);
+    panelLog("buyShopOfferFailed:{}", text);
     if (a_cReason == BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_ALREADY_PROCESSED) {
-        QuorvelLogger::Log("Confirm Pending Purchase.");
+        panelLog("Confirm Pending Purchase.");
         confirm(a_nShopOfferID);
     }
     if (auto* callback = std::exchange(currentCallback_i, {}).get())
@@ -173,7 +182,7 @@ void AndroidIAPService::buyShopOfferFailed(std::int64_t a_nShopOfferID, BuyShopO
 
 void AndroidIAPService::OnPurchaseFailed(const tindral::StoreProduct& /*product*/,
                                          const tindral::PurchaseFailureDescription& description) {
-    QuorvelLogger::Log("IAP Purchase failed 1: {}", description.message);
+    panelLog("IAP Purchase failed 1: {}", description.message);
     pendingTransactions.erase(currentShopOfferID);
     const auto reason = static_cast<StoreFailureReason>(description.reason);
     if (auto* callback = std::exchange(currentCallback_i, {}).get())

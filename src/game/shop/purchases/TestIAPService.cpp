@@ -1,6 +1,7 @@
 #include "game/shop/purchases/TestIAPService.h"
 
 #include "engine/scene/Binder.h"
+#include "game/devtools/FeatureTestModule.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/purchases/IAPMessages.h"
@@ -10,10 +11,9 @@
 namespace quorvel {
 namespace {
 
-// PENDING(devtools): these lines belong in FeatureTestModule's log, on the feature-test panel.
 template <class... Args>
 void panelLog(fmt::format_string<const Args&...> format, const Args&... args) {
-    QuorvelLogger::Log(fmt::format(format, args...));
+    FeatureTestModule::AddLog(fmt::format(format, args...));
 }
 
 void setPurchasing(bool purchasing) {

@@ -1,0 +1,69 @@
+import QtQuick
+import Tindral
+
+// The division history under its test key, with simulated promotions and stays, and the season room's stand-in.
+TestSceneFrame {
+    objectName: "DivisionTestScene"
+    title: "DIVISION HISTORY"
+
+    Script {
+        id: tester
+        property Item output: output
+        type: "DivisionTester"
+    }
+    Script {
+        id: seasons
+        type: "SeasonRoomTester"
+    }
+
+    Panel {
+        x: Theme.margin
+        y: 120
+        width: parent.width - 2 * Theme.margin
+        height: parent.height - 320
+
+        Scroller {
+            id: scroller
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            content: page
+
+            Node {
+                id: page
+                width: scroller.width
+                pivot: Qt.point(0, 1)
+                anchorMin: Qt.point(0, 1)
+
+                VerticalLayout { fitHeight: true }
+
+                Body {
+                    id: output
+                    objectName: "DivisionOutput"
+                    width: page.width
+                    wrap: true
+                    autoSize: false
+                    fontSize: 30
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignTop
+
+                    SizeFitter { fitWidth: false; fitHeight: true }
+                }
+            }
+        }
+    }
+
+    buttons: [
+        DevButton { objectName: "DivisionUp"; width: 200; text: "Up"; onClicked: tester.call("OnClick", 1) },
+        DevButton { objectName: "DivisionDown"; width: 200; text: "Down"; onClicked: tester.call("OnClick", -1) },
+        DevButton { objectName: "DivisionWait"; width: 200; text: "Days pass"; onClicked: tester.call("OnClick", 0) },
+        DevButton { objectName: "DivisionStay"; width: 200; text: "Stay"; onClicked: tester.call("SimulateStagnant") },
+        DevButton { objectName: "DivisionAgain"; width: 200; text: "Again"; onClicked: tester.call("AddPrevious") },
+        DevButton { objectName: "DivisionPromoted"; width: 240; text: "Promoted at start"; onClicked: tester.call("SimulatePromotionAtStartup") },
+        DevButton { objectName: "DivisionDemoted"; width: 240; text: "Demoted at start"; onClicked: tester.call("SimulateDemotionAtStartup") },
+        DevButton { objectName: "DivisionRaw"; width: 200; text: "Stored text"; onClicked: tester.call("GetHistory") },
+        DevButton { objectName: "DelayStart"; width: 200; text: "Wait 5 s"; onClicked: tester.call("StartDelay") },
+        DevButton { objectName: "DelayCancel"; width: 200; text: "Cancel wait"; onClicked: tester.call("CancelDelay") },
+        DevButton { objectName: "SeasonAdd"; width: 220; text: "Season room on"; onClicked: seasons.call("AddSeasonRoom") },
+        DevButton { objectName: "SeasonRemove"; width: 220; text: "Season room off"; onClicked: seasons.call("RemoveSeasonRoom") }
+    ]
+}

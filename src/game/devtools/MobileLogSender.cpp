@@ -1,0 +1,85 @@
+#include "game/devtools/MobileLogSender.h"
+
+#include "base/Clock.h"
+#include "engine/scene/Binder.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "platform/AppPaths.h"
+#include "platform/ShareSheet.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <fstream>
+
+namespace quorvel {
+
+REGISTER_COMPONENT(MobileLogSender);
+
+namespace {
+
+namespace fs = std::filesystem;
+using tindral::LogLevel;
+
+std::string_view typeOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "Log";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Fault:
+        return "Exception";
+    }
+    return "Log";
+}
+
+} // namespace
+
+std::string MobileLogSender::entryOf(std::int64_t utcMillis, LogLevel level, std::string_view text) {
+    const std::time_t seconds = utcMillis / 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::string entry = fmt::format("{} [{}] {}\n", stamp, typeOf(level), text);
+    // Errors and exceptions are followed by their stack trace, which this engine does not keep, and a line feed.
+    if (level == LogLevel::Error || level == LogLevel::Fault)
+        entry += '\n';
+    return entry;
+}
+
+void MobileLogSender::bind(Binder& scene) {
+    scene.handler("SendLogFile", &MobileLogSender::SendLogFile);
+}
+
+void MobileLogSender::onWake() {
+    const auto& folder = tindral::AppPaths::dataFolder();
+    if (!features().m_developerKeys || !folder)
+        return;
+    logFilePath = *folder / fileName;
+    // Each run starts the file afresh, readable by the player's account alone.
+    std::ofstream{logFilePath, std::ios::trunc};
+    std::error_code ignored;
+    fs::permissions(logFilePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
+    tindral::Log::written.add(this, &MobileLogSender::HandleLog);
+}
+
+void MobileLogSender::HandleLog(LogLevel level, const std::string& text) const {
+    std::ofstream file(logFilePath, std::ios::app);
+    file << entryOf(tindral::Clock::utcMillis(), level, text);
+}
+
+void MobileLogSender::SendLogFile() {
+    std::error_code ignored;
+    if (logFilePath.empty() || !fs::exists(logFilePath, ignored)) {
+        tindral::Log::warning("No log file found to send.");
+        return;
+    }
+    tindral::ShareSheet::share({.file = logFilePath,
+                                .subject = "Tindral engine log file: " + logFilePath.filename().string(),
+                                .body = "The engine log file of this device is attached.",
+                                .title = "Send Log File"});
+}
+
+} // namespace quorvel

@@ -1,0 +1,105 @@
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/scene/Template.h"
+#include "game/devtools/DevIAPContainer.h"
+#include "game/devtools/FeatureTestModule.h"
+#include "game/devtools/MobileLogSender.h"
+#include "game/devtools/TimerTests.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
+#include "platform/AppPaths.h"
+#include "platform/ShareSheet.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream stream(file);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+Ref<MobileLogSender> startLogFile() {
+    return Template::fromText("Logging", R"(Node { Script { type: "MobileLogSender" } })")
+        .instantiate()
+        ->component<MobileLogSender>();
+}
+
+TEST(LogFile, HoldsEachLineOfTheRunDatedAndTypedAndOnlyForTheOwner) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    features().m_developerKeys = true;
+    const auto file = folder.path() / MobileLogSender::fileName;
+    {
+        std::ofstream earlier(file);
+        earlier << "a line of the run before\n";
+    }
+    const auto sender = startLogFile();
+    Log::info("hello");
+    Log::warning("careful");
+    Log::error("broken");
+    EXPECT_THAT(linesOf(file), ElementsAre("2027-01-01 00:00:00 [Log] hello", "2027-01-01 00:00:00 [Warning] careful",
+                                           "2027-01-01 00:00:00 [Error] broken", ""));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    sender->SendLogFile();
+    ASSERT_TRUE(ShareSheet::lastRequest());
+    EXPECT_EQ(ShareSheet::lastRequest()->file, file);
+    EXPECT_EQ(ShareSheet::lastRequest()->title, "Send Log File");
+}
+
+TEST(LogFile, IsNotWrittenWithoutTheDeveloperSwitch) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    features().m_developerKeys = false;
+    const auto sender = startLogFile();
+    Log::info("hello");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / MobileLogSender::fileName));
+    sender->SendLogFile();
+    EXPECT_FALSE(ShareSheet::lastRequest());
+}
+
+TEST(DeveloperLog, KeepsTheWholeRunAndReachesTheEngineLog) {
+    LogCapture logged;
+    FeatureTestModule::AddLog("first");
+    FeatureTestModule::AddLog("");
+    FeatureTestModule::AddLog("third");
+    EXPECT_EQ(FeatureTestModule::logs(), "first\n\nthird\n");
+    EXPECT_THAT(logged.take(), ElementsAre("first", "", "third"));
+}
+
+TEST(DeveloperAccounts, MatchWholeOrByTheirNumberInAnyCase) {
+    const std::vector<std::string> ids{"Guest 01234", "guest 56789"};
+    for (const char* id : {"01234", "GUEST 01234", "Guest 56789", "56789"})
+        EXPECT_TRUE(DevIAPContainer::qualifies(ids, id)) << id;
+    for (const char* id : {"", "1234", "Guest", "Guest 0123", "99999"})
+        EXPECT_FALSE(DevIAPContainer::qualifies(ids, id)) << id;
+    EXPECT_FALSE(DevIAPContainer::qualifies({}, "01234"));
+}
+
+TEST(TestScenes, TheClockReadsSecondsThenMinutes) {
+    EXPECT_EQ(TimerTest::textOf(75), "1m 15s");
+    EXPECT_EQ(TimerTest::textOf(59.9F), "59s");
+    EXPECT_EQ(TimerTest::textOf(0), "0s");
+    EXPECT_EQ(TimerTest::textOf(119), "1m 59s");
+}
+
+TEST(TestScenes, TheTestNotificationsHaveSevenDays) {
+    EXPECT_THAT(std::string(FeatureTestModule::notificationBody(0)), HasSubstr("Day 1"));
+    EXPECT_THAT(std::string(FeatureTestModule::notificationBody(6)), testing::StartsWith("\u200B\u200BYou did it!"));
+    EXPECT_EQ(FeatureTestModule::soundNames().size(), 16U);
+}
+
+} // namespace
+} // namespace quorvel

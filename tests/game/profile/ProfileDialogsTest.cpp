@@ -1,0 +1,98 @@
+#include "game/model/player/UserProfile.h"
+#include "game/model/tools/QuorvelLocalization.h"
+#include "game/profile/dialogs/EulaDialogView.h"
+#include "game/profile/dialogs/PlayerProfileSubDialogView.h"
+#include "platform/OpenUrl.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+UserProfile profileOf(int level, std::int64_t spent, int requirement) {
+    UserProfile profile;
+    profile.m_nLevel = level;
+    profile.m_nTotalGoldSpent = spent;
+    profile.m_nRequirementForNextLevel = requirement;
+    return profile;
+}
+
+TEST(ProfileStatistics, ProgressReadsMaxAtTheTopAndForNoRequirement) {
+    struct Case {
+        int level;
+        std::int64_t spent;
+        int requirement;
+        const char* text;
+        float fill;
+    };
+    const Case cases[] = {{50, 1200, 5000, "1,200/ MAX", 0.24F},
+                          {12, 0, 500, "0/500", 0},
+                          {12, 1200, 5000, "1,200/5,000", 0.24F},
+                          {3, 0, -1, "0/ MAX", 0},
+                          {3, 900, -1, "900/ MAX", 0}};
+    for (const auto& [level, spent, requirement, text, fill] : cases) {
+        const auto statistics = ProfileStatistics::of(profileOf(level, spent, requirement));
+        EXPECT_EQ(statistics.progressText(), text) << level << " " << spent;
+        if (requirement > 0) {
+            EXPECT_FLOAT_EQ(statistics.barFill(), fill) << level << " " << spent;
+        }
+    }
+}
+
+TEST(ProfileStatistics, TheWinRateCountsWinsOfBothKinds) {
+    UserProfile profile;
+    EXPECT_EQ(ProfileStatistics::of(profile).winRateText(), "- -");
+    profile.m_nEightBallGamesWon = 3;
+    profile.m_nEightBallGamesLost = 4;
+    EXPECT_EQ(ProfileStatistics::of(profile).winRateText(), "42%");
+
+    UserProfile nineBallOnly;
+    nineBallOnly.m_nNineBallGamesWon = 3;
+    nineBallOnly.m_nNineBallGamesLost = 1;
+    EXPECT_EQ(ProfileStatistics::of(nineBallOnly).winRateText(), "75%");
+    EXPECT_EQ(ProfileStatistics::of(nineBallOnly).totalGamesWon, 3);
+}
+
+TEST(LegalTexts, ShipInEveryLanguageWithTheirVersionsAndLinks) {
+    EXPECT_EQ(EulaDialogView::versionOf(EulaDialogView::eulaResource), "2");
+    EXPECT_EQ(EulaDialogView::versionOf(EulaDialogView::privacyResource), "1");
+    for (const char* language : {"English", "German", "Spanish", "French", "Italian", "Portuguese"}) {
+        QuorvelLocalization::SetLanguage(language);
+        const std::string terms = EulaDialogView::loadText(EulaDialogView::eulaResource);
+        const std::string privacy = EulaDialogView::loadText(EulaDialogView::privacyResource);
+        EXPECT_THAT(terms, HasSubstr("TINDRAL")) << language;
+        for (const char* link : {"eulaLinkSite", "digitalAssetPolicySite", "emailForQuorvelSupport"})
+            EXPECT_THAT(terms, HasSubstr(link)) << language;
+        for (const char* link : {"linkPolicySite", "emailForPolicy", "linkSupport"})
+            EXPECT_THAT(privacy, HasSubstr(link)) << language;
+    }
+    QuorvelLocalization::SetLanguage("French");
+    EXPECT_THAT(EulaDialogView::loadText(EulaDialogView::privacyResource), HasSubstr("CONFIDENTIALITÉ"));
+    QuorvelLocalization::SetLanguage("English");
+    EXPECT_EQ(EulaDialogView::loadText("no_such_text"), "");
+}
+
+TEST(LegalTexts, LinksGoToTheOperatorsMailboxesAndSecurePages) {
+    std::vector<std::string> opened;
+    tindral::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EulaDialogView view;
+    for (const char* link : {"LinkSupport", "emailforpolicy", "EmailForQuorvelSupport", "linkPolicySite",
+                             "digitalAssetPolicySite", "eulaLinkSite", "somewhereElse"})
+        view.OnClickedHyperLink(link);
+    tindral::setUrlOpener({});
+    EXPECT_THAT(
+        opened,
+        ElementsAre(
+            "mailto:privacy@tindral.invalid?subject=Query&body=", "mailto:policy@tindral.invalid?subject=Query&body=",
+            "mailto:support@tindral.invalid?subject=Query&body=", "https://www.tindral.invalid/privacy-policy/",
+            "https://www.tindral.invalid/digital-asset-policy/", "https://www.tindral.invalid/eula/"));
+}
+
+} // namespace
+} // namespace quorvel
