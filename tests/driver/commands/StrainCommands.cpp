@@ -11,10 +11,12 @@ using namespace tindral;
 namespace {
 
 /// What leads back, tried in this order: a popup's or dialog's own way out first, then the ends of a match and of
-/// matchmaking, and the home tab last.
+/// matchmaking, the home tab, and last what a new player must go through before there is a way out: the first daily
+/// claim, the case that the tutorial match brings, and the league's first word.
 constexpr std::array waysBack{
     "Popups/Cancel", "Popups/Close", "Popups/Accept", "Dialogs/Close",          "Outside", "Close",   "Cancel",
-    "ArcadeHome",    "ResultHome",   "Accept",        "MatchMakingScreen/Back", "NavHome", "Collect",
+    "ArcadeHome",    "ResultHome",   "Accept",        "MatchMakingScreen/Back", "NavHome", "Collect", "Skip",
+    "Claim",         "TapHere",
 };
 
 /// Left of the top bars and above the power bar, where neither home nor a match has a control.
