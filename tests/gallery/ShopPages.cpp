@@ -2,6 +2,7 @@
 #include "driver/Gallery.h"
 #include "game/cases/dialogs/PurchaseDetailsDialogView.h"
 #include "game/home/interstitial/InterstitialManager.h"
+#include "game/model/content/TypeIcon.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vOShopCardDataV2.h"
@@ -35,6 +36,9 @@ std::shared_ptr<vOCueCasePayload> epicContents() {
         entry->RewardAmount = amount;
         entry->Rarity = rarity;
         entry->ALocked = locked;
+        entry->AType = static_cast<int>(entry->CommonType == "gold"  ? TypeIcon::gold
+                                        : entry->CommonType == "gem" ? TypeIcon::gem
+                                                                     : TypeIcon::cuecard);
         payload->AnimationList.push_back(entry);
     };
     reward("gold", 1500, 0);
@@ -91,6 +95,21 @@ GALLERY_PAGE(ShopInterstitial) {
     card->ShopOffer->m_nDuration = 2 * hour;
     InterstitialContent content{card, contents->AnimationList, CueCategory::Legendary, 4000, 5, contents};
     content.DurationStart = Clock::utcMillis() - hour / 2;
+    DialogManager::GetInstance()->OpenInterstitial(content, {});
+    page.seconds(1);
+}
+
+// Two hours that began at 10:00, seen at 11:30: the half hour it has left, which a journey runs out.
+GALLERY_PAGE(ShopInterstitialHalfHour) {
+    page.run("server preset veteran");
+    page.startGame();
+    page.run("gone PleaseWaitDialogAsLoader");
+    const auto contents = epicContents();
+    auto card = epicCard(true);
+    card->ShopOffer->m_nDuration = 2 * hour;
+    InterstitialContent content{card, contents->AnimationList, CueCategory::Epic, 4000, 5, contents};
+    // The page itself takes a second; the journey reads the timer just after it.
+    content.DurationStart = Clock::utcMillis() - 3 * hour / 2 + 1500;
     DialogManager::GetInstance()->OpenInterstitial(content, {});
     page.seconds(1);
 }

@@ -154,6 +154,8 @@ void AnalyticsManager::ShopBuyCueCasePackage(const std::string& cueCaseId, const
     recordWithProfile(FirebasePurchase::Confirm_Swap, gemSwap(cueCaseId, cost, goldAmount));
 }
 
+void AnalyticsManager::ShopBuyStorePackage(float /*amount*/, std::string_view /*resourceType*/) {}
+
 void AnalyticsManager::FirebaseShopClickFreeCase(std::int64_t cueCaseId) {
     // The one event that goes without the user's id.
     if (!m_playerData)

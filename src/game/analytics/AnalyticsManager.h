@@ -28,6 +28,11 @@ public:
     /// Whole days since the account was created.
     int PlayerAge = 0;
 
+    /// What a store purchase granted, as the shop passes it on.
+    static constexpr std::string_view RESOURCE_TYPE_GOLD = "gold";
+    static constexpr std::string_view RESOURCE_TYPE_GEM = "gem";
+    static constexpr std::string_view RESOURCE_TYPE_LOOTBOX = "lootcase";
+
     // Application
     void FirebaseExitApp();
     void FirebaseAcceptPolicy();
@@ -60,6 +65,8 @@ public:
     void ShopBuyGoldPackage(float amount, const std::string& offerCount);
     void ShopBuyGemPackage(float amount, const std::string& offerCount, const std::string& currencyCode);
     void ShopBuyCueCasePackage(const std::string& cueCaseId, const std::string& goldAmount, const std::string& cost);
+    /// A confirmed store purchase; the store service's own purchase event already holds it, so nothing more is sent.
+    void ShopBuyStorePackage(float amount, std::string_view resourceType);
     void FirebaseShopClickFreeCase(std::int64_t cueCaseId);
 
     // Cue collection

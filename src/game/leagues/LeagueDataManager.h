@@ -41,6 +41,9 @@ public:
     /// Raised once, when the player's leaderboard is first there.
     Event<> FirstTimeUpdate;
     bool IsDoneFirstTimeUpdate = false;
+    /// A promotion into the division given; the promotion offer listens. The league's own events announce
+    /// promotions through the post-match dialogs instead, so nothing here raises it.
+    Event<int> Promoted;
 
     /// For developers.
     void TestDemotion(std::int64_t from, std::int64_t to);

@@ -95,7 +95,8 @@ TEST(Content, LookupsFallBackWhereTheyShould) {
     EXPECT_EQ(Covers::GetCoverByRarityAndId(3, 999), nullptr);
 
     EXPECT_EQ(ShopResourceProduct::Database::GetShopResourceProductByBundleId(1005)->BundleId, 10);
-    EXPECT_EQ(ShopResourceProduct::Database::GetShopResourceProductByBundleId(1020), nullptr);
+    EXPECT_EQ(ShopResourceProduct::Database::GetShopResourceProductByBundleId(1020)->ImageSprite.name(), "shop_gems_1");
+    EXPECT_EQ(ShopResourceProduct::Database::GetShopResourceProductByBundleId(1030), nullptr);
 }
 
 TEST(Content, LeaderboardsFromAFileLoadWholeOrNotAtAll) {

@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Scheduler.h"
 #include "game/home/interstitial/InterstitialManager.h"
+#include "game/leagues/LeagueDataManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/shop/ShopManager.h"
 #include "game/rooms/model/Wager.h"
@@ -156,6 +157,13 @@ TEST_F(OfferEngines, APromotionWaitingForItsCaseEndsWhenThePeekFailsOrNeverAnswe
     // A late answer opens nothing and ends nothing more.
     lounge.receive(reply::PeekCueCaseContentOK({61, 3, 2, {}}));
     EXPECT_EQ(done, 2);
+
+    // The league's promotion event assesses the player's own division, not the one it names.
+    LeagueDataManager::Instance().SetPlayerDivisionId(3);
+    LeagueDataManager::Instance().Promoted(9);
+    EXPECT_EQ(done, 2);
+    lounge.receive(reply::PeekCueCaseContentFailed(61));
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(OfferEngines, PromotionsQueuedByAnEarlierRunAreKeptWhenAnotherArrivesBeforeTheBrackets) {

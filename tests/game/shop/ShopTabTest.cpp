@@ -1,3 +1,5 @@
+#include "engine/scene/Template.h"
+#include "game/cases/CueRewardMonitor.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
@@ -6,8 +8,10 @@
 #include "game/network/MessagePropegator2.h"
 #include "game/shop/cards/ShopCardViewSmall.h"
 #include "game/shop/cards/ShopCardViewV2.h"
+#include "game/shop/dialogs/OneTimePromotionOfferDialogView.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
 #include "game/shop/tab/ShopScreenView.h"
+#include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
 #include "platform/Preferences.h"
 #include "protocol/lounge/ShopRecords.h"
@@ -153,6 +157,47 @@ TEST_F(ShopTabTest, AGrantSendsTheTrailOfItsPack) {
                 fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
         EXPECT_EQ(seen, c.trail);
     }
+}
+
+// The promotion pack's texts are its own, blanks and all.
+TEST_F(ShopTabTest, APromotionPackFliesWhatItGave) {
+    struct Case {
+        int gold, gems;
+        const char* trail;
+    };
+    const Case cases[] = {
+        {2500, 40, R"(56 {"message":"You received  2,500 Gold and 40 Gems","type":"both"})"},
+        {2500, 0, R"(36 {"message":"You received  2,500 Gold","type":"gold"})"},
+        {0, 40, R"(35 {"message":"You received 40 Gem","type":"gem"})"},
+    };
+    for (const Case& c : cases) {
+        trails.clear();
+        const auto dialog =
+            Template("OneTimePromotionOfferDialog").instantiate()->component<OneTimePromotionOfferDialogView>();
+        dialog->buyShopOfferOK(5001, 61, c.gems, c.gold, std::nullopt);
+        std::string seen;
+        for (const auto& signal : trails)
+            seen +=
+                fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
+        EXPECT_EQ(seen, c.trail);
+    }
+}
+
+// A case whose contents the server refuses to show takes the next tap at once.
+TEST_F(ShopTabTest, ARefusedPeekFreesTheCaseCard) {
+    TestLounge lounge;
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate();
+    open({cueCase(41, 1, 2)});
+    const auto tall = SceneObject::find("ShopCases")->componentInChildren<ShopCardViewV2>();
+    tall->OnClick();
+    tall->OnClick();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
+    lounge.receive(reply::PeekCueCaseContentFailed(4041));
+    tall->OnClick();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
 }
 
 // A price paid with real money is the store's own text, or nothing without store data.

@@ -6,7 +6,7 @@ DialogFrame {
     id: frame
 
     panelWidth: 1240
-    panelHeight: 760
+    panelHeight: 800
     accent: Theme.purple
     term: "SHOP_CONTENTS"
     onCloseClicked: view.call("OnClose")
@@ -91,8 +91,9 @@ DialogFrame {
             x: 460
             y: 362
             width: parent.width - x
-            height: 44
-            fontSize: 32
+            height: 86
+            fontSize: 26
+            wrap: true
             color: Theme.softText
         }
 
@@ -105,7 +106,7 @@ DialogFrame {
             id: clock
             objectName: "PurchaseClock"
             x: 460 + (parent.width - 460 - width) / 2
-            y: 416
+            y: 452
             size: 34
             tone: Theme.positive
             active: false

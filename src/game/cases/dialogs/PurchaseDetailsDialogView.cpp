@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/cases/details/RewardComponent.h"
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/content/GameIconResource.h"
 #include "game/model/content/LootBoxesCoverResource.h"
@@ -16,6 +17,8 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+
+#include <array>
 
 namespace quorvel {
 
@@ -40,7 +43,12 @@ const LootBoxesCoverResource* coverOf(const vOCueCasePayload* peek, int rarity, 
 }
 
 std::string amountText(std::int64_t amount) {
-    return "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount));
+    return "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true);
+}
+
+std::string rarityName(int rarity) {
+    static constexpr std::array<std::string_view, 5> names{"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+    return rarity >= 1 && rarity <= 5 ? std::string(names[static_cast<std::size_t>(rarity - 1)]) : std::string();
 }
 
 } // namespace
@@ -123,36 +131,54 @@ void PurchaseDetailsDialogView::ProcessPeek() {
     if (m_lootCaseTypeInfo)
         m_lootCaseTypeInfo->setPlainText(m_shopData ? m_shopData->SubTypeTitle : "");
 
+    // A guaranteed card keeps its position's slot empty; the sums count only what is drawn at random.
     std::int64_t gold = 0;
-    int cards = 0;
-    for (std::size_t i = 0; i < m_rewards.size(); ++i) {
-        const Ref<SceneObject>& slot = m_rewards[i];
-        const bool filled = i < AnimationList.size() && AnimationList[i];
-        slot->setActive(filled);
-        if (!filled)
+    std::int64_t gems = 0;
+    std::int64_t cards = 0;
+    std::string guaranteed;
+    for (const auto& slot : m_rewards)
+        slot->object()->setActive(false);
+    for (std::size_t i = 0; i < AnimationList.size(); ++i) {
+        if (!AnimationList[i])
             continue;
-        const vOAnimationData& reward = *AnimationList[i];
-        const GameIconResource* icon = GameIconResource::Database::GetByCommonType(reward.CommonType);
-        slot->set("icon", icon ? icon->GameIconResourceSprite.name() : std::string("icon_card"));
-        slot->set("amount", amountText(reward.RewardAmount));
-        slot->set("rarity", reward.Rarity);
-    }
-    for (const auto& reward : AnimationList) {
-        if (!reward)
+        const vOAnimationData& item = *AnimationList[i];
+        if (item.ALocked > 0) {
+            guaranteed += amountText(item.RewardAmount) + " " + rarityName(item.Rarity);
             continue;
-        if (reward->CommonType == "gold")
-            gold += reward->RewardAmount;
-        else if (reward->CommonType != "gem")
-            cards += static_cast<int>(reward->RewardAmount);
+        }
+        if (item.AType == 1)
+            gold += item.RewardAmount;
+        else if (item.AType == 2)
+            gems += item.RewardAmount;
+        else if (item.AType == 3)
+            cards += item.RewardAmount;
+        if (i >= m_rewards.size())
+            continue;
+        RewardComponent& slot = *m_rewards[i];
+        slot.object()->setActive(true);
+        slot.object()->set("rarity", item.Rarity);
+        slot.SetValueOfReward(amountText(item.RewardAmount));
+        if (const GameIconResource* icon = GameIconResource::Database::GetByCommonType(item.CommonType))
+            slot.SetIconOfReward(icon->GameIconResourceSprite);
     }
     if (m_contentsInfo) {
-        std::string sentence;
+        std::vector<std::string> parts;
+        const auto counted = [](std::int64_t amount, const MessagesConfig::Message& one,
+                                const MessagesConfig::Message& many) {
+            return QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true) + " " +
+                   (amount == 1 ? one() : many());
+        };
         if (gold > 0)
-            sentence = QuorvelTools::AddCommaSeparator(static_cast<double>(gold)) + " " +
-                       (gold == 1 ? MessagesConfig::MSG_COIN() : MessagesConfig::MSG_COINS());
+            parts.push_back(counted(gold, MessagesConfig::MSG_COIN, MessagesConfig::MSG_COINS));
+        if (gems > 0)
+            parts.push_back(counted(gems, MessagesConfig::MSG_GEM, MessagesConfig::MSG_GEMS));
         if (cards > 0)
-            sentence += (sentence.empty() ? "" : "  |  ") + std::to_string(cards) + " " +
-                        QuorvelLocalization::Translate("GEN_CARDS", "cards");
+            parts.push_back(amountText(cards) + " " + MessagesConfig::MSG_TOTAL_RANDOM_CARDS());
+        std::string sentence;
+        for (const auto& part : parts)
+            sentence += (sentence.empty() ? "" : "  |  ") + part;
+        if (!guaranteed.empty())
+            sentence += (sentence.empty() ? "" : "\n") + MessagesConfig::MSG_GUARANTEED_CARDS() + " " + guaranteed;
         m_contentsInfo->setPlainText(sentence);
     }
 }

@@ -17,6 +17,7 @@ namespace quorvel {
 struct vOAnimationData;
 struct vOCueCasePayload;
 struct vOShopCardDataV2;
+class RewardComponent;
 
 /// A shop case before it is bought: its picture, cover, titles and contents, its price on the buy button (red while
 /// the player is short of it) and, for an offer of a reel, the time until the reel moves on. It buys nothing itself.
@@ -71,7 +72,7 @@ private:
     Ref<Text> m_contentsInfo;
     Ref<SceneObject> m_progressGroup;
     /// One slot of the contents each, with an icon and an amount.
-    std::vector<Ref<SceneObject>> m_rewards;
+    std::vector<Ref<RewardComponent>> m_rewards;
     std::vector<Ref<SceneObject>> m_lootBoxes;
     std::vector<Ref<Image>> m_lootBoxCovers;
     std::vector<Ref<SceneObject>> m_lootBoxGlows;

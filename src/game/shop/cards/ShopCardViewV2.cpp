@@ -299,8 +299,9 @@ void ShopCardViewV2::StartPeek() {
         endAttempt();
         return;
     }
-    // The monitor answers a peek only when it succeeds, and forgets it when a newer one comes: a card that waits too
-    // long takes taps again.
+    // The monitor answers a peek only when it succeeds, and forgets it when a newer one comes: a refused peek, or one
+    // that waits too long, lets the card take taps again.
+    CueCaseManager::getCueCaseManager().addListener(this);
     const int attempt = ++m_peekAttempt;
     monitor->StartPeek(m_data->CuecaseId, guarded(this, [this, attempt](const vOCueCasePayload& payload) {
                            if (attempt == m_peekAttempt)
@@ -310,6 +311,13 @@ void ShopCardViewV2::StartPeek() {
               if (attempt == m_peekAttempt && !m_detailsOpen)
                   endAttempt();
           }));
+}
+
+void ShopCardViewV2::peekCueCaseContentFailed(std::int64_t cueCaseID) {
+    if (m_data && cueCaseID == m_data->CuecaseId && m_didClickedBuy && !m_detailsOpen) {
+        ++m_peekAttempt;
+        endAttempt();
+    }
 }
 
 void ShopCardViewV2::openDetails(const vOCueCasePayload& payload) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/model/cues/CueCaseManager.h"
 #include "game/model/cues/CueCategory.h"
 #include "game/shop/purchases/IIAPService.h"
 
@@ -23,7 +24,7 @@ struct vOShopCardDataV2;
 ///
 /// A tap claims the free case at once; any other case is peeked, shown in the purchase details dialog and bought from
 /// there. The host runs the clocks: the shop tab the free case's, a reel column the count-down of its offer.
-class ShopCardViewV2 : public Component, public IAPShopOfferCallback_i {
+class ShopCardViewV2 : public Component, public IAPShopOfferCallback_i, public CueCaseCallback_i {
 public:
     const std::shared_ptr<vOShopCardDataV2>& Data() const { return m_data; }
     void SetData(std::shared_ptr<vOShopCardDataV2> data);
@@ -89,6 +90,8 @@ private:
     void setPrice();
     void showCaseArt(bool paid);
     void endAttempt() { m_didClickedBuy = false; }
+    /// A refused peek frees the card at once.
+    void peekCueCaseContentFailed(std::int64_t cueCaseID) override;
 
     Ref<SceneObject> m_disabledButton;
     Ref<SceneObject> m_enabledButton;

@@ -124,17 +124,20 @@ void OneTimeOfferDialogView::buyShopOfferOK(std::int64_t shopOfferID, std::int64
     m_didBuy = true;
     std::string message;
     std::int64_t amount = 0;
+    std::string_view resourceType;
     if (cueCaseID < 0 && goldAmount > 0 && gemAmount <= 0) {
         message = "You received " + QuorvelTools::AddCommaSeparator(goldAmount, true) + " Gold";
+        resourceType = AnalyticsManager::RESOURCE_TYPE_GOLD;
         amount = goldAmount;
     } else if (cueCaseID < 0 && gemAmount > 0 && goldAmount <= 0) {
         message = "You received " + QuorvelTools::AddCommaSeparator(gemAmount, true) + " Gems";
+        resourceType = AnalyticsManager::RESOURCE_TYPE_GEM;
         amount = gemAmount;
     }
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     if (receipt) {
         m_inappCost = std::strtof(receipt->GetPriceString().c_str(), nullptr);
-        // PENDING(analytics): ShopBuyStorePackage with the store id, the offer id, the price, the type and the receipt.
+        analytics.ShopBuyStorePackage(m_inappCost, resourceType);
     } else if (goldAmount > 0 && gemAmount <= 0) {
         analytics.ShopBuyGoldPackage(static_cast<float>(amount), std::to_string(goldAmount));
     } else {

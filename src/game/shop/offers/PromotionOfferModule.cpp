@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "game/home/sequence/HomeSequenceManager.h"
+#include "game/leagues/LeagueDataManager.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/LootBoxesCoverResource.h"
 #include "game/model/tools/QuorvelLogger.h"
@@ -116,6 +117,8 @@ void PromotionOfferModule::Initialize() {
         return;
     setUpVersion();
     loadQueue();
+    if (!std::exchange(m_didListenToLeagueDataManager, true))
+        LeagueDataManager::Instance().Promoted.add(this, &PromotionOfferModule::OnPromoted);
     BuildBrackets();
 }
 

@@ -79,6 +79,7 @@ private:
     bool m_initialized = false;
     bool m_initializationCycleComplete = false;
     bool m_queueLoaded = false;
+    bool m_didListenToLeagueDataManager = false;
     int iterator = 0;
     /// The bracket whose case is being peeked, and the number of that peek.
     std::optional<ShopBrackets> m_waiting;

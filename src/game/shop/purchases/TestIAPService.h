@@ -14,7 +14,7 @@ namespace quorvel {
 class TestIAPService : public Component, public tindral::StoreListener, public BuyShopOfferCallback_i {
 public:
     std::string appStoreId = "tindral_gem_pack_001";
-    std::int64_t shopOfferId = 1010;
+    std::int64_t shopOfferId = 1020;
 
     void SetShopOffers();
     void BuyProduct();

@@ -6,9 +6,31 @@
 #include "game/ui/popups/PopupManager.h"
 #include "platform/store/Store.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace quorvel {
 
 REGISTER_COMPONENT(StoreSheetPopup);
+
+namespace {
+
+// Gem packs show their own size of pile; the store's other products are offers of several things.
+std::string pictureOf(std::string_view storeId) {
+    constexpr std::string_view gemPack = "tindral_gem_pack_";
+    if (storeId.starts_with(gemPack)) {
+        const std::string_view number = storeId.substr(gemPack.size());
+        const int size = number.empty() ? 0 : std::atoi(std::string(number).c_str());
+        if (size >= 1 && size <= 6)
+            return "shop_gems_" + std::to_string(size);
+        return "shop_gems_3";
+    }
+    if (storeId.starts_with("tindral_promotion_"))
+        return "shop_offer_4";
+    return "shop_offer_1";
+}
+
+} // namespace
 
 void StoreSheetPopup::bind(Binder& scene) {
     BasePopup::bind(scene);
@@ -37,6 +59,7 @@ void StoreSheetPopup::Present(const tindral::StoreProduct& product, std::functio
 
 void StoreSheetPopup::SetProduct(const tindral::StoreProduct& product) {
     SetTitle(product.localizedTitle);
+    object()->set("productPicture", pictureOf(product.id));
     SetDescription(product.localizedDescription);
     setTextIfPresent(m_priceText, product.localizedPriceString);
     setTextIfPresent(m_noticeText,

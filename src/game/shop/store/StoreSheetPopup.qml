@@ -21,10 +21,17 @@ MessageFrame {
         property string m_openSound: "SFX_UI_Open"
     }
 
-    PopupTreasure {
-        anchors.topMargin: 0
-        sprite: "shop_gems_3"
-        glow: Theme.gem
+    // The picture of what is bought, clear of the notice under it; the sheet sets it from the product.
+    property string productPicture: "shop_offer_2"
+
+    Item {
+        anchors.fill: parent
+        anchors.bottomMargin: 84
+
+        PopupTreasure {
+            sprite: popup.productPicture
+            glow: popup.productPicture.startsWith("shop_gems") ? Theme.gem : Theme.gold
+        }
     }
     Tag {
         id: priceTag

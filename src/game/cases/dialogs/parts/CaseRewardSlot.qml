@@ -5,8 +5,6 @@ import Tindral
 Node {
     id: slot
 
-    property string icon: "icon_card"
-    property string amount: ""
     property int rarity: 0
 
     width: 150
@@ -14,6 +12,12 @@ Node {
     active: false
 
     LayoutElement {}
+
+    Script {
+        type: "RewardComponent"
+        property Item m_icon: icon
+        property Item m_valueInfo: value
+    }
 
     Well {
         anchors.fill: parent
@@ -27,19 +31,23 @@ Node {
         radius: 55
         color: Qt.alpha(slot.rarity > 0 ? Theme.rarityColor(slot.rarity) : Theme.gold, 0.22)
     }
+    // The icon takes its own size; 128 pixels show at the ring's size.
     Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 14
-        width: 102
-        height: 102
-        sprite: slot.icon
+        id: icon
+        x: (parent.width - width) / 2
+        y: 65 - height / 2
+        width: 128
+        height: 128
+        scale: 0.8
+        sprite: "icon_card"
     }
     Heading {
+        id: value
+        objectName: "Value"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 122
         width: parent.width - 16
         height: 40
         fontSize: 34
-        text: slot.amount
     }
 }
