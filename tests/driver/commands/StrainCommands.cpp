@@ -184,9 +184,13 @@ GameReport playOnlineGame(Driver& driver, Random& dice, double playSeconds) {
     for (const int client : {1, 2})
         driver.run(fmt::format("expect-server @{} gold {}", client, goldAfter(client)));
     runBoth(driver, "go-home");
+    // On the way home a win may bring a room's reward, whose case pays gold too: the client shows what the server
+    // holds.
     for (const int client : {1, 2})
-        driver.run(fmt::format("@{} expect GoldCounter \"{}\"", client,
-                               quorvel::QuorvelTools::AddCommaSeparator(static_cast<double>(goldAfter(client)))));
+        driver.run(
+            fmt::format("@{} expect GoldCounter \"{}\"", client,
+                        quorvel::QuorvelTools::AddCommaSeparator(static_cast<double>(readGold(driver, client)))));
+    driver.run("expect-books @1");
     report.seconds = Clock::time() - start;
     return report;
 }
