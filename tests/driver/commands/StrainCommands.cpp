@@ -210,6 +210,9 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         if (const auto point = wayBack(sight)) {
             Log::info(fmt::format("go-home: taps {:.0f},{:.0f}", point->x, point->y));
             driver.tap(*point);
+        } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
+            // The tutorial match takes the shot that it shows, and no other.
+            driver.run("play-turn");
         } else if (const auto powerBar = sight.pressable("PowerBar")) {
             // A match has no way out but its end, and against the computer no clock runs out: play it to the end.
             shoot(driver, *powerBar, dice);
