@@ -12,8 +12,12 @@ SimulationLog::Sink& currentSink() {
     return sink;
 }
 
+thread_local std::vector<SimulationLog::Line>* heldLines = nullptr;
+
 void write(SimulationLog::Level level, std::string_view line) {
-    if (const auto& sink = currentSink())
+    if (heldLines)
+        heldLines->emplace_back(level, line);
+    else if (const auto& sink = currentSink())
         sink(level, line);
 }
 
@@ -21,6 +25,17 @@ void write(SimulationLog::Level level, std::string_view line) {
 
 SimulationLog::Sink SimulationLog::setSink(Sink sink) {
     return std::exchange(currentSink(), std::move(sink));
+}
+
+SimulationLog::Held::Held(std::vector<Line>& lines) : m_outer(std::exchange(heldLines, &lines)) {}
+
+SimulationLog::Held::~Held() {
+    heldLines = m_outer;
+}
+
+void SimulationLog::replay(const std::vector<Line>& lines) {
+    for (const auto& [level, line] : lines)
+        write(level, line);
 }
 
 void SimulationLog::info(std::string_view line) {

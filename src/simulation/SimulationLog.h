@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pool::logic {
 
@@ -21,6 +23,22 @@ struct SimulationLog {
 
     /// The shortest decimal text that reads back as the same double.
     static std::string number(double value);
+
+    using Line = std::pair<Level, std::string>;
+
+    /// While it lives, what its thread writes is kept in `lines` in place of reaching the sink, which belongs to
+    /// another thread; `replay` hands the lines on there.
+    class Held {
+    public:
+        explicit Held(std::vector<Line>& lines);
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        std::vector<Line>* m_outer;
+    };
+    static void replay(const std::vector<Line>& lines);
 };
 
 /// The switch for the diagnostics of the table, the rule sets and the computer opponent.

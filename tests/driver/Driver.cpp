@@ -28,6 +28,9 @@ namespace {
 
 /// A fault in an update would otherwise be printed in every frame to the end.
 constexpr int mostFaults = 30;
+/// A reply or a picture that came a frame late would make the run take another course, silently: on a loaded machine,
+/// with the sanitizers, either can take seconds of real time, and is waited for.
+constexpr auto longestRoundTrip = std::chrono::seconds(60);
 
 } // namespace
 
@@ -143,13 +146,13 @@ void Driver::step() {
         beforeFrame();
     if (m_standIn)
         m_standIn->step();
-    if (!NetworkActivity::settle())
-        Log::warning("the network did not come to rest");
+    if (!NetworkActivity::settle({}, longestRoundTrip))
+        Log::fault("the network did not come to rest in a minute, so the frames from here on are not repeatable");
     // The login loader waits for the pictures it uncovers, which would make the frame it closes in depend on the
     // machine. Looking for pictures on their way walks every item, so it is done only while the loader is up.
     if (const auto dialogs = quorvel::DialogManager::GetInstance();
         dialogs && dialogs->findDialog(quorvel::DialogId::PleaseWaitDialogAsLoader))
-        Screen::settlePictures();
+        Screen::settlePictures(longestRoundTrip);
     Application::step(frameSeconds());
     if (afterFrame)
         afterFrame();
@@ -196,7 +199,8 @@ std::string Driver::server(std::string_view command) {
     if (!m_standIn)
         throw Failure("the server is not this driver's own stand-in");
     // What the client has sent so far comes first.
-    NetworkActivity::settle();
+    if (!NetworkActivity::settle({}, longestRoundTrip))
+        Log::fault("the network did not come to rest in a minute before a command to the server");
     return m_standIn->command(command);
 }
 

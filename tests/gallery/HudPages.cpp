@@ -8,23 +8,19 @@
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/rooms/model/RoomManager.h"
+#include "game/support/PracticeTable.h"
 #include "game/tutorial/FTUEModule.h"
 
 namespace quorvel {
 namespace {
 
-/// The display over a plain stand-in for the table.
+/// The display over a racked table.
 Ref<InGameHudView> showHud(drive::Page& page) {
     applicationModel().PlayerData = samplePlayer("Ada Lovelace", 23, 8, 4);
     applicationModel().OpponentData = samplePlayer("Bank Shot Bella", 31, 14, 7);
     RoomManager::getRoomManager().setCurrentWager(1250);
-    page.showQml(R"(Node {
-        anchors.fill: parent
-        Rectangle {
-            anchors.centerIn: parent; anchors.verticalCenterOffset: 72
-            width: 1600; height: 912; radius: 50; color: "#14805a"; border { color: "#5a2c14"; width: 64 }
-        }
-    })");
+    const PracticeTable practice(page.show("MatchStage"));
+    practice.showControls(false);
     auto hud = page.show<InGameHudView>("InGameHud");
     page.frames(2);
     return hud;

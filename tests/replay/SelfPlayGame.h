@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/bot/BotSearch.h"
 #include "simulation/bot/PoolBot.h"
 #include "simulation/bot/SkillPoints.h"
 #include "simulation/math/RandomSource.h"
@@ -10,6 +11,7 @@
 #include "simulation/table/racks/BallProperties9Ball.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace pool::seeded {
@@ -40,11 +42,19 @@ public:
         return m_rules->getWinnerIndex();
     }
 
-    BotShotResult decide() {
+    TableUpdate position() const { return m_rules->getTableUpdate(); }
+
+    /// Threaded, the search runs as the match runs it: on its own thread, over a copy of the game.
+    BotShotResult decide(bool threaded = false) {
         const float dice[] = {draw(), draw(), draw()};
-        PoolBot bot;
-        bot.StartSimulation(m_rules->getTableUpdate(), m_table, *m_rules, {}, dice[0], dice[1], dice[2], m_level,
-                            nullptr);
+        PoolBot own;
+        std::optional<BotSearch> search;
+        if (threaded)
+            search.emplace(*m_rules, PoolBotSettings{}, dice[0], dice[1], dice[2], m_level);
+        else
+            own.StartSimulation(m_rules->getTableUpdate(), m_table, *m_rules, {}, dice[0], dice[1], dice[2], m_level,
+                                nullptr);
+        const PoolBot& bot = search ? search->take(*m_rules) : own;
         if (bot.m_bHasCueballBeenRespotted)
             m_table.getCueBall()->spot(bot.m_vCueBallRespotX, bot.m_vCueBallRespotY);
         return bot.getSolution() ? *bot.getSolution() : PoolBot::getRandomSolution();

@@ -126,8 +126,8 @@ bool Screen::readingPictures() {
     return readsPictureIn(*window.contentItem(), QRectF(0, 0, window.width(), window.height()));
 }
 
-void Screen::settlePictures() {
-    const QDeadlineTimer deadline(2000);
+void Screen::settlePictures(std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
     while (readingPictures() && !deadline.hasExpired()) {
         QThread::msleep(1);
         QtHost::processEvents();

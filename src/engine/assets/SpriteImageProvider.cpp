@@ -93,11 +93,12 @@ private:
     mutable QImage m_image;
 };
 
-// Pictures from files, at `image://picture/` followed by the file's address. Qt reads them on its reader thread when
-// the image asks for that.
+// Pictures from files, at `image://picture/` followed by the file's address, read where Qt asks for them: on the main
+// thread, at once. Under `image://picture-later/` they are read on Qt's reader thread, and shown a frame or two later;
+// Qt reads a provider's texture there only when the provider insists on it.
 class PictureProvider final : public QQuickImageProvider {
 public:
-    PictureProvider() : QQuickImageProvider(Texture) {}
+    explicit PictureProvider(Flags flags = {}) : QQuickImageProvider(Texture, flags) {}
 
     QQuickTextureFactory* requestTexture(const QString& address, QSize* size, const QSize& requested) override {
         QString file = QQmlFile::urlToLocalFileOrQrc(QUrl(address));
@@ -115,6 +116,8 @@ public:
 void installSpriteImageProvider(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     engine.addImageProvider(QStringLiteral("picture"), new PictureProvider);
+    engine.addImageProvider(QStringLiteral("picture-later"),
+                            new PictureProvider(QQmlImageProviderBase::ForceAsynchronousImageLoading));
 }
 
 } // namespace tindral

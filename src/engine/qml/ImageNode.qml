@@ -8,6 +8,9 @@ Node {
     property bool greyscale: false
     property point uvOffset: Qt.point(0, 0)
     property point uvSize: Qt.point(1, 1)
+    // A change of sprite is read off the main thread too, as the first is, and shows a frame or two later: for large
+    // pictures that change while nobody looks closely, such as the cue between turns.
+    property bool lateChanges: false
 
     // Written by the component, which gives the address only once the picture is first shown.
     property url spriteUrl

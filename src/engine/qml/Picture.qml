@@ -14,20 +14,13 @@ ImageNode {
                                    || uvOffset.x !== 0 || uvOffset.y !== 0 || uvSize.x !== 1 || uvSize.y !== 1
 
     // The first picture from a file is read off the main thread and shows a frame or two later; a later change of sprite
-    // on screen is read at once, so that it leaves no gap. Painted sprites are made at once, as their catalogue lives on
-    // the main thread.
-    onSpriteUrlChanged: {
-        const address = String(spriteUrl);
-        image.asynchronous = !image.given && !address.startsWith("image://sprite/");
-        image.given = image.given || address !== "";
-        image.source = spriteUrl;
-    }
+    // on screen is read at once, so that it leaves no gap (the address says which, `Image::pictureUrl`). Painted
+    // sprites are made at once, as their catalogue lives on the main thread.
+    onSpriteUrlChanged: image.source = spriteUrl
 
     Image {
         id: image
 
-        // Whether it has had a sprite.
-        property bool given: false
         readonly property real fitted: {
             const across = picture.width / Math.max(picture.nativeSize.x, 1);
             const down = picture.height / Math.max(picture.nativeSize.y, 1);

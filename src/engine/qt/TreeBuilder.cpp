@@ -10,6 +10,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 
 namespace tindral {
 
@@ -26,7 +27,41 @@ void reportUnknownFields(const ScriptPeer& peer) {
             peer.report(fmt::format("unknown field {}", type->property(index).name()));
 }
 
+/// Lets the frame loop make a scene's items a slice at a time; nothing else in this program incubates.
+class SliceController : public QQmlIncubationController {};
+
+SliceController& sliceController(QQmlEngine& engine) {
+    static SliceController controller;
+    if (engine.incubationController() != &controller)
+        engine.setIncubationController(&controller);
+    return controller;
+}
+
+/// The milliseconds of one frame's slice.
+constexpr int sliceMilliseconds = 3;
+
 } // namespace
+
+/// Makes the items hidden under their parent, where code finds them only once they are adopted.
+class TreeBuilder::Incubator : public QQmlIncubator {
+public:
+    explicit Incubator(QQuickItem& parent) : QQmlIncubator(Asynchronous), m_parent(parent) {}
+
+private:
+    void setInitialState(QObject* object) override {
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParent(&m_parent);
+            item->setParentItem(&m_parent);
+            item->setVisible(false);
+        }
+    }
+
+    QQuickItem& m_parent;
+};
+
+TreeBuilder::TreeBuilder(std::string name) : m_name(std::move(name)) {}
+
+TreeBuilder::~TreeBuilder() = default;
 
 QMetaProperty ScriptPeer::claim(const char* name) {
     const int index = script.metaObject()->indexOfProperty(name);
@@ -56,22 +91,65 @@ Ref<SceneObject> TreeBuilder::buildObject(SceneObject* parent) {
 }
 
 void TreeBuilder::buildScene(int buildIndex) {
-    World::get();
-    QQuickItem& canvas = QtHost::get().canvas();
-    QQuickItem& scene = createItems(canvas);
-    adopt(scene, nullptr);
+    m_sceneItem = &createItems(QtHost::get().canvas());
+    adoptScene(buildIndex);
+    attachRoots();
+    bindComponents();
+    activate();
+}
 
+bool TreeBuilder::makeItems(bool finish) {
+    QQmlComponent& component = QtHost::get().compiled(m_name);
+    SliceController& slices = sliceController(*component.engine());
+    if (!m_incubator) {
+        m_incubator = std::make_unique<Incubator>(QtHost::get().canvas());
+        component.create(*m_incubator, component.engine()->rootContext());
+    }
+    if (m_incubator->isLoading()) {
+        if (finish)
+            m_incubator->forceCompletion();
+        else
+            slices.incubateFor(sliceMilliseconds);
+    }
+    if (m_incubator->isLoading())
+        return false;
+    auto* item = qobject_cast<QQuickItem*>(m_incubator->object());
+    if (!item) {
+        delete m_incubator->object();
+        std::string errors;
+        for (const QQmlError& error : m_incubator->errors())
+            errors += error.toString().toStdString() + " ";
+        throw std::runtime_error(m_name + ".qml makes no item. " + errors + component.errorString().toStdString());
+    }
+    m_sceneItem = item;
+    return true;
+}
+
+void TreeBuilder::adoptScene(int buildIndex) {
+    World::get();
+    if (!m_sceneItem)
+        makeItems(true);
+    adopt(*m_sceneItem, nullptr);
+    m_buildIndex = buildIndex;
+}
+
+void TreeBuilder::activateScene() {
+    attachRoots();
+    activate();
+}
+
+void TreeBuilder::attachRoots() {
     // The roots of all scenes are drawn side by side, so that `z` orders them across scenes. The emptied scene item
     // carries the file's ids, and stays until the last of its roots has gone.
+    QQuickItem& scene = *m_sceneItem;
     const std::shared_ptr<QObject> keeper(&scene, [](QObject* item) { item->deleteLater(); });
     scene.setParent(nullptr);
+    // Only now is it among the roots of its scene, where code looks for them.
     for (SceneObject* root : m_tops) {
-        root->m_scene = buildIndex;
+        root->m_scene = m_buildIndex;
         root->visual().attachTo(nullptr);
         QObject::connect(&root->visual().item(), &QObject::destroyed, [keeper] {});
     }
-    bindComponents();
-    activate();
 }
 
 QQuickItem& TreeBuilder::createItems(QQuickItem& parent) {
@@ -139,7 +217,14 @@ void TreeBuilder::adoptScript(QObject& script, SceneObject* owner) {
 }
 
 void TreeBuilder::bindComponents() {
-    for (ScriptPeer& peer : m_scripts) {
+    while (!bindSome(m_scripts.size())) {
+    }
+}
+
+bool TreeBuilder::bindSome(std::size_t count) {
+    const std::size_t end = std::min(m_scripts.size(), m_bound + count);
+    for (; m_bound < end; ++m_bound) {
+        ScriptPeer& peer = m_scripts[m_bound];
         peer.claim("type");
         peer.claim("startsEnabled");
         try {
@@ -150,9 +235,12 @@ void TreeBuilder::bindComponents() {
         }
         reportUnknownFields(peer);
     }
+    if (m_bound < m_scripts.size())
+        return false;
     for (const ScriptPeer& peer : m_scripts)
         for (const auto& check : peer.afterBinding)
             check();
+    return true;
 }
 
 void TreeBuilder::activate() {

@@ -21,15 +21,48 @@ const SceneEntry& entry(int buildIndex) {
     return lists().build.at(static_cast<std::size_t>(buildIndex));
 }
 
+/// The frames over which a load in the background makes its scene's items, a slice each. A fixed number, so that
+/// the frame in which it is ready does not depend on the machine.
+constexpr int itemFrames = 40;
+/// How many components of a scene made in the background are bound in a frame.
+constexpr std::size_t componentsAFrame = 400;
+
+/// A load in the background (held before activation from the start) or a spread one makes its scene ready over many
+/// frames: the items a slice a frame, their scene objects and components in a few more, so that activation does little
+/// more than activate. A load that is let through is made at once.
 Task runLoad(std::shared_ptr<SceneLoad> load) {
     co_await nextFrame();
     load->progress = 0.3F;
     co_await nextFrame();
-    entry(load->buildIndex).content.preload();
-    load->progress = 0.9F;
-    co_await nextFrame();
-    co_await until([&] { return load->allowActivation; });
-    Scenes::load(load->buildIndex);
+    const SceneEntry& scene = entry(load->buildIndex);
+    scene.content.preload();
+    if (load->allowActivation && !load->spread) {
+        load->progress = 0.9F;
+        co_await nextFrame();
+        Scenes::load(load->buildIndex);
+    } else {
+        // Compiling takes a frame of its own.
+        co_await nextFrame();
+        auto builder = std::make_shared<TreeBuilder>(scene.content.name());
+        for (int frame = 1; frame <= itemFrames; ++frame) {
+            const bool hurried = load->allowActivation && !load->spread;
+            const bool done = builder->makeItems(frame == itemFrames || hurried);
+            load->progress = 0.3F + 0.5F * static_cast<float>(frame) / itemFrames;
+            co_await nextFrame();
+            if (done && hurried)
+                break;
+        }
+        builder->adoptScene(load->buildIndex);
+        co_await nextFrame();
+        while (!builder->bindScene(componentsAFrame))
+            co_await nextFrame();
+        load->progress = 0.9F;
+        co_await nextFrame();
+        co_await until([&] { return load->allowActivation; });
+        lists().loaded.push_back(load->buildIndex);
+        builder->activateScene();
+        Scenes::loaded(Scenes::byBuildIndex(load->buildIndex));
+    }
     load->progress = 1;
     load->isDone = true;
     load->completed();

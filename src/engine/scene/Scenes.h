@@ -17,6 +17,8 @@ struct SceneLoad {
     float progress = 0;
     bool isDone = false;
     bool allowActivation = true;
+    /// Made ready over many frames even when let through from the start: for a scene behind a loading bar.
+    bool spread = false;
     Event<> completed;
 };
 

@@ -3,6 +3,8 @@
 #include "base/Instances.h"
 #include "engine/scene/Binder.h"
 
+#include <unordered_map>
+
 namespace tindral {
 
 REGISTER_COMPONENT(Image);
@@ -12,6 +14,11 @@ namespace {
 /// The pictures that may have come into view in this frame.
 struct AwaitingShowing {
     std::vector<Ref<Image>> images;
+};
+
+/// Every file that a picture has shown, and whether it was read off the main thread.
+struct ReadLater {
+    std::unordered_map<std::string, bool> files;
 };
 
 } // namespace
@@ -30,7 +37,7 @@ void Image::readShownPictures() {
         image->m_awaitingShowing = false;
         if (!image->m_read && image->isShowing()) {
             image->m_read = true;
-            image->writeUrl();
+            image->writeUrl(true);
         }
     }
 }
@@ -45,8 +52,21 @@ bool Image::isShowing() const {
     return object()->get("visible").flag() && object()->get("imageShown").flag();
 }
 
-void Image::writeUrl() {
-    object()->set("spriteUrl", m_sprite.url());
+void Image::writeUrl(bool first) {
+    object()->set("spriteUrl", pictureUrl(m_sprite.url(), first || object()->get("lateChanges").flag()));
+}
+
+// Qt keeps one texture for each address, so a file keeps the way that it was first read: off the main thread when a
+// picture is first shown, at once when a picture on screen changes to it, which would otherwise leave a gap.
+std::string Image::pictureUrl(const std::string& url, bool offThread) {
+    static constexpr std::string_view atOnce = "image://picture/";
+    static constexpr std::string_view later = "image://picture-later/";
+    if (!url.starts_with(atOnce))
+        return url;
+    const std::string file = url.substr(atOnce.size());
+    auto& readLater = instanceOf<ReadLater>().files;
+    const auto [known, added] = readLater.emplace(file, offThread);
+    return std::string(known->second ? later : atOnce) + file;
 }
 
 void Image::onEnable() {
@@ -73,7 +93,7 @@ void Image::setSprite(const Sprite& sprite) {
     object()->set("sprite", sprite.name());
     object()->set("nativeSize", Vec2{sprite.width(), sprite.height()});
     if (m_read)
-        writeUrl();
+        writeUrl(false);
 }
 
 void Image::setNativeSize() {

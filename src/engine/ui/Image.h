@@ -48,7 +48,9 @@ private:
     void takeSpriteFromScene();
     void awaitShowing();
     bool isShowing() const;
-    void writeUrl();
+    /// The first time off the main thread.
+    void writeUrl(bool first);
+    static std::string pictureUrl(const std::string& url, bool offThread);
 
     Sprite m_sprite;
     /// Whether QML has the sprite's address, and with it the picture.

@@ -224,7 +224,7 @@ Node {
             id: home
             objectName: "ResultHome"
             // Alone when there is no rematch to offer.
-            x: rematchButton.active || countdown.active ? 460 : (parent.width - width) / 2
+            x: rematchButton.active || countdown.active ? 400 : (parent.width - width) / 2
             y: 934
             width: 360
             icon: "glyph_home"
@@ -234,7 +234,7 @@ Node {
         PrimaryButton {
             id: rematchButton
             objectName: "Rematch"
-            x: parent.width - width - 460
+            x: parent.width - width - 400
             y: 934
             width: 360
             icon: "glyph_refresh"
@@ -248,7 +248,7 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 956
             // The gap between the two buttons; a longer text shrinks to it.
-            width: 250
+            width: 380
             height: 56
             active: false
 

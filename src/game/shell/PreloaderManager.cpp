@@ -72,9 +72,15 @@ void PreloaderManager::LoadScene(int sceneNumber, bool isReload) {
 
     // A load of the same scene that is under way is shown instead: a second one would make the scene twice.
     const bool isUnderWay = gameAsync && !gameAsync->isDone && gameAsync->buildIndex == sceneNumber;
-    if (isUnderWay)
+    if (isUnderWay) {
         ActivateGame();
-    showProgress(isUnderWay ? gameAsync : Scenes::loadAsync(sceneNumber));
+        showProgress(gameAsync);
+        return;
+    }
+    const auto load = Scenes::loadAsync(sceneNumber);
+    // The match is made behind the bar a slice a frame, so that its bar moves and no frame takes it all.
+    load->spread = sceneNumber == gameScene;
+    showProgress(load);
 }
 
 Task PreloaderManager::showProgress(std::shared_ptr<SceneLoad> load) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace pool::logic {
 
@@ -18,15 +19,39 @@ PoolBot::~PoolBot() {
 void PoolBot::StartSimulation(const TableUpdate& position, Table& table, Rules_i& rules,
                               const PoolBotSettings& settings, float random1, float random2, float random3,
                               int playerLevel, CueBallRespottedByBotCallback_i* callback) {
-    if (prepare(position, table, rules, settings, random1, random2, random3, playerLevel, callback))
+    begin(settings, random1, random2, random3, playerLevel);
+    if (prepare(position, table, rules, callback))
         runMethod();
 }
 
 void PoolBot::old_StartSimulation(const TableUpdate& position, Table& table, Rules_i& rules,
                                   const PoolBotSettings& settings, float random1, float random2, float random3,
                                   int playerLevel, CueBallRespottedByBotCallback_i* callback) {
-    if (prepare(position, table, rules, settings, random1, random2, random3, playerLevel, callback))
+    begin(settings, random1, random2, random3, playerLevel);
+    if (prepare(position, table, rules, callback))
         m_cThread = std::thread(&PoolBot::runMethod, this);
+}
+
+void PoolBot::searchOnThread(TableUpdate position, Table& table, Rules_i& rules, const PoolBotSettings& settings,
+                             float random1, float random2, float random3, int playerLevel) {
+    begin(settings, random1, random2, random3, playerLevel);
+    m_heldLog.clear();
+    m_threadRandom = fixedpoint::FastMath::randomSource();
+    m_cThread = std::thread([this, position = std::move(position), &table, &rules] {
+        const SimulationLog::Held held(m_heldLog);
+        fixedpoint::FastMath::useRandomSource(m_threadRandom);
+        if (prepare(position, table, rules, nullptr))
+            runMethod();
+        m_threadRandom = fixedpoint::FastMath::randomSource();
+    });
+}
+
+void PoolBot::wait() {
+    if (!m_cThread.joinable())
+        return;
+    m_cThread.join();
+    fixedpoint::FastMath::useRandomSource(m_threadRandom);
+    SimulationLog::replay(std::exchange(m_heldLog, {}));
 }
 
 void PoolBot::stop() {
@@ -35,6 +60,7 @@ void PoolBot::stop() {
     m_bIsThreadRunning = false;
     m_bWasSimulationInterrupted = true;
     m_cThread.join();
+    m_heldLog.clear();
 }
 
 bool PoolBot::attempt(const std::function<void()>& step) {
@@ -51,9 +77,7 @@ bool PoolBot::attempt(const std::function<void()>& step) {
     }
 }
 
-bool PoolBot::prepare(const TableUpdate& position, Table& table, Rules_i& rules, const PoolBotSettings& settings,
-                      float random1, float random2, float random3, int playerLevel,
-                      CueBallRespottedByBotCallback_i* callback) {
+void PoolBot::begin(const PoolBotSettings& settings, float random1, float random2, float random3, int playerLevel) {
     stop();
     m_cPoolBotSettings = settings;
     m_vRandom = random1;
@@ -64,7 +88,10 @@ bool PoolBot::prepare(const TableUpdate& position, Table& table, Rules_i& rules,
     m_bSafeSolution = m_bHasCueballBeenRespotted = false;
     m_bIsSimulationDone = m_bWasSimulationInterrupted = false;
     m_bIsThreadRunning = true;
+}
 
+bool PoolBot::prepare(const TableUpdate& position, Table& table, Rules_i& rules,
+                      CueBallRespottedByBotCallback_i* callback) {
     return attempt([&] {
         LogicalBall& liveCueBall = table.getBalls().at(0);
         m_isBreak = rules.isBreak();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "simulation/SimulationLog.h"
 #include "simulation/bot/BotShotResult.h"
 #include "simulation/bot/PoolBotSettings.h"
+#include "simulation/math/RandomSource.h"
 #include "simulation/math/Rect2D.h"
 #include "simulation/math/Vector2.h"
+#include "simulation/rules/TableUpdate.h"
 
 #include <atomic>
 #include <cstddef>
@@ -19,7 +22,6 @@ class LogicalBall;
 class Rules_i;
 class Table;
 class WorkingTable;
-struct TableUpdate;
 
 class CueBallRespottedByBotCallback_i {
 public:
@@ -51,6 +53,14 @@ public:
     void old_StartSimulation(const TableUpdate& position, Table& table, Rules_i& rules, const PoolBotSettings& settings,
                              float random1, float random2, float random3, int playerLevel,
                              CueBallRespottedByBotCallback_i* callback);
+    /// Does all of StartSimulation on a thread of its own, the placing of a ball in hand included, so that the
+    /// table and rules must be a copy that only this search touches until wait() or stop(). No callback is made.
+    void searchOnThread(TableUpdate position, Table& table, Rules_i& rules, const PoolBotSettings& settings,
+                        float random1, float random2, float random3, int playerLevel);
+    /// Waits for a search on its own thread to end, and writes its log lines on the calling thread. The search drew
+    /// from the starting thread's generator of random values (for the copies of the table that it makes), and
+    /// hands it back here, as if it had run on this thread.
+    void wait();
     /// Abandons a search on its own thread, and waits for that thread.
     void stop();
 
@@ -84,9 +94,8 @@ private:
 
     /// Returns false if the step failed, which ends the search as done with no shot.
     bool attempt(const std::function<void()>& step);
-    bool prepare(const TableUpdate& position, Table& table, Rules_i& rules, const PoolBotSettings& settings,
-                 float random1, float random2, float random3, int playerLevel,
-                 CueBallRespottedByBotCallback_i* callback);
+    void begin(const PoolBotSettings& settings, float random1, float random2, float random3, int playerLevel);
+    bool prepare(const TableUpdate& position, Table& table, Rules_i& rules, CueBallRespottedByBotCallback_i* callback);
     void runMethod();
 
     std::optional<Point2D> findBallInHandSpot(const Table& liveTable);
@@ -120,6 +129,9 @@ private:
     std::atomic<bool> m_bIsSimulationDone = false;
     std::atomic<bool> m_bWasSimulationInterrupted = false;
     std::thread m_cThread;
+    /// What a search on its own thread has logged, written once it has ended.
+    std::vector<SimulationLog::Line> m_heldLog;
+    fixedpoint::RandomSource m_threadRandom{0};
 };
 
 } // namespace pool::logic

@@ -222,4 +222,12 @@ void seedRandom(std::uint64_t seed) {
     generator() = RandomSource(seed);
 }
 
+RandomSource randomSource() {
+    return generator();
+}
+
+void useRandomSource(RandomSource source) {
+    generator() = source;
+}
+
 } // namespace pool::fixedpoint::FastMath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulation/math/RandomSource.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -26,5 +28,9 @@ double atan2(double y, double x);
 double random();
 /// Makes every later rack and random shot of this thread repeatable.
 void seedRandom(std::uint64_t seed);
+/// The generator of this thread as it stands, and taking one over: work handed to another thread draws what it
+/// would have drawn here, and hands the generator back when it is done.
+RandomSource randomSource();
+void useRandomSource(RandomSource source);
 
 } // namespace pool::fixedpoint::FastMath

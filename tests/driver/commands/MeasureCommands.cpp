@@ -4,6 +4,11 @@
 #include "driver/qt/Window.h"
 #include "engine/app/Application.h"
 #include "engine/scene/World.h"
+#include "game/match/GameScript.h"
+#include "game/model/signals/Navigation.h"
+#include "game/shell/ScreenManager.h"
+#include "game/ui/DialogId.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 #include <fmt/ranges.h>
 
@@ -17,13 +22,32 @@ using namespace tindral;
 
 namespace {
 
+/// What the game is doing: its screen, the dialog on top and the state of a match that is running.
+std::string doing() {
+    std::string what;
+    if (const auto screens = quorvel::ScreenManager::GetInstance())
+        what = std::string(quorvel::nameOf(screens->GetCurrentScreenName()));
+    if (const auto dialogs = quorvel::DialogManager::GetInstance()) {
+        const quorvel::DialogId dialog = dialogs->GetCurrentDialogId();
+        if (dialog != quorvel::DialogId::None && dialogs->findDialog(dialog))
+            what += fmt::format(", {}", quorvel::nameOf(dialog));
+    }
+    if (const auto match = findComponent<quorvel::GameScript>(); match && match->object()->isActiveInHierarchy())
+        what += fmt::format(", {}", quorvel::GameScript::nameOf(match->state()));
+    return what.empty() ? "starting" : what;
+}
+
 /// The logic time of every frame since `measure NAME`, until `report`.
 struct FrameRecord {
     std::string name;
     std::vector<double> processorMillis;
     std::vector<double> wallMillis;
-    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds)".
+    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds): what the game was
+    /// doing before it, and after it where that changed".
     std::vector<std::string> longFrames;
+    std::string before;
+    /// What the driver did before each frame until `measure`.
+    std::function<void()> previousBeforeFrame;
 
     static FrameRecord& get() {
         static FrameRecord record;
@@ -33,8 +57,11 @@ struct FrameRecord {
     void add(const Application::FrameCost& cost) {
         processorMillis.push_back(cost.processorSeconds * 1000);
         wallMillis.push_back(cost.wallSeconds * 1000);
-        if (processorMillis.back() > Clock::frameSeconds * 1000)
-            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms)", Clock::time(), processorMillis.back()));
+        if (processorMillis.back() > Clock::frameSeconds * 1000) {
+            const std::string after = doing();
+            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms): {}{}{}", Clock::time(), processorMillis.back(),
+                                             before, after == before ? "" : " -> ", after == before ? "" : after));
+        }
     }
 };
 
@@ -76,18 +103,24 @@ std::string describeMemory() {
 
 DRIVER_COMMAND(Measure, "measure NAME", "record the logic time of each frame from here on, until `report`") {
     FrameRecord& record = FrameRecord::get();
-    record = {.name = arguments.text()};
+    record = {.name = arguments.text(), .previousBeforeFrame = driver.beforeFrame};
+    driver.beforeFrame = [&record] {
+        if (record.previousBeforeFrame)
+            record.previousBeforeFrame();
+        record.before = doing();
+    };
     driver.afterFrame = [&record] { record.add(Application::lastFrameCost()); };
 }
 
 DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time since `measure`, and stop recording") {
     FrameRecord& record = FrameRecord::get();
+    driver.beforeFrame = record.previousBeforeFrame;
     driver.afterFrame = nullptr;
     if (record.processorMillis.empty())
         throw Failure("no frame was measured; give `measure NAME` first");
     fmt::print("{}: {} frames; processor {}; wall {}; {} frames above 16.7 ms{}{}\n", record.name,
                record.processorMillis.size(), describe(record.processorMillis), describe(record.wallMillis),
-               record.longFrames.size(), record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, ", "));
+               record.longFrames.size(), record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, "; "));
     record = {};
 }
 

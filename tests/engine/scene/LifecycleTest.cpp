@@ -121,9 +121,12 @@ TEST_F(Lifecycle, AHeldSceneWaitsAndAKeptObjectOutlivesItsScene) {
     Scenes::load(0);
     const auto load = Scenes::loadAsync(1);
     load->allowActivation = false;
-    Application::stepFrames(10);
+    // Held in the background, it is made ready over many frames, but is not there until it is let through.
+    Application::stepFrames(60);
     EXPECT_FLOAT_EQ(load->progress, 0.9F);
     EXPECT_FALSE(Scenes::byName("Second").isLoaded());
+    EXPECT_TRUE(Scenes::byName("Second").roots().empty());
+    EXPECT_FALSE(SceneObject::find("eye"));
 
     load->allowActivation = true;
     SceneObject::find("kept")->keepAcrossScenes();

@@ -152,5 +152,30 @@ TEST_F(Widgets, APictureIsReadOnlyOnceItHasBeenShownAtTheEndOfAFrame) {
     EXPECT_EQ(url("inTab"), other.url());
 }
 
+// Qt reads a file under the first address off the main thread, so that a picture coming into view costs its frame
+// nothing, and under the second at once, so that a picture on screen that changes leaves no gap. A file keeps the way
+// it was first read: Qt keeps a texture for each address.
+TEST_F(Widgets, APictureFromAFileIsReadOffTheMainThreadWhenFirstShownAndAtOnceWhenItChanges) {
+    build(R"(Node { Picture { objectName: "first" } Picture { objectName: "second" } })");
+    const Sprite ball = Sprite::named("ball_face_1");
+    const Sprite other = Sprite::named("ball_face_2");
+    ASSERT_TRUE(ball.url().starts_with("image://picture/"));
+    const auto file = [](const Sprite& sprite) {
+        return sprite.url().substr(std::string_view("image://picture/").size());
+    };
+    const auto url = [&](std::string_view name) { return at(name)->get("spriteUrl").text(); };
+    at("first")->component<Image>()->setSprite(ball);
+    Application::step();
+    EXPECT_EQ(url("first"), "image://picture-later/" + file(ball));
+
+    at("first")->component<Image>()->setSprite(other);
+    EXPECT_EQ(url("first"), "image://picture/" + file(other));
+    at("second")->component<Image>()->setSprite(other);
+    Application::step();
+    EXPECT_EQ(url("second"), "image://picture/" + file(other));
+    at("first")->component<Image>()->setSprite(ball);
+    EXPECT_EQ(url("first"), "image://picture-later/" + file(ball));
+}
+
 } // namespace
 } // namespace tindral

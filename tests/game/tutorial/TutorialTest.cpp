@@ -93,7 +93,8 @@ TEST_F(Tutorial, StartsItsMatchInThePracticeRoomOnceTheCueIsThere) {
     ProductProvider::getProductProvider();
     lounge.receive(reply::CueStats({.cues = {{.cueID = 1, .rarity = 1}}}));
     Inventory::getInventory().addCue(1, 1);
-    Application::stepSeconds(1);
+    // The game scene is made behind the loading bar over some forty frames.
+    Application::stepSeconds(2);
     EXPECT_TRUE(PreloaderManager::Instance().IsInGame && PreloaderManager::IsGameSceneLoaded());
     EXPECT_EQ(applicationModel().CurrentRoomData->RoomId, "4");
     EXPECT_EQ(applicationModel().CurrentRoomData->EntryFee, 50);

@@ -1,7 +1,10 @@
 #include "../table/TableFixture.h"
 #include "replay/SelfPlayGame.h"
 #include "simulation/SimulationLog.h"
+#include "simulation/bot/BotSearch.h"
 #include "simulation/rules/EightBallRules.h"
+
+#include <cstring>
 
 namespace pool::logic {
 namespace {
@@ -143,6 +146,75 @@ TEST(SelfPlay, EveryGameEndsWithAWinnerAndNoBallEscapes) {
         for (std::uint64_t seed = 0; seed < 10; ++seed)
             EXPECT_THAT(seeded::SelfPlayGame(ruleSet, seed).playOut(), testing::AnyOf(0, 1)) << seed;
     }
+}
+
+// A match searches on a thread of its own over a copy of the game; what it chooses, and what it does to the live
+// table, must be what the same search on the live table does, or the replays of both peers would part.
+TEST(SelfPlay, SearchingOnAThreadChoosesTheSameShotsAndPlacesTheSameBallsInHand) {
+    struct Decision {
+        TableUpdate after;
+        BotShotResult shot;
+        /// The next racks and random shots.
+        std::uint64_t random;
+    };
+    constexpr int shotsAGame = 12;
+    const auto decisions = [](int ruleSet, std::uint64_t seed, bool threaded) {
+        seeded::SelfPlayGame game(ruleSet, seed);
+        std::vector<Decision> made;
+        int ballsInHand = 0;
+        while (!game.isOver() && game.shots() < shotsAGame) {
+            ballsInHand += game.hasBallInHand() ? 1 : 0;
+            Decision decision{.shot = game.decide(threaded), .random = fixedpoint::FastMath::randomSource().nextBits()};
+            decision.after = game.position();
+            game.play(decision.shot);
+            made.push_back(std::move(decision));
+        }
+        return std::pair(made, ballsInHand);
+    };
+    int ballsInHand = 0;
+    for (const int ruleSet : {Rules_i::nRULES_EIGHT_BALL, Rules_i::nRULES_NINE_BALL}) {
+        for (std::uint64_t seed = 0; seed < 4; ++seed) {
+            const auto [inline_, inHand] = decisions(ruleSet, seed, false);
+            const auto [threaded, _] = decisions(ruleSet, seed, true);
+            EXPECT_EQ(threaded.size(), inline_.size()) << ruleSet << " " << seed;
+            for (std::size_t shot = 0; shot < std::min(inline_.size(), threaded.size()); ++shot) {
+                const Decision& a = inline_[shot];
+                const Decision& b = threaded[shot];
+                EXPECT_EQ(a.after, b.after) << ruleSet << " " << seed << " " << shot;
+                EXPECT_EQ(a.random, b.random) << ruleSet << " " << seed << " " << shot;
+                // Bit for bit: a float that compares equal may still differ in its sign of zero.
+                EXPECT_EQ(std::memcmp(&a.shot, &b.shot, sizeof a.shot), 0) << ruleSet << " " << seed << " " << shot;
+            }
+            ballsInHand += inHand;
+        }
+    }
+    EXPECT_GT(ballsInHand, 0);
+}
+
+TEST_F(Bot, AThreadedSearchLeavesTheLiveTableAloneUntilItsResultIsTaken) {
+    place({{0, 0}, {-80, -35}, {-60, -25}});
+    closeTable(true);
+    const TableUpdate before = rules.getTableUpdate();
+    std::vector<std::string> log;
+    const auto sink =
+        SimulationLog::setSink([&](SimulationLog::Level, std::string_view line) { log.emplace_back(line); });
+    {
+        BotSearch search(rules, {}, 0.5f, 0.5f, 0.5f, 10);
+        while (!search.isDone())
+            std::this_thread::yield();
+        EXPECT_EQ(rules.getTableUpdate(), before);
+        EXPECT_TRUE(log.empty());
+        const PoolBot& found = search.take(rules, this);
+        EXPECT_EQ(respots, 1);
+        EXPECT_EQ(ball(0).getPosition(), Vector2(found.m_vCueBallRespotX, found.m_vCueBallRespotY));
+        EXPECT_THAT(log, testing::Contains(testing::StartsWith("Respot solution found!")));
+    }
+    // Abandoned half way, it changes nothing.
+    closeTable(true);
+    const TableUpdate again = rules.getTableUpdate();
+    BotSearch(rules, {.m_vSimulationTimeslice = 1e-10}, 0.5f, 0.5f, 0.5f, 10);
+    SimulationLog::setSink(sink);
+    EXPECT_EQ(rules.getTableUpdate(), again);
 }
 
 TEST(SkillPoints, MapsTiersAndPointsOntoTheCueRanges) {

@@ -241,8 +241,18 @@ Task LeaderboardView::PopulateList() {
         co_return;
     }
 
+    // Some forty rows would take a frame several times over, so they are made a few a frame.
+    constexpr int rowsAFrame = 6;
     int found = -1;
     for (int i = 0; i < std::ssize(playerDataList); ++i) {
+        if (i > 0 && i % rowsAFrame == 0) {
+            co_await nextFrame();
+            if (!isActiveInHierarchy()) {
+                m_hasPendingDisplay = true;
+                stopEarly();
+                co_return;
+            }
+        }
         const auto& entry = playerDataList[static_cast<std::size_t>(i)];
         const Ref<LeaderboardRenderer> row = CreateRenderer(entry, i + 1);
         if (entry->PlayerId == own->PlayerId) {
@@ -258,6 +268,12 @@ Task LeaderboardView::PopulateList() {
         co_return;
     }
 
+    co_await nextFrame();
+    if (!isActiveInHierarchy()) {
+        m_hasPendingDisplay = true;
+        stopEarly();
+        co_return;
+    }
     std::erase(m_players, m_currentPlayerGo);
     const int n = rowCount();
     m_atBottom = n >= 5 && sIndex >= n - 5;

@@ -20,36 +20,39 @@ constexpr auto fullPower = static_cast<float>(PoolConstants_i::vCUE_DEFAULT_PROP
 } // namespace
 
 BotTurn::BotTurn(Rules_i& rules, int level)
-    : m_plan(search(rules, level)),
+    : BotTurn(rules, level, {Random::shared().value(), Random::shared().value(), Random::shared().value()}) {}
+
+BotTurn::BotTurn(Rules_i& rules, int level, std::array<float, 3> draws)
+    : m_rules(rules),
+      m_search(rules, {}, draws[0], draws[1], draws[2], level),
       m_cBotMovementController(rules, rules.getTable()),
       m_pauseEnd(Clock::time() + Random::shared().range(shortestPause, longestPause)) {
     m_cBotMovementController.process();
 }
 
-BotTurn::Plan BotTurn::search(Rules_i& rules, int level) {
-    Random& random = Random::shared();
-    const std::array draws{random.value(), random.value(), random.value()};
-    Table& table = rules.getTable();
-    PoolBot bot;
-    bot.StartSimulation(rules.getTableUpdate(), table, rules, {}, draws[0], draws[1], draws[2], level, nullptr);
-
-    const LogicalBall& cueBall = *table.getCueBall();
+BotTurn::Plan BotTurn::takePlan() {
+    const PoolBot& bot = m_search.take(m_rules);
+    const LogicalBall& cueBall = *m_rules.getTable().getCueBall();
     return {bot.getSolution() ? *bot.getSolution() : PoolBot::getRandomSolution(),
             bot.m_bHasCueballBeenRespotted ? Point2D{bot.m_vCueBallRespotX, bot.m_vCueBallRespotY}
                                            : Point2D{cueBall.getXPosition(), cueBall.getYPosition()}};
 }
 
 std::optional<TakeShotParameters> BotTurn::process() {
+    m_justDecided = false;
     m_cBotMovementController.process();
-    if (Clock::time() > m_pauseEnd && !m_cBotMovementController.hasInitiatedOuttroMode())
-        m_cBotMovementController.enterOuttroMode(m_plan.shot.m_vAngle);
+    if (Clock::time() > m_pauseEnd && !m_cBotMovementController.hasInitiatedOuttroMode()) {
+        m_plan = takePlan();
+        m_justDecided = true;
+        m_cBotMovementController.enterOuttroMode(m_plan->shot.m_vAngle);
+    }
     if (!m_cBotMovementController.isOuttroDone())
         return std::nullopt;
 
     QuorvelLogger::Log("Solution found - taking shot!");
     TakeShotParameters shot;
-    shot.setActualValues(m_plan.shot.m_vPower * fullPower, m_plan.shot.m_vAngle, m_plan.shot.m_vSpinX,
-                         m_plan.shot.m_vSpinY, m_plan.cueBall.m_nX, m_plan.cueBall.m_nY);
+    shot.setActualValues(m_plan->shot.m_vPower * fullPower, m_plan->shot.m_vAngle, m_plan->shot.m_vSpinX,
+                         m_plan->shot.m_vSpinY, m_plan->cueBall.m_nX, m_plan->cueBall.m_nY);
     return shot;
 }
 

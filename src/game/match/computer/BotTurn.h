@@ -2,23 +2,29 @@
 
 #include "game/match/computer/BotMovementController.h"
 #include "game/match/shot/TakeShotParameters.h"
+#include "simulation/bot/BotSearch.h"
 #include "simulation/bot/BotShotResult.h"
 #include "simulation/math/Point2D.h"
 
+#include <array>
 #include <optional>
 
 namespace quorvel {
 
-/// One turn of the computer: it knows its shot at once, and then takes a believable while to line it up.
+/// One turn of the computer: it searches for its shot on a thread of its own while it takes a believable while to
+/// line it up, and takes the shot it found when that while is over.
 class BotTurn {
 public:
-    /// Runs the search, which places a ball in hand on the live table. The table must outlive the turn.
+    /// Starts the search on a copy of the game. The rules and their table must outlive the turn.
     BotTurn(pool::logic::Rules_i& rules, int level);
 
     /// Once a frame. Gives the shot when the cue has settled on it.
     std::optional<TakeShotParameters> process();
     /// Radians, as a shot's angle.
     float cueAngle() const { return m_cBotMovementController.getAngle(); }
+    bool hasFoundShot() const { return m_search.isDone(); }
+    /// Whether the last process() took the search's result, which may have placed a ball in hand.
+    bool hasJustDecided() const { return m_justDecided; }
 
 private:
     struct Plan {
@@ -26,11 +32,16 @@ private:
         pool::logic::Point2D cueBall;
     };
 
-    static Plan search(pool::logic::Rules_i& rules, int level);
+    BotTurn(pool::logic::Rules_i& rules, int level, std::array<float, 3> draws);
+    /// Waits for the search if it has not yet ended: the pause is over, and the shot must be the one it finds.
+    Plan takePlan();
 
-    Plan m_plan;
+    pool::logic::Rules_i& m_rules;
+    pool::logic::BotSearch m_search;
+    std::optional<Plan> m_plan;
     BotMovementController m_cBotMovementController;
     double m_pauseEnd;
+    bool m_justDecided = false;
 };
 
 } // namespace quorvel

@@ -100,7 +100,8 @@ void GameScript::onEnable() {
     if (!std::exchange(launch().armed, false))
         return;
     m_online = {};
-    m_computer = {};
+    m_computer.m_nBotRake = m_computer.m_nBotLevel = 0;
+    m_computer.turn.reset();
     m_ownIndex = 0;
     m_bHasInvokedPlayerDidWinVFX = false;
     m_nFrameCounter = 0;

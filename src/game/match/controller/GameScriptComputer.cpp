@@ -147,6 +147,8 @@ void GameScript::runComputerTurn() {
     BotTurn& turn = m_computer.turn.value();
     const std::optional<TakeShotParameters> shot = turn.process();
     m_controls.poseCue(0, turn.cueAngle());
+    if (turn.hasJustDecided())
+        m_scene.table->updateAllVisualPoolBalls();
     if (shot)
         takeOpponentsShot(*shot);
 }
@@ -219,7 +221,7 @@ void GameScript::beginTutorialBreak() {
 // The cue starts each turn on the best shot, so that a beginner has only to choose the power.
 void GameScript::beginTutorialTurn() {
     m_controls.enableCueAndControls();
-    m_scene.cue->pointCueAtClosestLegalBall(*table().getCueBall(), rules(), rules().getTableUpdate(), table());
+    m_scene.cue->pointCueAtClosestLegalBall(rules());
     startOwnTimer(m_vTurnTime);
     enterState(State::FTUE_GAME_PLAY);
 }

@@ -1,5 +1,6 @@
 #include "game/match/controls/CueScript.h"
 
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "engine/scene/Binder.h"
 #include "game/match/controls/AimPrediction.h"
@@ -8,7 +9,7 @@
 #include "game/match/table/LampShadow.h"
 #include "game/match/table/TableState.h"
 #include "game/model/cues/Inventory.h"
-#include "simulation/bot/PoolBot.h"
+#include "simulation/bot/BotSearch.h"
 #include "simulation/rules/HalbrinRules.h"
 #include "simulation/table/Table.h"
 
@@ -107,17 +108,29 @@ void CueScript::pointCueAtClosestLegalBall(const LogicalBall& cueBall, const Rul
     aimAt(cueBall, isArcade ? getClosestBallHalbrin(cueBall, rules) : rules.getDefaultTargetBall());
 }
 
-void CueScript::pointCueAtClosestLegalBall(const LogicalBall& cueBall, Rules_i& rules, const TableUpdate& position,
-                                           Table& table) {
+void CueScript::pointCueAtClosestLegalBall(Rules_i& rules) {
     Random& dice = Random::shared();
     const std::array draws{dice.value(), dice.value(), dice.value()};
-    PoolBot bot;
-    bot.StartSimulation(position, table, rules, PoolBotSettings{}, draws[0], draws[1], draws[2], bestSkillLevel,
-                        nullptr);
+    m_bestAim = std::make_shared<BotSearch>(rules, PoolBotSettings{}, draws[0], draws[1], draws[2], bestSkillLevel);
+    m_bestAimRules = &rules;
+}
+
+void CueScript::takeBestAim() {
+    if (!isPlayerAiming()) {
+        m_bestAim.reset();
+        return;
+    }
+    if (!m_bestAim->isDone() && !Clock::isStepped())
+        return;
+    const auto search = std::move(m_bestAim);
+    const PoolBot& bot = search->take(*m_bestAimRules);
+    // A player who has already taken the cue keeps it.
+    if (lock().isHeldBy(ShotControl::Cue))
+        return;
     if (const auto& shot = bot.getSolution())
         setAngles(shot->m_vAngle / radiansPerDegree - quarterTurn, 0);
     else
-        aimAt(cueBall, rules.getDefaultTargetBall());
+        aimAt(*m_bestAimRules->getTable().getCueBall(), m_bestAimRules->getDefaultTargetBall());
 }
 
 float CueScript::touchAngle(Vec2 touch) const {
@@ -161,6 +174,8 @@ void CueScript::tap(Vec2 touch) {
 }
 
 void CueScript::onLateUpdate() {
+    if (m_bestAim)
+        takeBestAim();
     const TableState& table = TableState::Instance();
     const LogicalBall* cueBall = table.cueBall();
     const bool shown = cueBall != nullptr && m_cState != State::HIDDEN;

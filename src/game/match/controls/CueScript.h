@@ -3,7 +3,10 @@
 #include "engine/input/Pointer.h"
 #include "engine/ui/Image.h"
 
+#include <memory>
+
 namespace pool::logic {
+class BotSearch;
 class LogicalBall;
 class Rules_i;
 class Table;
@@ -56,9 +59,10 @@ public:
 
     /// Aims at the rule set's default target, or in the arcade at the nearest ball.
     void pointCueAtClosestLegalBall(const pool::logic::LogicalBall& cueBall, const pool::logic::Rules_i& rules);
-    /// Aims as the best computer opponent would, which may move a cue ball that is in hand.
-    void pointCueAtClosestLegalBall(const pool::logic::LogicalBall& cueBall, pool::logic::Rules_i& rules,
-                                    const pool::logic::TableUpdate& position, pool::logic::Table& table);
+    /// Aims as the best computer opponent would, which may move a cue ball that is in hand. It searches on a thread
+    /// of its own and aims once it has found the shot (on a stepped clock, in this frame). The rules must outlive
+    /// the search, which ends when the player no longer aims.
+    void pointCueAtClosestLegalBall(pool::logic::Rules_i& rules);
 
     /// Ends a drag of the cue; the rest of it is ignored.
     static void resetUserInteracting();
@@ -81,6 +85,7 @@ private:
     float touchAngle(Vec2 touch) const;
     void aimAt(const pool::logic::LogicalBall& cueBall, const pool::logic::LogicalBall* target);
     void drawCue(const pool::logic::LogicalBall& cueBall) const;
+    void takeBestAim();
 
     Ref<Image> m_cCueImage;
     Ref<Image> m_cShadowImage;
@@ -94,6 +99,8 @@ private:
     float m_vNewControlsStartingAngle = 0;
     float m_vPower = 0;
     bool m_bDrawGuidelines = false;
+    std::shared_ptr<pool::logic::BotSearch> m_bestAim;
+    pool::logic::Rules_i* m_bestAimRules = nullptr;
 };
 
 /// Passes the touches on its area to the cue.

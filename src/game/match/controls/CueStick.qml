@@ -16,12 +16,22 @@ Node {
         property Item m_guideline: layerRoot.guideline
     }
 
-    Picture { id: shadow; objectName: "CueShadow"; active: false; sprite: "cue_1"; tint: "#50000000"; opacity: stick.opacity }
+    // Each turn may bring another player's cue, whose large picture is read off the main thread.
+    Picture {
+        id: shadow
+        objectName: "CueShadow"
+        active: false
+        sprite: "cue_1"
+        lateChanges: true
+        tint: "#50000000"
+        opacity: stick.opacity
+    }
     Picture {
         id: stick
         objectName: "Cue"
         active: false
         sprite: "cue_1"
+        lateChanges: true
 
         NumberAnimation on opacity { running: stick.active; alwaysRunToEnd: true; from: 0; to: 1; duration: Theme.normal }
     }

@@ -8,6 +8,9 @@ ImageNode {
     property bool flipX: false
     property bool flipY: false
 
+    // The old picture stays under the new one while it fades in, so the new one may come from the reader thread.
+    lateChanges: true
+
     onSpriteUrlChanged: {
         previous.source = current.source;
         current.source = spriteUrl;
