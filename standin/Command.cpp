@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "protocol/lounge/Replies.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace standin {
@@ -61,7 +62,8 @@ std::string Command::run() {
                                                                        {"set", &Command::set},
                                                                        {"give", &Command::give},
                                                                        {"end-cycle", &Command::endCycle},
-                                                                       {"get", &Command::get}};
+                                                                       {"get", &Command::get},
+                                                                       {"books", &Command::books}};
 
     if (hasMore() && m_words.peek() == '@') {
         m_words.ignore();
@@ -137,7 +139,9 @@ void Command::set() {
     World& world = lounge().world();
     for (Account* account : players()) {
         if (what == "gold" || what == "gems") {
-            account->balance(what == "gold" ? Currency::Gold : Currency::Gems) = value;
+            std::int64_t& balance = account->balance(what == "gold" ? Currency::Gold : Currency::Gems);
+            const std::int64_t change = value - std::exchange(balance, value);
+            account->books.book("command", what == "gold" ? Holdings{.gold = change} : Holdings{.gems = change});
             world.sendWallet(*account);
         } else if (what == "division") {
             setDivision(*account, value);
@@ -194,9 +198,9 @@ void Command::give() {
     const Content& content = m_host.content;
     for (Account* account : players()) {
         if (what == "case" && content.findCase(id))
-            lounge().cues().giveCase(*account, id);
+            lounge().cues().giveCase(*account, id, "command");
         else if (what == "cards" && content.findCue(id))
-            lounge().cues().giveCards(*account, id, amount);
+            lounge().cues().giveCards(*account, id, amount, "command");
         else if (what == "progress" && content.findRoom(id))
             lounge().rooms().addProgress(*account, *content.findRoom(id), amount);
         else
@@ -220,6 +224,7 @@ void Command::givePromotion() {
             account->gold += gold;
         if (cueCase > 0)
             account->cases.push_back(cueCase);
+        account->books.book("command", {.gold = gems > 0 ? 0 : gold, .gems = gems, .cases = cueCase > 0 ? 1 : 0});
         lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
     }
 }
@@ -253,6 +258,16 @@ void Command::get() {
         const nlohmann::json& value = fields.at(path);
         m_answer = value.is_string() ? value.get<std::string>() : value.dump();
     }
+}
+
+// Every account's holdings against its books: "balanced", or what differs.
+void Command::books() {
+    std::vector<std::string> unbalanced;
+    for (const Account& account : m_host.accounts.all())
+        if (m_chosen == nullptr || m_chosen == &account)
+            if (const auto difference = account.books.audit(account))
+                unbalanced.push_back(*difference);
+    m_answer = unbalanced.empty() ? "balanced" : fmt::format("{}", fmt::join(unbalanced, "; "));
 }
 
 bool Command::hasMore() {

@@ -29,6 +29,7 @@ private:
     void givePromotion();
     void endCycle();
     void get();
+    void books();
 
     void setDivision(Account& account, Id division);
     void setRank(Account& account, int rank);

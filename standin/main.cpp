@@ -4,11 +4,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <csignal>
 #include <iostream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -16,17 +20,40 @@ constexpr int stepIntervalMs = 20;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// Takes one command of the stand-in's README a line from standard input, and answers "= ANSWER" or "! PROBLEM".
+void takeCommands(standin::StandIn& servers, QSocketNotifier& notifier) {
+    notifier.connect(&notifier, &QSocketNotifier::activated, [&servers, &notifier, pending = std::string()]() mutable {
+        char bytes[4096];
+        const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0)
+            return notifier.setEnabled(false);
+        pending.append(bytes, static_cast<std::size_t>(count));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end);
+            try {
+                std::cout << "= " << servers.command(line) << std::endl;
+            } catch (const std::exception& error) {
+                std::cout << "! " << error.what() << std::endl;
+            }
+        }
+    });
+}
+
+bool takesCommands = false;
+
 standin::Options readCommandLine(const QCoreApplication& application) {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QCommandLineOption port("port", "The port on 127.0.0.1 (8080); 0 for any free one.", "N", "8080");
     const QCommandLineOption dataDir("data-dir", "Where accounts are kept.", "DIR", home + "/tindral/standin");
     const QCommandLineOption preset("account", "What new accounts start as: new, regular or veteran.", "PRESET",
                                     QString::fromStdString(standin::Options().preset));
+    const QCommandLineOption commands("commands", "Take the commands of the README a line from standard input.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for Tindral's servers on this machine.");
     parser.addHelpOption();
-    parser.addOptions({port, dataDir, preset});
+    parser.addOptions({port, dataDir, preset, commands});
     parser.process(application);
+    takesCommands = parser.isSet(commands);
 
     bool valid = false;
     const std::uint16_t number = parser.value(port).toUShort(&valid);
@@ -54,6 +81,10 @@ int main(int argc, char** argv) try {
             QCoreApplication::quit();
     });
     timer.start(stepIntervalMs);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    input.setEnabled(takesCommands);
+    if (takesCommands)
+        takeCommands(servers, input);
     return QCoreApplication::exec();
 } catch (const std::exception& error) {
     std::cerr << "tindral-standin: " << error.what() << '\n';

@@ -51,7 +51,7 @@ void BotGames::start(const Request& request, Id roomId, int amount) {
 
     account.botGameRoom = roomId;
     account.botGameWager = amount;
-    m_world.pay(account, Currency::Gold, -amount);
+    m_world.pay(account, Currency::Gold, -amount, "stake");
     m_world.send(account, reply::BotGameStartOK(wager->winnings(), wager->rake, room->botLevel));
 }
 
@@ -76,7 +76,7 @@ void BotGames::completeTutorialGame(const Request& request) {
 
     const TutorialReward& reward = m_world.content.tutorialReward;
     account.tutorialRewarded = true;
-    m_cues.giveCards(account, reward.cue, reward.cards);
+    m_cues.giveCards(account, reward.cue, reward.cards, "tutorial reward");
     const Wager prize{.housePrize = practice->wagers.front().winnings() + reward.gold};
     m_scorekeeper.book(account, *practice, prize, {.won = true, .rules = botRules});
 }

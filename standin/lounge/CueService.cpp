@@ -90,13 +90,15 @@ void CueService::sendCases(const Account& account) {
     m_world.send(account, reply::FreeCueCaseList(account.cases));
 }
 
-void CueService::giveCase(Account& account, Id cueCase) {
+void CueService::giveCase(Account& account, Id cueCase, const std::string& cause) {
     account.cases.push_back(cueCase);
+    account.books.book(cause, {.cases = 1});
     m_world.send(account, reply::AddUnclaimedCueCase(cueCase));
 }
 
-void CueService::giveCards(Account& account, Id cue, int amount) {
+void CueService::giveCards(Account& account, Id cue, int amount, const std::string& cause) {
     account.addCards(cue, amount);
+    account.books.book(cause, {.cards = amount});
     m_world.send(account, reply::CueCardInventory({CueCardsRecord{cue, amount}}));
 }
 
@@ -127,11 +129,13 @@ void CueService::openCase(const Request& request, Id id) {
     account.cases.erase(held);
     account.gold += cueCase->gold;
     account.gems += cueCase->gems;
+    account.books.book("case opened", {.gold = cueCase->gold, .gems = cueCase->gems, .cases = -1});
     auto contents = withCurrency<OpenedCueCaseRecord>(*cueCase);
     std::vector<Id> drawn;
     for (const CardSlot& slot : cueCase->cards) {
         drawn.push_back(slot.cue > 0 ? slot.cue : drawCue(*cueCase, slot, drawn));
         account.addCards(drawn.back(), slot.amount);
+        account.books.book("case opened", {.cards = slot.amount});
         addSlot(contents.slotList, cueCardsSlot, slot.amount).cueID = drawn.back();
     }
     m_world.send(account, reply::OpenCueCaseOK(contents));
@@ -158,6 +162,7 @@ void CueService::claimFreeCase(const Request& request) {
     // The client asks to open it next, so it is not announced as unclaimed.
     const Id id = m_world.content.division(account.division).freeCase;
     account.cases.push_back(id);
+    account.books.book("free case", {.cases = 1});
     account.nextFreeCase = now + m_world.content.freeCaseInterval;
     m_world.send(account, reply::ClaimFreeCueCaseOK({id, m_world.content.freeCaseInterval}));
 }
@@ -201,7 +206,8 @@ void CueService::levelUp(const Request& request, Id id, Id sacrifice) {
         std::erase_if(account.cues, [&](const OwnedCue& cue) { return cue.id == result.sacrificedCue; });
 
     account.goldSpentOnCues += cost.gold;
-    m_world.pay(account, Currency::Gold, -cost.gold);
+    m_world.pay(account, Currency::Gold, -cost.gold, "cue level-up");
+    account.books.book("cue level-up", {.cards = -cost.cards});
     m_world.send(account, reply::CueLevelUpOK(result));
 }
 

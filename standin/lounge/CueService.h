@@ -14,9 +14,9 @@ public:
     void sendCues(const Account& account);
     void sendCases(const Account& account);
 
-    void giveCase(Account& account, Id cueCase);
+    void giveCase(Account& account, Id cueCase, const std::string& cause);
     /// For a cue that the player owns.
-    void giveCards(Account& account, Id cue, int amount);
+    void giveCards(Account& account, Id cue, int amount, const std::string& cause);
 
 private:
     void peekCase(const Request& request, Id id);

@@ -93,6 +93,7 @@ void LeagueService::announce(Account& account, const Movement& movement) {
     // The promotion dialog opens the case itself, so it is not announced as unclaimed.
     if (cueCase > 0)
         account.cases.push_back(cueCase);
+    account.books.book("league prize", {.gold = gold, .gems = gems, .cases = cueCase > 0 ? 1 : 0});
     m_world.send(account, movement.podiumRank > 0
                               ? reply::GrandmasterDivisionReward(movement.podiumRank, gold, gems, cueCase)
                               : reply::DivisionPromotionReward(movement.to, gold, gems, cueCase));

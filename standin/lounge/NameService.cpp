@@ -46,7 +46,7 @@ void NameService::changeName(const Request& request, const std::string& name) {
     const std::uint8_t result = request.forced != 0 ? request.forced : found;
     if (result == changed) {
         if (paid)
-            m_world.pay(account, Currency::Gems, -changeCost);
+            m_world.pay(account, Currency::Gems, -changeCost, "rename");
         account.name = name;
         ++account.nameChanges;
     }

@@ -83,8 +83,8 @@ void PlayerService::buyGold(const Request& request, int gold, int quotedGems) {
     if (const Refusal refusal = request.refusal(!fair ? wrongPrice : account.gems < quotedGems ? tooFewGems : 0))
         return m_world.send(account, reply::QuickBuyGoldFailed(gold, quotedGems, refusal));
 
-    m_world.pay(account, Currency::Gems, -quotedGems);
-    m_world.pay(account, Currency::Gold, gold);
+    m_world.pay(account, Currency::Gems, -quotedGems, "gems for gold");
+    m_world.pay(account, Currency::Gold, gold, "gems for gold");
     m_world.send(account, reply::QuickBuyGoldSuccess(gold, quotedGems));
 }
 

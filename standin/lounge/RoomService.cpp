@@ -91,7 +91,7 @@ void RoomService::addProgress(Account& account, const Room& room, int points) {
     // The points stay at the full amount: they are how the client learns that the bar was filled.
     progress.collected = true;
     sendProgress(account, room);
-    m_cues.giveCase(account, reward.cueCase);
+    m_cues.giveCase(account, reward.cueCase, "room reward");
 }
 
 void RoomService::unlockNextReward(const Request& request, Id roomId) {
@@ -108,7 +108,7 @@ void RoomService::unlockNextReward(const Request& request, Id roomId) {
         return m_world.send(account, reply::UnlockNextRoomCueCaseFailed(roomId));
 
     progress = {.room = roomId, .slot = progress.slot + 1};
-    m_world.pay(account, Currency::Gems, -cost);
+    m_world.pay(account, Currency::Gems, -cost, "room reward");
     sendProgress(account, *room);
     m_world.send(account, reply::UnlockNextRoomCueCaseOK(roomId, cost));
 }

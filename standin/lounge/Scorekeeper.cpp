@@ -15,7 +15,7 @@ void Scorekeeper::book(Account& account, const Room& room, const Wager& wager, c
     if (!result.won)
         return;
 
-    m_world.pay(account, Currency::Gold, wager.winnings());
+    m_world.pay(account, Currency::Gold, wager.winnings(), "winnings");
     m_rooms.addProgress(account, room, wager.progress);
     m_league.addWinnings(account, wager.winnings());
 }

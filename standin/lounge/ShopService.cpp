@@ -71,11 +71,12 @@ void ShopService::buy(const Request& request, Id offerId, const std::string& sto
     if (offer->currencyID == realMoney)
         account.storeTransactions.push_back(transaction);
     else
-        m_world.pay(account, Currency{offer->currencyID}, -offer->cost);
-    m_world.pay(account, Currency::Gold, offer->goldAmount);
-    m_world.pay(account, Currency::Gems, offer->gemAmount);
+        m_world.pay(account, Currency{offer->currencyID}, -offer->cost, "shop");
+    const char* cause = offer->currencyID == realMoney ? "store purchase" : "shop";
+    m_world.pay(account, Currency::Gold, offer->goldAmount, cause);
+    m_world.pay(account, Currency::Gems, offer->gemAmount, cause);
     if (offer->cueCaseID >= 0)
-        m_cues.giveCase(account, offer->cueCaseID);
+        m_cues.giveCase(account, offer->cueCaseID, cause);
     m_world.send(account, reply::BuyShopOfferOK(offerId, offer->cueCaseID, offer->gemAmount, offer->goldAmount));
 }
 

@@ -6,10 +6,11 @@ namespace standin {
 
 using namespace quorvel;
 
-void World::pay(Account& account, Currency currency, int amount) const {
+void World::pay(Account& account, Currency currency, int amount, const std::string& cause) const {
     if (amount == 0)
         return;
     account.balance(currency) += amount;
+    account.books.book(cause, currency == Currency::Gold ? Holdings{.gold = amount} : Holdings{.gems = amount});
     send(account, reply::UpdateWallet(amount, wireId(currency)));
 }
 

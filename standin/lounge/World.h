@@ -17,8 +17,9 @@ struct World {
     /// How many shots the clients and the referee did not agree on.
     int corrections = 0;
 
-    /// Changes a balance and tells the player. Not for case contents and league prizes, which the client credits.
-    void pay(Account& account, Currency currency, int amount) const;
+    /// Changes a balance, books it under `cause` and tells the player. Not for case contents and league prizes, which
+    /// the client credits.
+    void pay(Account& account, Currency currency, int amount, const std::string& cause) const;
     void sendWallet(const Account& account) const;
 };
 

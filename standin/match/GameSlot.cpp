@@ -210,7 +210,7 @@ void GameSlot::takeStakes() {
         return close();
     for (Seat& seat : m_seats) {
         seat.account->stake = m_wager.amount;
-        m_world.pay(*seat.account, Currency::Gold, -m_wager.amount);
+        m_world.pay(*seat.account, Currency::Gold, -m_wager.amount, "stake");
     }
     getReady();
 }

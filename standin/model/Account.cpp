@@ -44,6 +44,7 @@ void forEachField(auto& account, auto visit) {
     visit("nineBall", account.nineBall);
     visit("arcadeBest", account.arcadeBest);
     visit("storeTransactions", account.storeTransactions);
+    visit("books", account.books);
 }
 
 } // namespace
@@ -54,6 +55,9 @@ void to_json(nlohmann::json& json, const Account& account) {
 
 void from_json(const nlohmann::json& json, Account& account) {
     forEachField(account, [&](const char* key, auto& value) { value = json.value(key, value); });
+    // An account kept before there were books opens them with what it holds.
+    if (!json.contains("books"))
+        account.books.opening = holdingsOf(account);
 }
 
 OwnedCue* Account::findCue(Id cue) {

@@ -1,6 +1,7 @@
 // All that the servers remember about one player.
 #pragma once
 
+#include "standin/model/Books.h"
 #include "standin/model/Units.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -77,6 +78,7 @@ struct Account {
     std::int64_t arcadeBest = 0;
     /// The store transactions that the shop has granted, each once.
     std::vector<std::string> storeTransactions;
+    Books books;
 
     std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
     OwnedCue* findCue(Id cue);

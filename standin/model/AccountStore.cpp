@@ -45,6 +45,7 @@ Account& AccountStore::add(Account account) {
     account.id = m_accounts.empty() ? firstAccountId : m_accounts.back().id + 1;
     if (account.name.empty())
         account.name = fmt::format("Player{}", account.id);
+    account.books = {.opening = holdingsOf(account)};
     return m_accounts.emplace_back(std::move(account));
 }
 

@@ -128,9 +128,13 @@ Plan choose(int turn) {
 
     std::minstd_rand dice(static_cast<std::uint32_t>(turn) + 1);
     std::uniform_real_distribution<float> uniform;
+    // One draw a statement, because compilers evaluate arguments in different orders; the last is drawn first, as
+    // g++ has always drawn them here.
+    const float third = uniform(dice);
+    const float second = uniform(dice);
+    const float first = uniform(dice);
     pool::logic::PoolBot bot;
-    bot.StartSimulation(rules.getTableUpdate(), table, rules, {}, uniform(dice), uniform(dice), uniform(dice),
-                        bestLevel, nullptr);
+    bot.StartSimulation(rules.getTableUpdate(), table, rules, {}, first, second, third, bestLevel, nullptr);
     const pool::logic::BotShotResult shot = bot.getSolution().value_or(pool::logic::PoolBot::getRandomSolution());
 
     Plan plan;

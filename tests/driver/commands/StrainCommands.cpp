@@ -11,14 +11,31 @@ using namespace tindral;
 namespace {
 
 /// What leads back, tried in this order: a popup's or dialog's own way out first, then the ends of a match and of
-/// matchmaking, and the home tab last.
+/// matchmaking, the home tab, and last what a new player must go through before there is a way out: the first daily
+/// claim, the case that the tutorial match brings, and the league's first word.
 constexpr std::array waysBack{
     // While a lesson of the tutorial dims the home screen, what it lifts is the only way on.
-    "TutorialNext",    "TutorialCuesTab", "TutorialCueCard", "TutorialLevelUp/Active",
-    "TutorialHomeTab", "Popups/Cancel",   "Popups/Close",    "Popups/Accept",
-    "Dialogs/Close",   "Outside",         "Close",           "Cancel",
-    "ArcadeHome",      "ResultHome",      "Accept",          "MatchMakingScreen/Back",
-    "NavHome",         "Collect",
+    "TutorialNext",
+    "TutorialCuesTab",
+    "TutorialCueCard",
+    "TutorialLevelUp/Active",
+    "TutorialHomeTab",
+    "Popups/Cancel",
+    "Popups/Close",
+    "Popups/Accept",
+    "Dialogs/Close",
+    "Outside",
+    "Close",
+    "Cancel",
+    "ArcadeHome",
+    "ResultHome",
+    "Accept",
+    "MatchMakingScreen/Back",
+    "NavHome",
+    "Collect",
+    "Skip",
+    "Claim",
+    "TapHere",
 };
 
 /// Left of the top bars and above the power bar, where neither home nor a match has a control.
@@ -186,9 +203,13 @@ GameReport playOnlineGame(Driver& driver, Random& dice, double playSeconds) {
     for (const int client : {1, 2})
         driver.run(fmt::format("expect-server @{} gold {}", client, goldAfter(client)));
     runBoth(driver, "go-home");
+    // On the way home a win may bring a room's reward, whose case pays gold too: the client shows what the server
+    // holds.
     for (const int client : {1, 2})
-        driver.run(fmt::format("@{} expect GoldCounter \"{}\"", client,
-                               quorvel::QuorvelTools::AddCommaSeparator(static_cast<double>(goldAfter(client)))));
+        driver.run(
+            fmt::format("@{} expect GoldCounter \"{}\"", client,
+                        quorvel::QuorvelTools::AddCommaSeparator(static_cast<double>(readGold(driver, client)))));
+    driver.run("expect-books @1");
     report.seconds = Clock::time() - start;
     return report;
 }
@@ -208,6 +229,9 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         if (const auto point = wayBack(sight)) {
             Log::info(fmt::format("go-home: taps {:.0f},{:.0f}", point->x, point->y));
             driver.tap(*point);
+        } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
+            // The tutorial match takes the shot that it shows, and no other.
+            driver.run("play-turn");
         } else if (const auto powerBar = sight.pressable("PowerBar")) {
             // A match has no way out but its end, and against the computer no clock runs out: play it to the end.
             shoot(driver, *powerBar, dice);

@@ -2,6 +2,7 @@
 #include "replay/SelfPlayGame.h"
 #include "simulation/SimulationLog.h"
 #include "simulation/bot/BotSearch.h"
+#include "simulation/bot/WorkingTable.h"
 #include "simulation/rules/EightBallRules.h"
 
 #include <cstring>
@@ -139,6 +140,21 @@ TEST_F(Bot, AThreadedSearchFindsTheSameShotOrCanBeStopped) {
     bot.stop();
     EXPECT_TRUE(bot.wasSimulationInterrupted());
     EXPECT_FALSE(bot.isSimulationDone() || bot.getSolution());
+}
+
+// The search aims along directions rounded to floats. g++ 12's block vectoriser dropped that rounding at -O2, so that
+// an optimised build chose other shots from the same table than an unoptimised or sanitized one.
+TEST(WorkingTable, DirectionsAreRoundedToFloats) {
+    const struct {
+        Vector2 from, to;
+    } cases[] = {{{0x1.0dc101f3c46a4p+6, 0x1.fe0b2377f7fa3p+3}, {0x1.46ade20e9fce3p+6, 0x1.7a8606d341fd4p+3}},
+                 {{-0x1.9e56666666666p+6, -0x1.f1347ae147ae1p+4}, {0x1.02fade42ce249p+6, -0x1.0c0f917e85367p+3}},
+                 {{-30.1, 12.7}, {44.3, -9.9}}};
+    for (const auto& each : cases) {
+        const Vector2 unit = WorkingTable::direction(each.from, each.to);
+        EXPECT_EQ(unit.m_nX, static_cast<float>(unit.m_nX)) << &each - cases;
+        EXPECT_EQ(unit.m_nY, static_cast<float>(unit.m_nY)) << &each - cases;
+    }
 }
 
 TEST(SelfPlay, EveryGameEndsWithAWinnerAndNoBallEscapes) {
