@@ -110,7 +110,7 @@ DialogFrame {
                 // Four slots leave room for a guaranteed card on their right.
                 readonly property real slotWidth: 136
                 readonly property real pitch: 148
-                readonly property int shown: [slot0, slot1, slot2, slot3].filter(slot => slot.active).length
+                readonly property int shown: (slot0.active ? 1 : 0) + (slot1.active ? 1 : 0) + (slot2.active ? 1 : 0) + (slot3.active ? 1 : 0)
 
                 y: 60
                 width: parent.width
