@@ -1,7 +1,9 @@
 #include "driver/Gallery.h"
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/cues/CueCase.h"
+#include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace quorvel {
@@ -118,6 +120,39 @@ GALLERY_PAGE(CaseOpeningFree) {
     page.run("tap TapArea");
     page.seconds(1.6);
     page.shot("card1");
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// The developer's made-up rewards, opened without a case from the server.
+GALLERY_PAGE(CaseOpeningTestRewards) {
+    features().m_isZorvenleagueOn = false;
+    page.show("DialogLayer");
+    const auto dialog = page.show<LootBoxOpeningDialogView>("LootTestOpeningDialog");
+    dialog->Show();
+    dialog->ConstructTestData();
+    tapThrough(page);
+}
+
+} // namespace quorvel
+
+namespace quorvel {
+
+// The tutorial's reward case, under its gift header until the first tap.
+GALLERY_PAGE(CaseOpeningTutorial) {
+    features().m_isZorvenleagueOn = true;
+    FTUEModule::Instance().HasFinishedFTUE = false;
+    const auto cases = monitor(page);
+    cases->EnableLootOpening();
+    cases->OpenCueCaseForFTUE();
+    page.seconds(2);
+    page.shot("closed");
+    page.run("tap TapArea");
+    page.seconds(1.6);
+    page.shot("card1");
+    FTUEModule::Instance().HasFinishedFTUE = true;
 }
 
 } // namespace quorvel

@@ -32,6 +32,7 @@ std::shared_ptr<vOCueCasePayload> epicContents() {
     payload->CueCaseRarity = 4;
     const auto reward = [&](std::string type, std::int64_t amount, int rarity, int locked = 0) {
         auto entry = std::make_shared<vOAnimationData>();
+        entry->AType = type == "gold" ? 1 : type == "gem" ? 2 : 3;
         entry->CommonType = std::move(type);
         entry->RewardAmount = amount;
         entry->Rarity = rarity;

@@ -15,6 +15,11 @@ REGISTER_COMPONENT(CueRewardMonitor);
 
 namespace {
 
+// The granted case moves over at the 250th frame and is opened on the next, so a monitor that stays idle this long
+// has no case coming for the room.
+constexpr double roomCaseCheckMs = 1000;
+constexpr int roomCaseIdleChecks = 10;
+
 bool holdsRequests(std::string_view screen) {
     return screen == "LoginScreen" || screen == "None" || screen == "MatchMakingScreen" || screen == "GameScreen";
 }
@@ -78,6 +83,30 @@ void CueRewardMonitor::step() {
         return;
     RequestToOpenLootCase();
     runDeveloperKeys();
+}
+
+void CueRewardMonitor::EarmarkProgressionCompletion() {
+    m_roomProgressComplete = true;
+    if (!m_roomCaseWait.isRunning())
+        m_roomCaseWait = startRoutine(awaitRoomCase());
+}
+
+bool CueRewardMonitor::isIdle() const {
+    return !m_currentPendingObject && !m_isProcessingLootCase && !m_hasOpenModal && m_pendingRequestList.empty() &&
+           lootboxQueue.empty() && !CueCaseManager::getCueCaseManager().hasCasesOnTheWay();
+}
+
+Routine CueRewardMonitor::awaitRoomCase() {
+    int idleChecks = 0;
+    while (m_roomProgressComplete) {
+        co_await delay(roomCaseCheckMs);
+        idleChecks = isIdle() ? idleChecks + 1 : 0;
+        if (idleChecks < roomCaseIdleChecks || !std::exchange(m_roomProgressComplete, false))
+            continue;
+        QuorvelLogger::LogWarning("CueRewardMonitor: the room's case never came.");
+        applicationModel().BroadcastAnimationEvents(
+            {"", LocalEvents::AnimationEventRewardClaimForFullCompletionOfRoomDone, {}, NavigationButtonId::None});
+    }
 }
 
 void CueRewardMonitor::StackUnclaimedLootCase() {

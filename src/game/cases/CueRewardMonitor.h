@@ -81,7 +81,8 @@ public:
     void PauseAllLootOpening() { m_pauseLootOpening = true; }
     void EnableLootOpening() { m_pauseLootOpening = false; }
     /// The next claim broadcasts that the room's case was claimed.
-    void EarmarkProgressionCompletion() { m_roomProgressComplete = true; }
+    /// The next claim answers the room's completion; a case that never comes does not hold the answer for good.
+    void EarmarkProgressionCompletion();
     /// The next claim broadcasts that the league's reward was claimed.
     void EarmarkZorvenLeagueRewardClaim() { m_zorvenleagueClaim = true; }
 
@@ -162,6 +163,9 @@ private:
     void LevelUpExit();
     Routine OnOpenPlayerLevelUpDialog(RecordList<vOAnimationData> cards, int level, Action<> close, float delayTime);
     Routine releaseHeldLevelUp();
+    Routine awaitRoomCase();
+    /// Nothing in work, shown, held or on its way from the lounge.
+    bool isIdle() const;
     bool tutorialFinished() const;
 
     bool _allowUpdateLog = false;
@@ -175,6 +179,7 @@ private:
     std::optional<PendingRequest> m_currentPendingObject;
     bool m_isProcessingLootCase = false;
     bool m_roomProgressComplete = false;
+    Task m_roomCaseWait;
     bool m_pauseLootOpening = false;
     bool m_zorvenleagueClaim = false;
     /// Set by the developer's free case: later openings flag these slots as limited editions.

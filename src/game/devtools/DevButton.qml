@@ -6,6 +6,7 @@ Tappable {
     id: button
 
     property alias text: label.text
+    property alias term: label.term
 
     width: 300
     height: 76

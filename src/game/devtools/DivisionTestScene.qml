@@ -4,7 +4,7 @@ import Tindral
 // The division history under its test key, with simulated promotions and stays, and the season room's stand-in.
 TestSceneFrame {
     objectName: "DivisionTestScene"
-    title: "DIVISION HISTORY"
+    titleTerm: "DEV_DIVISIONS_TITLE"
 
     Script {
         id: tester
@@ -53,17 +53,17 @@ TestSceneFrame {
     }
 
     buttons: [
-        DevButton { objectName: "DivisionUp"; width: 200; text: "Up"; onClicked: tester.call("OnClick", 1) },
-        DevButton { objectName: "DivisionDown"; width: 200; text: "Down"; onClicked: tester.call("OnClick", -1) },
-        DevButton { objectName: "DivisionWait"; width: 200; text: "Days pass"; onClicked: tester.call("OnClick", 0) },
-        DevButton { objectName: "DivisionStay"; width: 200; text: "Stay"; onClicked: tester.call("SimulateStagnant") },
-        DevButton { objectName: "DivisionAgain"; width: 200; text: "Again"; onClicked: tester.call("AddPrevious") },
-        DevButton { objectName: "DivisionPromoted"; width: 240; text: "Promoted at start"; onClicked: tester.call("SimulatePromotionAtStartup") },
-        DevButton { objectName: "DivisionDemoted"; width: 240; text: "Demoted at start"; onClicked: tester.call("SimulateDemotionAtStartup") },
-        DevButton { objectName: "DivisionRaw"; width: 200; text: "Stored text"; onClicked: tester.call("GetHistory") },
-        DevButton { objectName: "DelayStart"; width: 200; text: "Wait 5 s"; onClicked: tester.call("StartDelay") },
-        DevButton { objectName: "DelayCancel"; width: 200; text: "Cancel wait"; onClicked: tester.call("CancelDelay") },
-        DevButton { objectName: "SeasonAdd"; width: 220; text: "Season room on"; onClicked: seasons.call("AddSeasonRoom") },
-        DevButton { objectName: "SeasonRemove"; width: 220; text: "Season room off"; onClicked: seasons.call("RemoveSeasonRoom") }
+        DevButton { objectName: "DivisionUp"; width: 200; term: "DEV_DIVISION_UP"; onClicked: tester.call("OnClick", 1) },
+        DevButton { objectName: "DivisionDown"; width: 200; term: "DEV_DIVISION_DOWN"; onClicked: tester.call("OnClick", -1) },
+        DevButton { objectName: "DivisionWait"; width: 200; term: "DEV_DAYS_PASS"; onClicked: tester.call("OnClick", 0) },
+        DevButton { objectName: "DivisionStay"; width: 200; term: "DEV_STAY"; onClicked: tester.call("SimulateStagnant") },
+        DevButton { objectName: "DivisionAgain"; width: 200; term: "DEV_AGAIN"; onClicked: tester.call("AddPrevious") },
+        DevButton { objectName: "DivisionPromoted"; width: 240; term: "DEV_PROMOTED_AT_START"; onClicked: tester.call("SimulatePromotionAtStartup") },
+        DevButton { objectName: "DivisionDemoted"; width: 240; term: "DEV_DEMOTED_AT_START"; onClicked: tester.call("SimulateDemotionAtStartup") },
+        DevButton { objectName: "DivisionRaw"; width: 200; term: "DEV_STORED_TEXT"; onClicked: tester.call("GetHistory") },
+        DevButton { objectName: "DelayStart"; width: 200; term: "DEV_WAIT"; onClicked: tester.call("StartDelay") },
+        DevButton { objectName: "DelayCancel"; width: 200; term: "DEV_CANCEL_WAIT"; onClicked: tester.call("CancelDelay") },
+        DevButton { objectName: "SeasonAdd"; width: 220; term: "DEV_SEASON_ROOM_ON"; onClicked: seasons.call("AddSeasonRoom") },
+        DevButton { objectName: "SeasonRemove"; width: 220; term: "DEV_SEASON_ROOM_OFF"; onClicked: seasons.call("RemoveSeasonRoom") }
     ]
 }

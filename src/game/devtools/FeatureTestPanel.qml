@@ -63,7 +63,7 @@ Node {
             y: 10
             width: 500
             height: 60
-            text: "DEVELOPER TESTS"
+            term: "DEV_PANEL_TITLE"
             fontSize: 44
             color: Theme.amber
             horizontalAlignment: Text.AlignLeft
@@ -76,10 +76,10 @@ Node {
             y: 12
             width: 300
             height: 64
-            hint: "Case id"
+            hintTerm: "DEV_CASE_ID"
         }
-        DevButton { x: scroller.width + Theme.gap - 400; y: 6; width: 190; text: "Use id"; objectName: "DoneInput"; onClicked: view.call("DoneInput") }
-        DevButton { x: scroller.width + Theme.gap - 190; y: 6; width: 190; text: "Log"; objectName: "ToggleLog"; onClicked: view.call("ToggleLog") }
+        DevButton { x: scroller.width + Theme.gap - 400; y: 6; width: 190; term: "DEV_USE_ID"; objectName: "DoneInput"; onClicked: view.call("DoneInput") }
+        DevButton { x: scroller.width + Theme.gap - 190; y: 6; width: 190; term: "DEV_LOG"; objectName: "ToggleLog"; onClicked: view.call("ToggleLog") }
 
         Scroller {
             id: scroller
@@ -102,39 +102,39 @@ Node {
                     columns: Math.max(2, Math.floor((scroller.width + spacing) / (300 + spacing)))
                     spacing: 14
 
-                    DevButton { objectName: "OTOLaunch"; text: "One-time offer"; onClicked: view.call("OTOLaunch") }
-                    DevButton { objectName: "OTOBreakCeiling"; text: "Break ceiling"; onClicked: view.call("OTOBreakCeiling") }
-                    DevButton { objectName: "OTOBreakFloor"; text: "Break floor"; onClicked: view.call("OTOBreakFloor") }
-                    DevButton { objectName: "TestOTOPopup"; text: "Offer popup"; onClicked: view.call("TestOTOPopup") }
-                    DevButton { objectName: "OTOPromotion"; text: "Promotion offer"; onClicked: view.call("OTOPromotion") }
-                    DevButton { objectName: "OnClickInterstitial"; text: "Interstitial"; onClicked: view.call("OnClickInterstitial") }
-                    DevButton { objectName: "TestDoneInterstitial"; text: "Interstitial done"; onClicked: view.call("TestDoneInterstitial") }
-                    DevButton { objectName: "DelayedOpenInterstitial"; text: "Interstitial in 5 s"; onClicked: view.call("DelayedOpenInterstitial") }
-                    DevButton { objectName: "GetStartUp"; text: "Owned cues"; onClicked: view.call("GetStartUp") }
-                    DevButton { objectName: "OpenCueCase"; text: "Open case 9017"; onClicked: view.call("OpenCueCase") }
-                    DevButton { objectName: "ForceOpenCueCase"; text: "Tutorial case"; onClicked: view.call("ForceOpenCueCase") }
-                    DevButton { objectName: "PlayRandomSFX"; text: "Random sound"; onClicked: view.call("PlayRandomSFX") }
-                    DevButton { objectName: "PlayRandomLoopSFX"; text: "Random loop"; onClicked: view.call("PlayRandomLoopSFX") }
-                    DevButton { objectName: "PlayBGM"; text: "Case music"; onClicked: view.call("PlayBGM") }
-                    DevButton { objectName: "PromotionTest"; text: "Promotion dialog"; onClicked: view.call("PromotionTest") }
-                    DevButton { objectName: "PromotionInMaster"; text: "Promoted status"; onClicked: view.call("PromotionInMaster") }
-                    DevButton { objectName: "DemotionStagnant"; text: "New league status"; onClicked: view.call("DemotionStagnant") }
-                    DevButton { objectName: "PromotionIndex0"; text: "First promotion"; onClicked: view.call("PromotionIndex0") }
-                    DevButton { objectName: "PromotionIndex1"; text: "Next promotion"; onClicked: view.call("PromotionIndex1") }
-                    DevButton { objectName: "PromotionIndex2And3"; text: "Demotion status"; onClicked: view.call("PromotionIndex2And3") }
-                    DevButton { objectName: "DemotionDivisionId"; text: "Demote one"; onClicked: view.call("DemotionDivisionId") }
-                    DevButton { objectName: "OnClickPlayerLevelUp"; text: "Level 99"; onClicked: view.call("OnClickPlayerLevelUp") }
-                    DevButton { objectName: "TestDailyLoginReward"; text: "Daily rewards"; onClicked: view.call("TestDailyLoginReward") }
-                    DevButton { objectName: "TestDailyRewardClaim"; text: "Daily claim"; onClicked: view.call("TestDailyRewardClaim") }
-                    DevButton { objectName: "TestScheduleNotification"; text: "Notification"; onClicked: view.call("TestScheduleNotification") }
-                    DevButton { objectName: "ShareLog"; text: "Send log file"; onClicked: logSender.call("SendLogFile") }
-                    DevButton { objectName: "RoomReport"; text: "Room report"; onClicked: launcher.call("ShowRoomReport") }
-                    DevButton { objectName: "SceneHud"; text: "HUD scene"; onClicked: launcher.call("Open", "HudTestScene") }
-                    DevButton { objectName: "SceneUpperHud"; text: "Turn timers"; onClicked: launcher.call("Open", "UpperHudTestScene") }
-                    DevButton { objectName: "SceneDivisions"; text: "Division history"; onClicked: launcher.call("Open", "DivisionTestScene") }
-                    DevButton { objectName: "SceneTimers"; text: "Timers and texts"; onClicked: launcher.call("Open", "TimerTestScene") }
-                    DevButton { objectName: "SceneMotion"; text: "Balls and arcs"; onClicked: launcher.call("Open", "MotionTestScene") }
-                    DevButton { objectName: "ScenePurchases"; text: "Purchases"; onClicked: launcher.call("Open", "PurchaseTestScene") }
+                    DevButton { objectName: "OTOLaunch"; term: "DEV_ONE_TIME_OFFER"; onClicked: view.call("OTOLaunch") }
+                    DevButton { objectName: "OTOBreakCeiling"; term: "DEV_BREAK_CEILING"; onClicked: view.call("OTOBreakCeiling") }
+                    DevButton { objectName: "OTOBreakFloor"; term: "DEV_BREAK_FLOOR"; onClicked: view.call("OTOBreakFloor") }
+                    DevButton { objectName: "TestOTOPopup"; term: "DEV_OFFER_POPUP"; onClicked: view.call("TestOTOPopup") }
+                    DevButton { objectName: "OTOPromotion"; term: "DEV_PROMOTION_OFFER"; onClicked: view.call("OTOPromotion") }
+                    DevButton { objectName: "OnClickInterstitial"; term: "DEV_INTERSTITIAL"; onClicked: view.call("OnClickInterstitial") }
+                    DevButton { objectName: "TestDoneInterstitial"; term: "DEV_INTERSTITIAL_DONE"; onClicked: view.call("TestDoneInterstitial") }
+                    DevButton { objectName: "DelayedOpenInterstitial"; term: "DEV_INTERSTITIAL_DELAYED"; onClicked: view.call("DelayedOpenInterstitial") }
+                    DevButton { objectName: "GetStartUp"; term: "DEV_OWNED_CUES"; onClicked: view.call("GetStartUp") }
+                    DevButton { objectName: "OpenCueCase"; term: "DEV_OPEN_CASE"; onClicked: view.call("OpenCueCase") }
+                    DevButton { objectName: "ForceOpenCueCase"; term: "DEV_TUTORIAL_CASE"; onClicked: view.call("ForceOpenCueCase") }
+                    DevButton { objectName: "PlayRandomSFX"; term: "DEV_RANDOM_SOUND"; onClicked: view.call("PlayRandomSFX") }
+                    DevButton { objectName: "PlayRandomLoopSFX"; term: "DEV_RANDOM_LOOP"; onClicked: view.call("PlayRandomLoopSFX") }
+                    DevButton { objectName: "PlayBGM"; term: "DEV_CASE_MUSIC"; onClicked: view.call("PlayBGM") }
+                    DevButton { objectName: "PromotionTest"; term: "DEV_PROMOTION_DIALOG"; onClicked: view.call("PromotionTest") }
+                    DevButton { objectName: "PromotionInMaster"; term: "DEV_PROMOTED_STATUS"; onClicked: view.call("PromotionInMaster") }
+                    DevButton { objectName: "DemotionStagnant"; term: "DEV_NEW_LEAGUE_STATUS"; onClicked: view.call("DemotionStagnant") }
+                    DevButton { objectName: "PromotionIndex0"; term: "DEV_FIRST_PROMOTION"; onClicked: view.call("PromotionIndex0") }
+                    DevButton { objectName: "PromotionIndex1"; term: "DEV_NEXT_PROMOTION"; onClicked: view.call("PromotionIndex1") }
+                    DevButton { objectName: "PromotionIndex2And3"; term: "DEV_DEMOTION_STATUS"; onClicked: view.call("PromotionIndex2And3") }
+                    DevButton { objectName: "DemotionDivisionId"; term: "DEV_DEMOTE_ONE"; onClicked: view.call("DemotionDivisionId") }
+                    DevButton { objectName: "OnClickPlayerLevelUp"; term: "DEV_LEVEL_99"; onClicked: view.call("OnClickPlayerLevelUp") }
+                    DevButton { objectName: "TestDailyLoginReward"; term: "DEV_DAILY_REWARDS"; onClicked: view.call("TestDailyLoginReward") }
+                    DevButton { objectName: "TestDailyRewardClaim"; term: "DEV_DAILY_CLAIM"; onClicked: view.call("TestDailyRewardClaim") }
+                    DevButton { objectName: "TestScheduleNotification"; term: "DEV_NOTIFICATION"; onClicked: view.call("TestScheduleNotification") }
+                    DevButton { objectName: "ShareLog"; term: "DEV_SEND_LOG"; onClicked: logSender.call("SendLogFile") }
+                    DevButton { objectName: "RoomReport"; term: "DEV_ROOM_REPORT"; onClicked: launcher.call("ShowRoomReport") }
+                    DevButton { objectName: "SceneHud"; term: "DEV_SCENE_HUD"; onClicked: launcher.call("Open", "HudTestScene") }
+                    DevButton { objectName: "SceneUpperHud"; term: "DEV_SCENE_TIMERS_TURN"; onClicked: launcher.call("Open", "UpperHudTestScene") }
+                    DevButton { objectName: "SceneDivisions"; term: "DEV_SCENE_DIVISIONS"; onClicked: launcher.call("Open", "DivisionTestScene") }
+                    DevButton { objectName: "SceneTimers"; term: "DEV_SCENE_TIMERS"; onClicked: launcher.call("Open", "TimerTestScene") }
+                    DevButton { objectName: "SceneMotion"; term: "DEV_SCENE_MOTION"; onClicked: launcher.call("Open", "MotionTestScene") }
+                    DevButton { objectName: "ScenePurchases"; term: "DEV_SCENE_PURCHASES"; onClicked: launcher.call("Open", "PurchaseTestScene") }
                 }
             }
         }
@@ -198,8 +198,8 @@ Node {
 
                 type: "DebugView"
             }
-            DevButton { objectName: "DebugOverlayToggle"; width: 200; text: "Overlay"; onClicked: debugView.call("OnClick") }
-            DevButton { objectName: "DebugOverlayClear"; x: 220; width: 200; text: "Clear"; onClicked: debugView.call("OnClear") }
+            DevButton { objectName: "DebugOverlayToggle"; width: 200; term: "DEV_OVERLAY"; onClicked: debugView.call("OnClick") }
+            DevButton { objectName: "DebugOverlayClear"; x: 220; width: 200; term: "DEV_CLEAR"; onClicked: debugView.call("OnClear") }
             Node {
                 id: overlayBody
                 y: -height - 12

@@ -72,7 +72,6 @@ void InGameHudTest::onUpdate() {
         Log::info("Key pressed: space!");
         AddBallToArcadeRail();
     }
-    TestFTUE();
 }
 
 void InGameHudTest::AddBallToArcadeRail() {
@@ -84,7 +83,12 @@ void InGameHudTest::ArcadeTestTime() {
 }
 
 void InGameHudTest::GameOverArcadeTest() {
-    hudView->ShowGameOverArcadeMode([] { Log::info("Callbacks: Pressed play again!"); }, goHomePressed);
+    hudView->ShowGameOverArcadeMode(guarded(this, [this] { startRoutine(afterPlayAgain()); }), goHomePressed);
+}
+
+Routine InGameHudTest::afterPlayAgain() {
+    Log::info("Callbacks: Pressed play again!");
+    co_await delay(500);
 }
 
 void InGameHudTest::VFXTest() {
@@ -127,15 +131,12 @@ Routine InGameHudTest::processTest() {
     ApplicationModel& model = applicationModel();
     const auto player = model.PlayerData;
     const auto opponent = model.OpponentData;
-    hudView->StopTimerOpponent();
-    hudView->StopTimerPlayer();
+    // Turning both panels off asks nothing of the display: the first wait only lets it settle.
     co_await delay(processWait);
     hudView->PlayerTurn(false, 0, 0);
     co_await delay(processWait);
     hudView->OpponentTurn(false, 0, 0);
     co_await delay(processWait);
-    hudView->StopTimerOpponent();
-    hudView->StopTimerPlayer();
     co_await delay(processWait);
     hudView->SetPlayerName(testPlayerName);
     co_await delay(processWait);
@@ -159,12 +160,10 @@ Routine InGameHudTest::processTest() {
     hudView->OnOpponentTurnDone.add(this, &InGameHudTest::OnOpponentTurnDone);
     co_await delay(processWait);
     hudView->PlayerTurn(true, 1, 30);
-    hudView->StopTimerOpponent();
 }
 
 void InGameHudTest::OnPlayerTurnDone() {
     hudView->OnPlayerTurnDone.remove(this, &InGameHudTest::OnPlayerTurnDone);
-    hudView->StopTimerPlayer();
     hudView->OpponentTurn(true, 1, 70);
 }
 

@@ -26,6 +26,8 @@ public:
     void BottomRailTest() { startRoutine(bottomRailTest()); }
     void TestBallRails() { startRoutine(testBallRails()); }
     void TestReset() { startRoutine(testReset()); }
+    /// The keypad test of the tutorial hints: what the keys that went down in this frame switch. The frame step
+    /// reads only the space key.
     void TestFTUE();
     void FTUEKeys(int id, bool value);
     void TestPlayCallback();
@@ -43,6 +45,7 @@ private:
     Routine testBallRails();
     Routine testReset();
     Routine afterRematch();
+    Routine afterPlayAgain();
 
     Ref<InGameHudView> hudView;
     Ref<GameOverlayManager> gameOverlayManager;

@@ -4,7 +4,7 @@ import Tindral
 // Three small pool balls, the second turning, and a marker that travels in two arcs between two points.
 TestSceneFrame {
     objectName: "MotionTestScene"
-    title: "BALLS AND ARCS"
+    titleTerm: "DEV_MOTION_TITLE"
 
     Script {
         property Item m_cBallRoot1: root1

@@ -7,6 +7,7 @@ Node {
 
     default property alias contents: body.data
     property alias title: heading.text
+    property alias titleTerm: heading.term
     property alias buttons: row.data
 
     anchors.fill: parent

@@ -4,7 +4,7 @@ import Tindral
 // A clock that can run ten times as fast, a text that grows line by line, the menu music's fade and the R key.
 TestSceneFrame {
     objectName: "TimerTestScene"
-    title: "TIMERS AND TEXTS"
+    titleTerm: "DEV_TIMERS_TITLE"
 
     Script {
         id: timer
@@ -72,8 +72,8 @@ TestSceneFrame {
     }
 
     buttons: [
-        DevButton { objectName: "TimerStart"; width: 240; text: "Start at 90 s"; onClicked: timer.call("StartTimer", 90) },
-        DevButton { objectName: "TimerStop"; width: 200; text: "Stop"; onClicked: timer.call("StopTimer") },
-        DevButton { objectName: "TimerFast"; width: 240; text: "Fast forward"; onClicked: timer.call("ToggleFastForward") }
+        DevButton { objectName: "TimerStart"; width: 240; term: "DEV_TIMER_START"; onClicked: timer.call("StartTimer", 90) },
+        DevButton { objectName: "TimerStop"; width: 200; term: "DEV_TIMER_STOP"; onClicked: timer.call("StopTimer") },
+        DevButton { objectName: "TimerFast"; width: 240; term: "DEV_TIMER_FAST"; onClicked: timer.call("ToggleFastForward") }
     ]
 }

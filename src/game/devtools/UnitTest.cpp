@@ -154,7 +154,8 @@ void UnitTest::RecordData(const Room& currentRoom, const RoomReward& currentRewa
         fmt::format("{}_{}_{}", roomId, currentReward.getLootboxID(), currentReward.getOrder());
     data["currentRoomId"] = roomId;
     data["rotation"] = rotation;
-    Log::info(fmt::format("jsonCurrentReward [{}]: {}", roomId, data.dump(4)));
+    const std::string recorded = data.dump(4);
+    Log::info(fmt::format("jsonCurrentReward [{}]: {}", roomId, recorded));
 
     if (!count.contains(location)) {
         count[location] = 0;
@@ -183,10 +184,10 @@ void UnitTest::RecordData(const Room& currentRoom, const RoomReward& currentRewa
         kept = data;
     }
     if (report && entries.DList.size() >= 2)
-        judge(roomId, location, data);
+        judge(roomId, location, data, recorded);
 }
 
-void UnitTest::judge(std::int64_t roomId, int location, const Json& current) {
+void UnitTest::judge(std::int64_t roomId, int location, const Json& current, const std::string& recorded) {
     const auto& list = record[roomId].DList;
     const Json& older = list[list.size() - 2].Data1;
     const Json& newer = list.back().Data1;
@@ -215,7 +216,7 @@ void UnitTest::judge(std::int64_t roomId, int location, const Json& current) {
     if (d != 0)
         verdict += "\nS: <color=#00FF00>PASSED</color>.";
     else if (list.size() >= 3)
-        verdict += "\nS: <color=#FF0000>FAILED</color>.\n" + current.dump(4);
+        verdict += "\nS: <color=#FF0000>FAILED</color>.\n" + recorded;
     else
         verdict += "\nS: WARM UP.";
     if (location == locationIndex)

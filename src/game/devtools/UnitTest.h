@@ -31,7 +31,8 @@ public:
     static void FindMinMaxWager(const std::vector<Wager>& wagers, int& minWager, int& maxWager);
 
 private:
-    void judge(std::int64_t roomId, int locationIndex, const tindral::Json& current);
+    /// `recorded`: the record as it was logged, before the play's wager and count joined it.
+    void judge(std::int64_t roomId, int locationIndex, const tindral::Json& current, const std::string& recorded);
 
     Rooms rooms;
     std::map<std::string, int> progressChecker;

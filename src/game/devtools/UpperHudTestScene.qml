@@ -4,7 +4,7 @@ import Tindral
 // The two players' panels, their turn timers running against each other, and a greyed-out copy below.
 TestSceneFrame {
     objectName: "UpperHudTestScene"
-    title: "TURN TIMERS"
+    titleTerm: "DEV_TURN_TIMERS_TITLE"
 
     Script {
         property Item m_player: player

@@ -1,6 +1,8 @@
+#include "base/Strings.h"
 #include "driver/Command.h"
 #include "game/devtools/MobileLogSender.h"
 #include "game/devtools/TestSceneLauncher.h"
+#include "game/shell/GameLifecycleManager.h"
 #include "platform/AppPaths.h"
 
 #include <fmt/ranges.h>
@@ -34,8 +36,9 @@ DRIVER_COMMAND(DevScene, "dev-scene NAME", "open a developer's test scene, as it
     driver.step();
 }
 
-DRIVER_COMMAND(ExpectLogFile, "expect-log-file exists|missing|count N \"PATTERN\"|none \"PATTERN\"",
-               "the log file of the run in the data folder, and how many of its lines match") {
+DRIVER_COMMAND(ExpectLogFile, "expect-log-file exists|missing|no-credentials|count N \"PATTERN\"|none \"PATTERN\"",
+               "the log file of the run in the data folder, and how many of its lines match; no-credentials: no line "
+               "holds the login's access token, plain or as sent in the address") {
     const auto& folder = tindral::AppPaths::dataFolder();
     const bool exists = folder && std::filesystem::exists(*folder / quorvel::MobileLogSender::fileName);
     if (arguments.take("exists")) {
@@ -46,6 +49,16 @@ DRIVER_COMMAND(ExpectLogFile, "expect-log-file exists|missing|count N \"PATTERN\
     if (arguments.take("missing")) {
         if (exists)
             throw Failure("there is a log file");
+        return;
+    }
+    if (arguments.take("no-credentials")) {
+        const std::string& token = quorvel::GameLifecycleManager::Instance().accessToken;
+        if (token.empty())
+            throw Failure("the run has no access token to look for");
+        for (const std::string& line : logFileLines())
+            for (const std::string& secret : {token, tindral::strings::percentEncode(token)})
+                if (line.find(secret) != std::string::npos)
+                    throw Failure("the log file holds the access token: " + line);
         return;
     }
     const bool none = arguments.take("none");

@@ -139,6 +139,27 @@ TEST_F(CueRewardMonitorTest, ARefusalFreesTheMonitorAndSendsTheWaitedClaimSignal
     EXPECT_FALSE(monitor->isBusy());
 }
 
+TEST_F(CueRewardMonitorTest, ARoomCaseThatNeverComesStillAnswersTheRoomOnceButAShownCaseIsWaitedFor) {
+    monitor->EarmarkProgressionCompletion();
+    grant({31});
+    EXPECT_THAT(opensAsked(), ElementsAre(31));
+    lounge.receive(reply::OpenCueCaseOK(opened(31)));
+    // The player may look at the cards for as long as they like.
+    Application::stepSeconds(60);
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 0);
+    claim();
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 1);
+
+    monitor->EarmarkProgressionCompletion();
+    Application::stepSeconds(60);
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 2);
+    grant({41});
+    EXPECT_THAT(opensAsked(), ElementsAre(41));
+    lounge.receive(reply::OpenCueCaseOK(opened(41)));
+    claim();
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 2);
+}
+
 TEST_F(CueRewardMonitorTest, AFreeCaseIsClaimedThenOpenedAndAnEarlyClaimFreesTheMonitor) {
     int shopCalls = 0;
     monitor->ClaimFreeLootCaseFromShop(0, [&shopCalls] { ++shopCalls; });

@@ -153,3 +153,31 @@ TEST(CaseContents, TheBubbleSaysWhatTheCaseHolds) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(DailyRewardTestData, SevenMadeUpRewardsOfOneKindEachWithTheFirstClaimableAndTheShortestWait) {
+    for (const std::uint64_t seed : {1U, 2U, 3U, 4U, 5U}) {
+        tindral::Random random(seed);
+        const auto test = DailyRewardManager::GenerateTestDailyRewards(random);
+        ASSERT_EQ(test.rewards.size(), 7U);
+        std::int64_t shortest = INT64_MAX;
+        int firstClaimable = -1;
+        for (std::size_t i = 0; i < test.rewards.size(); ++i) {
+            const vODailyRewardData& reward = *test.rewards[i];
+            EXPECT_EQ(reward.Order, static_cast<int>(i) + 1);
+            EXPECT_EQ(int{reward.IsGem} + int{reward.IsGold} + int{reward.CueCardId > 0}, 1) << "seed " << seed;
+            EXPECT_TRUE(reward.Amount >= 10 && reward.Amount <= 100);
+            EXPECT_TRUE(reward.ClaimInterval == 0 || reward.ClaimInterval == static_cast<std::int64_t>(i) * 86'400'000);
+            shortest = std::min(shortest, reward.ClaimInterval);
+            if (firstClaimable < 0 && reward.ClaimInterval <= 0)
+                firstClaimable = static_cast<int>(i);
+        }
+        EXPECT_EQ(test.index, firstClaimable);
+        EXPECT_EQ(test.duration, shortest);
+    }
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,8 +1,10 @@
+#include "../ui/UiTest.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/scene/Template.h"
 #include "game/devtools/DevIAPContainer.h"
 #include "game/devtools/FeatureTestModule.h"
+#include "game/devtools/InGameHudTest.h"
 #include "game/devtools/MobileLogSender.h"
 #include "game/devtools/TimerTests.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -99,6 +101,38 @@ TEST(TestScenes, TheTestNotificationsHaveSevenDays) {
     EXPECT_THAT(std::string(FeatureTestModule::notificationBody(0)), HasSubstr("Day 1"));
     EXPECT_THAT(std::string(FeatureTestModule::notificationBody(6)), testing::StartsWith("\u200B\u200BYou did it!"));
     EXPECT_EQ(FeatureTestModule::soundNames().size(), 16U);
+}
+
+/// The HUD test scene, with the keypad's table of tutorial hints.
+class HudTestScene : public UiTest {
+protected:
+    HudTestScene() {
+        scene = Template("HudTestScene").instantiate();
+        test = scene->componentInChildren<InGameHudTest>(Search::All);
+        Application::stepFrames(2);
+    }
+
+    bool shown(std::string_view name) const { return scene->findChild(name)->isActiveSelf(); }
+
+    Ref<SceneObject> scene;
+    Ref<InGameHudTest> test;
+};
+
+TEST_F(HudTestScene, KeypadKeysSwitchTheirTutorialHintOnAndOff) {
+    ASSERT_TRUE(test);
+    const std::pair<int, const char*> hints[] = {{257, "AimArrow"}, {258, "PowerArrows"}, {260, "GoodJob"}};
+    for (const auto& [key, hint] : hints) {
+        EXPECT_FALSE(shown(hint)) << hint;
+        test->FTUEKeys(key, true);
+        EXPECT_TRUE(shown(hint)) << hint;
+        test->FTUEKeys(key, false);
+        EXPECT_FALSE(shown(hint)) << hint;
+    }
+    // Keys 7 to 9 have no hint.
+    for (const int key : {263, 264, 265})
+        test->FTUEKeys(key, true);
+    for (const char* hint : {"AimArrow", "PowerArrows", "GoodJob"})
+        EXPECT_FALSE(shown(hint)) << hint;
 }
 
 } // namespace

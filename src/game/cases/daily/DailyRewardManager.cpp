@@ -19,6 +19,7 @@
 #include "protocol/lounge/ShopRecords.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorvel {
 
@@ -269,6 +270,31 @@ void DailyRewardManager::ScheduleNotification(std::int64_t milliseconds, int day
     if (!features().m_hasPushNotifications)
         return;
     NotificationManager::Instance().remindOfDailyReward(dayIndex, milliseconds);
+}
+
+DailyRewardManager::TestDailyRewards DailyRewardManager::GenerateTestDailyRewards(tindral::Random& random) {
+    static constexpr auto cues =
+        std::to_array<std::int64_t>({1,   2,   3,   4,   5,   6,   7,   101, 103, 104, 105, 106, 201, 202,
+                                     203, 204, 205, 401, 402, 403, 404, 405, 601, 602, 603, 604, 605});
+    TestDailyRewards test;
+    for (int day = 1; day <= streakLength; ++day) {
+        const int kind = random.range(0, 3);
+        const bool waits = random.range(0, 2) == 1;
+        test.rewards.push_back(std::make_shared<vODailyRewardData>(vODailyRewardData{
+            .CueCardId =
+                kind == 0 ? cues.at(static_cast<std::size_t>(random.range(0, static_cast<int>(cues.size())))) : -1,
+            .IsGem = kind == 1,
+            .IsGold = kind == 2,
+            .Amount = random.range(10, 101),
+            .Order = day,
+            .ClaimInterval = waits ? (day - 1) * std::int64_t{86'400'000} : 0}));
+    }
+    for (std::size_t i = 0; i < test.rewards.size() && test.index < 0; ++i)
+        if (test.rewards[i]->ClaimInterval <= 0)
+            test.index = static_cast<int>(i);
+    test.duration =
+        std::ranges::min(test.rewards, {}, [](const auto& reward) { return reward->ClaimInterval; })->ClaimInterval;
+    return test;
 }
 
 } // namespace quorvel

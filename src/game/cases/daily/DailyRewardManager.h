@@ -2,6 +2,8 @@
 // for a new player, leads on into the tutorial match.
 #pragma once
 
+#include "base/Random.h"
+
 #include "base/Task.h"
 #include "game/model/cues/CueCategory.h"
 #include "game/model/records/vOAnimationData.h"
@@ -37,6 +39,15 @@ public:
     void ReOpenDailyRewardDialog();
     void CallFTUEGame();
     static void ScheduleNotification(std::int64_t milliseconds, int dayIndex);
+
+    /// A developer's made-up streak: seven rewards numbered from 1, the first claimable one's position (-1 for none)
+    /// and the shortest wait.
+    struct TestDailyRewards {
+        RecordList<vODailyRewardData> rewards;
+        int index = -1;
+        std::int64_t duration = 0;
+    };
+    static TestDailyRewards GenerateTestDailyRewards(tindral::Random& random);
 
     const std::shared_ptr<vODailyRewardInfoData>& GetDailyRewardInfo() const { return currentDailyRewardInfoData; }
     /// The calendar was opened straight from the lounge's message, for a new player.

@@ -6,7 +6,8 @@ DialogFrame {
     id: frame
 
     panelWidth: 1780
-    panelHeight: 860
+    // Once every day is claimed there is nothing to press below the days.
+    panelHeight: clock.active ? 860 : claim.active ? 760 : 660
     accent: Theme.purple
     term: "DAILYREW_TITLE"
     onCloseClicked: view.call("OnClose")

@@ -7,7 +7,7 @@ DialogFrame {
     id: frame
 
     panelWidth: 1500
-    panelHeight: 900
+    panelHeight: 800
     accent: Theme.blue
     titled: false
     onCloseClicked: view.call("OnClose")
@@ -26,7 +26,7 @@ DialogFrame {
         property Item m_currentProgressLightGreenBar: lightBar
         property Item barOuterShine: shine
         property Item m_progressCountInfo: percent
-        property list<Item> m_rewards: [slot0, slot1, slot2]
+        property list<Item> m_rewards: [slot0, slot1, slot2, slot3]
         property list<Item> m_lootBoxes: [box1, box2, box3, box4, box5]
         property list<Item> m_lootBoxCovers: [cover1, cover2, cover3, cover4, cover5]
         property list<Item> m_lootBoxGlows: [glow1, glow2, glow3, glow4, glow5]
@@ -106,14 +106,21 @@ DialogFrame {
 
             Item {
                 id: slots
+
+                // Four slots leave room for a guaranteed card on their right.
+                readonly property real slotWidth: 136
+                readonly property real pitch: 148
+                readonly property int shown: [slot0, slot1, slot2, slot3].filter(slot => slot.active).length
+
+                y: 60
                 width: parent.width
                 height: 200
             Node {
                 id: slot0
                 objectName: "Reward0"
-                width: 180
+                width: slots.slotWidth
                 height: 200
-                x: 0 * 196
+                x: 0 * slots.pitch
                 active: false
 
                 Script {
@@ -122,15 +129,15 @@ DialogFrame {
                     property Item m_valueInfo: value0
                 }
                 Well { anchors.fill: parent }
-                Picture { id: icon0; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 128; height: 128 }
-                Heading { id: value0; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 180; height: 52; fontSize: 44 }
+                Picture { id: icon0; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 112; height: 112 }
+                Heading { id: value0; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 138; width: parent.width - 12; height: 52; fontSize: 42 }
             }
             Node {
                 id: slot1
                 objectName: "Reward1"
-                width: 180
+                width: slots.slotWidth
                 height: 200
-                x: 1 * 196
+                x: 1 * slots.pitch
                 active: false
 
                 Script {
@@ -139,15 +146,15 @@ DialogFrame {
                     property Item m_valueInfo: value1
                 }
                 Well { anchors.fill: parent }
-                Picture { id: icon1; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 128; height: 128 }
-                Heading { id: value1; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 180; height: 52; fontSize: 44 }
+                Picture { id: icon1; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 112; height: 112 }
+                Heading { id: value1; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 138; width: parent.width - 12; height: 52; fontSize: 42 }
             }
             Node {
                 id: slot2
                 objectName: "Reward2"
-                width: 180
+                width: slots.slotWidth
                 height: 200
-                x: 2 * 196
+                x: 2 * slots.pitch
                 active: false
 
                 Script {
@@ -156,8 +163,25 @@ DialogFrame {
                     property Item m_valueInfo: value2
                 }
                 Well { anchors.fill: parent }
-                Picture { id: icon2; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 128; height: 128 }
-                Heading { id: value2; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 180; height: 52; fontSize: 44 }
+                Picture { id: icon2; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 112; height: 112 }
+                Heading { id: value2; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 138; width: parent.width - 12; height: 52; fontSize: 42 }
+            }
+            Node {
+                id: slot3
+                objectName: "Reward3"
+                width: slots.slotWidth
+                height: 200
+                x: 3 * slots.pitch
+                active: false
+
+                Script {
+                    type: "RewardComponent"
+                    property Item m_icon: icon3
+                    property Item m_valueInfo: value3
+                }
+                Well { anchors.fill: parent }
+                Picture { id: icon3; anchors.horizontalCenter: parent.horizontalCenter; y: 16; width: 112; height: 112 }
+                Heading { id: value3; objectName: "Value"; anchors.horizontalCenter: parent.horizontalCenter; y: 138; width: parent.width - 12; height: 52; fontSize: 42 }
             }
             }
 
@@ -167,8 +191,8 @@ DialogFrame {
 
                 property int stars: 0
 
-                x: parent.width - 180
-                y: 70
+                x: parent.width - 190
+                y: 90
                 width: 180
                 height: 300
                 active: false
@@ -206,7 +230,7 @@ DialogFrame {
                 Clip {
                     name: "Middle"
                     trigger: "middle"
-                    NumberAnimation { target: slots; property: "x"; to: (right.width - 3 * 196) / 2; duration: Theme.normal; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: slots; property: "x"; to: (right.width - slots.shown * slots.pitch + slots.pitch - slots.slotWidth) / 2; duration: Theme.normal; easing.type: Easing.OutCubic }
                 }
             }
 
@@ -268,11 +292,21 @@ DialogFrame {
             x: 420
             y: 120
             width: 620
-            height: 440
+            height: Math.min(560, Math.max(160, bubbleText.preferredSize.y + 56))
             active: false
 
             Surface { anchors.fill: parent; radius: Theme.radius; border.color: Theme.gold; border.width: 3 }
-            Body { id: bubbleText; objectName: "Contents"; anchors.fill: parent; anchors.margins: 28; wrap: true; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignTop }
+            Body {
+                id: bubbleText
+                objectName: "Contents"
+                x: 28
+                y: 28
+                width: parent.width - 56
+                height: parent.height - 56
+                wrap: true
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignTop
+            }
             Pressable { anchors.fill: parent; onClicked: view.call("OnToggleMiniPopup") }
         }
     }

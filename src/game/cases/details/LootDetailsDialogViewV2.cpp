@@ -76,8 +76,9 @@ std::string contentsSentences(const RecordList<vOAnimationData>& items) {
     for (const auto& item : items) {
         if (isGuaranteed(*item)) {
             // One line each, or two would run together as "x10 Epicx5 Rare".
+            const std::string_view rarity = nameOf(static_cast<CueCategory>(item->Rarity));
             guaranteed += (guaranteed.empty() ? "" : "\n") + amountText(item->RewardAmount) + " " +
-                          std::string(nameOf(static_cast<CueCategory>(item->Rarity)));
+                          QuorvelLocalization::Translate(rarity, rarity);
             continue;
         }
         const auto amount = static_cast<int>(item->RewardAmount);

@@ -1,5 +1,6 @@
 #include "game/cases/dialogs/LootBoxOpeningDailyReward.h"
 
+#include "base/Strings.h"
 #include "engine/scene/Binder.h"
 #include "game/cases/animation/LootCardAnimationView.h"
 #include "game/cases/animation/LootCaseAnimationView.h"
@@ -7,6 +8,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace quorvel {
@@ -44,9 +46,24 @@ void LootBoxOpeningDailyReward::setUp() {
 Ref<LootCardAnimationView> LootBoxOpeningDailyReward::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
     const auto card = LootBoxOpeningDialogView::CreateRewardItem(data);
     m_globalRewardType = data->RewardType;
+    m_lastReward = data;
     if (data->RewardType == TypeIcon::gold || data->RewardType == TypeIcon::gem)
         m_resourceAmount = data->RewardAmount;
     return card;
+}
+
+void LootBoxOpeningDailyReward::showFinish() {
+    if (!m_lastReward)
+        return;
+    const vOAnimationData& reward = *m_lastReward;
+    const bool resource = reward.RewardType == TypeIcon::gold || reward.RewardType == TypeIcon::gem;
+    object()->set("finishCard", reward.FrontCardImage ? reward.FrontCardImage.name() : std::string());
+    object()->set("finishBorder", resource || reward.Rarity < 1 ? std::string("cue_border_neutral")
+                                                                : fmt::format("cue_border_{}", reward.Rarity));
+    object()->set("finishAmount",
+                  resource ? "+" + QuorvelTools::AddCommaSeparator(static_cast<double>(reward.RewardAmount), true)
+                           : reward.CountProgress);
+    object()->set("finishName", strings::upper(reward.Name));
 }
 
 void LootBoxOpeningDailyReward::beforeClaim() {

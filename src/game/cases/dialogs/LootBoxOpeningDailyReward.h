@@ -21,11 +21,17 @@ protected:
     void beforeTap() override { checkFirstWin(); }
     void afterTap() override { hideGiftHeader(); }
     void endOfSkip() override { hideGiftHeader(); }
+    void afterCardsEnd() override { showFinish(); }
+    void afterSkip() override { showFinish(); }
     void beforeClaim() override;
     Ref<LootCardAnimationView> CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) override;
 
 private:
+    /// The reward stays in view above the way out once its card has gone.
+    void showFinish();
+
     bool m_shown = false;
+    std::shared_ptr<vOAnimationData> m_lastReward;
     TypeIcon m_globalRewardType = TypeIcon::none;
     std::int64_t m_resourceAmount = 0;
 };

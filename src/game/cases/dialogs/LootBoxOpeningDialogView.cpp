@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/cases/animation/LootCardAnimationView.h"
 #include "game/cases/animation/LootCaseAnimationView.h"
+#include "game/cases/animation/LootRewardsTest.h"
 #include "game/cases/animation/LootSummaryAnimationView.h"
 #include "game/home/badges/BreadcrumbsManager.h"
 #include "game/model/content/LootBoxesCoverResource.h"
@@ -51,9 +52,16 @@ void LootBoxOpeningDialogView::bind(Binder& scene) {
     scene.field("m_rewardContainer", m_rewardContainer);
     scene.field("m_skipButton", m_skipButton);
     scene.optional("m_ftueGiftHeader", m_ftueGiftHeader);
-    scene.field("m_backList", m_backList);
-    scene.field("m_frontList", m_frontList);
-    scene.field("m_imageList", m_imageList);
+    static constexpr std::array<std::array<const char*, 6>, 3> parts{
+        {{"m_back_common", "m_back_uncommon", "m_back_rare", "m_back_epic", "m_back_legendary", "m_back_free"},
+         {"m_front_common", "m_front_uncommon", "m_front_rare", "m_front_epic", "m_front_legendary", "m_front_free"},
+         {"m_spriteR_common", "m_spriteR_uncommon", "m_spriteR_rare", "m_spriteR_epic", "m_spriteR_legendary",
+          "m_spriteR_free"}}};
+    for (std::size_t rarity = 0; rarity < m_back.size(); ++rarity) {
+        scene.field(parts[0][rarity], m_back[rarity]);
+        scene.field(parts[1][rarity], m_front[rarity]);
+        scene.field(parts[2][rarity], m_spriteR[rarity]);
+    }
     scene.handler("OnClickedTapReceiver", &LootBoxOpeningDialogView::OnClickedTapReceiver);
     scene.handler("OnClickedSkip", &LootBoxOpeningDialogView::OnClickedSkip);
 }
@@ -84,8 +92,12 @@ void LootBoxOpeningDialogView::Show() {
             dialogs->DisableScreenGroup();
         AudioManager::Instance().StopMenuBGM();
     }
-    if (!std::exchange(m_initilized, true))
+    if (!std::exchange(m_initilized, true)) {
+        m_backList.assign(m_back.begin(), m_back.end());
+        m_frontList.assign(m_front.begin(), m_front.end());
+        m_imageList.assign(m_spriteR.begin(), m_spriteR.end());
         setUp();
+    }
     m_rewardContainer->setActive(true);
     if (m_summaryView)
         m_summaryView->Hide();
@@ -133,6 +145,35 @@ Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std:
     if (fresh)
         m_cacheCueId.push_back(data->CueId);
     card->SetShowNewRedTag(fresh);
+    return card;
+}
+
+void LootBoxOpeningDialogView::ConstructTestData() {
+    const Ref<LootRewardsTest> test = object()->component<LootRewardsTest>();
+    if (!test)
+        return;
+    bool made = false;
+    for (const LootRewardsTest::TestData& entry : test->GetRewards()) {
+        const std::shared_ptr<vOAnimationData> record = LootRewardsTest::ToRecord(entry);
+        const Ref<LootCardAnimationView> card = CreateRewardItem(record);
+        if (!card)
+            continue;
+        card->Hide();
+        rewards.push_back(card);
+        m_rewardsList.push_back(record);
+        made = true;
+    }
+    if (made && m_summaryView) {
+        m_summaryView->Rewards = m_rewardsList;
+        m_summaryView->ProcessData(m_cacheCueId);
+    }
+}
+
+Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateTestRewardItem(std::map<std::string, SceneValue> data) {
+    if (!m_rewardContainer)
+        return {};
+    const auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    card->SetData(std::move(data));
     return card;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/SceneValue.h"
 #include "engine/scene/Template.h"
 #include "game/model/content/TypeIcon.h"
 #include "game/model/cues/CueCategory.h"
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogRequest.h"
 
+#include <array>
 #include <deque>
+#include <map>
 
 namespace tindral {
 class Image;
@@ -57,6 +60,11 @@ public:
     Sprite LootCaseCover;
     bool IsFree = false;
 
+    /// The developer's look at the cards: the made-up rewards of the dialog's `LootRewardsTest` join the opening.
+    void ConstructTestData();
+    /// A card bound from a key/value map.
+    Ref<LootCardAnimationView> CreateTestRewardItem(std::map<std::string, SceneValue> data);
+
     /// For tests: the cards that have not come out yet.
     std::size_t cardsLeft() const { return rewards.size(); }
     bool didShowSummary() const { return m_didShowSummary; }
@@ -96,6 +104,10 @@ protected:
     Ref<SceneObject> m_skipButton;
     Ref<SceneObject> m_ftueGiftHeader;
     Template m_cardReference;
+    // The case body's parts by rarity, common to legendary, then the free case's.
+    std::array<Ref<SceneObject>, 6> m_back;
+    std::array<Ref<SceneObject>, 6> m_front;
+    std::array<Ref<Image>, 6> m_spriteR;
     std::vector<Ref<SceneObject>> m_backList;
     std::vector<Ref<SceneObject>> m_frontList;
     std::vector<Ref<Image>> m_imageList;

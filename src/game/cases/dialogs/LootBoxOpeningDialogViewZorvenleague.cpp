@@ -8,6 +8,12 @@ namespace quorvel {
 
 REGISTER_COMPONENT(LootBoxOpeningDialogViewZorvenleague);
 
+void LootBoxOpeningDialogViewZorvenleague::startCase() {
+    LootBoxOpeningDialogView::startCase();
+    if (m_ftueGiftHeader && !FTUEModule::Instance().HasFinishedFTUE)
+        m_ftueGiftHeader->setActive(true);
+}
+
 void LootBoxOpeningDialogViewZorvenleague::afterCardsEnd() {
     if (!FTUEModule::Instance().HasFinishedFTUE)
         AnalyticsManager::Instance().SendCompleteFTUEReward_11();

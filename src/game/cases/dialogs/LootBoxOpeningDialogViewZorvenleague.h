@@ -11,6 +11,8 @@ protected:
     bool suspendsScreens() const override { return true; }
     bool bannersOnLastCard() const override { return true; }
     bool savesSeenKeys() const override { return false; }
+    /// The tutorial's reward case wears the gift header until the first tap.
+    void startCase() override;
     void beforeTap() override { checkFirstWin(); }
     void afterTap() override { hideGiftHeader(); }
     void afterCardsEnd() override;

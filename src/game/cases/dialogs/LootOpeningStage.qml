@@ -20,6 +20,17 @@ Node {
     readonly property var fronts: [front1, front2, front3, front4, front5, frontFree]
     readonly property var covers: [front1.cover, front2.cover, front3.cover, front4.cover, front5.cover, frontFree.cover]
 
+    // The daily reward's last card, which stays in view beside the way out; set by the dialog.
+    property string finishCard: ""
+    property string finishBorder: "cue_border_neutral"
+    property string finishName: ""
+    property string finishAmount: ""
+    readonly property bool finished: !withSummary && !container.active
+
+    // The case waits in the middle and settles lower as it opens, to make room for the cards above it.
+    readonly property real caseWaitingY: (height - lootCase.height) / 2 + 40
+    readonly property real caseOpenY: height - lootCase.height - 40
+
     signal tapped
     signal skipped
     signal collected
@@ -71,7 +82,7 @@ Node {
         id: lootCase
         objectName: "LootCase"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 40
+        y: stage.caseWaitingY + (stage.caseOpenY - stage.caseWaitingY) * opened
         width: 560
         height: 490
         hasBody: back1.active || back2.active || back3.active || back4.active || back5.active || backFree.active
@@ -94,7 +105,7 @@ Node {
         id: container
         objectName: "Rewards"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: lootCase.y - 560
+        y: stage.caseOpenY - 480
         width: 1000
         height: 600
     }
@@ -139,28 +150,81 @@ Node {
         onCollect: stage.collected()
     }
 
-    // Without a summary, the opened gift stays behind the way out.
+    // Without a summary, the reward that came out stays in view above the way out.
     Item {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -80
-        width: 560
-        height: 490
-        visible: !stage.withSummary && !container.active
+        id: finish
+        property real shown: stage.finished ? 1 : 0
+        Behavior on shown { NumberAnimation { duration: 360; easing.type: Easing.OutBack } }
 
-        Sunburst { anchors.centerIn: parent; width: 1100; height: 1100; opacity: 0.35 }
-        Picture { anchors.fill: parent; sprite: stage.caseShell + "_open" }
-        Picture { anchors.fill: parent; sprite: stage.caseCover }
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: collect.top
+        anchors.bottomMargin: 50
+        width: 900
+        height: Math.min(760, stage.height - 260)
+        visible: stage.finished
+        opacity: Math.min(1, shown)
+        scale: 0.85 + 0.15 * shown
+
+        Sunburst { anchors.centerIn: finishArt; width: 1100; height: 1100; opacity: 0.35 }
+        Picture {
+            anchors.centerIn: finishArt
+            width: 620
+            height: 620
+            sprite: "fx_glow"
+            tint: Theme.gold
+            opacity: 0.45
+        }
+        Heading {
+            id: finishTitle
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            height: 80
+            fontSize: Theme.titleSize
+            color: Theme.gold
+            term: "LOOT_REWARDS"
+        }
+        CardArt {
+            id: finishArt
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: finishTitle.bottom
+            anchors.topMargin: 24
+            width: Math.min(330, (finish.height - 250) * 3 / 4)
+            card: stage.finishCard || "cue_card_back"
+            border: stage.finishBorder
+        }
+        Heading {
+            id: finishAmount
+            objectName: "FinishAmount"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: finishArt.bottom
+            anchors.topMargin: 12
+            width: parent.width
+            height: 80
+            fontSize: 72
+            color: Theme.gold
+            text: stage.finishAmount
+        }
+        Caption {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: finishAmount.bottom
+            width: parent.width
+            height: 44
+            font.bold: true
+            color: Theme.quietText
+            text: stage.finishName
+        }
     }
 
     // Without a summary, this is the way out once the card has been seen.
     PrimaryButton {
+        id: collect
         objectName: "Collect"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 60
         width: 420
         term: "LOOT_COLLECT"
-        active: !stage.withSummary && !container.active
+        active: stage.finished
         onClicked: stage.collected()
     }
 }

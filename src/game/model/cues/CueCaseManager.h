@@ -47,6 +47,8 @@ public:
     /// Takes the oldest case off the list in order to open it; nothing when none waits.
     std::optional<CueCase> takeUnclaimedCueCase();
     bool isCueCaseKnown(std::int64_t cueCaseID) const { return m_cKnownCueCases.contains(cueCaseID); }
+    /// A granted case waits in the list or for its contents.
+    bool hasCasesOnTheWay() const { return !m_cUnclaimedCueCases.empty() || !m_cUnresolvedUnclaimedCueCases.empty(); }
 
     /// Milliseconds since 1970; 0 before the login.
     std::int64_t getTimeForNextFreeLootCase() const { return m_nTimeForNextFreeLootCase; }

@@ -3,6 +3,11 @@ import Tindral
 
 // The screen shown while logging in.
 TitleBackdrop {
+    id: loader
+
+    // While a dialog in front of it holds the login's screen, its progress would only read as a stalled login.
+    property bool held: false
+
     Script {
         type: "PleaseWaitDialogAsLoaderView"
         property Item m_loadingBar: bar
@@ -15,11 +20,13 @@ TitleBackdrop {
         y: parent.height / 2 + 390
         width: 820
         height: 44
+        visible: !loader.held
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: bar.y + bar.height + Theme.smallGap
         term: "MSG_PLEASE_WAIT"
         shadow: 2
+        visible: !loader.held
     }
 }

@@ -30,6 +30,11 @@ void PleaseWaitDialogAsLoaderView::OnClose() {
     BaseDialog::OnClose();
 }
 
+void PleaseWaitDialogAsLoaderView::HoldNotice() {
+    m_noticeHeld = true;
+    object()->set("held", true);
+}
+
 void PleaseWaitDialogAsLoaderView::enter(Stage stage) {
     m_state = stage;
     m_elapsedTime = 0;

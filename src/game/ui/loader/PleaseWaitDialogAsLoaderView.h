@@ -13,7 +13,8 @@ public:
     /// Jumps to 100 % and closes.
     void Finalize() { enter(Stage::Final); }
     /// What the player waits on is a dialog over the bar, such as a new player's daily reward, not the connection.
-    void HoldNotice() { m_noticeHeld = true; }
+    /// A dialog in front keeps it up: no connection notice, and no progress shown behind that dialog.
+    void HoldNotice();
     /// Takes the connection notices with it.
     void OnClose() override;
     using BaseDialog::OnClose;
