@@ -61,9 +61,17 @@ protected:
     void open(std::vector<ShopOfferRecord> offers) {
         MessagePropegator2::AddShopOffers(offers);
         tab = Template("ShopTab").instantiate()->component<ShopScreenView>();
+        show();
+    }
+
+    // The cards are made one a frame.
+    void show() {
         tab->Show();
-        Application::step();
         panel = tab->object()->componentInChildren<ButtonsAndListPanelViewShopV2>();
+        Application::step();
+        for (int frame = 0; frame < 100 && panel->isBuilding(); ++frame)
+            Application::step();
+        ASSERT_FALSE(panel->isBuilding());
     }
 
     static std::vector<std::string> offerIds(const std::string& section) {
@@ -101,8 +109,7 @@ TEST_F(ShopTabTest, BuildsTheSectionsInOfferOrder) {
     EXPECT_THAT(offerIds("ShopFreeCases"), testing::ElementsAre("free"));
 
     LeagueDataManager::Instance().SetPlayerDivisionId(3);
-    tab->Show();
-    Application::step();
+    show();
     EXPECT_THAT(offerIds("ShopCases"), testing::ElementsAre("40"));
 }
 

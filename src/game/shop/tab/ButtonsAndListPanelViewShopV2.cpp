@@ -83,6 +83,7 @@ void ButtonsAndListPanelViewShopV2::onStart() {
 
 void ButtonsAndListPanelViewShopV2::onDestroy() {
     ButtonsAndListPanelViewBase::onDestroy();
+    m_building.cancel();
     m_viewModel.Unsubscribe();
     m_viewModel.Initialized.removeAll(this);
 }
@@ -153,9 +154,26 @@ void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
         return std::tie(a->PayloadType, a->ShopOfferId) < std::tie(b->PayloadType, b->ShopOfferId);
     });
 
+    // The timer would tick the reels and cards while half of them are made; the free case starts it again.
+    m_tick.cancel();
+    m_building.cancel();
+    m_building = buildCards(currentShopData);
+}
+
+// Each card is some ten milliseconds of Qt's items, and there are a dozen or more, so they are made one a frame, in
+// the order they always had, beginning in the frame in which the shop asked for them.
+Task ButtonsAndListPanelViewShopV2::buildCards(RecordList<vOShopCardDataV2> shown) {
+    bool first = true;
+    const auto pace = [&first] { return !std::exchange(first, false); };
+
     goldIndex = 0;
     gemIndex = 0;
-    for (const auto& data : currentShopData) {
+    for (const auto& data : shown) {
+        if (pace()) {
+            co_await nextFrame();
+            if (!isAlive())
+                co_return;
+        }
         if (data->Size >= 1) {
             data->IsLong = true;
             if (const auto card = CreateShopCardLarge(data, false))
@@ -176,8 +194,27 @@ void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
             currentShopItems.push_back({card, nullptr});
     }
 
-    if (m_viewModel.AllowShopRotation)
-        PopulateReelList();
+    if (m_viewModel.AllowShopRotation) {
+        for (const auto& [column, reel] : dynamicReels)
+            reel->EmptyChildren();
+        for (const auto& data : reelCards()) {
+            if (pace()) {
+                co_await nextFrame();
+                if (!isAlive())
+                    co_return;
+            }
+            if (const auto card = CreateShopCardLargeForReel(data))
+                currentShopItems.push_back({card->object(), card});
+            else
+                QuorvelLogger::LogWarning(
+                    "PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).", data->ShopOfferId);
+        }
+    }
+    if (pace()) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
     PopulateListFreeCase();
     if (m_viewModel.AllowShopRotation) {
         for (const auto& [column, reel] : dynamicReels)
@@ -185,10 +222,7 @@ void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
     }
 }
 
-void ButtonsAndListPanelViewShopV2::PopulateReelList() {
-    for (const auto& [column, reel] : dynamicReels)
-        reel->EmptyChildren();
-
+RecordList<vOShopCardDataV2> ButtonsAndListPanelViewShopV2::reelCards() const {
     const bool byDivision = features().IsZorvenleagueOn();
     const int division = CoreManager::GetLeagueDataManager().GetDivisionId();
     RecordList<vOShopCardDataV2> kept;
@@ -196,17 +230,9 @@ void ButtonsAndListPanelViewShopV2::PopulateReelList() {
         if (data && data->ShopOffer && (!byDivision || passesDivision(*data, division)))
             kept.push_back(data);
     }
-    if (kept.empty()) {
+    if (kept.empty())
         QuorvelLogger::Log("PopulateReelList: No shop items to display.");
-        return;
-    }
-    for (const auto& data : kept) {
-        if (const auto card = CreateShopCardLargeForReel(data))
-            currentShopItems.push_back({card->object(), card});
-        else
-            QuorvelLogger::LogWarning("PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).",
-                                      data->ShopOfferId);
-    }
+    return kept;
 }
 
 Ref<ShopCardViewV2>
@@ -240,7 +266,9 @@ void ButtonsAndListPanelViewShopV2::PopulateListFreeCase() {
         currentShopItems.push_back({card->object(), card});
         card->object()->setSiblingIndex(0);
     }
-    OnStartTimer();
+    // Hidden while its cards were being made, the shop keeps its timer still until it is shown again.
+    if (m_inShop)
+        OnStartTimer();
 }
 
 Ref<ShopCardViewV2> ButtonsAndListPanelViewShopV2::CreateShopCardLarge(const std::shared_ptr<vOShopCardDataV2>& data,
@@ -366,6 +394,7 @@ void ButtonsAndListPanelViewShopV2::OnRefresh(const Ref<ShopCardViewV2>& card) {
 }
 
 void ButtonsAndListPanelViewShopV2::EmptyContainer() {
+    m_building.cancel();
     for (const auto items = std::exchange(currentShopItems, {}); const auto& item : items) {
         if (item.tall)
             item.tall->Refresh.removeAll(this);

@@ -23,7 +23,7 @@ enum class ShopLocation {
 /// The shop tab: one strip of cards in sections, gold and gem packs on small cards, cue cases on tall ones, the free
 /// case with its count-down, and the timed offers in reel columns that rotate by themselves.
 ///
-/// Every `Show` builds the cards anew; the reel columns stay and are refilled.
+/// Every `Show` builds the cards anew, one a frame; the reel columns stay and are refilled.
 class ButtonsAndListPanelViewShopV2 : public ButtonsAndListPanelViewBase {
 public:
     static constexpr int ORDER_CHILD_REELS = 2;
@@ -46,6 +46,8 @@ public:
     const std::vector<Item>& items() const { return currentShopItems; }
     const std::map<int, Ref<ContainerReelView>>& reels() const { return dynamicReels; }
     ButtonsAndListPanelViewShopModelV2& viewModel() { return m_viewModel; }
+    /// While the cards of the last build are still being made.
+    bool isBuilding() const { return m_building.isRunning(); }
     /// One tick of the clocks, which the one-second timer runs.
     void CalculateTime();
 
@@ -66,7 +68,8 @@ private:
     void OnStartTimer();
     void OnStopTimer();
     void ContinueToPopulateList();
-    void PopulateReelList();
+    Task buildCards(RecordList<vOShopCardDataV2> shown);
+    RecordList<vOShopCardDataV2> reelCards() const;
     void PopulateListFreeCase();
     Ref<SceneObject> CreateShopCardSmall(const std::shared_ptr<vOShopCardDataV2>& data, const std::string& type);
     Ref<ShopCardViewV2> CreateShopCardLarge(const std::shared_ptr<vOShopCardDataV2>& data, bool isFree);
@@ -96,6 +99,7 @@ private:
     bool m_inShop = false;
     std::string scroll_type;
     Task m_tick;
+    Task m_building;
 };
 
 } // namespace quorvel
