@@ -20,6 +20,8 @@ constexpr std::array waysBack{
     "TutorialCueCard",
     "TutorialLevelUp/Active",
     "TutorialHomeTab",
+    // The last word on an offer: its Cancel goes back to the offer, and only giving it up closes both.
+    "OneTimeOfferPopup/Accept",
     "Popups/Cancel",
     "Popups/Close",
     "Popups/Accept",
