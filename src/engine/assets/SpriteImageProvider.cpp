@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteImageProvider.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 
 #include <QImageReader>
@@ -11,7 +12,11 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 
+#include <QDir>
+
+#include <future>
 #include <limits>
+#include <map>
 
 namespace tindral {
 namespace {
@@ -51,6 +56,45 @@ QImage readPicture(const QString& file, const QSize& requested) {
         return {};
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
                                                          : QImage::Format_RGB32);
+}
+
+QString cleanFile(const QString& file) {
+    return QDir::cleanPath(file);
+}
+
+// Pictures that the start is known to show at once, each decoded on a thread of its own from the start of the process
+// on, while the main thread makes the window and the scenes. Qt asks for them on the main thread, which then takes the
+// decoded picture, waiting for it if it is not done yet, and reads it as before if it was not made ready.
+// A picture is taken once: a later showing reads its file again. One that is never shown is held until the end.
+class Prefetched {
+public:
+    void add(const QString& file) {
+        const QMutexLocker lock(&m_mutex);
+        if (!m_pictures.contains(file))
+            m_pictures.emplace(file, std::async(std::launch::async, [file] { return readPicture(file, {}); }));
+    }
+
+    std::optional<QImage> take(const QString& file) {
+        std::future<QImage> picture;
+        {
+            const QMutexLocker lock(&m_mutex);
+            const auto found = m_pictures.find(file);
+            if (found == m_pictures.end())
+                return std::nullopt;
+            picture = std::move(found->second);
+            m_pictures.erase(found);
+        }
+        return picture.get();
+    }
+
+private:
+    QMutex m_mutex;
+    std::map<QString, std::future<QImage>> m_pictures;
+};
+
+Prefetched& prefetched() {
+    static Prefetched pictures;
+    return pictures;
 }
 
 // A picture from a file whose decoded pixels live only until its texture has them. Qt's own factory keeps them for as
@@ -102,7 +146,10 @@ public:
 
     QQuickTextureFactory* requestTexture(const QString& address, QSize* size, const QSize& requested) override {
         QString file = QQmlFile::urlToLocalFileOrQrc(QUrl(address));
-        QImage image = readPicture(file, requested);
+        std::optional<QImage> ready;
+        if (requested.width() <= 0 && requested.height() <= 0)
+            ready = prefetched().take(cleanFile(file));
+        QImage image = ready ? std::move(*ready) : readPicture(file, requested);
         if (image.isNull())
             return nullptr;
         if (size != nullptr)
@@ -112,6 +159,12 @@ public:
 };
 
 } // namespace
+
+void prefetchPictures(std::initializer_list<std::string_view> names) {
+    const std::filesystem::path folder = Resources::root() / "sprites";
+    for (const std::string_view name : names)
+        prefetched().add(cleanFile(QString::fromStdString(folder / (std::string(name) + ".png"))));
+}
 
 void installSpriteImageProvider(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);

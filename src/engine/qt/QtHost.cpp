@@ -10,10 +10,13 @@
 #include "engine/input/Input.h"
 
 #include <QAnimationDriver>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QThread>
 #include <QVariantAnimation>
 
@@ -68,6 +71,41 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         Scheduler::post([level, text = message.toStdString()] { Log::write(level, text); });
     else
         Log::write(level, message.toStdString());
+}
+
+// Qt keeps each QML file's compiled form in a disk cache, which it trusts while that file is older than its entry. A
+// file compiled against a base type that has changed since would then keep the old type's properties and fail to load.
+// The cache is kept in a folder of its own for each state of the module's files (their names, sizes and times), so
+// that any change to one of them starts a new cache.
+void keyQmlDiskCache() {
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
+        return;
+    const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cacheRoot.isEmpty())
+        return;
+    QCryptographicHash state(QCryptographicHash::Sha1);
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::root() / QtHost::templateFolder, error))
+        files.push_back(entry.path());
+    std::ranges::sort(files);
+    for (const std::filesystem::path& file : files) {
+        const auto size = std::filesystem::file_size(file, error);
+        const auto time = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+        state.addData(QByteArray::fromStdString(fmt::format("{}:{}:{}\n", file.filename().string(), size, time)));
+    }
+    const QString key = QString::fromLatin1(state.result().toHex().left(16));
+    QDir folder(cacheRoot + "/qml");
+    if (!folder.exists(key)) {
+        // Several builds may share the cache (checkouts, an update and its predecessor): the newest few stay.
+        constexpr qsizetype kept = 8;
+        const QStringList states = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+        for (qsizetype index = kept - 1; index < states.size(); ++index)
+            QDir(folder.filePath(states[index])).removeRecursively();
+        // Where the cache was kept before it had a key.
+        QDir(cacheRoot + "/qmlcache").removeRecursively();
+    }
+    qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(folder.filePath(key) + "/"));
 }
 
 /// Hands the pointer to our own hit testing, and reports keys and the window's state.
@@ -161,6 +199,7 @@ void QtHost::ensureApplication() {
     static std::array<char*, 2> arguments{programName.data(), nullptr};
     ownApplication = new QGuiApplication(argumentCount, arguments.data());
     QGuiApplication::setApplicationName("tindral");
+    keyQmlDiskCache();
     // Qt adopts the user's locale, under which the C library would read and print numbers with other signs.
     std::setlocale(LC_NUMERIC, "C");
 }

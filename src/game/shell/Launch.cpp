@@ -1,6 +1,7 @@
 #include "game/shell/Launch.h"
 
 #include "base/Log.h"
+#include "engine/assets/SpriteImageProvider.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
@@ -119,6 +120,8 @@ void launchGame() {
         Log::write(level == SimulationLog::Level::Error ? LogLevel::Error : LogLevel::Info, line);
     });
 
+    // The title's pictures and the backdrops of the login and home screens, the largest that the start shows.
+    tindral::prefetchPictures({"title_hall", "title_logo", "ui_backdrop", "home_hall"});
     Scenes::setBuildList({
         {"Boot", Template("BootScene")},
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},
