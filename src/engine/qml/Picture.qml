@@ -10,7 +10,9 @@ ImageNode {
     property int fit: Picture.Inside
     property int fillMode: Picture.LeftToRight
 
-    readonly property bool shaded: tint.r < 1 || tint.g < 1 || tint.b < 1 || greyscale || fill < 1
+    // The plain values first: reading a colour or a point makes garbage for the script engine, and a fill that runs
+    // down every frame (a turn's clock) need not read them at all.
+    readonly property bool shaded: greyscale || fill < 1 || tint.r < 1 || tint.g < 1 || tint.b < 1
                                    || uvOffset.x !== 0 || uvOffset.y !== 0 || uvSize.x !== 1 || uvSize.y !== 1
 
     // The first picture from a file is read off the main thread and shows a frame or two later; a later change of sprite

@@ -101,9 +101,17 @@ void Image::setNativeSize() {
         object()->setSize({m_sprite.width(), m_sprite.height()});
 }
 
+void Image::setFillAmount(float amount) {
+    if (const float fill = clamp01(amount); fillAmount() != fill)
+        object()->set("fill", fill);
+}
+
 void Image::setUv(Vec2 offset, Vec2 size) {
-    object()->set("uvOffset", offset);
-    object()->set("uvSize", size);
+    // Each write runs the picture's bindings, which make garbage for the script engine to collect.
+    if (uvOffset() != offset)
+        object()->set("uvOffset", offset);
+    if (uvSize() != size)
+        object()->set("uvSize", size);
 }
 
 } // namespace tindral

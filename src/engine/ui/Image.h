@@ -21,7 +21,7 @@ public:
 
     /// The share that is drawn, along the `fillMode` set in QML.
     float fillAmount() const { return object()->get("fill").real(); }
-    void setFillAmount(float amount) { object()->set("fill", clamp01(amount)); }
+    void setFillAmount(float amount);
 
     bool isGreyscale() const { return object()->get("greyscale").flag(); }
     void setGreyscale(bool greyscale) { object()->set("greyscale", greyscale); }
@@ -29,6 +29,7 @@ public:
     /// The part of the sprite that is shown, in sprite sizes with y up; outside 0..1 it repeats.
     Vec2 uvOffset() const { return object()->get("uvOffset").point(); }
     Vec2 uvSize() const { return object()->get("uvSize").point(); }
+    /// Writes only what changed.
     void setUv(Vec2 offset, Vec2 size);
 
     /// A named input of the `Material` that draws it: a property declared on the node.

@@ -25,6 +25,9 @@ constexpr std::array waysBack{
     "Popups/Accept",
     "Dialogs/Close",
     "Outside",
+    // A policy read from the terms dialog, and the dialog itself, which has no other way out.
+    "CloseViewer",
+    "EulaDialog/Agree",
     "Close",
     "Cancel",
     "ArcadeHome",

@@ -1,8 +1,10 @@
 #include "game/cases/CueRewardMonitor.h"
 #include "game/cases/animation/LootCaseAnimationView.h"
 #include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+#include "game/cues/cards/CueCardLiteView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/player/Wallet.h"
 #include "game/ui/UiTest.h"
 #include "game/ui/sound/AudioManager.h"
 
@@ -86,6 +88,33 @@ TEST_F(CaseOpeningDialogTest, SkipGoesToTheSummaryAndOnlyTheCloseClaims) {
     dialog->OnClickedSkip();
     wait(1);
     EXPECT_EQ(trace, "");
+    dialog->OnClose();
+    EXPECT_EQ(trace, "claimed");
+}
+
+// The summary's cards are made after the dialog's first frames, but show the gold as it was when the case opened; a
+// skip in the first frame, before any was made, still shows every one of them.
+TEST_F(CaseOpeningDialogTest, TheSummaryShowsEveryRewardWithTheGoldOfTheMomentTheCaseOpened) {
+    Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Chips), 4200);
+    features().m_isZorvenleagueOn = true;
+    dialogs->OpenLootBoxOpeningDialogZorvenleague(cards(3), {}, CueCategory::Rare, 3, note("claimed"));
+    Ref<LootBoxOpeningDialogView> dialog;
+    for (int frame = 0; frame < 5 && !(dialog && dialog->isMakingCards()); ++frame) {
+        Application::step();
+        dialog = dialogs->findDialog(DialogId::LootBoxOpeningDialogZorvenleague).as<LootBoxOpeningDialogView>();
+    }
+    ASSERT_TRUE(dialog && dialog->isMakingCards());
+    const auto summary = dialog->object()->findChild("LootSummary");
+    EXPECT_TRUE(summary->componentsInChildren<CueCardLiteView>(Search::All).empty());
+    Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Chips), 9900);
+    dialog->OnClickedSkip();
+    wait(1);
+    EXPECT_FALSE(dialog->isMakingCards());
+    EXPECT_EQ(dialog->cardsLeft(), 3U);
+    const auto shown = summary->componentsInChildren<CueCardLiteView>();
+    ASSERT_EQ(shown.size(), 3U);
+    for (const auto& card : shown)
+        EXPECT_EQ(card->object()->findChild("Coins")->componentInChildren<Text>()->text(), "4,200");
     dialog->OnClose();
     EXPECT_EQ(trace, "claimed");
 }

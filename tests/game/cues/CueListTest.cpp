@@ -33,6 +33,10 @@ TEST_F(CueList, ACueThatLeavesTheInventoryTakesItsCardAlong) {
     tab->Show();
     Application::step();
     const auto list = tab->object()->componentInChildren<ButtonsAndListPanelViewCue>(Search::All);
+    // The cards are made one a frame.
+    for (int frame = 0; frame < 100 && list->isBuilding(); ++frame)
+        Application::step();
+    ASSERT_FALSE(list->isBuilding());
     EXPECT_THAT(shownIds(*list), testing::ElementsAre(4, 5));
     EXPECT_EQ(findComponents<HomeCueCardView>(Search::All).size(), 2U);
 

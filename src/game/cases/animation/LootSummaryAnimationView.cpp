@@ -38,15 +38,42 @@ void LootSummaryAnimationView::ProcessData(const std::vector<std::int64_t>& /*ca
     if (!cues.empty())
         BreadcrumbsManager::Instance().cuesModule.AfterLootboxClaim(cues);
     for (const auto& reward : Rewards)
-        CreateCueCardLite(*reward);
+        CreateCueCardLite(reward);
 }
 
-void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) {
+void LootSummaryAnimationView::CreateCueCardLite(const std::shared_ptr<vOAnimationData>& record) {
+    const vOAnimationData& reward = *record;
     const Wallet& wallet = Wallet::getWallet();
-    const std::int64_t gold = wallet.getBalance(CurrencyType::Chips);
-    const std::int64_t gems = wallet.getBalance(CurrencyType::Gems);
+    Unmade card{record, wallet.getBalance(CurrencyType::Chips), wallet.getBalance(CurrencyType::Gems)};
     if (!m_cardContainer)
         return;
+    if (reward.RewardType == TypeIcon::cuecard) {
+        card.isNew = !FTUEModule::Instance().HasFinishedFTUE ||
+                     BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId);
+        // A cue that the player does not own yet has no progress to show.
+        const bool hasCue = Inventory::getInventory().findCue(reward.CueId) != nullptr;
+        if (const auto owned = hasCue ? QuorvelTools::GetDataFromCueInventory(reward.CueId) : nullptr) {
+            card.owned = true;
+            card.maxedOut = QuorvelTools::IsCueMaxeOut(owned->Level, reward.Rarity);
+            card.level = owned->Level;
+            card.progress = owned->Progress;
+            card.nextRequirement = owned->NextRequirement;
+        }
+    }
+    m_unmade.push_back(std::move(card));
+}
+
+bool LootSummaryAnimationView::MakeNextCard() {
+    if (m_unmade.empty())
+        return false;
+    const Unmade next = std::move(m_unmade.front());
+    m_unmade.pop_front();
+    makeCard(next);
+    return true;
+}
+
+void LootSummaryAnimationView::makeCard(const Unmade& unmade) {
+    const vOAnimationData& reward = *unmade.reward;
     const auto card = m_card.instantiate<CueCardLiteView>(m_cardContainer);
 
     card->EnableBottomProgressCount(true);
@@ -59,16 +86,12 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         card->SetGoldStars();
         card->EnableCoinGroup(false);
         card->EnableGemGroup(false);
-        card->SetShowNewRedTag(!FTUEModule::Instance().HasFinishedFTUE ||
-                               BreadcrumbsManager::Instance().cuesModule.isNewCard(reward.CueId));
-        // A cue that the player does not own yet has no progress to show.
-        const bool hasCue = Inventory::getInventory().findCue(reward.CueId) != nullptr;
-        const auto owned = hasCue ? QuorvelTools::GetDataFromCueInventory(reward.CueId) : nullptr;
-        card->IsMaxedOut = owned && QuorvelTools::IsCueMaxeOut(owned->Level, reward.Rarity);
-        if (owned && reward.ALocked > 0) {
-            card->SetProgressBars(static_cast<float>(owned->Progress), static_cast<float>(owned->NextRequirement));
-            card->SetProgressTextForCards(owned->Progress, owned->NextRequirement);
-            card->SetCardLevel(owned->Level);
+        card->SetShowNewRedTag(unmade.isNew);
+        card->IsMaxedOut = unmade.maxedOut;
+        if (unmade.owned && reward.ALocked > 0) {
+            card->SetProgressBars(static_cast<float>(unmade.progress), static_cast<float>(unmade.nextRequirement));
+            card->SetProgressTextForCards(unmade.progress, unmade.nextRequirement);
+            card->SetCardLevel(unmade.level);
         } else {
             card->EnableCardProgressGroup(false);
             card->EnableLevelGroup(false);
@@ -80,8 +103,8 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
         const bool gem = reward.RewardType == TypeIcon::gem;
         card->EnableGemGroup(gem);
         card->EnableCoinGroup(!gem);
-        card->SetGemLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gems), true));
-        card->SetCoinLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(gold), true));
+        card->SetGemLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(unmade.gems), true));
+        card->SetCoinLabel(QuorvelTools::AddCommaSeparator(static_cast<double>(unmade.gold), true));
         card->SetProgressBars(0, 0);
         card->EnableCardProgressGroup(false);
         card->EnableLevelGroup(false);
@@ -94,6 +117,8 @@ void LootSummaryAnimationView::CreateCueCardLite(const vOAnimationData& reward) 
 void LootSummaryAnimationView::Show() {
     if (std::exchange(m_didShow, true))
         return;
+    while (MakeNextCard()) {
+    }
     setActive(true);
     m_animator->setTrigger("intro");
 }

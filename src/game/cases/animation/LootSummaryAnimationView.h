@@ -6,6 +6,8 @@
 #include "game/model/records/RecordList.h"
 #include "game/model/records/vOAnimationData.h"
 
+#include <deque>
+
 namespace tindral {
 class Animator;
 }
@@ -17,9 +19,13 @@ class LootSummaryAnimationView : public Component {
 public:
     RecordList<vOAnimationData> Rewards;
 
-    /// Makes one small card a reward; the new cues are counted first, so that their tags show.
+    /// Takes one small card a reward as the wallet and the inventory are now; the new cues are counted first, so that
+    /// their tags show. The cards themselves are made later: one by `MakeNextCard`, the rest at the latest by `Show`.
     void ProcessData(const std::vector<std::int64_t>& cachedCue);
-    /// Only the first call shows it.
+    /// Makes the next card that `ProcessData` took; false when none was left.
+    bool MakeNextCard();
+    bool hasCardsToMake() const { return !m_unmade.empty(); }
+    /// Only the first call shows it, with all its cards.
     void Show();
     void Hide() { setActive(false); }
     void StartExitAnimationAnimation();
@@ -35,12 +41,27 @@ protected:
     void bind(Binder& scene) override;
 
 private:
-    void CreateCueCardLite(const vOAnimationData& reward);
+    /// A reward's card as it is to be drawn, with the balances and the cue's progress of the moment it was taken.
+    struct Unmade {
+        std::shared_ptr<vOAnimationData> reward;
+        std::int64_t gold = 0;
+        std::int64_t gems = 0;
+        bool isNew = false;
+        bool owned = false;
+        bool maxedOut = false;
+        int level = 0;
+        int progress = 0;
+        int nextRequirement = 0;
+    };
+
+    void CreateCueCardLite(const std::shared_ptr<vOAnimationData>& record);
+    void makeCard(const Unmade& card);
 
     Template m_card;
     Ref<SceneObject> m_cardContainer;
     Ref<Animator> m_animator;
     bool m_didShow = false;
+    std::deque<Unmade> m_unmade;
 };
 
 } // namespace quorvel

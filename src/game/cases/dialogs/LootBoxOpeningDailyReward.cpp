@@ -43,13 +43,11 @@ void LootBoxOpeningDailyReward::setUp() {
     HandleFTUEHeader();
 }
 
-Ref<LootCardAnimationView> LootBoxOpeningDailyReward::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
-    auto card = LootBoxOpeningDialogView::CreateRewardItem(data);
+void LootBoxOpeningDailyReward::noteReward(const std::shared_ptr<vOAnimationData>& data) {
     m_globalRewardType = data->RewardType;
     m_lastReward = data;
     if (data->RewardType == TypeIcon::gold || data->RewardType == TypeIcon::gem)
         m_resourceAmount = data->RewardAmount;
-    return card;
 }
 
 void LootBoxOpeningDailyReward::showFinish() {

@@ -24,7 +24,7 @@ protected:
     void afterCardsEnd() override { showFinish(); }
     void afterSkip() override { showFinish(); }
     void beforeClaim() override;
-    Ref<LootCardAnimationView> CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) override;
+    void noteReward(const std::shared_ptr<vOAnimationData>& data) override;
 
 private:
     /// The reward stays in view above the way out once its card has gone.

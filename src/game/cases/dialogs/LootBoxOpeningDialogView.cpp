@@ -130,11 +130,16 @@ void LootBoxOpeningDialogView::ConstructData() {
         m_summaryView->Rewards = m_rewardsList;
         m_summaryView->ProcessData(m_cacheCueId);
     }
-    for (const auto& data : m_rewardsList)
-        if (const auto card = CreateRewardItem(data)) {
-            card->object()->setActive(!hasSummary());
-            rewards.push_back(card);
-        }
+    // The tags and what the dialog notes are taken now, as the opening begins; the cards are made later.
+    for (const auto& data : m_rewardsList) {
+        noteReward(data);
+        const bool fresh = data->RewardType == TypeIcon::cuecard && isNewCue(data->CueId);
+        if (fresh)
+            m_cacheCueId.push_back(data->CueId);
+        m_unmade.emplace_back(data, fresh);
+    }
+    m_making.cancel();
+    m_making = makeCardsLater();
     if (!hasSummary())
         return;
     if (IsFree) {
@@ -145,16 +150,66 @@ void LootBoxOpeningDialogView::ConstructData() {
     }
 }
 
-Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
+// The summary's cards and the reward cards are some ten milliseconds each, and none is seen before the case has
+// dropped in (420 ms) and been tapped open, nor the summary before a skip's wait (500 ms). So they are made one a
+// frame, the summary's first, from a while after the first frame on, in which the screen behind the dialog is often
+// busy as well. Whatever is needed before it is made is made then.
+Task LootBoxOpeningDialogView::makeCardsLater() {
+    static constexpr int quietFrames = 20;
+    for (int frame = 0; frame < quietFrames; ++frame) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+    while (makeOneCard()) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+}
+
+bool LootBoxOpeningDialogView::makeOneCard() {
+    if (m_summaryView && m_summaryView->MakeNextCard())
+        return true;
+    // Once the summary is up no card comes out, unless the case somehow releases one.
+    if (m_unmade.empty() || m_didShowSummary)
+        return false;
+    makeNextRewardCard();
+    return true;
+}
+
+void LootBoxOpeningDialogView::makeNextRewardCard() {
+    if (m_unmade.empty())
+        return;
+    const auto [data, fresh] = std::move(m_unmade.front());
+    m_unmade.pop_front();
+    if (const auto card = makeRewardCard(data, fresh)) {
+        card->object()->setActive(!hasSummary());
+        rewards.push_back(card);
+    }
+}
+
+void LootBoxOpeningDialogView::onDestroy() {
+    m_making.cancel();
+    BaseDialog::onDestroy();
+}
+
+Ref<LootCardAnimationView> LootBoxOpeningDialogView::makeRewardCard(const std::shared_ptr<vOAnimationData>& data,
+                                                                    bool fresh) {
     if (!m_rewardContainer)
         return {};
     auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
     card->SetAnimationData(data);
+    card->SetShowNewRedTag(fresh);
+    return card;
+}
+
+Ref<LootCardAnimationView> LootBoxOpeningDialogView::CreateRewardItem(const std::shared_ptr<vOAnimationData>& data) {
+    noteReward(data);
     const bool fresh = data->RewardType == TypeIcon::cuecard && isNewCue(data->CueId);
     if (fresh)
         m_cacheCueId.push_back(data->CueId);
-    card->SetShowNewRedTag(fresh);
-    return card;
+    return makeRewardCard(data, fresh);
 }
 
 void LootBoxOpeningDialogView::ConstructTestData() {
@@ -218,7 +273,7 @@ void LootBoxOpeningDialogView::stopShimmer() {
 }
 
 void LootBoxOpeningDialogView::OnClickedTapReceiver() {
-    if (!rewards.empty()) {
+    if (cardsLeft() > 0) {
         beforeTap();
         stopShimmer();
         m_lootCaseView->OnClickSequence();
@@ -232,16 +287,20 @@ void LootBoxOpeningDialogView::OnClickedTapReceiver() {
 }
 
 void LootBoxOpeningDialogView::OnReleaseNextReward() {
-    if (rewards.empty())
+    if (cardsLeft() == 0)
         return;
     if (m_currentCard)
         OnExitCardDone(m_currentCard);
+    if (rewards.empty())
+        makeNextRewardCard();
+    if (rewards.empty())
+        return;
     const Ref<LootCardAnimationView> card = rewards.front();
     rewards.pop_front();
     card->OnExitDone.add(this, &LootBoxOpeningDialogView::OnExitCardDone);
     card->OnStartIntro.add(this, &LootBoxOpeningDialogView::OnStartCardIntro);
     if (bannersOnLastCard())
-        card->TurnOnZorvenleagueFlag = rewards.empty();
+        card->TurnOnZorvenleagueFlag = cardsLeft() == 0;
     card->Show();
 }
 
@@ -251,7 +310,7 @@ void LootBoxOpeningDialogView::OnExitCardDone(Ref<LootCardAnimationView> card) {
     card->OnExitDone.remove(this, &LootBoxOpeningDialogView::OnExitCardDone);
     card->OnStartIntro.remove(this, &LootBoxOpeningDialogView::OnStartCardIntro);
     card->object()->destroy();
-    if (!rewards.empty())
+    if (cardsLeft() > 0)
         m_lootCaseView->IndividualAnimationUnitDone();
 }
 
@@ -275,6 +334,7 @@ void LootBoxOpeningDialogView::OnLootCaseExitDone() {
         }
     }
     rewards.clear();
+    m_unmade.clear();
     for (const auto& child : m_rewardContainer->children())
         child->destroy();
     PlayRewardSummaryBGM(true);

@@ -65,8 +65,10 @@ public:
     /// A card bound from a key/value map.
     Ref<LootCardAnimationView> CreateTestRewardItem(std::map<std::string, SceneValue> data);
 
-    /// For tests: the cards that have not come out yet.
-    std::size_t cardsLeft() const { return rewards.size(); }
+    /// The cards that have not come out yet, made or not.
+    std::size_t cardsLeft() const { return rewards.size() + m_unmade.size(); }
+    /// For tests: while cards are still being made, one a frame.
+    bool isMakingCards() const { return m_making.isRunning(); }
     bool didShowSummary() const { return m_didShowSummary; }
 
 protected:
@@ -90,6 +92,8 @@ protected:
     /// Last before the claim runs.
     virtual void beforeClaim() {}
     virtual Ref<LootCardAnimationView> CreateRewardItem(const std::shared_ptr<vOAnimationData>& data);
+    /// What a dialog notes of each reward as the opening begins, before its card is made.
+    virtual void noteReward(const std::shared_ptr<vOAnimationData>& /*data*/) {}
     void ConstructData();
     void stopShimmer();
     void writeSeenKeys(bool save);
@@ -112,6 +116,8 @@ protected:
     std::vector<Ref<SceneObject>> m_frontList;
     std::vector<Ref<Image>> m_imageList;
     std::deque<Ref<LootCardAnimationView>> rewards;
+    /// The cards to come after `rewards`, not made yet, with their new tags.
+    std::deque<std::pair<std::shared_ptr<vOAnimationData>, bool>> m_unmade;
     Ref<LootCardAnimationView> m_currentCard;
     std::vector<std::int64_t> m_cacheCueId;
     bool m_initilized = false;
@@ -123,6 +129,15 @@ private:
     void SetFree3DCase(quorvel::CueCategory category, int coverId);
     void showBody(std::size_t index, const LootBoxesCoverResource* cover, int coverId, int category);
     Routine skipToSummary();
+    void onDestroy() override;
+    /// A card as the opening noted it: bound, tagged and hidden.
+    Ref<LootCardAnimationView> makeRewardCard(const std::shared_ptr<vOAnimationData>& data, bool fresh);
+    /// Moves the next unmade card into `rewards`.
+    void makeNextRewardCard();
+    Task makeCardsLater();
+    /// False when none is left to make before it is needed.
+    bool makeOneCard();
+    Task m_making;
 };
 
 } // namespace quorvel

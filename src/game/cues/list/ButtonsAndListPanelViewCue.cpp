@@ -46,6 +46,7 @@ void ButtonsAndListPanelViewCue::onStart() {
 
 void ButtonsAndListPanelViewCue::onDestroy() {
     ButtonsAndListPanelViewBase::onDestroy();
+    m_cardBuild.cancel();
     if (m_viewModel) {
         m_viewModel->Initialized.removeAll(this);
         m_viewModel->CueUpdate.removeAll(this);
@@ -81,8 +82,9 @@ Task ButtonsAndListPanelViewCue::Show() {
             selectedNavigationId = NavigationButtonId::CueCommon;
         PopulateList();
     }
-    DebugCues();
-    co_return;
+    co_await until([this] { return !m_cardBuild.isRunning(); });
+    if (isAlive())
+        DebugCues();
 }
 
 std::vector<InventoryCuePtr> ButtonsAndListPanelViewCue::RemoveDuplicates(const std::vector<InventoryCuePtr>& cues) {
@@ -101,6 +103,7 @@ std::vector<InventoryCuePtr> ButtonsAndListPanelViewCue::RemoveDuplicates(const 
 void ButtonsAndListPanelViewCue::PopulateList() {
     EmptyContainer();
     m_tutorialBuild.cancel();
+    m_cardBuild.cancel();
     if (!m_viewModel)
         return;
     if (m_viewModel->UseTestData) {
@@ -113,20 +116,30 @@ void ButtonsAndListPanelViewCue::PopulateList() {
         m_tutorialBuild = buildForTutorial();
         return;
     }
-    if (!inventoryCueList.empty())
-        buildCards();
-    cueBadges().EvaluateBreadCrumbs(false);
+    if (inventoryCueList.empty())
+        cueBadges().EvaluateBreadCrumbs(false);
+    else
+        m_cardBuild = buildCards(inventoryCueList);
 }
 
-void ButtonsAndListPanelViewCue::buildCards() {
+// A card is some milliseconds of Qt's items, so the cards are made one a frame, from the frame after the one that asked
+// for them. Each waits hidden until the last is made, flagged and ordered, so that the list shows as it always did.
+Task ButtonsAndListPanelViewCue::buildCards(std::vector<std::shared_ptr<InventoryCue>> cues) {
     std::string inventoryLog;
-    for (const InventoryCuePtr& cue : inventoryCueList) {
+    for (const InventoryCuePtr& cue : cues) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
         const auto data = QuorvelTools::ProcessCardData(cue);
         inventoryLog +=
             fmt::format("CueId:{}, Name:{}, Rarity:{}\n", cue->getCueID(), data->CardName, nameOf(cue->getRarity()));
         if (CreateCueCard(data) == States::StateFail)
             Log::info("A CARD CREATION HAS FAILED!");
+        else
+            cueCardList.back()->object()->setActive(false);
     }
+    for (const Ref<HomeCueCardView>& card : cueCardList)
+        card->object()->setActive(true);
     Log::info("CardInventory:\n" + inventoryLog);
     OnClickedSelect(static_cast<int>(Inventory::getInventory().getEquippedCue()->getCueID()));
     ArrangeCardsToRequirement();
@@ -137,6 +150,7 @@ void ButtonsAndListPanelViewCue::buildCards() {
             Log::info("Preselection: Just assigned selected method");
         }
     }
+    cueBadges().EvaluateBreadCrumbs(false);
 }
 
 Task ButtonsAndListPanelViewCue::buildForTutorial() {
@@ -173,6 +187,7 @@ States ButtonsAndListPanelViewCue::CreateCueCard(const std::shared_ptr<vOCueCard
 }
 
 void ButtonsAndListPanelViewCue::EmptyContainer() {
+    m_cardBuild.cancel();
     while (!cueCardList.empty())
         dropCard(0);
     cuesDataList.clear();

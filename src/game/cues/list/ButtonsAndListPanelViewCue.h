@@ -16,8 +16,8 @@ struct vOCueCardData;
 
 /// The Cues tab's list: a full card for every owned cue, the equipped one first and marked in use.
 ///
-/// Each showing builds the cards afresh. Choosing a cue here, on a booster card or on a gated-wager card equips it;
-/// equipping is kept on the device and sends nothing.
+/// Each showing builds the cards afresh, one a frame, and shows them together once all are made and ordered. Choosing a
+/// cue here, on a booster card or on a gated-wager card equips it; equipping is kept on the device and sends nothing.
 class ButtonsAndListPanelViewCue : public ButtonsAndListPanelViewBase {
 public:
     void Initialize();
@@ -48,6 +48,8 @@ public:
     const std::vector<Ref<HomeCueCardView>>& cards() const { return cueCardList; }
     /// Top to bottom.
     std::vector<Ref<HomeCueCardView>> shownCards() const;
+    /// While the cards of the last build are still being made.
+    bool isBuilding() const { return m_cardBuild.isRunning(); }
 
 protected:
     void onStart() override;
@@ -57,7 +59,7 @@ protected:
 private:
     static std::vector<std::shared_ptr<InventoryCue>>
     RemoveDuplicates(const std::vector<std::shared_ptr<InventoryCue>>& cues);
-    void buildCards();
+    Task buildCards(std::vector<std::shared_ptr<InventoryCue>> cues);
     Task buildForTutorial();
     void order(std::vector<Ref<HomeCueCardView>> sorted) const;
     void dropCard(std::size_t index);
@@ -71,6 +73,7 @@ private:
     int m_sortMode = 1;
     bool m_hasOpenCueCardsDialog = false;
     Task m_tutorialBuild;
+    Task m_cardBuild;
 };
 
 } // namespace quorvel

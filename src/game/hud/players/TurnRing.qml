@@ -6,9 +6,12 @@ ImageNode {
     id: ring
 
     // An empty ring is no turn at all, or one without a clock.
-    readonly property color tone: fill <= 0 || fill > 0.55 ? Theme.positive
-                                : fill > 0.45 ? Qt.tint(Theme.gold, Qt.alpha(Theme.positive, (fill - 0.45) * 10))
-                                : Qt.tint("#ff4545", Qt.alpha(Theme.gold, Math.max(0, Math.min(1, (fill - 0.22) * 10))))
+    // The fill runs down every frame, but the colour moves only between 0.55 and 0.22; outside that it stays, and the
+    // colour's binding (whose colours make garbage for the script engine) need not run.
+    readonly property real toneFill: fill <= 0 || fill > 0.55 ? 1 : Math.max(fill, 0.22)
+    readonly property color tone: toneFill > 0.55 ? Theme.positive
+                                : toneFill > 0.45 ? Qt.tint(Theme.gold, Qt.alpha(Theme.positive, (toneFill - 0.45) * 10))
+                                : Qt.tint("#ff4545", Qt.alpha(Theme.gold, Math.max(0, Math.min(1, (toneFill - 0.22) * 10))))
 
     Picture {
         anchors.fill: parent

@@ -241,11 +241,12 @@ Task LeaderboardView::PopulateList() {
         co_return;
     }
 
-    // Some forty rows would take a frame several times over, so they are made a few a frame.
+    // Some forty rows would take a frame several times over, so they are made a few a frame, from the frame after the
+    // one that shows the panel: that frame shows the whole home screen, on the way home from a match too.
     constexpr int rowsAFrame = 6;
     int found = -1;
     for (int i = 0; i < std::ssize(playerDataList); ++i) {
-        if (i > 0 && i % rowsAFrame == 0) {
+        if (i % rowsAFrame == 0) {
             co_await nextFrame();
             if (!isActiveInHierarchy()) {
                 m_hasPendingDisplay = true;

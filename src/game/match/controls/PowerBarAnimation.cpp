@@ -19,9 +19,9 @@ void TextureScroll::bind(Binder& scene) {
     scene.field("m_vYSpeed", m_vYSpeed);
 }
 
-void TextureScroll::onUpdate() {
+void TextureScroll::onLateUpdate() {
     const Sprite& tile = m_cRawImage->sprite();
-    if (!tile)
+    if (!tile || object()->width() <= 0 || object()->height() <= 0)
         return;
     // Whole tiles are dropped, so that the offset stays exact however long the game runs.
     const auto travel = [](float speed) { return static_cast<float>(std::fmod(speed * Clock::time(), 1.0)); };

@@ -15,11 +15,13 @@ private:
     Ref<SceneObject> m_target;
 };
 
-/// Tiles a picture over its object, one pixel to a unit, and scrolls it steadily.
+/// Tiles a picture over its object, one pixel to a unit, and scrolls it steadily. The offset goes by the game's time
+/// alone, so it is only written while the picture has an area to show it in: late in the frame, once `MaskResize` has
+/// given it this frame's height.
 class TextureScroll : public Component {
 protected:
     void bind(Binder& scene) override;
-    void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     Ref<Image> m_cRawImage;

@@ -46,29 +46,47 @@ Node {
         height: 190
         active: false
 
+        // One place for each position of a card in its section, of which code shows one; the light itself is made
+        // once, for the place shown, rather than once for each place.
         Node {
             id: goldGlows
             anchors.fill: parent
             active: false
 
-            ShopPackGlow { id: gold0; anchors.fill: parent; level: 0 }
-            ShopPackGlow { id: gold1; anchors.fill: parent; level: 1 }
-            ShopPackGlow { id: gold2; anchors.fill: parent; level: 2 }
-            ShopPackGlow { id: gold3; anchors.fill: parent; level: 3 }
-            ShopPackGlow { id: gold4; anchors.fill: parent; level: 4 }
-            ShopPackGlow { id: gold5; anchors.fill: parent; level: 5 }
+            Node { id: gold0; active: false }
+            Node { id: gold1; active: false }
+            Node { id: gold2; active: false }
+            Node { id: gold3; active: false }
+            Node { id: gold4; active: false }
+            Node { id: gold5; active: false }
         }
         Node {
             id: gemGlows
             anchors.fill: parent
             active: false
 
-            ShopPackGlow { id: gem0; anchors.fill: parent; level: 0; tone: Theme.gem }
-            ShopPackGlow { id: gem1; anchors.fill: parent; level: 1; tone: Theme.gem }
-            ShopPackGlow { id: gem2; anchors.fill: parent; level: 2; tone: Theme.gem }
-            ShopPackGlow { id: gem3; anchors.fill: parent; level: 3; tone: Theme.gem }
-            ShopPackGlow { id: gem4; anchors.fill: parent; level: 4; tone: Theme.gem }
-            ShopPackGlow { id: gem5; anchors.fill: parent; level: 5; tone: Theme.gem }
+            Node { id: gem0; active: false }
+            Node { id: gem1; active: false }
+            Node { id: gem2; active: false }
+            Node { id: gem3; active: false }
+            Node { id: gem4; active: false }
+            Node { id: gem5; active: false }
+        }
+        ShopPackGlow {
+            readonly property list<Item> places: goldGlows.active ? [gold0, gold1, gold2, gold3, gold4, gold5]
+                                                 : gemGlows.active ? [gem0, gem1, gem2, gem3, gem4, gem5] : []
+            readonly property int shown: {
+                for (let index = 0; index < places.length; ++index) {
+                    if (places[index].active)
+                        return index;
+                }
+                return -1;
+            }
+
+            anchors.fill: parent
+            level: Math.max(shown, 0)
+            tone: gemGlows.active ? Theme.gem : Theme.gold
+            active: shown >= 0
         }
         Picture {
             id: icon

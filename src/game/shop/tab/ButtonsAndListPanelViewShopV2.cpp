@@ -160,20 +160,16 @@ void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
     m_building = buildCards(currentShopData);
 }
 
-// Each card is some ten milliseconds of Qt's items, and there are a dozen or more, so they are made one a frame, in
-// the order they always had, beginning in the frame in which the shop asked for them.
+// Each card is some milliseconds of Qt's items, and there are a dozen or more, so they are made one a frame, in the
+// order they always had, beginning in the frame after the one in which the shop asked for them: that frame already
+// switches the tab, or opens the case that asked for a rebuild.
 Task ButtonsAndListPanelViewShopV2::buildCards(RecordList<vOShopCardDataV2> shown) {
-    bool first = true;
-    const auto pace = [&first] { return !std::exchange(first, false); };
-
     goldIndex = 0;
     gemIndex = 0;
     for (const auto& data : shown) {
-        if (pace()) {
-            co_await nextFrame();
-            if (!isAlive())
-                co_return;
-        }
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
         if (data->Size >= 1) {
             data->IsLong = true;
             if (const auto card = CreateShopCardLarge(data, false))
@@ -198,11 +194,9 @@ Task ButtonsAndListPanelViewShopV2::buildCards(RecordList<vOShopCardDataV2> show
         for (const auto& [column, reel] : dynamicReels)
             reel->EmptyChildren();
         for (const auto& data : reelCards()) {
-            if (pace()) {
-                co_await nextFrame();
-                if (!isAlive())
-                    co_return;
-            }
+            co_await nextFrame();
+            if (!isAlive())
+                co_return;
             if (const auto card = CreateShopCardLargeForReel(data))
                 currentShopItems.push_back({card->object(), card});
             else
@@ -210,11 +204,9 @@ Task ButtonsAndListPanelViewShopV2::buildCards(RecordList<vOShopCardDataV2> show
                     "PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).", data->ShopOfferId);
         }
     }
-    if (pace()) {
-        co_await nextFrame();
-        if (!isAlive())
-            co_return;
-    }
+    co_await nextFrame();
+    if (!isAlive())
+        co_return;
     PopulateListFreeCase();
     if (m_viewModel.AllowShopRotation) {
         for (const auto& [column, reel] : dynamicReels)

@@ -1,7 +1,9 @@
 import QtQuick
 import Tindral
 
-// The five paid cases, each with its cover and glow, and the free case; code shows one of them.
+// The five paid cases, each with its cover and glow, and the free case; code shows one of them. The five are places
+// that code switches: the light and the shell are made once and follow the place shown, and only the covers, which
+// code gives their pictures, are made for each.
 Node {
     id: stage
 
@@ -11,49 +13,34 @@ Node {
     readonly property var covers: [case1.coverPicture, case2.coverPicture, case3.coverPicture, case4.coverPicture, case5.coverPicture]
     readonly property var glows: [glow1, glow2, glow3, glow4, glow5]
 
+    function shownOf(places: var): var {
+        for (let index = 0; index < places.length; ++index) {
+            if (places[index].active)
+                return places[index];
+        }
+        return null;
+    }
+
     implicitWidth: 340
     implicitHeight: 300
 
-    component Glow: Node {
+    component GlowPlace: Node {
         property int rarity: 1
 
-        anchors.centerIn: parent
-        width: stage.width * 1.15
-        height: width
         active: false
-
-        Sunburst {
-            anchors.fill: parent
-            tint: Qt.alpha(Theme.rarityColor(parent.rarity), 0.55)
-        }
-        Picture {
-            anchors.fill: parent
-            anchors.margins: parent.width * 0.12
-            sprite: "fx_glow"
-            tint: Qt.alpha(Theme.lit(Theme.rarityColor(parent.rarity), 0.2), 0.8)
-
-            SequentialAnimation on opacity {
-                running: visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.65; to: 1; duration: 1400; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 1; to: 0.65; duration: 1400; easing.type: Easing.InOutSine }
-            }
-        }
     }
 
-    component Case: CaseArt {
+    component Case: Node {
         property int rarity: 1
+        property string shell: "case_" + rarity
+        readonly property alias coverPicture: emblem
 
-        anchors.centerIn: parent
-        width: stage.width * 0.9
-        shell: "case_" + rarity
+        anchors.fill: parent
         active: false
 
-        SequentialAnimation on anchors.verticalCenterOffset {
-            running: visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0; to: -8; duration: 1800; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -8; to: 0; duration: 1800; easing.type: Easing.InOutSine }
+        Picture {
+            id: emblem
+            anchors.fill: parent
         }
     }
 
@@ -62,16 +49,69 @@ Node {
 
         anchors.fill: parent
 
-        Glow { id: glow1; rarity: 1 }
-        Glow { id: glow2; rarity: 2 }
-        Glow { id: glow3; rarity: 3 }
-        Glow { id: glow4; rarity: 4 }
-        Glow { id: glow5; rarity: 5 }
-        Case { id: case1; rarity: 1 }
-        Case { id: case2; rarity: 2 }
-        Case { id: case3; rarity: 3 }
-        Case { id: case4; rarity: 4 }
-        Case { id: case5; rarity: 5 }
+        GlowPlace { id: glow1; rarity: 1 }
+        GlowPlace { id: glow2; rarity: 2 }
+        GlowPlace { id: glow3; rarity: 3 }
+        GlowPlace { id: glow4; rarity: 4 }
+        GlowPlace { id: glow5; rarity: 5 }
+
+        Node {
+            id: glow
+
+            readonly property var place: stage.shownOf([glow1, glow2, glow3, glow4, glow5])
+            readonly property int rarity: place ? place.rarity : 1
+
+            anchors.centerIn: parent
+            width: stage.width * 1.15
+            height: width
+            active: place !== null
+
+            Sunburst {
+                anchors.fill: parent
+                tint: Qt.alpha(Theme.rarityColor(glow.rarity), 0.55)
+            }
+            Picture {
+                anchors.fill: parent
+                anchors.margins: parent.width * 0.12
+                sprite: "fx_glow"
+                tint: Qt.alpha(Theme.lit(Theme.rarityColor(glow.rarity), 0.2), 0.8)
+
+                SequentialAnimation on opacity {
+                    running: visible
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0.65; to: 1; duration: 1400; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 1; to: 0.65; duration: 1400; easing.type: Easing.InOutSine }
+                }
+            }
+        }
+
+        Node {
+            id: shown
+
+            readonly property var place: stage.shownOf([case1, case2, case3, case4, case5])
+
+            anchors.centerIn: parent
+            width: stage.width * 0.9
+            height: width * 7 / 8
+
+            SequentialAnimation on anchors.verticalCenterOffset {
+                running: shown.place !== null && shown.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0; to: -8; duration: 1800; easing.type: Easing.InOutSine }
+                NumberAnimation { from: -8; to: 0; duration: 1800; easing.type: Easing.InOutSine }
+            }
+
+            Picture {
+                anchors.fill: parent
+                sprite: shown.place ? shown.place.shell : "case_1"
+                active: shown.place !== null
+            }
+            Case { id: case1; rarity: 1 }
+            Case { id: case2; rarity: 2 }
+            Case { id: case3; rarity: 3 }
+            Case { id: case4; rarity: 4 }
+            Case { id: case5; rarity: 5 }
+        }
     }
 
     Node {

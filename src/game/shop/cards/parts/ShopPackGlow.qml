@@ -1,12 +1,14 @@
 import QtQuick
 import Tindral
 
-// The light behind a pack: richer for the packs further along a section.
+// The light behind a pack: richer for the packs further along a section. Its sparkles are made for the richest light
+// and shown up to its level, so that a change of level makes no new pictures.
 Node {
     id: glow
 
     property color tone: Theme.gold
     property int level: 0
+    readonly property int levels: 6
 
     active: false
 
@@ -18,11 +20,12 @@ Node {
     }
 
     Repeater {
-        model: glow.level + 1
+        model: glow.levels
 
         Picture {
             required property int index
 
+            active: index <= glow.level
             x: glow.width * (0.18 + 0.64 * ((index * 37) % 10) / 10) - width / 2
             y: glow.height * (0.2 + 0.5 * ((index * 53) % 10) / 10) - height / 2
             width: 34 + 6 * glow.level
