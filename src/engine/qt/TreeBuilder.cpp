@@ -37,26 +37,25 @@ SliceController& sliceController(QQmlEngine& engine) {
     return controller;
 }
 
-/// The milliseconds of one frame's slice.
-constexpr int sliceMilliseconds = 3;
-
 } // namespace
 
 /// Makes the items hidden under their parent, where code finds them only once they are adopted.
 class TreeBuilder::Incubator : public QQmlIncubator {
 public:
-    explicit Incubator(QQuickItem& parent) : QQmlIncubator(Asynchronous), m_parent(parent) {}
+    Incubator(QQuickItem& parent, bool hidden) : QQmlIncubator(Asynchronous), m_parent(parent), m_hidden(hidden) {}
 
 private:
     void setInitialState(QObject* object) override {
         if (auto* item = qobject_cast<QQuickItem*>(object)) {
             item->setParent(&m_parent);
             item->setParentItem(&m_parent);
-            item->setVisible(false);
+            if (m_hidden)
+                item->setVisible(false);
         }
     }
 
     QQuickItem& m_parent;
+    bool m_hidden;
 };
 
 TreeBuilder::TreeBuilder(std::string name) : m_name(std::move(name)) {}
@@ -98,11 +97,11 @@ void TreeBuilder::buildScene(int buildIndex) {
     activate();
 }
 
-bool TreeBuilder::makeItems(bool finish) {
+bool TreeBuilder::makeItems(bool finish, QQuickItem* holder, int sliceMilliseconds) {
     QQmlComponent& component = QtHost::get().compiled(m_name);
     SliceController& slices = sliceController(*component.engine());
     if (!m_incubator) {
-        m_incubator = std::make_unique<Incubator>(QtHost::get().canvas());
+        m_incubator = std::make_unique<Incubator>(holder ? *holder : QtHost::get().canvas(), !holder);
         component.create(*m_incubator, component.engine()->rootContext());
     }
     if (m_incubator->isLoading()) {
@@ -131,6 +130,24 @@ void TreeBuilder::adoptScene(int buildIndex) {
         makeItems(true);
     adopt(*m_sceneItem, nullptr);
     m_buildIndex = buildIndex;
+}
+
+Ref<SceneObject> TreeBuilder::adoptObject(SceneObject* parent) {
+    World::get();
+    m_base = parent;
+    if (!m_sceneItem)
+        makeItems(true, parent ? &parent->visual().item() : nullptr);
+    QQuickItem& root = *std::exchange(m_sceneItem, nullptr);
+    if (!declares(root, "anchorMin")) {
+        delete &root;
+        throw std::runtime_error(m_name + ".qml: the root is not a Node");
+    }
+    if (root.objectName().isEmpty())
+        root.setObjectName(QString::fromStdString(m_name));
+    adopt(root, parent);
+    bindComponents();
+    activate();
+    return m_tops.front();
 }
 
 void TreeBuilder::activateScene() {

@@ -40,8 +40,9 @@ public:
 
     // A scene in steps, one or more frames apart, so that no frame does it all. Until the scene is activated its
     // items are hidden, and its scene objects and components inactive.
-    /// Makes some of the scene's items; true once all are made. With `finish` it makes all that remain.
-    bool makeItems(bool finish);
+    /// Makes some of the scene's items; true once all are made. With `finish` it makes all that remain. Under
+    /// `holder` they are left as QML shows them, which a holder that is hidden keeps from view.
+    bool makeItems(bool finish, QQuickItem* holder = nullptr, int sliceMilliseconds = 3);
     /// Gives the items made their scene objects and components, which are bound while the items stay hidden under
     /// the scene's own item, in the place of the canvas.
     void adoptScene(int buildIndex);
@@ -49,6 +50,9 @@ public:
     bool bindScene(std::size_t count) { return bindSome(count); }
     /// Shows the scene and activates it, which wakes and enables what is active in it.
     void activateScene();
+    /// Gives the items made under the parent's own item their scene objects and components, binds them and
+    /// activates what is active, as `buildObject` does.
+    Ref<SceneObject> adoptObject(SceneObject* parent);
 
 private:
     class Incubator;

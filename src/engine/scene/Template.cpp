@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/TreeBuilder.h"
+#include "engine/qt/Visual.h"
 
 #include <deque>
 
@@ -58,6 +59,23 @@ void Template::preloadNext() {
 
 Ref<SceneObject> Template::instantiate(const Ref<SceneObject>& parent) const {
     return TreeBuilder(m_name).buildObject(parent.get());
+}
+
+TemplateInSteps::TemplateInSteps(Template source, Ref<SceneObject> parent)
+    : m_source(std::move(source)),
+      m_parent(std::move(parent)),
+      m_builder(std::make_unique<TreeBuilder>(m_source.name())) {}
+
+TemplateInSteps::~TemplateInSteps() = default;
+
+bool TemplateInSteps::step(bool finish, int sliceMilliseconds) {
+    if (m_made)
+        return true;
+    if (!m_parent)
+        throw std::runtime_error(m_source.name() + ".qml: the parent it was being made under is gone");
+    if (m_builder->makeItems(finish, &m_parent->visual().item(), sliceMilliseconds))
+        m_made = m_builder->adoptObject(m_parent.get());
+    return bool(m_made);
 }
 
 } // namespace tindral

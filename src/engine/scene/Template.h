@@ -4,6 +4,8 @@
 
 namespace tindral {
 
+class TreeBuilder;
+
 /// A QML file from which trees of scene objects are made, known by its name without folder or extension.
 class Template {
 public:
@@ -41,6 +43,29 @@ public:
 
 private:
     std::string m_name;
+};
+
+/// A tree of a template made over several frames: its items a slice a frame, then its scene objects and components at
+/// once. It is made under a parent that should stay inactive meanwhile, so that nothing in it wakes until the tree is
+/// moved where it is active; a parent that is destroyed first takes the unfinished tree with it.
+class TemplateInSteps {
+public:
+    TemplateInSteps(Template source, Ref<SceneObject> parent);
+    ~TemplateInSteps();
+    TemplateInSteps(const TemplateInSteps&) = delete;
+    TemplateInSteps& operator=(const TemplateInSteps&) = delete;
+
+    /// Makes its items for about that many milliseconds, or with `finish` all that remain and the tree; true once the
+    /// tree is there.
+    bool step(bool finish, int sliceMilliseconds);
+    /// The tree's root, once `step` has said so.
+    const Ref<SceneObject>& made() const { return m_made; }
+
+private:
+    Template m_source;
+    Ref<SceneObject> m_parent;
+    std::unique_ptr<TreeBuilder> m_builder;
+    Ref<SceneObject> m_made;
 };
 
 } // namespace tindral

@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "engine/qt/Visual.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -64,6 +65,28 @@ TEST_F(Lifecycle, AHookThatDeactivatesItsParentLeavesEnablesAndDisablesPaired) {
     at("b")->component<Probe>()->whenEnabled = [&] { root->setActive(false); };
     root->setActive(true);
     EXPECT_EQ(takeTrace(), "b.enable b.disable");
+}
+
+TEST_F(Lifecycle, ATreeMadeInStepsUnderAnInactiveParentWakesOnlyWhereItIsMoved) {
+    build(R"(Node { Node { objectName: "spares"; active: false } Node { objectName: "row" } })");
+    TemplateInSteps steps(Template::fromText("Stepped", family), at("spares"));
+    steps.step(false, 1);
+    Application::step();
+    EXPECT_TRUE(steps.step(true, 1));
+    const Ref<SceneObject> made = steps.made();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name(), "a");
+    EXPECT_EQ(made->component<Probe>()->other, made->findChild("b"));
+    EXPECT_FALSE(made->isActiveInHierarchy());
+    EXPECT_FALSE(made->visual().item().isVisible());
+    Application::stepFrames(2);
+    EXPECT_EQ(takeTrace(), "");
+
+    made->setParent(at("row"));
+    EXPECT_EQ(takeTrace(), "b.wake a.wake b.enable a.enable");
+    EXPECT_TRUE(made->visual().item().isVisible());
+    Application::step();
+    EXPECT_EQ(takeTrace(), "b.start a.start b.update a.update");
 }
 
 TEST_F(Lifecycle, DeactivationEndsARoutineButNotATask) {

@@ -33,6 +33,10 @@ namespace {
 constexpr std::size_t fewestRooms = 6;
 constexpr double clockPeriodMs = 1000;
 
+// The cards made ahead, before the first row is shown: as many as the rooms usually run to, and the season room's.
+// A longer row makes the rest when it is shown.
+constexpr int normalCardsAhead = 8;
+
 // Scroll positions by room, from this id up.
 constexpr std::int64_t firstScrolledRoomId = 5;
 constexpr std::array positionsWithoutSeason{0.0F, 0.295F, 0.577F, 0.855F, 1.0F, 1.0F};
@@ -66,6 +70,14 @@ void LootboxScrollControl::bind(Binder& scene) {
     scene.field("m_seasonRoomFlyer", m_seasonRoomFlyer);
     scene.field("m_seasonRoomControllerView", m_seasonRoomControllerView);
     scene.field("m_seasonRoomPreMovement", m_seasonRoomPreMovement);
+    scene.field("m_spareHolder", m_spareHolder);
+}
+
+void LootboxScrollControl::makeCardsAhead() {
+    // The season room's card is the larger.
+    std::vector<SpareCards::Planned> cards{{.card = m_seasonCard, .frames = 4}};
+    cards.insert(cards.end(), normalCardsAhead, {.card = m_normalCard, .frames = 2});
+    m_spares.makeAhead(std::move(cards), m_spareHolder);
 }
 
 void LootboxScrollControl::onEnable() {
@@ -184,7 +196,15 @@ LootboxScrollControl::Card LootboxScrollControl::takeCardFor(const vOLocationDat
 }
 
 LootboxScrollControl::Card LootboxScrollControl::CreateLocation(const LocationPtr& data) {
-    Card card = (data->IsSeasonRoom ? m_seasonCard : m_normalCard).instantiate<LocationCardView>(m_container);
+    const Template& kind = data->IsSeasonRoom ? m_seasonCard : m_normalCard;
+    Card card;
+    if (const Ref<SceneObject> spare = m_spares.take(kind)) {
+        // Moved into the row, it wakes as a card made there would.
+        spare->setParent(m_container);
+        card = spare->component<LocationCardView>();
+    } else {
+        card = kind.instantiate<LocationCardView>(m_container);
+    }
     card->IsSeasonRoom = data->IsSeasonRoom;
     if (features().IsGatedWagersOn())
         card->GatedWager = std::make_shared<vOGatedWagerData>();

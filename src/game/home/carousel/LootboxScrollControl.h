@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "game/home/carousel/ContentViewModel.h"
+#include "game/home/carousel/SpareCards.h"
 
 namespace quorvel {
 
@@ -24,6 +25,8 @@ public:
     void Show();
     void Hide();
     void EmptyContainer();
+    /// Makes the row's cards ahead, over the frames before it is first shown.
+    void makeCardsAhead();
 
     /// In the order on screen.
     const std::vector<Card>& cards() const { return locationCardList; }
@@ -80,6 +83,9 @@ private:
     Ref<CarouselScroller> m_scroller;
     Ref<SeasonRoomFlyerView> m_seasonRoomFlyer;
     Ref<SeasonRoomControllerView> m_seasonRoomControllerView;
+    /// Inactive: the cards made ahead wait there.
+    Ref<SceneObject> m_spareHolder;
+    SpareCards m_spares;
     /// The carousel scrolls to the season room's new place before it flies there.
     bool m_seasonRoomPreMovement = false;
 

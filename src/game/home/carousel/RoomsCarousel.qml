@@ -23,6 +23,7 @@ Node {
         property Item m_seasonRoomFlyer: row
         property Item m_seasonRoomControllerView: row
         property bool m_seasonRoomPreMovement: true
+        property Item m_spareHolder: spares
 
         type: "LootboxScrollControl"
     }
@@ -90,5 +91,12 @@ Node {
                 }
             }
         }
+    }
+    // The cards made ahead wait here, unseen and asleep, until the row takes them.
+    Node {
+        id: spares
+
+        objectName: "SpareRooms"
+        active: false
     }
 }

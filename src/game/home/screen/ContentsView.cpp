@@ -21,6 +21,12 @@ void ContentsView::bind(Binder& scene) {
     scene.field("m_shop_version", m_shop_version);
 }
 
+void ContentsView::onWake() {
+    // The main screen wakes with the application scene, long before the login shows it.
+    for (const auto& [id, tab] : tabs())
+        tab->makeAhead();
+}
+
 std::array<ContentsView::Tab, 5> ContentsView::tabs() const {
     using enum NavigationButtonId;
     return {{{Home, m_homeScreen},

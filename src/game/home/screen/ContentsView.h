@@ -17,6 +17,7 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    void onWake() override;
 
 private:
     using Tab = std::pair<NavigationButtonId, Ref<TabView>>;

@@ -30,6 +30,10 @@ void HomeScreenView::onWake() {
         this, [this](const Ref<LocationCardView>& card) { m_lootBoxScrollControl->scrollToCard(card); });
 }
 
+void HomeScreenView::makeAhead() {
+    m_lootBoxScrollControl->makeCardsAhead();
+}
+
 void HomeScreenView::onShow() {
     AudioManager::Instance().PlayMenuBGM();
 

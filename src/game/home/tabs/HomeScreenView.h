@@ -12,6 +12,7 @@ class HomeScreenView : public TabView {
 public:
     /// Whether the player has ever won a match.
     static bool HasWin();
+    void makeAhead() override;
 
 protected:
     void bind(Binder& scene) override;

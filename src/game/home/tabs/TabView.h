@@ -9,6 +9,8 @@ class TabView : public Component {
 public:
     Task Show(int delayTime = 0);
     Task Hide(int delayTime = 0);
+    /// Starts making, over the frames before the tab is first shown, what would cost that frame too much.
+    virtual void makeAhead() {}
 
 protected:
     /// The tab has been switched on, or was on already.

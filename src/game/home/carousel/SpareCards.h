@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Task.h"
+#include "engine/scene/Template.h"
+
+#include <deque>
+#include <memory>
+
+namespace quorvel {
+
+/// Cards made ahead, while nothing is shown that needs them, for a template that is more than a frame's work to make.
+///
+/// They are made one after another, each over the frames it is given, under a holder that stays inactive, so that
+/// nothing in them wakes before a card is taken and moved where it is active.
+class SpareCards {
+public:
+    struct Planned {
+        Template card;
+        /// A slice of its items in each but the last, where the rest of them and its scene objects are made. Always
+        /// as many, so that which card is ready in which frame does not depend on the machine.
+        int frames = 2;
+    };
+
+    SpareCards() = default;
+    SpareCards(const SpareCards&) = delete;
+    SpareCards& operator=(const SpareCards&) = delete;
+    ~SpareCards() { m_making.cancel(); }
+
+    /// Starts making these, in this order, from the next frame on.
+    void makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder);
+    /// A card of that template, still under the holder, finished now if it is being made; empty when none is left.
+    Ref<SceneObject> take(const Template& card);
+
+private:
+    Task makeAll();
+
+    Ref<SceneObject> m_holder;
+    std::deque<Planned> m_planned;
+    Template m_currentCard;
+    std::unique_ptr<TemplateInSteps> m_current;
+    std::vector<std::pair<std::string, Ref<SceneObject>>> m_ready;
+    Task m_making;
+};
+
+} // namespace quorvel
