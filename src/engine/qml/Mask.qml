@@ -13,7 +13,8 @@ Node {
     clip: true
     layer.enabled: radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
     layer.smooth: true
-    layer.textureSize: Qt.size(Math.ceil(width * shownScale), Math.ceil(height * shownScale))
+    layer.textureSize.width: Math.ceil(width * shownScale)
+    layer.textureSize.height: Math.ceil(height * shownScale)
     layer.effect: Material {
         readonly property point extent: Qt.point(mask.width, mask.height)
         readonly property real radius: mask.radius
