@@ -74,10 +74,14 @@ void LootboxScrollControl::bind(Binder& scene) {
 }
 
 void LootboxScrollControl::makeCardsAhead() {
-    // The season room's card is the larger.
-    std::vector<SpareCards::Planned> cards{{.card = m_seasonCard, .frames = 4}};
-    cards.insert(cards.end(), normalCardsAhead, {.card = m_normalCard, .frames = 2});
-    m_spares.makeAhead(std::move(cards), m_spareHolder);
+    // The season room's card is the larger. Those still held from an earlier time are not made again.
+    std::vector<SpareCards::Planned> cards;
+    if (m_spares.held(m_seasonCard) < 1)
+        cards.push_back({.card = m_seasonCard, .frames = 3});
+    cards.insert(cards.end(), std::max(0, normalCardsAhead - m_spares.held(m_normalCard)),
+                 {.card = m_normalCard, .frames = 2});
+    if (!cards.empty())
+        m_spares.makeAhead(std::move(cards), m_spareHolder);
 }
 
 void LootboxScrollControl::onEnable() {
@@ -139,7 +143,11 @@ void LootboxScrollControl::Show() {
 void LootboxScrollControl::Hide() {
     OnStopTimer();
     setActive(false);
+    const bool hadCards = !locationCardList.empty();
     EmptyContainer();
+    // Going back to the home tab makes its row anew: its cards are made again ahead while another tab is shown.
+    if (hadCards)
+        makeCardsAhead();
 }
 
 void LootboxScrollControl::EmptyContainer() {

@@ -1,5 +1,8 @@
 #include "game/home/carousel/SpareCards.h"
 
+#include "engine/scene/World.h"
+#include "game/ui/dialogs/DialogManager.h"
+
 #include <algorithm>
 
 namespace quorvel {
@@ -8,6 +11,16 @@ namespace {
 
 /// The milliseconds of a frame's slice of a card's items.
 constexpr int sliceMilliseconds = 6;
+
+/// A frame that made or freed more scene objects than this (a card's step makes fewer) is already a heavy one.
+constexpr std::size_t quietObjects = 40;
+/// However busy the frames are, a step is taken after this many: the cards are wanted by the time home is shown.
+constexpr int longestWait = 90;
+
+DialogId currentDialog() {
+    const auto dialogs = DialogManager::GetInstance();
+    return dialogs ? dialogs->GetCurrentDialogId() : DialogId::None;
+}
 
 } // namespace
 
@@ -19,21 +32,49 @@ void SpareCards::makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder) 
 }
 
 Task SpareCards::makeAll() {
-    co_await nextFrame();
     while (!m_planned.empty() && m_holder) {
         const int frames = m_planned.front().frames;
         m_currentCard = std::move(m_planned.front().card);
         m_planned.pop_front();
         m_current = std::make_unique<TemplateInSteps>(m_currentCard, m_holder);
         for (int frame = 1; frame <= frames; ++frame) {
+            co_await quietFrame();
             // A card that was taken while it was being made was finished then.
             if (m_current && m_holder && m_current->step(frame == frames, sliceMilliseconds)) {
                 m_ready.emplace_back(m_currentCard.name(), m_current->made());
                 m_current.reset();
             }
-            co_await nextFrame();
         }
     }
+}
+
+Task SpareCards::quietFrame() {
+    const World& world = World::get();
+    std::size_t objects = world.objectCount();
+    for (int waited = 0;; ++waited) {
+        co_await nextFrame();
+        co_await endOfFrame();
+        const std::size_t now = world.objectCount();
+        const DialogId dialog = currentDialog();
+        const bool busy = (now > objects ? now - objects : objects - now) > quietObjects;
+        const bool quiet = !busy && !m_dialogDue;
+        // A dialog asked for in a frame that made few objects makes or shows its items in the next.
+        m_dialogDue = std::exchange(m_dialog, dialog) != dialog && !busy;
+        objects = now;
+        if (quiet || waited >= longestWait)
+            co_return;
+    }
+}
+
+int SpareCards::held(const Template& card) const {
+    const auto same = [&](const std::string& name) { return name == card.name(); };
+    int count = static_cast<int>(
+        std::ranges::count_if(m_ready, [&](const auto& ready) { return ready.second && same(ready.first); }));
+    count += static_cast<int>(
+        std::ranges::count_if(m_planned, [&](const Planned& planned) { return same(planned.card.name()); }));
+    if (m_current && same(m_currentCard.name()))
+        ++count;
+    return count;
 }
 
 Ref<SceneObject> SpareCards::take(const Template& card) {

@@ -2,6 +2,7 @@
 
 #include "base/Task.h"
 #include "engine/scene/Template.h"
+#include "game/ui/DialogId.h"
 
 #include <deque>
 #include <memory>
@@ -11,7 +12,10 @@ namespace quorvel {
 /// Cards made ahead, while nothing is shown that needs them, for a template that is more than a frame's work to make.
 ///
 /// They are made one after another, each over the frames it is given, under a holder that stays inactive, so that
-/// nothing in them wakes before a card is taken and moved where it is active.
+/// nothing in them wakes before a card is taken and moved where it is active. A step is taken at the end of a frame,
+/// and only in one that has not already made or freed many scene objects or opened a dialog (a screen or a dialog
+/// being built, a tab filling its cards): such a frame is left as it is, and the step waits for the next quiet one.
+/// What is quiet is counted in objects, never timed, so that the same run makes each card in the same frame.
 class SpareCards {
 public:
     struct Planned {
@@ -30,9 +34,13 @@ public:
     void makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder);
     /// A card of that template, still under the holder, finished now if it is being made; empty when none is left.
     Ref<SceneObject> take(const Template& card);
+    /// Those of that template that are ready, being made or planned.
+    int held(const Template& card) const;
 
 private:
     Task makeAll();
+    /// Waits for the end of a frame that carries no heavy work of its own.
+    Task quietFrame();
 
     Ref<SceneObject> m_holder;
     std::deque<Planned> m_planned;
@@ -40,6 +48,9 @@ private:
     std::unique_ptr<TemplateInSteps> m_current;
     std::vector<std::pair<std::string, Ref<SceneObject>>> m_ready;
     Task m_making;
+    /// The dialog last seen, and whether one asked for in the frame before is yet to show.
+    DialogId m_dialog = DialogId::None;
+    bool m_dialogDue = false;
 };
 
 } // namespace quorvel

@@ -320,17 +320,31 @@ void LeaderboardView::stopEarly() {
 }
 
 void LeaderboardView::CleanRenderers() {
-    for (const Ref<SceneObject>& row : m_players)
-        row->destroy();
-    if (m_currentPlayerGo)
-        m_currentPlayerGo->destroy();
+    // The rows are hidden and kept for the next population. No tween may go on moving one that is filled again.
+    m_tweens->Cancel();
+    std::erase_if(m_rowPool, [](const Ref<LeaderboardRenderer>& row) { return !row; });
+    for (const Ref<LeaderboardRenderer>& row : m_rowPool)
+        row->object()->setActive(false);
     m_players.clear();
     m_currentPlayerGo = nullptr;
 }
 
 Ref<LeaderboardRenderer> LeaderboardView::CreateRenderer(const std::shared_ptr<vOLeaderboardData>& entry, int rank) {
-    auto row = m_sourceRenderer.instantiate<LeaderboardRenderer>(m_container);
-    row->object()->setName(fmt::format("LeaderboardRenderer:{}", m_players.size()));
+    const std::size_t index = m_players.size();
+    Ref<LeaderboardRenderer> row;
+    if (index < m_rowPool.size()) {
+        // As a row newly made would be: shown, in the layout, with nothing left from its earlier entry.
+        row = m_rowPool[index];
+        if (index == 0)
+            relayOutRows();
+        setIgnoresLayout(row->object(), false);
+        row->PendingLeaderboardData = nullptr;
+        row->object()->setActive(true);
+    } else {
+        row = m_sourceRenderer.instantiate<LeaderboardRenderer>(m_container);
+        row->object()->setName(fmt::format("LeaderboardRenderer:{}", index));
+        m_rowPool.push_back(row);
+    }
     row->object()->setScale(1);
     row->IsPlayer = false;
     row->SetLeaderboardData(entry);
@@ -340,6 +354,14 @@ Ref<LeaderboardRenderer> LeaderboardView::CreateRenderer(const std::shared_ptr<v
     row->SetCanvasValue(1);
     m_players.push_back(row->object());
     return row;
+}
+
+// The layout places again every row that it holds, even one that a flight left where the layout had put it.
+void LeaderboardView::relayOutRows() const {
+    if (!m_container->component<VerticalLayout>()->isEnabled())
+        return;
+    setLayoutOn(false);
+    setLayoutOn(true);
 }
 
 Task LeaderboardView::RemovePlaceholdersOnReady() {

@@ -95,6 +95,7 @@ private:
     void showRowsFrom(int index);
     void setIgnoresLayout(const Ref<SceneObject>& row, bool ignore) const;
     void setLayoutOn(bool on) const;
+    void relayOutRows() const;
     Vec2 refPoint(int slot) const;
     Vec2 rowPosition(int index) const;
     float ComputeDuration(Vec2 pointA, Vec2 pointB, float maxDuration) const;
@@ -134,6 +135,9 @@ private:
     RecordList<vOLeaderboardData> playerDataList;
     RecordList<vOLeaderboardData> playerDataListOld;
     std::vector<Ref<SceneObject>> m_players;
+    /// Every row made so far, in their order under the container: a population fills them again, from the first, and
+    /// hides those it does not need, so that the way home makes no rows after the first time.
+    std::vector<Ref<LeaderboardRenderer>> m_rowPool;
     Ref<SceneObject> m_currentPlayerGo;
     Vec2 m_flyingRendererTargetPos;
     bool m_isFirstPass = true;

@@ -14,6 +14,9 @@ public:
     /// Towards wherever the target is in each frame.
     void StartTween(const Ref<SceneObject>& objectToMove, const Ref<SceneObject>& dynamicTarget, float duration);
 
+    /// Stops every tween where it is, without their events.
+    void Cancel() { activeTweens.clear(); }
+
     Event<Ref<SceneObject>> TweenDone;
     Event<> AllTweensComplete;
 
