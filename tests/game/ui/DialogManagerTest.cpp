@@ -127,7 +127,7 @@ TEST_F(DialogManagerTest, ADialogMadeAheadIsTheOneThatOpensAndLastsOnlyWhileFore
     };
     // Asked for: made over frames while hidden, and taken whole by its opening.
     dialogs->MakeAhead(PlayerLevelUpDialog);
-    frames(10);
+    frames(20);
     EXPECT_EQ(SampleDialog::live, 1);
     EXPECT_EQ(shown(), "");
     dialogs->OpenPlayerLevelUpDialog({}, 7, note("level"));
@@ -145,7 +145,7 @@ TEST_F(DialogManagerTest, ADialogMadeAheadIsTheOneThatOpensAndLastsOnlyWhileFore
 
     // Dropped: given back.
     dialogs->MakeAhead(InterstitialDialog);
-    frames(10);
+    frames(20);
     dialogs->DropAhead(InterstitialDialog);
     frames(2);
     EXPECT_EQ(SampleDialog::live, 0);
@@ -153,7 +153,7 @@ TEST_F(DialogManagerTest, ADialogMadeAheadIsTheOneThatOpensAndLastsOnlyWhileFore
     // Foreseen by the daily claim: the calendar is made while the claim shows, and given back once the claim has
     // closed without it.
     dialogs->OpenLootBoxOpeningDailyReward({}, CueCategory::Common, note("claim"));
-    frames(10);
+    frames(20);
     EXPECT_EQ(SampleDialog::live, 2);
     dialogs->SafeClose(ClaimDailyRewardsDialog);
     frames(40);

@@ -68,7 +68,7 @@ void LoginDailyRewardsDialog::EnableClaimBtn(bool enabled) {
     // While a reward waits, the claim is the only way on: the reward's dialog is made ready meanwhile.
     if (enabled)
         if (const auto dialogs = DialogManager::GetInstance())
-            dialogs->MakeAhead(DialogId::ClaimDailyRewardsDialog);
+            dialogs->MakeAhead(DialogId::ClaimDailyRewardsDialog, 20);
 }
 
 void LoginDailyRewardsDialog::EnableExitBtn(bool enabled) {

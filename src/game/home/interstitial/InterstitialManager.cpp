@@ -117,7 +117,7 @@ void InterstitialManager::ApplyTrigger() {
     Preferences::save();
     // The offer is made ready while its shop data and its case's content are asked for.
     if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->MakeAhead(DialogId::InterstitialDialog);
+        dialogs->MakeAhead(DialogId::InterstitialDialog, 0);
     ShopLocalService::Instance().GetAllShopItems(guarded(this, [this] { DoneShopData(); }));
 }
 

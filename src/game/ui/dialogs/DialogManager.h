@@ -75,9 +75,10 @@ public:
     /// `CloseDialog` for all that are on screen.
     void CloseAllDialog();
 
-    /// Starts making that dialog while hidden, a slice of its items a frame, so that its opening takes the tree ready.
-    /// For a dialog whose opening is foreseen; `DropAhead` gives the memory back when it no longer is.
-    void MakeAhead(DialogId id);
+    /// Starts making that dialog while hidden after that many frames, a slice of its items a frame, so that its opening
+    /// takes the tree ready (or finishes it then). For a dialog whose opening is foreseen; `DropAhead` gives the memory
+    /// back when it no longer is. The wait keeps the slices off the busy frames that follow the one that foresaw it.
+    void MakeAhead(DialogId id, int afterFrames = 10);
     /// Drops what was made ahead for it and not taken.
     void DropAhead(DialogId id);
 
@@ -105,6 +106,8 @@ private:
         DialogId id = DialogId::None;
         std::unique_ptr<tindral::TemplateInSteps> steps;
         int frame = 0;
+        /// The frames still to wait before the first slice.
+        int wait = 0;
         Ref<SceneObject> made;
         /// Made for a caller, until it drops it; otherwise for the open dialogs that lead to it.
         bool held = false;
@@ -115,7 +118,7 @@ private:
     Ref<BaseDialog> create(DialogId id);
     /// The tree made ahead for it, finished now if need be; empty when there is none.
     Ref<SceneObject> takeSpare(DialogId id);
-    void makeSpare(DialogId id, bool held);
+    void makeSpare(DialogId id, bool held, int afterFrames);
     void stepSpares();
     /// What an open dialog leads to, made ahead while it is open (and a little after, for what its close opens).
     void foresee(DialogId opened);

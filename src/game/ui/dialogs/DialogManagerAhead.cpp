@@ -12,6 +12,8 @@ namespace {
 constexpr int aheadFrames = 6;
 /// The milliseconds of a frame's slice.
 constexpr int sliceMilliseconds = 5;
+/// The frames that a dialog foreseen by an open dialog waits before its first slice: the opening's own busy frames.
+constexpr int foreseenWait = 10;
 /// How long a dialog made ahead for an open dialog outlives it: what its close leads to may open a few frames later.
 constexpr int keptFrames = 30;
 
@@ -29,11 +31,11 @@ std::vector<DialogId> foreseenFrom(DialogId opened) {
 
 } // namespace
 
-void DialogManager::MakeAhead(DialogId id) {
-    makeSpare(id, true);
+void DialogManager::MakeAhead(DialogId id, int afterFrames) {
+    makeSpare(id, true, afterFrames);
 }
 
-void DialogManager::makeSpare(DialogId id, bool held) {
+void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
     if (findDialog(id))
         return;
     if (const auto spare = std::ranges::find(m_spares, id, &Spare::id); spare != m_spares.end()) {
@@ -44,7 +46,10 @@ void DialogManager::makeSpare(DialogId id, bool held) {
     const Template content{std::string(nameOf(id))};
     if (!content.exists() || !m_stackContainer)
         return;
-    m_spares.push_back({.id = id, .steps = std::make_unique<TemplateInSteps>(content, m_stackContainer), .held = held});
+    m_spares.push_back({.id = id,
+                        .steps = std::make_unique<TemplateInSteps>(content, m_stackContainer),
+                        .wait = afterFrames,
+                        .held = held});
 }
 
 void DialogManager::DropAhead(DialogId id) {
@@ -76,13 +81,14 @@ void DialogManager::stepSpares() {
                    std::ranges::count(foreseenFrom(dialog->m_dialog_id), spare.id) > 0;
         });
         spare.unforeseen = foreseen ? 0 : spare.unforeseen + 1;
+        spare.wait = std::max(spare.wait - 1, 0);
         if (!spare.held && spare.unforeseen > keptFrames)
             dropped.push_back(spare.id);
     }
     for (const DialogId id : dropped)
         DropAhead(id);
     // One dialog at a time, in the order they were foreseen.
-    const auto making = std::ranges::find_if(m_spares, [](const Spare& spare) { return !spare.made; });
+    const auto making = std::ranges::find_if(m_spares, [](const Spare& spare) { return !spare.made && !spare.wait; });
     if (making == m_spares.end() || !m_stackContainer)
         return;
     if (making->steps->step(++making->frame == aheadFrames, sliceMilliseconds)) {
@@ -93,7 +99,7 @@ void DialogManager::stepSpares() {
 
 void DialogManager::foresee(DialogId opened) {
     for (const DialogId id : foreseenFrom(opened))
-        makeSpare(id, false);
+        makeSpare(id, false, foreseenWait);
 }
 
 } // namespace quorvel
