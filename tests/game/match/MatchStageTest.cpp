@@ -12,6 +12,7 @@
 #include "game/rooms/model/RoomManager.h"
 #include "game/support/PracticeTable.h"
 #include "game/support/TestLounge.h"
+#include "simulation/table/racks/BallProperties9Ball.h"
 
 #include <set>
 
@@ -75,6 +76,29 @@ protected:
     })")};
     Ref<ShotRecorder> recorder = practice.part<ShotRecorder>();
 };
+
+TEST_F(MatchStageTest, ATableTakesBallViewsMadeAheadWithTheFacesAndNamesOfItsBalls) {
+    using namespace pool::logic;
+    const std::vector<std::shared_ptr<BallProperties_i>> sets{std::make_shared<BallProperties9Ball>(),
+                                                              std::make_shared<BallProperties8Ball>(),
+                                                              std::make_shared<BallProperties8Ball>()};
+    for (std::size_t round = 0; round < sets.size(); ++round) {
+        SCOPED_TRACE(round);
+        // The second eight-ball table comes at once after the first, before the spares are made again.
+        if (round < 2)
+            Application::stepFrames(20);
+        TableState::Instance().m_cTable =
+            std::make_shared<Table>(std::make_shared<EightByFourTableProperty>(), sets[round]);
+        practice.view->createVisualPoolBalls();
+        const auto& views = practice.view->balls();
+        ASSERT_EQ(views.size(), PracticeTable::table().getBalls().size());
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const int number = PracticeTable::table().getBalls()[index].getNumber();
+            EXPECT_EQ(views[index]->m_cBallImage->sprite(), BallMaterial::faceOf(number));
+            EXPECT_EQ(views[index]->m_cBallImage->object()->name(), "Ball" + std::to_string(number));
+        }
+    }
+}
 
 TEST_F(MatchStageTest, ATapAimsAtThePointOnEveryScreenShape) {
     practice.arrange({{0, {-40, 10}}});

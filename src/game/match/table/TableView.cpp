@@ -17,6 +17,9 @@ namespace {
 
 constexpr double centimetresBetweenReferencePoints = 230;
 constexpr double outlineCentimetres = 0.2;
+/// The most balls a table has. Their views are made ahead of a table, a frame each, as sixteen at once cost the
+/// table's first frame some 10 to 30 ms.
+constexpr std::size_t spareBallCount = 16;
 
 void showOn(const std::vector<Ref<Image>>& images, const Sprite& sprite) {
     for (const Ref<Image>& image : images)
@@ -42,6 +45,23 @@ void TableView::bind(Binder& scene) {
     scene.field("m_cornerPocketImages", m_cornerPocketImages);
     scene.field("m_middlePocketImages", m_middlePocketImages);
     scene.field("m_cClothImage", m_cClothImage);
+    // The game scene is bound while it waits to be shown: the first table's views are made meanwhile.
+    if (!m_spareMaking.isRunning())
+        m_spareMaking = makeSpareBalls();
+}
+
+Task TableView::makeSpareBalls() {
+    while (m_spareBalls.size() < spareBallCount) {
+        co_await nextFrame();
+        if (!isAlive() || !m_ballTemplate || !m_layers.m_cBallsOnTableContainer)
+            co_return;
+        const auto view = m_ballTemplate.instantiate<VisualPoolBall>(m_layers.m_cBallsOnTableContainer);
+        // It may be made while a match is on the screen. It shows the face that the ball of its place on a table has,
+        // so that the table's first frame need not change it.
+        view->positionOffScreen();
+        view->updateTexture(static_cast<int>(m_spareBalls.size()));
+        m_spareBalls.push_back(view);
+    }
 }
 
 void TableView::createUnitConverter() const {
@@ -60,12 +80,19 @@ void TableView::createVisualPoolBalls() {
     const std::shared_ptr<pool::logic::Table>& table = TableState::Instance().m_cTable;
     if (!table)
         return;
+    std::erase_if(m_spareBalls, [](const Ref<VisualPoolBall>& spare) { return !spare; });
+    auto spare = m_spareBalls.begin();
     for (pool::logic::LogicalBall& ball : table->getBalls()) {
-        const auto view = m_ballTemplate.instantiate<VisualPoolBall>(m_layers.m_cBallsOnTableContainer);
+        const auto view = spare != m_spareBalls.end()
+                              ? *spare++
+                              : m_ballTemplate.instantiate<VisualPoolBall>(m_layers.m_cBallsOnTableContainer);
         // The view keeps its table alive, so the controller may replace the table at any time.
         view->init({table, &ball}, m_layers);
         m_acVisualPoolBalls.push_back(view);
     }
+    m_spareBalls.erase(m_spareBalls.begin(), spare);
+    if (!m_spareMaking.isRunning())
+        m_spareMaking = makeSpareBalls();
 }
 
 void TableView::updateAllVisualPoolBalls() const {

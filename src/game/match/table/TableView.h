@@ -12,7 +12,8 @@ class TableView : public Component {
 public:
     /// Sets the converter of `TableState` from the scene's two reference points.
     void createUnitConverter() const;
-    /// Replaces the ball views by views of the present table, which stay off the screen until they are updated.
+    /// Replaces the ball views by views of the present table, which stay off the screen until they are updated. It
+    /// takes the views made ahead, and makes that many again over the frames after it.
     void createVisualPoolBalls();
     /// Moves every view to its ball, and shows or hides it by the ball's state.
     void updateAllVisualPoolBalls() const;
@@ -32,6 +33,9 @@ protected:
     void bind(Binder& scene) override;
 
 private:
+    /// Makes ball views ahead, off the screen, one a frame from the next frame on, until there are enough for a table.
+    Task makeSpareBalls();
+
     Template m_ballTemplate;
     Template m_outlineTemplate;
     VisualPoolBall::Layers m_layers;
@@ -45,6 +49,8 @@ private:
     Ref<Image> m_cClothImage;
 
     std::vector<Ref<VisualPoolBall>> m_acVisualPoolBalls;
+    std::vector<Ref<VisualPoolBall>> m_spareBalls;
+    Task m_spareMaking;
 };
 
 } // namespace quorvel
