@@ -120,6 +120,10 @@ void CueRewardMonitor::StackUnclaimedLootCase() {
     }
 }
 
+DialogId CueRewardMonitor::openingDialog() {
+    return features().m_isZorvenleagueOn ? DialogId::LootBoxOpeningDialogZorvenleague : DialogId::LootBoxOpeningDialog;
+}
+
 void CueRewardMonitor::RequestToOpenLootCase() {
     const Ref<DialogManager> dialogs = DialogManager::GetInstance();
     if (_allowUpdateLog) {
@@ -149,6 +153,9 @@ void CueRewardMonitor::RequestToOpenLootCase() {
         return;
     }
     auto& cases = CueCaseManager::getCueCaseManager();
+    // The answer opens the opening dialog some frames later: it is made meanwhile, a slice a frame.
+    if (dialogs && request.StateOfLootCase != StateOfLootCase::GotFromPlayerLevelUp)
+        dialogs->MakeAhead(openingDialog(), 0);
     switch (request.StateOfLootCase) {
     case StateOfLootCase::GotFreeLootcaseFromOtherSources:
     case StateOfLootCase::GotFreeLootcaseFromTheShop:
@@ -205,6 +212,8 @@ void CueRewardMonitor::ClaimLootbox() {
 
 void CueRewardMonitor::abandonRequest(std::string_view why) {
     QuorvelLogger::Log("CueCaseMonitor: the case in work is given up: {0}", why);
+    if (const Ref<DialogManager> dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(openingDialog());
     // The monitor would otherwise stay busy, and whoever waits for the claim would wait for ever.
     Claim();
     ProcessNextLootbox();

@@ -12,6 +12,7 @@
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/model/signals/Signals.h"
+#include "game/ui/DialogId.h"
 
 #include <deque>
 #include <memory>
@@ -159,6 +160,8 @@ private:
     void makeCard(vOAnimationData& card, const vOCueCasePayload& payload, std::size_t slot) const;
     /// A refused open or claim, or a lost connection with a request unanswered, ends that request as claimed.
     void abandonRequest(std::string_view why);
+    /// The dialog in which a case opens, by whether the league is on.
+    static DialogId openingDialog();
     void SavePlayerLevelUp(int a_nLevel);
     void LevelUpExit();
     Routine OnOpenPlayerLevelUpDialog(RecordList<vOAnimationData> cards, int level, Action<> close, float delayTime);

@@ -124,6 +124,9 @@ bool CueRewardMonitor::parkWhileOverlay(const vOCueCasePayload& payload) {
         parked.StateOfLootCase = m_currentPendingObject->StateOfLootCase;
     }
     m_pendingRequestList.push_back(std::move(parked));
+    // It opens once the overlay has gone; what was made ahead for it is not kept that long.
+    if (const Ref<DialogManager> dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(openingDialog());
     // Only the busy state ends: the claim signals wait for the case to be shown.
     m_currentPendingObject.reset();
     m_hasOpenModal = m_isProcessingLootCase = false;
@@ -141,6 +144,8 @@ void CueRewardMonitor::ProcessOpenCase(const vOCueCasePayload& PeekData, Intent 
     QuorvelLogger::Log("CueRewardMonitor: m_animationList: {0}", cards.size());
 
     if (myIntent == Intent::PlayerLevelUp) {
+        if (const Ref<DialogManager> dialogs = DialogManager::GetInstance())
+            dialogs->DropAhead(openingDialog());
         const float delay =
             !tutorialFinished() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_13 ? 3.0F : 0.0F;
         if (m_instantLevelUp) {
