@@ -1,11 +1,8 @@
 #include "engine/scene/Scenes.h"
 
 #include "base/Instances.h"
-#include "engine/qt/QtHost.h"
 #include "engine/qt/TreeBuilder.h"
 #include "engine/scene/World.h"
-
-#include <QQmlEngine>
 
 namespace tindral {
 
@@ -36,11 +33,6 @@ constexpr std::size_t componentsAFrame = 400;
 Task runLoad(std::shared_ptr<SceneLoad> load) {
     co_await nextFrame();
     load->progress = 0.3F;
-    // The script engine collects its whole heap at once, on whichever allocation finds it full. A scene made in the
-    // background allocates much in its slices, and a collection inside one of them would add itself to that slice:
-    // collected here, in a frame that does nothing else, the heap has room for all of them.
-    if (!load->allowActivation || load->spread)
-        QtHost::get().qml().collectGarbage();
     co_await nextFrame();
     const SceneEntry& scene = entry(load->buildIndex);
     scene.content.preload();
