@@ -191,6 +191,7 @@ void LootBoxOpeningDialogView::makeNextRewardCard() {
 
 void LootBoxOpeningDialogView::onDestroy() {
     m_making.cancel();
+    m_burying.cancel();
     BaseDialog::onDestroy();
 }
 
@@ -297,6 +298,8 @@ void LootBoxOpeningDialogView::OnReleaseNextReward() {
         return;
     const Ref<LootCardAnimationView> card = rewards.front();
     rewards.pop_front();
+    if (!card)
+        return;
     card->OnExitDone.add(this, &LootBoxOpeningDialogView::OnExitCardDone);
     card->OnStartIntro.add(this, &LootBoxOpeningDialogView::OnStartCardIntro);
     if (bannersOnLastCard())
@@ -359,7 +362,21 @@ void LootBoxOpeningDialogView::OnClickedSkip() {
         card->Hide();
         card->StopAnimation();
     }
+    m_burying = buryHiddenCards();
     startRoutine(skipToSummary());
+}
+
+// The cards hidden at a skip are never seen again. Left to the dialog's close they would double the tree that is
+// deleted in its frame, so they go one a frame while the skip waits for the summary.
+Task LootBoxOpeningDialogView::buryHiddenCards() {
+    const std::vector<Ref<LootCardAnimationView>> hidden(rewards.begin(), rewards.end());
+    for (const Ref<LootCardAnimationView>& card : hidden) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+        if (card)
+            card->object()->destroy();
+    }
 }
 
 Routine LootBoxOpeningDialogView::skipToSummary() {

@@ -138,6 +138,8 @@ private:
     /// False when none is left to make before it is needed.
     bool makeOneCard();
     Task m_making;
+    Task buryHiddenCards();
+    Task m_burying;
 };
 
 } // namespace quorvel
