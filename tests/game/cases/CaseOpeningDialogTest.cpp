@@ -1,4 +1,5 @@
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/animation/LootCardAnimationView.h"
 #include "game/cases/animation/LootCaseAnimationView.h"
 #include "game/cases/dialogs/LootBoxOpeningDialogView.h"
 #include "game/cues/cards/CueCardLiteView.h"
@@ -88,6 +89,24 @@ TEST_F(CaseOpeningDialogTest, SkipGoesToTheSummaryAndOnlyTheCloseClaims) {
     dialog->OnClickedSkip();
     wait(1);
     EXPECT_EQ(trace, "");
+    dialog->OnClose();
+    EXPECT_EQ(trace, "claimed");
+}
+
+// The cards that a skip hides are never seen again: they go while the skip waits, not with the dialog.
+TEST_F(CaseOpeningDialogTest, ASkipGivesBackTheHiddenCardsBeforeTheSummaryAndTheSummaryKeepsThemAll) {
+    const auto dialog = open(DialogId::LootBoxOpeningDialog, 4);
+    tapAndWait(dialog);
+    const auto cardsMade = [&dialog] {
+        return dialog->object()->componentsInChildren<LootCardAnimationView>(Search::All).size();
+    };
+    EXPECT_EQ(cardsMade(), 4U);
+    dialog->OnClickedSkip();
+    wait(1);
+    EXPECT_TRUE(dialog->didShowSummary());
+    EXPECT_EQ(cardsMade(), 1U);
+    EXPECT_EQ(dialog->object()->findChild("LootSummary")->componentsInChildren<CueCardLiteView>().size(), 4U);
+    dialog->OnClickedTapReceiver();
     dialog->OnClose();
     EXPECT_EQ(trace, "claimed");
 }

@@ -1,5 +1,6 @@
 #include "game/cases/CueRewardMonitor.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "game/cases/dialogs/LootBoxOpeningDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -137,6 +138,35 @@ TEST_F(CueRewardMonitorTest, ARefusalFreesTheMonitorAndSendsTheWaitedClaimSignal
     claim();
     EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 1);
     EXPECT_FALSE(monitor->isBusy());
+}
+
+TEST_F(CueRewardMonitorTest, TheOpeningDialogIsMadeWhileItsAnswerComesAndARefusalGivesItBack) {
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Application::step();
+    };
+    const std::size_t idle = World::get().objectCount();
+    grant({31});
+    EXPECT_THAT(opensAsked(), ElementsAre(31));
+    frames(10);
+    const std::size_t waiting = World::get().objectCount();
+    EXPECT_GT(waiting, idle + 50);
+    lounge.receive(reply::OpenCueCaseFailed(31, 1));
+    frames(2);
+    EXPECT_LT(World::get().objectCount(), idle + 20);
+
+    // The answer takes the dialog made for it rather than making another.
+    grant({41});
+    EXPECT_THAT(opensAsked(), ElementsAre(41));
+    frames(10);
+    EXPECT_EQ(World::get().objectCount(), waiting);
+    lounge.receive(reply::OpenCueCaseOK(opened(41)));
+    Application::step();
+    ASSERT_TRUE(openingDialog());
+    EXPECT_LT(World::get().objectCount(), waiting + 20);
+    claim();
+    frames(10);
+    EXPECT_LT(World::get().objectCount(), idle + 20);
 }
 
 TEST_F(CueRewardMonitorTest, ARoomCaseThatNeverComesStillAnswersTheRoomOnceButAShownCaseIsWaitedFor) {
