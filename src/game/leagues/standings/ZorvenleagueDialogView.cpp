@@ -36,6 +36,12 @@ constexpr int firstListedPlace = 4;
 constexpr float centredWithin = 0.5F;
 /// The last stretch of the scroll to the own row, eased out.
 constexpr int settleFrames = 12;
+/// A row's items are a millisecond or two, so a few rows are made a frame: those in view or nearest to it.
+constexpr int looksPerFrame = 4;
+/// The frames of the opening and of the scroll to the own row, in which the rows around it come first.
+constexpr int openingFrames = 40;
+/// The blocks of the divisions made in each frame of the opening.
+constexpr int blocksPerFrame = 2;
 
 } // namespace
 
@@ -62,6 +68,52 @@ void ZorvenleagueDialogView::bind(Binder& scene) {
 void ZorvenleagueDialogView::onStart() {
     m_countdown.cancel();
     m_countdown = repeatEvery(this, 0, 1000, [this] { UpdateDynamicTimeInfo(); });
+}
+
+void ZorvenleagueDialogView::onUpdate() {
+    BaseDialog::onUpdate();
+    makeLooks();
+}
+
+// The rows are made empty, as places in the page's layout, and their items a few a frame: first those in view, and
+// while the page opens those around the own row, where it is scrolled to, then those within half a view's height of it.
+void ZorvenleagueDialogView::makeLooks() {
+    if (!m_scroller || renderer_list.empty())
+        return;
+    const Bounds view = m_scroller->viewport()->worldBounds();
+    // Half a view's height beyond its edges: at four rows a frame that keeps ahead of the fastest scroll.
+    const float reach = view.size().y / 2;
+    const bool opening = m_framesShown++ < openingFrames;
+    const Bounds own = opening && playerRect ? playerRect->worldBounds() : Bounds{};
+    const auto away = [](const Bounds& from, const Bounds& row) {
+        return std::max({0.0F, row.min.y - from.max.y, from.min.y - row.max.y});
+    };
+    std::vector<std::pair<float, Ref<ZorvenLeagueInnerRenderer>>> due;
+    for (const auto& block : {divisionRect, globalDivisionRect}) {
+        if (!block)
+            continue;
+        for (const auto& object : block->rows()) {
+            if (!object || !object->isActiveInHierarchy())
+                continue;
+            auto row = object->component<ZorvenLeagueInnerRenderer>();
+            if (!row || row->HasLook())
+                continue;
+            const Bounds bounds = object->worldBounds();
+            float distance = away(view, bounds);
+            if (opening && playerRect)
+                distance = std::min(distance, away(own, bounds));
+            if (distance <= reach)
+                due.emplace_back(distance, std::move(row));
+        }
+    }
+    // While the blocks are made, one row a frame is enough for the few in view, and none in the first, which makes the
+    // top list's block.
+    const int budget = m_blocksMade ? looksPerFrame : m_framesShown > 2 ? 1 : 0;
+    const auto made = std::min<std::ptrdiff_t>(budget, std::ssize(due));
+    std::partial_sort(due.begin(), due.begin() + made, due.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::ptrdiff_t i = 0; i < made; ++i)
+        due[static_cast<std::size_t>(i)].second->MakeLook();
 }
 
 void ZorvenleagueDialogView::Show() {
@@ -121,8 +173,22 @@ void ZorvenleagueDialogView::PopulateList() {
     m_top100Button_enabled->setActive(top100Counter > 0);
     m_top100Button_disabled->setActive(top100Counter <= 0);
 
+    showPodium();
+    m_framesShown = 0;
+    m_blocksMade = false;
+    m_build.cancel();
+    m_build = startRoutine(buildBlocks(highest));
+    OnScrollToPlayer();
+}
+
+// A division's block is some milliseconds of items, so the blocks are made two a frame from the frame after the
+// opening, in the page's order, while the page still shows its top; they are all there before the page scrolls.
+Routine ZorvenleagueDialogView::buildBlocks(std::int64_t highest) {
     const int ownDivision = playerData->DivisionId;
-    for (const auto& division : divisionDataList) {
+    int madeThisFrame = 0;
+    for (const auto& division : RecordList<vODivisionData>(divisionDataList)) {
+        if (madeThisFrame++ % blocksPerFrame == 0)
+            co_await nextFrame();
         const int id = division->DivisionId;
         Ref<ZorvenLeagueDivisionRenderer> block;
         if (id == topList) {
@@ -149,6 +215,7 @@ void ZorvenleagueDialogView::PopulateList() {
                 own == leaderboardDataList.end() ? 0 : static_cast<int>(own - leaderboardDataList.begin()) + 1;
             m_floaterPlayerScript->SetInnerRendererData(playerData);
             m_floaterPlayerScript->SetPlayerBackground();
+            m_floaterPlayerScript->MakeLook();
         } else if (id > topList) {
             block->ClearList();
         }
@@ -156,8 +223,7 @@ void ZorvenleagueDialogView::PopulateList() {
             block->SetAsComplete(complete);
         block->object()->setActive(true);
     }
-    showPodium();
-    OnScrollToPlayer();
+    m_blocksMade = true;
 }
 
 void ZorvenleagueDialogView::showPodium() {
@@ -198,6 +264,8 @@ Ref<ZorvenLeagueDivisionRenderer> ZorvenleagueDialogView::blockOf(int divisionId
 }
 
 void ZorvenleagueDialogView::ClearList() {
+    m_build.cancel();
+    m_blocksMade = false;
     for (const auto& object : renderer_list)
         if (object)
             object->destroy();
@@ -214,6 +282,10 @@ void ZorvenleagueDialogView::OnScrollToPlayer() {
 }
 
 Routine ZorvenleagueDialogView::scrollToPlayer() {
+    // The blocks are made in the frames of this first pause, which is counted from the opening.
+    co_await delaySeconds(0.1);
+    while (!m_blocksMade)
+        co_await nextFrame();
     if (!divisionRect)
         co_return;
     while (!playerRect) {
@@ -224,7 +296,6 @@ Routine ZorvenleagueDialogView::scrollToPlayer() {
         if (!divisionRect)
             co_return;
     }
-    co_await delaySeconds(0.1);
     const float start = topLeaderboardDataList.size() == fullTopList ? 0.2F : 1.0F;
     m_scroller->setVerticalPosition(start);
     playerRect = divisionRect ? divisionRect->GetUserPlayerElement() : nullptr;
