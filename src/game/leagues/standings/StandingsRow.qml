@@ -6,14 +6,15 @@ import Tindral
 Node {
     id: row
 
-    property bool showsPrize: false
+    property string look: "StandingsRowLook"
 
     width: 1180
     height: 100
 
     Script {
         type: "ZorvenLeagueInnerRenderer"
-        property string m_lookTemplate: "StandingsRowLook"
+        property string m_lookTemplate: row.look
+        property string m_rankedLookTemplate: "StandingsRowLookRanked"
     }
     LayoutElement {}
 }

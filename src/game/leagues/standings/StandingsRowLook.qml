@@ -3,14 +3,16 @@ import Tindral
 
 // The items of a standings row. `back` is its background: 0 the first row under a line, 1 any other, 2 the last
 // above one, 3 the player's own; `zone` the mark at its left: 0 none, 1 the player's, 2 promotion, 3 demotion.
-// The own row is lit, so its name turns dark.
+// The own row is lit, so its name turns dark. The top list's rows add their tag (`StandingsRowLookRanked`), the top
+// division's their gems (`StandingsRowLookTop`).
 Node {
     id: look
 
     property int back: 1
     property int zone: 0
-    property bool ranked: false
     property bool showsPrize: false
+    // The gems' label of the top division's rows.
+    property Item gemsLabel
     readonly property bool own: back === 3
 
     anchors.fill: parent
@@ -21,7 +23,7 @@ Node {
         property Item m_playerNameInfo: name
         property Item m_playerLevelInfo: level
         property Item m_playerGoldInfo: gold
-        property Item m_playerGemInfo: gems
+        property Item m_playerGemInfo: look.gemsLabel
         property Item m_playerCountInfo: place
     }
 
@@ -65,15 +67,6 @@ Node {
         fontSize: 52
         color: look.own ? "#3e2c8f" : Theme.gold
     }
-    Node {
-        x: 20
-        y: parent.height - 30
-        width: 92
-        height: 26
-        active: look.ranked
-        Rectangle { anchors.fill: parent; radius: 13; color: Qt.alpha(Theme.purple, 0.85) }
-        Caption { anchors.fill: parent; fontSize: 18; term: "STANDINGS_TOP_TAG"; color: Theme.text }
-    }
     DynamicAvatar {
         id: avatar
         x: 124
@@ -110,15 +103,6 @@ Node {
         horizontalAlignment: Text.AlignLeft
         fontSize: 26
         color: look.own ? "#5a46b8" : Theme.quietText
-    }
-    Node {
-        x: parent.width - 520
-        y: 14
-        width: 200
-        height: parent.height - 28
-        active: look.showsPrize
-        Rectangle { anchors.fill: parent; radius: height / 2; color: Qt.alpha("#0a1024", 0.55); border.color: Qt.alpha(Theme.gem, 0.6); border.width: 2 }
-        Body { id: gems; objectName: "Gems"; anchors.fill: parent; anchors.margins: 6; fontSize: 30; color: Theme.gem }
     }
     Body {
         id: gold

@@ -24,12 +24,13 @@ void ZorvenLeagueRowLook::bind(Binder& scene) {
     scene.field("m_playerNameInfo", m_playerNameInfo);
     scene.field("m_playerLevelInfo", m_playerLevelInfo);
     scene.field("m_playerGoldInfo", m_playerGoldInfo);
-    scene.field("m_playerGemInfo", m_playerGemInfo);
+    scene.optional("m_playerGemInfo", m_playerGemInfo);
     scene.field("m_playerCountInfo", m_playerCountInfo);
 }
 
 void ZorvenLeagueInnerRenderer::bind(Binder& scene) {
     scene.field("m_lookTemplate", m_lookTemplate);
+    scene.field("m_rankedLookTemplate", m_rankedLookTemplate);
 }
 
 void ZorvenLeagueInnerRenderer::SetInnerRendererData(std::shared_ptr<vOLeaderboardData> data) {
@@ -51,8 +52,8 @@ void ZorvenLeagueInnerRenderer::SetInnerRendererData(std::shared_ptr<vOLeaderboa
 void ZorvenLeagueInnerRenderer::MakeLook() {
     if (m_look || !m_lookTemplate)
         return;
-    m_look = m_lookTemplate.instantiate<ZorvenLeagueRowLook>(object());
-    m_look->object()->set("showsPrize", object()->get("showsPrize"));
+    // The top list's rows are tagged; the tag does not change once the row is placed.
+    m_look = (m_ranking ? m_rankedLookTemplate : m_lookTemplate).instantiate<ZorvenLeagueRowLook>(object());
     showAll();
 }
 
@@ -63,12 +64,12 @@ void ZorvenLeagueInnerRenderer::showAll() {
     look.m_playerNameInfo->setPlainText(m_name);
     look.m_playerLevelInfo->setPlainText(m_level);
     look.m_playerGoldInfo->setText(m_gold);
-    look.m_playerGemInfo->setText(m_gems);
+    if (look.m_playerGemInfo)
+        look.m_playerGemInfo->setText(m_gems);
     look.m_playerCountInfo->setPlainText(m_place);
     look.m_playerNameInfo->setColor(m_highlightedName ? highlightedName : normalName);
     look.object()->set("back", static_cast<int>(m_back));
     look.object()->set("zone", static_cast<int>(m_zone));
-    look.object()->set("ranked", m_ranking);
     if (m_innerRendererData) {
         look.m_avatarView->SetAvatarFrameImage(m_innerRendererData->DivisionId);
         look.m_avatarView->SetAvatarImageById(m_innerRendererData->AvatarId);
@@ -87,7 +88,7 @@ void ZorvenLeagueInnerRenderer::SetPlayerTextColor(bool highlighted) {
 
 void ZorvenLeagueInnerRenderer::SetAmountGemInfo(std::int64_t gems) {
     m_gems = QuorvelTools::FormatNumberWithSuffix(gems) + " <sprite name=\"smallDiamondLight\">";
-    if (m_look)
+    if (m_look && m_look->m_playerGemInfo)
         m_look->m_playerGemInfo->setText(m_gems);
 }
 
@@ -156,8 +157,6 @@ void ZorvenLeagueInnerRenderer::SetCountInfo(int place) {
 
 void ZorvenLeagueInnerRenderer::EnablePlayerRanking(bool enabled) {
     m_ranking = enabled;
-    if (m_look)
-        m_look->object()->set("ranked", enabled);
 }
 
 } // namespace quorvel

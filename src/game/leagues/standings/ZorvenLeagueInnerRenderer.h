@@ -50,7 +50,7 @@ public:
     void EnablePlayerRanking(bool enabled);
     bool IsOwnRow() const;
 
-    /// Makes the row's items, once, and shows on them what was set.
+    /// Makes the row's items, once, and shows on them what was set. Whether it is of the top list must be set before.
     void MakeLook();
     bool HasLook() const { return static_cast<bool>(m_look); }
 
@@ -69,7 +69,7 @@ private:
     void showZone(Zone shown);
     void showAll();
 
-    Template m_lookTemplate;
+    Template m_lookTemplate, m_rankedLookTemplate;
     Ref<ZorvenLeagueRowLook> m_look;
     std::shared_ptr<vOLeaderboardData> m_innerRendererData;
     Back m_back = Back::Mid;

@@ -40,8 +40,9 @@ constexpr int settleFrames = 12;
 constexpr int looksPerFrame = 4;
 /// The frames of the opening and of the scroll to the own row, in which the rows around it come first.
 constexpr int openingFrames = 40;
-/// The blocks of the divisions made in each frame of the opening.
-constexpr int blocksPerFrame = 2;
+/// The share of a frame of the opening for the divisions' blocks: one without rows is 1, the top list's 2, and the
+/// player's, with its rows and its floating copy, all of it.
+constexpr int blockShare = 3;
 
 } // namespace
 
@@ -50,8 +51,8 @@ void ZorvenleagueDialogView::bind(Binder& scene) {
     scene.field("m_container", m_container);
     scene.field("m_division_renderer", m_division_renderer);
     scene.field("m_scroller", m_scroller);
-    scene.field("m_floaterDivisionHeader", m_floaterDivisionHeader);
-    scene.field("m_floaterDivisionHeaderScript", m_floaterDivisionHeaderScript);
+    scene.field("m_floaterDivisionTemplate", m_floaterDivisionTemplate);
+    scene.field("m_floaters", m_floaters);
     scene.field("m_floaterPlayer", m_floaterPlayer);
     scene.field("m_floaterPlayerScript", m_floaterPlayerScript);
     scene.field("m_top100Button_enabled", m_top100Button_enabled);
@@ -159,7 +160,7 @@ void ZorvenleagueDialogView::PopulateList() {
         QuorvelLogger::LogError("PopulateList aborted: critical data is null.");
         return;
     }
-    if (!m_floaterDivisionHeaderScript || !m_floaterPlayerScript) {
+    if (!m_floaterDivisionTemplate || !m_floaters || !m_floaterPlayerScript) {
         QuorvelLogger::LogError("PopulateList aborted: floater scripts are not assigned.");
         return;
     }
@@ -181,15 +182,19 @@ void ZorvenleagueDialogView::PopulateList() {
     OnScrollToPlayer();
 }
 
-// A division's block is some milliseconds of items, so the blocks are made two a frame from the frame after the
-// opening, in the page's order, while the page still shows its top; they are all there before the page scrolls.
+// A division's block is some milliseconds of items, so the blocks are made two or three a frame from the frame after
+// the opening, in the page's order, while the page still shows its top; they are all there before the page scrolls.
 Routine ZorvenleagueDialogView::buildBlocks(std::int64_t highest) {
     const int ownDivision = playerData->DivisionId;
-    int madeThisFrame = 0;
+    int share = blockShare;
     for (const auto& division : RecordList<vODivisionData>(divisionDataList)) {
-        if (madeThisFrame++ % blocksPerFrame == 0)
-            co_await nextFrame();
         const int id = division->DivisionId;
+        const int weight = id == ownDivision ? blockShare : id == topList ? 2 : 1;
+        if (share + weight > blockShare) {
+            co_await nextFrame();
+            share = 0;
+        }
+        share += weight;
         Ref<ZorvenLeagueDivisionRenderer> block;
         if (id == topList) {
             division->vOLeaderboardDataList = topLeaderboardDataList;
@@ -204,6 +209,14 @@ Routine ZorvenleagueDialogView::buildBlocks(std::int64_t highest) {
         const bool complete = id > topList && (id < ownDivision || id < highest);
         if (id == ownDivision) {
             divisionRect = block;
+            if (!m_floaterDivisionHeaderScript) {
+                m_floaterDivisionHeaderScript =
+                    m_floaterDivisionTemplate.instantiate<ZorvenLeagueDivisionRenderer>(m_floaters);
+                m_floaterDivisionHeader = m_floaterDivisionHeaderScript->object();
+                m_floaterDivisionHeader->setName("FloatingDivision");
+                // Under the floating row.
+                m_floaterDivisionHeader->setSiblingIndex(0);
+            }
             m_floaterDivisionHeaderScript->m_isFloater = true;
             m_floaterDivisionHeaderScript->SetDivisionData(division);
             m_floaterDivisionHeaderScript->SetAsComplete(complete);

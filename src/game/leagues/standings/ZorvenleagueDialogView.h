@@ -61,6 +61,8 @@ private:
     Ref<SceneObject> m_container;
     Template m_division_renderer;
     Ref<ScrollView> m_scroller;
+    Template m_floaterDivisionTemplate;
+    Ref<SceneObject> m_floaters;
     Ref<SceneObject> m_floaterDivisionHeader;
     Ref<ZorvenLeagueDivisionRenderer> m_floaterDivisionHeaderScript;
     Ref<SceneObject> m_floaterPlayer;
