@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/audio/WaveFile.h"
+#include "base/Task.h"
+#include "engine/audio/WaveStream.h"
 
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace tindral {
 
@@ -22,6 +25,10 @@ public:
         bool loop = false;
         const AudioMixerGroup* group = nullptr;
     };
+
+    /// Clips longer than this, in seconds, are played from their file through a few buffers in turn instead of being
+    /// read whole: music, which would otherwise lie in memory for as long as the game runs.
+    static inline double streamedFrom = 4;
 
     /// Null when there is no sound device.
     static std::unique_ptr<AudioOutput> openDevice();
@@ -42,6 +49,15 @@ private:
     using Name = unsigned;
     struct Library;
 
+    /// The buffers that a streamed clip is played through, each refilled once it has been heard.
+    struct Stream {
+        WaveStream reader;
+        std::vector<Name> buffers;
+        /// Those that have been heard and wait to be filled again.
+        std::vector<Name> spare;
+        bool loop = false;
+    };
+
     struct Recording {
         WaveFile wave;
         std::ofstream stream;
@@ -54,12 +70,22 @@ private:
     std::optional<Name> sourceOf(Playback playback);
     Name bufferOf(const WaveFile& wave);
     Name pitchShifterOf(const AudioMixerGroup& group);
+    void startStream(Playback playback, Name source, const WaveFile& wave, bool loop);
+    bool fill(Stream& stream, Name source);
+    /// Refills the buffers of the streams that have been heard; false when none is left.
+    bool refillStreams();
+    Task keepStreaming();
+    void endStream(Playback playback);
     void recordUntilNow();
 
     std::unique_ptr<Library> m_library;
     std::optional<Recording> m_recording;
     std::map<Playback, Name> m_sources;
     std::map<std::filesystem::path, Name> m_buffers;
+    std::map<Playback, Stream> m_streams;
+    std::vector<std::int16_t> m_streamSamples;
+    /// Refills the streams between frames while there are any.
+    Task m_refiller;
     std::map<const AudioMixerGroup*, Name> m_pitchShifters;
     Playback m_lastPlayback = 0;
 };
