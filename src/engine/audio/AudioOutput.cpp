@@ -17,8 +17,9 @@ namespace {
 
 constexpr int RecordingRate = 44100;
 constexpr int RecordingChannels = 2;
-/// Rendered between refills of the streams: at the highest pitch it takes no more than one of their buffers.
-constexpr int RecordingStep = RecordingRate / 8;
+/// Rendered between refills of the streams: at the highest pitch it takes less than one of their buffers. The device
+/// mixes in pieces of 1024 frames from the start of each call, so a whole number of them is heard just as one call.
+constexpr int RecordingStep = 4 * 1024;
 
 /// A stream's ring holds two seconds at the clip's own pitch, in buffers of half a second: enough that a slow frame
 /// does not let it run dry, while one stream holds some 350 KiB instead of a whole piece of music.
