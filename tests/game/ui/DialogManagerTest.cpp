@@ -18,7 +18,12 @@ public:
     void present(const PlayerLevelUpContent& content) override { mark = content.LevelForLevelUp; }
     void present(const InterstitialContent& content) override { mark = content.DurationStart; }
 
+    SampleDialog() { ++live; }
+    ~SampleDialog() override { --live; }
+
     std::int64_t mark = 0;
+    /// The trees of sample dialogs that exist, shown or not.
+    static inline int live = 0;
 };
 
 REGISTER_COMPONENT(SampleDialog);
@@ -26,8 +31,9 @@ REGISTER_COMPONENT(SampleDialog);
 class DialogManagerTest : public UiTest {
 protected:
     DialogManagerTest() {
-        for (const DialogId id : {LootBoxOpeningDialog, PlayerLevelUpDialog, InterstitialDialog,
-                                  ClaimDailyRewardsDialog, ProfilesDialog, RankupAnimationDialog})
+        for (const DialogId id :
+             {LootBoxOpeningDialog, PlayerLevelUpDialog, InterstitialDialog, ClaimDailyRewardsDialog, ProfilesDialog,
+              RankupAnimationDialog, LoginDailyRewardsDialog})
             Template::fromText(std::string(nameOf(id)),
                                R"(Node { anchors.fill: parent; Script { type: "SampleDialog" } })");
     }
@@ -112,6 +118,47 @@ TEST_F(DialogManagerTest, TheDailyClaimShowsAtOnceAndEndsOnlyItsOwnEntry) {
     dialogs->SafeClose(ProfilesDialog);
     EXPECT_EQ(shown(), "16:1");
     EXPECT_EQ(trace, "claim calendar");
+}
+
+TEST_F(DialogManagerTest, ADialogMadeAheadIsTheOneThatOpensAndLastsOnlyWhileForeseen) {
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Application::step();
+    };
+    // Asked for: made over frames while hidden, and taken whole by its opening.
+    dialogs->MakeAhead(PlayerLevelUpDialog);
+    frames(20);
+    EXPECT_EQ(SampleDialog::live, 1);
+    EXPECT_EQ(shown(), "");
+    dialogs->OpenPlayerLevelUpDialog({}, 7, note("level"));
+    EXPECT_EQ(shown(), "12:7");
+    EXPECT_EQ(SampleDialog::live, 1);
+    dialogs->SafeClose(PlayerLevelUpDialog);
+    frames(2);
+    EXPECT_EQ(SampleDialog::live, 0);
+
+    // Taken before it is finished, it is finished then.
+    dialogs->MakeAhead(PlayerLevelUpDialog);
+    dialogs->OpenPlayerLevelUpDialog({}, 8, note("again"));
+    EXPECT_EQ(shown(), "12:8");
+    dialogs->SafeClose(PlayerLevelUpDialog);
+
+    // Dropped: given back.
+    dialogs->MakeAhead(InterstitialDialog);
+    frames(20);
+    dialogs->DropAhead(InterstitialDialog);
+    frames(2);
+    EXPECT_EQ(SampleDialog::live, 0);
+
+    // Foreseen by the daily claim: the calendar is made while the claim shows, and given back once the claim has
+    // closed without it.
+    dialogs->OpenLootBoxOpeningDailyReward({}, CueCategory::Common, note("claim"));
+    frames(20);
+    EXPECT_EQ(SampleDialog::live, 2);
+    dialogs->SafeClose(ClaimDailyRewardsDialog);
+    frames(40);
+    EXPECT_EQ(SampleDialog::live, 0);
+    EXPECT_EQ(trace, "level again claim");
 }
 
 TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {

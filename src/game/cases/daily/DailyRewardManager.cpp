@@ -100,6 +100,10 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
             if (const auto loader =
                     dialogs->findDialog(DialogId::PleaseWaitDialogAsLoader).as<PleaseWaitDialogAsLoaderView>())
                 loader->HoldNotice();
+    } else if (features().m_FTUEWW3_isOn || !isTutorialUnfinished()) {
+        // The calendar opens once home is up: it is made ready meanwhile, a slice a frame.
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::LoginDailyRewardsDialog);
     }
 }
 
@@ -136,6 +140,8 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
     if (!claim.gems && !claim.gold) {
         const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(std::to_string(claim.cueID));
         if (!cue) {
+            if (const auto dialogs = DialogManager::GetInstance())
+                dialogs->DropAhead(DialogId::ClaimDailyRewardsDialog);
             // Nothing to show; a new player still goes on to the tutorial.
             if (isWelcomeFlow())
                 m_tutorialWait = WaitUntilInventoryIsReady();
@@ -156,6 +162,8 @@ void DailyRewardManager::ClaimDailyRewardFailed(int a_nCurrentRewardIndex, std::
     QuorvelLogger::LogError("ClaimDailyRewardFailed=====>a_nCurrentRewardIndex:{},a_nMillisUntilNextClaim:{}",
                             a_nCurrentRewardIndex, a_nMillisUntilNextClaim);
     AudioManager::Instance().PlayMenuBGM();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::ClaimDailyRewardsDialog);
     // The calendar has closed; a new player is not to be left on it with no way on.
     if (isWelcomeFlow())
         m_tutorialWait = WaitUntilInventoryIsReady();

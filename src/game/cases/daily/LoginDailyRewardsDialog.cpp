@@ -10,6 +10,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/shell/CoreManager.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 #include <array>
 
@@ -64,6 +65,10 @@ void LoginDailyRewardsDialog::EnableFooter(bool enabled) {
 
 void LoginDailyRewardsDialog::EnableClaimBtn(bool enabled) {
     m_claimBtn->setActive(enabled);
+    // While a reward waits, the claim is the only way on: the reward's dialog is made ready meanwhile.
+    if (enabled)
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::ClaimDailyRewardsDialog, 20);
 }
 
 void LoginDailyRewardsDialog::EnableExitBtn(bool enabled) {

@@ -115,6 +115,9 @@ void InterstitialManager::ApplyTrigger() {
     Preferences::setString(INTERSTITIAL_LAST_TRIGGER_KEY, storedTime(lastTriggerTime));
     Preferences::setInt(INTERSTITIAL_HAS_SHOWN, 1);
     Preferences::save();
+    // The offer is made ready while its shop data and its case's content are asked for.
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->MakeAhead(DialogId::InterstitialDialog, 0);
     ShopLocalService::Instance().GetAllShopItems(guarded(this, [this] { DoneShopData(); }));
 }
 
@@ -125,6 +128,7 @@ void InterstitialManager::DoneShopData() {
     const auto card = std::ranges::find_if(cards, [](const auto& data) { return data->ShopOfferId == 24; });
     // Without the offer's card there is no expiry to show, so nothing opens.
     if (!featured || cards.empty() || card == cards.end()) {
+        dropPrepared();
         InterstitialDone();
         return;
     }
@@ -169,8 +173,10 @@ void InterstitialManager::peekCueCaseContentOK(const PeekedCueCaseRecord& peeked
 
 void InterstitialManager::peekCueCaseContentFailed(std::int64_t cueCaseID) {
     // No event: the sequence goes on after its own wait.
-    if (m_waitingForPeek && cueCaseID == VORORUREV_LOOTCASE_ID)
+    if (m_waitingForPeek && cueCaseID == VORORUREV_LOOTCASE_ID) {
         m_waitingForPeek = false;
+        dropPrepared();
+    }
 }
 
 void InterstitialManager::present(bool asTest) {
@@ -210,6 +216,11 @@ void InterstitialManager::present(bool asTest) {
 void InterstitialManager::LaunchInterstitialTest() {
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->OpenDialogAsMainModal(DialogId::InterstitialDialog, guarded(this, [this] { OnCloseInterstitial(); }));
+}
+
+void InterstitialManager::dropPrepared() {
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::InterstitialDialog);
 }
 
 void InterstitialManager::OnCloseInterstitial() {

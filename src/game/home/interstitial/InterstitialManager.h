@@ -52,6 +52,8 @@ private:
     void DoneTestShopData();
     void peekCueCaseContentOK(const PeekedCueCaseRecord& peeked);
     void peekCueCaseContentFailed(std::int64_t cueCaseID);
+    /// Gives back the offer made ready ahead, when it is not to be shown.
+    void dropPrepared();
     void present(bool asTest);
 
     std::int64_t startTime = 0;

@@ -50,9 +50,21 @@ void AvatarSelectionDialogView::BuildList() {
     for (const AvatarResource& avatar : sorted)
         AvatarDataList.push_back({avatar.AvatarId, avatar.UnlockDivision, avatar.UnlockDivisionName});
 
+    m_tileBuild = buildTiles();
+}
+
+// A tile is a millisecond or more of Qt's items, so the tiles are made a few a frame from the frame after the opening,
+// and wait hidden until the last is made, so that the list shows whole, during the dialog's own easing in.
+Task AvatarSelectionDialogView::buildTiles() {
+    constexpr std::size_t tilesPerFrame = 4;
     const int division = LeagueDataManager::Instance().GetDivisionId();
     // The avatar that unlocks first is the one that players start with, and is not offered.
     for (std::size_t index = 1; index < AvatarDataList.size(); ++index) {
+        if (index % tilesPerFrame == 1) {
+            co_await nextFrame();
+            if (!isAlive())
+                co_return;
+        }
         const vOAvatarData& data = AvatarDataList[index];
         const auto tile = m_avatar_renderer.instantiate<AvatarSelectionRenderer>(m_container);
         tile->object()->setScale(tileScale);
@@ -66,7 +78,10 @@ void AvatarSelectionDialogView::BuildList() {
             tile->SetCurrentSelection();
         }
         QuorvelLogger::Log("AvatarId[{}]: {}", index, data.AvatarId);
+        tile->object()->setActive(false);
     }
+    for (const auto& tile : renderer_list)
+        tile->object()->setActive(true);
 }
 
 void AvatarSelectionDialogView::ExecuteSelection(const vOAvatarData& data, bool /*autoScroll*/) {
@@ -119,6 +134,7 @@ void AvatarSelectionDialogView::ScrollSelection(const Ref<SceneObject>& target) 
 }
 
 void AvatarSelectionDialogView::EmptyContainer() {
+    m_tileBuild.cancel();
     for (const auto& tile : std::exchange(renderer_list, {})) {
         tile->DidSelect.removeAll(this);
         tile->object()->destroy();

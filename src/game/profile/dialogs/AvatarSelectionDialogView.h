@@ -1,6 +1,7 @@
 // The avatar grid: every avatar but the first, locked below its division, and the player's choice sent at once.
 #pragma once
 
+#include "base/Task.h"
 #include "engine/scene/Template.h"
 #include "game/model/records/vOAvatarData.h"
 #include "game/ui/dialogs/BaseDialog.h"
@@ -37,12 +38,14 @@ protected:
 
 private:
     void BuildList();
+    Task buildTiles();
     void EmptyContainer();
 
     Ref<ScrollView> m_scroll;
     Ref<SceneObject> m_container;
     Template m_avatar_renderer;
     std::vector<Ref<AvatarSelectionRenderer>> renderer_list;
+    Task m_tileBuild;
 };
 
 } // namespace quorvel

@@ -2,6 +2,7 @@ import QtQuick
 import Tindral
 
 // The settings page of the profile: sound and vibration, the language, the legal texts, the sign-in and the version.
+// Made into the profiles dialog's holder, which its buttons lead back to.
 Node {
     id: page
 
@@ -9,6 +10,12 @@ Node {
     signal terms
     signal privacy
     signal signIn
+
+    anchors.fill: parent
+    onLanguage: view.call("OnClickLanguage")
+    onTerms: view.call("OnClickTermsOfService")
+    onPrivacy: view.call("OnClickPrivacy")
+    onSignIn: view.call("OnClickGoogle")
 
     // The rows share the height above the version's strip, so that the page leaves no empty band.
     readonly property real rowHeight: (height - 80 - 3 * Theme.gap) / 3

@@ -18,7 +18,8 @@ DialogFrame {
         id: view
 
         property Item d_profiles: statistics
-        property Item d_settings: settings
+        property Item m_settingsHolder: settingsHolder
+        property string m_settingsPage: "ProfileSettingsPage"
 
         type: "ProfilesDialogView"
     }
@@ -50,14 +51,14 @@ DialogFrame {
         onEditAvatar: view.call("OnClickProfileAvatarEdit")
     }
 
-    ProfileSettingsPage {
-        id: settings
+    // The settings page (ProfileSettingsPage), which is not seen before its tab is chosen: made over the frames after
+    // the opening, or at once when its tab is chosen first.
+    Node {
+        id: settingsHolder
         y: 100
         width: parent.width
         height: parent.height - y
-        onLanguage: view.call("OnClickLanguage")
-        onTerms: view.call("OnClickTermsOfService")
-        onPrivacy: view.call("OnClickPrivacy")
-        onSignIn: view.call("OnClickGoogle")
+        active: false
     }
+
 }

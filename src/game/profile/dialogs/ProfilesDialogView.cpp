@@ -13,10 +13,20 @@ namespace quorvel {
 
 REGISTER_COMPONENT(ProfilesDialogView);
 
+namespace {
+
+/// The frames over which the settings page is made: a slice of its items in each but the last, where the rest of them
+/// and its scene objects are made. Always as many, so that the frame it is ready in does not depend on the machine.
+constexpr int settingsFrames = 4;
+constexpr int sliceMilliseconds = 4;
+
+} // namespace
+
 void ProfilesDialogView::bind(Binder& scene) {
     BaseDialog::bind(scene);
     scene.field("d_profiles", d_profiles);
-    scene.field("d_settings", d_settings);
+    scene.field("m_settingsHolder", m_settingsHolder);
+    scene.field("m_settingsPage", m_settingsPage);
     scene.handler("SelectSubProfile", &ProfilesDialogView::SelectSubProfile);
     scene.handler("SelectSubSettings", &ProfilesDialogView::SelectSubSettings);
     scene.handler("OnCloseProfilesDialogView", &ProfilesDialogView::OnCloseProfilesDialogView);
@@ -38,6 +48,33 @@ void ProfilesDialogView::Initialize() {
     if (SelectedDialogId == DialogId::None)
         SelectedDialogId = DialogId::PlayerProfileSubDialog;
     SwitchSubDialogs(SelectedDialogId);
+    if (!d_settings)
+        m_settingsBuild = makeSettingsOverFrames();
+}
+
+Task ProfilesDialogView::makeSettingsOverFrames() {
+    for (int frame = 1; frame <= settingsFrames; ++frame) {
+        co_await nextFrame();
+        if (!isAlive() || makeSettings(frame == settingsFrames))
+            co_return;
+    }
+}
+
+bool ProfilesDialogView::makeSettings(bool finish) {
+    if (d_settings)
+        return true;
+    if (!m_settingsHolder)
+        return false;
+    if (!m_settingsSteps)
+        m_settingsSteps = std::make_unique<TemplateInSteps>(m_settingsPage, m_settingsHolder);
+    if (!m_settingsSteps->step(finish, sliceMilliseconds))
+        return false;
+    d_settings = std::exchange(m_settingsSteps, nullptr)->made()->component<SettingsSubDialogView>();
+    m_settingsHolder->setActive(true);
+    // As the page would have been had it been made with the dialog: awake, and shown only on its tab.
+    if (d_settings && SelectedDialogId != DialogId::SettingsSubDialog)
+        d_settings->Hide();
+    return bool(d_settings);
 }
 
 void ProfilesDialogView::select(DialogId id) {
@@ -46,7 +83,13 @@ void ProfilesDialogView::select(DialogId id) {
 }
 
 void ProfilesDialogView::SwitchSubDialogs(DialogId id) {
+    if (id == DialogId::SettingsSubDialog) {
+        m_settingsBuild.cancel();
+        makeSettings(true);
+    }
     const auto show = [](const auto& page, bool shown) {
+        if (!page)
+            return;
         if (shown)
             page->Show();
         else

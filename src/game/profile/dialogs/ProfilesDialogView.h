@@ -1,7 +1,11 @@
 // The player's own page: the statistics and the settings, and the ways to the avatar, language, terms and sign-in.
 #pragma once
 
+#include "base/Task.h"
+#include "engine/scene/Template.h"
 #include "game/ui/dialogs/BaseDialog.h"
+
+#include <memory>
 
 namespace quorvel {
 
@@ -35,9 +39,17 @@ protected:
 private:
     void select(DialogId id);
     void openTerms(bool termsOfService);
+    /// Makes the settings page a slice further, or with `finish` whole; true once it is there.
+    bool makeSettings(bool finish);
+    Task makeSettingsOverFrames();
 
     Ref<PlayerProfileSubDialogView> d_profiles;
     Ref<SettingsSubDialogView> d_settings;
+    /// Inactive until the settings page is made in it.
+    Ref<SceneObject> m_settingsHolder;
+    Template m_settingsPage;
+    std::unique_ptr<TemplateInSteps> m_settingsSteps;
+    Task m_settingsBuild;
     bool m_initialized = false;
 };
 

@@ -9,6 +9,8 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/Language.h"
 #include "game/model/tools/QuorvelLocalization.h"
+#include "game/profile/dialogs/ProfilesDialogView.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
 #include "platform/LaunchOptions.h"
 #include "platform/signin/GameService.h"
@@ -40,6 +42,32 @@ void SettingsSubDialogView::bind(Binder& scene) {
     scene.field("m_googleSignInButton", m_googleSignInButton);
     scene.field("m_vibrationToggle", m_vibrationToggle);
     scene.field("m_googleActive", m_googleActive);
+    scene.handler("OnClickLanguage", &SettingsSubDialogView::OnClickLanguage);
+    scene.handler("OnClickTermsOfService", &SettingsSubDialogView::OnClickTermsOfService);
+    scene.handler("OnClickPrivacy", &SettingsSubDialogView::OnClickPrivacy);
+    scene.handler("OnClickGoogle", &SettingsSubDialogView::OnClickGoogle);
+}
+
+void SettingsSubDialogView::OnClickLanguage() {
+    forward(&ProfilesDialogView::OnClickLanguage);
+}
+
+void SettingsSubDialogView::OnClickTermsOfService() {
+    forward(&ProfilesDialogView::OnClickTermsOfService);
+}
+
+void SettingsSubDialogView::OnClickPrivacy() {
+    forward(&ProfilesDialogView::OnClickPrivacy);
+}
+
+void SettingsSubDialogView::OnClickGoogle() {
+    forward(&ProfilesDialogView::OnClickGoogle);
+}
+
+void SettingsSubDialogView::forward(void (ProfilesDialogView::*action)()) {
+    if (const auto dialogs = DialogManager::GetInstance())
+        if (const auto profiles = dialogs->findDialog(DialogId::ProfilesDialog).as<ProfilesDialogView>())
+            ((*profiles).*action)();
 }
 
 void SettingsSubDialogView::onStart() {

@@ -11,6 +11,8 @@ class Toggle;
 
 namespace quorvel {
 
+class ProfilesDialogView;
+
 class SettingsSubDialogView : public BaseDialog {
 public:
     void Show() override;
@@ -20,6 +22,10 @@ public:
     void SetLocalizationText();
     void SetGoogleButton();
     void EnableLanguageText(int index);
+    void OnClickLanguage();
+    void OnClickTermsOfService();
+    void OnClickPrivacy();
+    void OnClickGoogle();
 
     std::string UserId;
 
@@ -29,6 +35,8 @@ protected:
     void onDestroy() override;
 
 private:
+    /// The profiles dialog's ways on, which the page's buttons take.
+    void forward(void (ProfilesDialogView::*action)());
     void showSignIn(bool shown) { m_googleSignInButton->setActive(shown); }
 
     Ref<Text> m_versionLabel;

@@ -44,6 +44,7 @@ void DialogManager::onWake() {
 }
 
 void DialogManager::onUpdate() {
+    stepSpares();
     if (!currentPayload)
         return;
     if (!currentPayload->Dialog) {
@@ -80,6 +81,9 @@ Ref<BaseDialog> DialogManager::GetDialog(DialogId id, bool shouldAddChild) {
 }
 
 Ref<BaseDialog> DialogManager::create(DialogId id) {
+    if (const auto spare = takeSpare(id))
+        if (const auto dialog = spare->component<BaseDialog>())
+            return dialog;
     const Template content{std::string(nameOf(id))};
     if (content.exists())
         return content.instantiate<BaseDialog>(m_stackContainer);
@@ -108,8 +112,10 @@ void DialogManager::show(const Ref<BaseDialog>& dialog) {
         dialog->object()->setAsLastSibling();
     }
     dialog->Show();
-    if (!dialog->isClosing())
+    if (!dialog->isClosing()) {
         announceOpen(*dialog);
+        foresee(dialog->m_dialog_id);
+    }
 }
 
 void DialogManager::announceOpen(const BaseDialog& dialog) {

@@ -3,7 +3,10 @@
 #include "game/ui/dialogs/BaseDialog.h"
 #include "game/ui/dialogs/DialogRequest.h"
 
+#include "engine/scene/Template.h"
+
 #include <deque>
+#include <memory>
 
 namespace quorvel {
 
@@ -72,6 +75,13 @@ public:
     /// `CloseDialog` for all that are on screen.
     void CloseAllDialog();
 
+    /// Starts making that dialog while hidden after that many frames, a slice of its items a frame, so that its opening
+    /// takes the tree ready (or finishes it then). For a dialog whose opening is foreseen; `DropAhead` gives the memory
+    /// back when it no longer is. The wait keeps the slices off the busy frames that follow the one that foresaw it.
+    void MakeAhead(DialogId id, int afterFrames = 10);
+    /// Drops what was made ahead for it and not taken.
+    void DropAhead(DialogId id);
+
     /// While off, dialogs go on but are not drawn.
     void SetDialogEnabled(bool isEnabled);
     /// Full-screen dialogs switch the screens behind them off, and on again when they close.
@@ -90,7 +100,28 @@ private:
         Action<> CloseCallback;
     };
 
+    /// A dialog made ahead: its tree a slice a frame over a fixed count of frames, so that which frame it is ready in
+    /// does not depend on the machine.
+    struct Spare {
+        DialogId id = DialogId::None;
+        std::unique_ptr<tindral::TemplateInSteps> steps;
+        int frame = 0;
+        /// The frames still to wait before the first slice.
+        int wait = 0;
+        Ref<SceneObject> made;
+        /// Made for a caller, until it drops it; otherwise for the open dialogs that lead to it.
+        bool held = false;
+        /// The frames since no open dialog led to it.
+        int unforeseen = 0;
+    };
+
     Ref<BaseDialog> create(DialogId id);
+    /// The tree made ahead for it, finished now if need be; empty when there is none.
+    Ref<SceneObject> takeSpare(DialogId id);
+    void makeSpare(DialogId id, bool held, int afterFrames);
+    void stepSpares();
+    /// What an open dialog leads to, made ahead while it is open (and a little after, for what its close opens).
+    void foresee(DialogId opened);
     void show(const Ref<BaseDialog>& dialog);
     void announceOpen(const BaseDialog& dialog);
     void remove(const Ref<BaseDialog>& dialog);
@@ -119,6 +150,7 @@ private:
     std::deque<QueDialogPayload> m_queList;
     /// Requests that have no dialog yet; one is replayed each time the queue runs empty.
     std::deque<DialogRequest> m_dialogCache;
+    std::vector<Spare> m_spares;
 };
 
 } // namespace quorvel
