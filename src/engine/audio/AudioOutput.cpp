@@ -21,9 +21,10 @@ constexpr int RecordingChannels = 2;
 /// mixes in pieces of 1024 frames from the start of each call, so a whole number of them is heard just as one call.
 constexpr int RecordingStep = 4 * 1024;
 
-/// A stream's ring holds two seconds at the clip's own pitch, in buffers of half a second: enough that a slow frame
-/// does not let it run dry, while one stream holds some 350 KiB instead of a whole piece of music.
+/// A stream's ring holds two seconds at the clip's own pitch, in buffers of half a second, refilled ten times a second:
+/// one stream holds some 350 KiB instead of a whole piece of music.
 constexpr int StreamBuffers = 4;
+constexpr auto RefillPeriod = std::chrono::milliseconds(100);
 constexpr int MostFramesPerStreamBuffer = 24000;
 
 std::size_t framesPerStreamBuffer(const WaveFile& wave) {
@@ -66,7 +67,12 @@ AudioOutput::AudioOutput(std::unique_ptr<Library> library) : m_library(std::move
 
 std::unique_ptr<AudioOutput> AudioOutput::openDevice() {
     auto library = Library::open(alcOpenDevice(nullptr), nullptr);
-    return std::unique_ptr<AudioOutput>(library ? new AudioOutput(std::move(library)) : nullptr);
+    if (!library)
+        return nullptr;
+    std::unique_ptr<AudioOutput> output(new AudioOutput(std::move(library)));
+    output->m_refiller =
+        std::jthread([output = output.get()](const std::stop_token& stop) { output->keepStreaming(stop); });
+    return output;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::openFile(const std::filesystem::path& path) {
@@ -89,7 +95,10 @@ std::unique_ptr<AudioOutput> AudioOutput::openFile(const std::filesystem::path& 
 }
 
 AudioOutput::~AudioOutput() {
-    m_refiller.cancel();
+    if (m_refiller.joinable()) {
+        m_refiller.request_stop();
+        m_refiller.join();
+    }
     if (m_recording) {
         recordUntilNow();
         m_recording->wave.writeHeader(m_recording->stream.seekp(0));
@@ -108,6 +117,7 @@ AudioOutput::~AudioOutput() {
 }
 
 AudioOutput::Playback AudioOutput::start(const WaveFile& wave, const Settings& settings) {
+    const std::scoped_lock lock(m_mutex);
     const Playback playback = ++m_lastPlayback;
     if (const auto source = takeSource()) {
         m_sources.emplace(playback, *source);
@@ -119,13 +129,18 @@ AudioOutput::Playback AudioOutput::start(const WaveFile& wave, const Settings& s
         }
         // Stereo music goes to the speakers as it was mixed, not through a model of a room.
         alSourcei(*source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        change(playback, settings);
+        changeSource(playback, settings);
         alSourcePlay(*source);
     }
     return playback;
 }
 
 void AudioOutput::change(Playback playback, const Settings& settings) {
+    const std::scoped_lock lock(m_mutex);
+    changeSource(playback, settings);
+}
+
+void AudioOutput::changeSource(Playback playback, const Settings& settings) {
     const auto source = sourceOf(playback);
     if (!source)
         return;
@@ -145,6 +160,7 @@ void AudioOutput::change(Playback playback, const Settings& settings) {
 }
 
 void AudioOutput::setPaused(Playback playback, bool paused) {
+    const std::scoped_lock lock(m_mutex);
     const auto source = sourceOf(playback);
     if (source && paused)
         alSourcePause(*source);
@@ -153,6 +169,7 @@ void AudioOutput::setPaused(Playback playback, bool paused) {
 }
 
 void AudioOutput::stop(Playback playback) {
+    const std::scoped_lock lock(m_mutex);
     if (const auto source = sourceOf(playback))
         alSourceStop(*source);
     endStream(playback);
@@ -195,8 +212,6 @@ void AudioOutput::startStream(Playback playback, Name source, const WaveFile& wa
     stream.spare = stream.buffers;
     while (!stream.spare.empty() && fill(stream, source))
         ;
-    if (!m_refiller.isRunning())
-        m_refiller = keepStreaming();
 }
 
 /// Queues the next piece of the clip in a spare buffer; false at the end of a clip that is not looped.
@@ -216,7 +231,7 @@ bool AudioOutput::fill(Stream& stream, Name source) {
     return frames == wanted;
 }
 
-bool AudioOutput::refillStreams() {
+void AudioOutput::refillStreams() {
     for (auto entry = m_streams.begin(); entry != m_streams.end();) {
         auto& [playback, stream] = *entry;
         const Name source = m_sources.at(playback);
@@ -236,18 +251,19 @@ bool AudioOutput::refillStreams() {
             endStream(playback);
             continue;
         }
-        // Only a frame too slow for the ring stops a stream that is not over: it goes on after a gap.
+        // Only a machine too busy for the ring stops a stream that is not over: it goes on after a gap.
         if (stateOf(source) == AL_STOPPED)
             alSourcePlay(source);
         ++entry;
     }
-    return !m_streams.empty();
 }
 
-Task AudioOutput::keepStreaming() {
-    do
-        co_await nextFrame();
-    while (refillStreams());
+void AudioOutput::keepStreaming(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (!stop.stop_requested()) {
+        refillStreams();
+        m_wake.wait_for(lock, stop, RefillPeriod, [] { return false; });
+    }
 }
 
 /// Takes the stream's buffers off its source, which is left for another playback.

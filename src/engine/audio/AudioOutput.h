@@ -1,12 +1,14 @@
 #pragma once
 
-#include "base/Task.h"
 #include "engine/audio/WaveStream.h"
 
+#include <condition_variable>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace tindral {
@@ -66,15 +68,16 @@ private:
 
     explicit AudioOutput(std::unique_ptr<Library> library);
 
+    void changeSource(Playback playback, const Settings& settings);
     std::optional<Name> takeSource();
     std::optional<Name> sourceOf(Playback playback);
     Name bufferOf(const WaveFile& wave);
     Name pitchShifterOf(const AudioMixerGroup& group);
     void startStream(Playback playback, Name source, const WaveFile& wave, bool loop);
     bool fill(Stream& stream, Name source);
-    /// Refills the buffers of the streams that have been heard; false when none is left.
-    bool refillStreams();
-    Task keepStreaming();
+    /// Refills the buffers of the streams that have been heard.
+    void refillStreams();
+    void keepStreaming(const std::stop_token& stop);
     void endStream(Playback playback);
     void recordUntilNow();
 
@@ -84,8 +87,12 @@ private:
     std::map<std::filesystem::path, Name> m_buffers;
     std::map<Playback, Stream> m_streams;
     std::vector<std::int16_t> m_streamSamples;
-    /// Refills the streams between frames while there are any.
-    Task m_refiller;
+    /// Guards all of the above against the device's refills.
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    /// Refills the streams of a device on a clock of its own, so that no frame of the game is too slow for them. A
+    /// recording has none: it refills its streams as it renders them, in step with the game's clock.
+    std::jthread m_refiller;
     std::map<const AudioMixerGroup*, Name> m_pitchShifters;
     Playback m_lastPlayback = 0;
 };
