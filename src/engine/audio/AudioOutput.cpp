@@ -17,7 +17,7 @@ namespace {
 
 constexpr int RecordingRate = 44100;
 constexpr int RecordingChannels = 2;
-/// Rendered between refills of the streams: at the highest pitch it takes less than one of their buffers. The device
+/// Rendered between refills of the streams: even at the highest pitch it takes less than their rings hold. The device
 /// mixes in pieces of 1024 frames from the start of each call, so a whole number of them is heard just as one call.
 constexpr int RecordingStep = 4 * 1024;
 

@@ -87,14 +87,14 @@ private:
     std::map<std::filesystem::path, Name> m_buffers;
     std::map<Playback, Stream> m_streams;
     std::vector<std::int16_t> m_streamSamples;
+    std::map<const AudioMixerGroup*, Name> m_pitchShifters;
+    Playback m_lastPlayback = 0;
     /// Guards all of the above against the device's refills.
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     /// Refills the streams of a device on a clock of its own, so that no frame of the game is too slow for them. A
     /// recording has none: it refills its streams as it renders them, in step with the game's clock.
     std::jthread m_refiller;
-    std::map<const AudioMixerGroup*, Name> m_pitchShifters;
-    Playback m_lastPlayback = 0;
 };
 
 } // namespace tindral
