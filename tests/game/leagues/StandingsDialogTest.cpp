@@ -91,7 +91,10 @@ protected:
         return dialogs->findDialog(DialogId::ZorvenleagueDialog)->object()->findChild(name);
     }
 
+    /// A row's items are made as it comes near the view; this one is made now if it was not yet.
     static std::string textIn(const Ref<SceneObject>& row, std::string_view name) {
+        if (const auto standing = row->component<ZorvenLeagueInnerRenderer>())
+            standing->MakeLook();
         return row->findChild(name)->component<Text>()->text();
     }
 

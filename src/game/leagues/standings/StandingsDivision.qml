@@ -32,9 +32,10 @@ Node {
         property Item m_promotion: promotionLine
         property Item m_demotion: demotionLine
         property Item m_promoteat: promoteAt
-        property Item m_cuecaseComponent: caseWidget
+        property string m_cuecaseTemplate: "LootCuecase"
+        property Item m_cuecaseHolder: caseHolder
         property Item m_badge: badge
-        property list<Item> m_divisionHeader: [head1, head2, head3, head4, head5, head6, head7, head8, head9, head10, head11]
+        property Item m_divisionHeader: head
     }
     LayoutElement {}
     VerticalLayout { spacing: 10; fitHeight: true }
@@ -61,17 +62,7 @@ Node {
             clip: true
             opacity: 0.55
 
-            Picture { id: head1; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_1" }
-            Picture { id: head2; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_2" }
-            Picture { id: head3; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_3" }
-            Picture { id: head4; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_4" }
-            Picture { id: head5; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_5" }
-            Picture { id: head6; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_6" }
-            Picture { id: head7; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_7" }
-            Picture { id: head8; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_8" }
-            Picture { id: head9; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_9" }
-            Picture { id: head10; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_10" }
-            Picture { id: head11; anchors.fill: parent; fit: Picture.Cover; active: false; sprite: "division_header_11" }
+            Picture { id: head; anchors.fill: parent; fit: Picture.Cover; active: false }
             Rectangle {
                 anchors.fill: parent
                 gradient: Gradient {
@@ -146,13 +137,13 @@ Node {
             Caption { x: 12; y: 8; width: parent.width - 24; height: 48; fontSize: 28; term: "STANDINGS_WEEKLY_PRIZES"; color: Theme.softText }
             Picture { x: (parent.width - 64) / 2; y: 56; width: 64; height: 64; sprite: "icon_gem" }
         }
-        LootCuecase {
-            id: caseWidget
-            objectName: "PromotionCase"
+        // The promotion's case, made only where the division has one.
+        Node {
+            id: caseHolder
             x: parent.width - 150
             anchors.verticalCenter: parent.verticalCenter
             width: 130
-            active: false
+            height: width * 7 / 8
         }
         Node {
             id: seal

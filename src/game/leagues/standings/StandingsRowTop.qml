@@ -3,5 +3,5 @@ import Tindral
 
 // A place in the top division, which also shows the gems that the place wins each week.
 StandingsRow {
-    showsPrize: true
+    look: "StandingsRowLookTop"
 }

@@ -68,7 +68,8 @@ void ZorvenLeagueDivisionRenderer::bind(Binder& scene) {
     scene.field("m_promotion", m_promotion);
     scene.field("m_demotion", m_demotion);
     scene.field("m_promoteat", m_promoteat);
-    scene.optional("m_cuecaseComponent", m_cuecaseComponent);
+    scene.optional("m_cuecaseTemplate", m_cuecaseTemplate);
+    scene.optional("m_cuecaseHolder", m_cuecaseHolder);
     scene.optional("m_badge", m_badge);
     scene.field("m_divisionHeader", m_divisionHeader);
 }
@@ -86,8 +87,11 @@ void ZorvenLeagueDivisionRenderer::SetDivisionData(std::shared_ptr<vODivisionDat
     m_ThisDivision = m_divisionData->DivisionId;
     if (m_divisionNameInfo)
         m_divisionNameInfo->setPlainText(QuorvelTools::GetTranslatedDivisionNameById(m_ThisDivision));
-    for (std::size_t i = 0; i < m_divisionHeader.size(); ++i)
-        m_divisionHeader[i]->setActive(static_cast<int>(i) == m_ThisDivision - 1);
+    // Divisions 1 to 11 have a picture of their own; the top list has none.
+    const bool pictured = m_ThisDivision >= 1 && m_ThisDivision <= 11;
+    if (pictured)
+        m_divisionHeader->setSprite(fmt::format("division_header_{}", m_ThisDivision));
+    m_divisionHeader->object()->setActive(pictured);
     showPrize();
     showMessage();
     if (!m_isFloater) {
@@ -278,13 +282,24 @@ void ZorvenLeagueDivisionRenderer::SetAsComplete(bool complete) {
     }
 }
 
+bool ZorvenLeagueDivisionRenderer::hasCase() const {
+    return m_cuecaseHolder && m_cuecaseTemplate;
+}
+
 bool ZorvenLeagueDivisionRenderer::showsCase() const {
-    return m_cuecaseComponent && m_divisionData && m_divisionData->PromotionLootCaseId > 0 && !isComplete;
+    return hasCase() && m_divisionData && m_divisionData->PromotionLootCaseId > 0 && !isComplete;
 }
 
 void ZorvenLeagueDivisionRenderer::onStart() {
-    if (!m_cuecaseComponent || !m_divisionData || m_divisionData->PromotionLootCaseId == -1 || isComplete)
+    if (!hasCase() || !m_divisionData || m_divisionData->PromotionLootCaseId == -1 || isComplete)
         return;
+    // A case is some fifteen pictures, so only the divisions that promote to one make it.
+    if (!m_cuecaseComponent) {
+        m_cuecaseComponent = m_cuecaseTemplate.instantiate<LootCuecaseComponent>(m_cuecaseHolder);
+        SceneObject& made = *m_cuecaseComponent->object();
+        made.setName("PromotionCase");
+        made.set("width", 130);
+    }
     m_cuecaseComponent->object()->setActive(true);
     if (m_divisionData->PromotionLootCaseId > 0)
         m_cuecaseComponent->InitializeAndPeek(m_divisionData->PromotionLootCaseId);

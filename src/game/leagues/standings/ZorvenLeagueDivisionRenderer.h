@@ -55,6 +55,7 @@ private:
     void showPrize();
     void showMessage();
     bool showsCase() const;
+    bool hasCase() const;
     void placeZones();
     void buildRows();
     void addRow(int index, int count);
@@ -67,9 +68,11 @@ private:
         m_targetScrollElement, m_checkSign, m_top_100_notice, m_weekly_prize;
     Ref<Text> m_divisionNameInfo, m_msgInfo, m_amountInfo, m_promoteat_amount;
     Ref<SceneObject> m_innerRendererContainer, m_promotion, m_demotion, m_promoteat;
+    Template m_cuecaseTemplate;
+    Ref<SceneObject> m_cuecaseHolder;
     Ref<LootCuecaseComponent> m_cuecaseComponent;
     Ref<Image> m_badge;
-    std::vector<Ref<SceneObject>> m_divisionHeader;
+    Ref<Image> m_divisionHeader;
 
     Ref<SceneObject> last_demoted;
     std::vector<Ref<SceneObject>> renderer_list;

@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+REGISTER_COMPONENT(ZorvenLeagueRowLook);
 REGISTER_COMPONENT(ZorvenLeagueInnerRenderer);
 
 namespace {
@@ -18,21 +19,18 @@ constexpr Color highlightedName = Color::fromRgb(0x3E2C8F);
 
 } // namespace
 
-void ZorvenLeagueInnerRenderer::bind(Binder& scene) {
-    scene.field("m_topBackground", m_topBackground);
-    scene.field("m_bottomBackground", m_bottomBackground);
-    scene.field("m_midBackground", m_midBackground);
-    scene.field("m_playerBackground", m_playerBackground);
-    scene.optional("m_playerZone", m_playerZone);
-    scene.optional("m_promotionZone", m_promotionZone);
-    scene.optional("m_demotionZone", m_demotionZone);
-    scene.optional("m_1to100Group", m_1to100Group);
+void ZorvenLeagueRowLook::bind(Binder& scene) {
     scene.field("m_avatarView", m_avatarView);
     scene.field("m_playerNameInfo", m_playerNameInfo);
-    scene.optional("m_playerLevelInfo", m_playerLevelInfo);
-    scene.optional("m_playerGoldInfo", m_playerGoldInfo);
+    scene.field("m_playerLevelInfo", m_playerLevelInfo);
+    scene.field("m_playerGoldInfo", m_playerGoldInfo);
     scene.optional("m_playerGemInfo", m_playerGemInfo);
-    scene.optional("m_playerCountInfo", m_playerCountInfo);
+    scene.field("m_playerCountInfo", m_playerCountInfo);
+}
+
+void ZorvenLeagueInnerRenderer::bind(Binder& scene) {
+    scene.field("m_lookTemplate", m_lookTemplate);
+    scene.field("m_rankedLookTemplate", m_rankedLookTemplate);
 }
 
 void ZorvenLeagueInnerRenderer::SetInnerRendererData(std::shared_ptr<vOLeaderboardData> data) {
@@ -43,10 +41,39 @@ void ZorvenLeagueInnerRenderer::SetInnerRendererData(std::shared_ptr<vOLeaderboa
     SetPlayerName(row.PlayerName);
     SetLevelInfo(row.PlayerLevel);
     SetAmountInfo(row.GoldAmount);
-    m_avatarView->SetAvatarFrameImage(row.DivisionId);
-    m_avatarView->SetAvatarImageById(row.AvatarId);
     SetCountInfo(index);
     EnablePlayerRanking(isGlobalRanking);
+    if (m_look) {
+        m_look->m_avatarView->SetAvatarFrameImage(row.DivisionId);
+        m_look->m_avatarView->SetAvatarImageById(row.AvatarId);
+    }
+}
+
+void ZorvenLeagueInnerRenderer::MakeLook() {
+    if (m_look || !m_lookTemplate)
+        return;
+    // The top list's rows are tagged; the tag does not change once the row is placed.
+    m_look = (m_ranking ? m_rankedLookTemplate : m_lookTemplate).instantiate<ZorvenLeagueRowLook>(object());
+    showAll();
+}
+
+void ZorvenLeagueInnerRenderer::showAll() {
+    if (!m_look)
+        return;
+    ZorvenLeagueRowLook& look = *m_look;
+    look.m_playerNameInfo->setPlainText(m_name);
+    look.m_playerLevelInfo->setPlainText(m_level);
+    look.m_playerGoldInfo->setText(m_gold);
+    if (look.m_playerGemInfo)
+        look.m_playerGemInfo->setText(m_gems);
+    look.m_playerCountInfo->setPlainText(m_place);
+    look.m_playerNameInfo->setColor(m_highlightedName ? highlightedName : normalName);
+    look.object()->set("back", static_cast<int>(m_back));
+    look.object()->set("zone", static_cast<int>(m_zone));
+    if (m_innerRendererData) {
+        look.m_avatarView->SetAvatarFrameImage(m_innerRendererData->DivisionId);
+        look.m_avatarView->SetAvatarImageById(m_innerRendererData->AvatarId);
+    }
 }
 
 bool ZorvenLeagueInnerRenderer::IsOwnRow() const {
@@ -54,76 +81,82 @@ bool ZorvenLeagueInnerRenderer::IsOwnRow() const {
 }
 
 void ZorvenLeagueInnerRenderer::SetPlayerTextColor(bool highlighted) {
-    m_playerNameInfo->setColor(highlighted ? highlightedName : normalName);
+    m_highlightedName = highlighted;
+    if (m_look)
+        m_look->m_playerNameInfo->setColor(highlighted ? highlightedName : normalName);
 }
 
 void ZorvenLeagueInnerRenderer::SetAmountGemInfo(std::int64_t gems) {
-    if (m_playerGemInfo)
-        m_playerGemInfo->setText(QuorvelTools::FormatNumberWithSuffix(gems) + " <sprite name=\"smallDiamondLight\">");
+    m_gems = QuorvelTools::FormatNumberWithSuffix(gems) + " <sprite name=\"smallDiamondLight\">";
+    if (m_look && m_look->m_playerGemInfo)
+        m_look->m_playerGemInfo->setText(m_gems);
 }
 
-void ZorvenLeagueInnerRenderer::showBackground(const Ref<SceneObject>& shown) {
-    for (const auto& background : {m_topBackground, m_bottomBackground, m_midBackground, m_playerBackground})
-        background->setActive(background == shown);
+void ZorvenLeagueInnerRenderer::showBackground(Back shown) {
+    m_back = shown;
+    if (m_look)
+        m_look->object()->set("back", static_cast<int>(shown));
 }
 
-void ZorvenLeagueInnerRenderer::showZone(const Ref<SceneObject>& shown) {
-    for (const auto& zone : {m_playerZone, m_promotionZone, m_demotionZone})
-        setActiveIfPresent(zone, zone == shown);
+void ZorvenLeagueInnerRenderer::showZone(Zone shown) {
+    m_zone = shown;
+    if (m_look)
+        m_look->object()->set("zone", static_cast<int>(shown));
 }
 
 void ZorvenLeagueInnerRenderer::SetPlayerBackground() {
-    showBackground(m_playerBackground);
+    showBackground(Back::Player);
     SetPlayerTextColor(true);
 }
 
 void ZorvenLeagueInnerRenderer::SetTopBackground() {
     if (IsOwnRow())
         return;
-    showBackground(m_topBackground);
+    showBackground(Back::Top);
     SetPlayerTextColor(false);
 }
 
 void ZorvenLeagueInnerRenderer::SetMidBackground() {
     if (IsOwnRow())
         return;
-    showBackground(m_midBackground);
+    showBackground(Back::Mid);
     SetPlayerTextColor(false);
 }
 
 void ZorvenLeagueInnerRenderer::SetBottomBackground() {
     if (IsOwnRow())
         return;
-    showBackground(m_bottomBackground);
+    showBackground(Back::Bottom);
     SetPlayerTextColor(false);
 }
 
 void ZorvenLeagueInnerRenderer::SetPlayerName(std::string_view name) {
-    m_playerNameInfo->setPlainText(name);
+    m_name = name;
+    if (m_look)
+        m_look->m_playerNameInfo->setPlainText(m_name);
 }
 
 void ZorvenLeagueInnerRenderer::SetLevelInfo(int level) {
-    if (m_playerLevelInfo)
-        // The league's rows may come without a level; no level reads better than level 0.
-        m_playerLevelInfo->setPlainText(level > 0 ? std::to_string(level) : std::string());
+    // The league's rows may come without a level; no level reads better than level 0.
+    m_level = level > 0 ? std::to_string(level) : std::string();
+    if (m_look)
+        m_look->m_playerLevelInfo->setPlainText(m_level);
 }
 
 void ZorvenLeagueInnerRenderer::SetAmountInfo(std::int64_t gold) {
-    if (m_playerGoldInfo)
-        m_playerGoldInfo->setText(QuorvelTools::FormatNumberWithSuffix(gold) + " <sprite name=\"smallCoin\">");
+    m_gold = QuorvelTools::FormatNumberWithSuffix(gold) + " <sprite name=\"smallCoin\">";
+    if (m_look)
+        m_look->m_playerGoldInfo->setText(m_gold);
 }
 
 void ZorvenLeagueInnerRenderer::SetCountInfo(int place) {
-    if (m_playerCountInfo)
-        m_playerCountInfo->setPlainText(std::to_string(place));
-}
-
-void ZorvenLeagueInnerRenderer::SetRankInfo(int rank) {
-    SetCountInfo(rank);
+    m_place = std::to_string(place);
+    if (m_look)
+        m_look->m_playerCountInfo->setPlainText(m_place);
 }
 
 void ZorvenLeagueInnerRenderer::EnablePlayerRanking(bool enabled) {
-    setActiveIfPresent(m_1to100Group, enabled);
+    m_ranking = enabled;
 }
 
 } // namespace quorvel

@@ -22,8 +22,8 @@ Node {
         property Item m_container: page
         property string m_division_renderer: "StandingsDivision"
         property Item m_scroller: scroller
-        property Item m_floaterDivisionHeader: floaterHeader
-        property Item m_floaterDivisionHeaderScript: floaterHeader
+        property string m_floaterDivisionTemplate: "StandingsFloatingDivision"
+        property Item m_floaters: floaters
         property Item m_floaterPlayer: floaterRow
         property Item m_floaterPlayerScript: floaterRow
         property Item m_top100Button_enabled: topOn
@@ -205,7 +205,8 @@ Node {
         }
     }
 
-    // The floating copies stand over the top of the viewport, the row below the header or at the bottom.
+    // The floating copies stand over the top of the viewport, the row below the header or at the bottom. The header
+    // (`StandingsFloatingDivision`) is made with the player's division, before the row.
     Node {
         id: floaters
         x: scroller.x
@@ -213,16 +214,6 @@ Node {
         width: scroller.width
         height: scroller.height
 
-        StandingsDivision {
-            id: floaterHeader
-            objectName: "FloatingDivision"
-            x: 0
-            y: 0
-            width: floaters.width
-            active: false
-            pivot: Qt.point(0.5, 0.5)
-            anchorMin: Qt.point(0.5, 1)
-        }
         StandingsRow {
             id: floaterRow
             objectName: "FloatingRow"

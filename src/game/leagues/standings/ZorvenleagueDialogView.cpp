@@ -36,6 +36,13 @@ constexpr int firstListedPlace = 4;
 constexpr float centredWithin = 0.5F;
 /// The last stretch of the scroll to the own row, eased out.
 constexpr int settleFrames = 12;
+/// A row's items are a millisecond or two, so a few rows are made a frame: those in view or nearest to it.
+constexpr int looksPerFrame = 4;
+/// The frames of the opening and of the scroll to the own row, in which the rows around it come first.
+constexpr int openingFrames = 40;
+/// The share of a frame of the opening for the divisions' blocks: one without rows is 1, the top list's 2, and the
+/// player's, with its rows and its floating copy, all of it.
+constexpr int blockShare = 3;
 
 } // namespace
 
@@ -44,8 +51,8 @@ void ZorvenleagueDialogView::bind(Binder& scene) {
     scene.field("m_container", m_container);
     scene.field("m_division_renderer", m_division_renderer);
     scene.field("m_scroller", m_scroller);
-    scene.field("m_floaterDivisionHeader", m_floaterDivisionHeader);
-    scene.field("m_floaterDivisionHeaderScript", m_floaterDivisionHeaderScript);
+    scene.field("m_floaterDivisionTemplate", m_floaterDivisionTemplate);
+    scene.field("m_floaters", m_floaters);
     scene.field("m_floaterPlayer", m_floaterPlayer);
     scene.field("m_floaterPlayerScript", m_floaterPlayerScript);
     scene.field("m_top100Button_enabled", m_top100Button_enabled);
@@ -62,6 +69,52 @@ void ZorvenleagueDialogView::bind(Binder& scene) {
 void ZorvenleagueDialogView::onStart() {
     m_countdown.cancel();
     m_countdown = repeatEvery(this, 0, 1000, [this] { UpdateDynamicTimeInfo(); });
+}
+
+void ZorvenleagueDialogView::onUpdate() {
+    BaseDialog::onUpdate();
+    makeLooks();
+}
+
+// The rows are made empty, as places in the page's layout, and their items a few a frame: first those in view, and
+// while the page opens those around the own row, where it is scrolled to, then those within half a view's height of it.
+void ZorvenleagueDialogView::makeLooks() {
+    if (!m_scroller || renderer_list.empty())
+        return;
+    const Bounds view = m_scroller->viewport()->worldBounds();
+    // Half a view's height beyond its edges: at four rows a frame that keeps ahead of the fastest scroll.
+    const float reach = view.size().y / 2;
+    const bool opening = m_framesShown++ < openingFrames;
+    const Bounds own = opening && playerRect ? playerRect->worldBounds() : Bounds{};
+    const auto away = [](const Bounds& from, const Bounds& row) {
+        return std::max({0.0F, row.min.y - from.max.y, from.min.y - row.max.y});
+    };
+    std::vector<std::pair<float, Ref<ZorvenLeagueInnerRenderer>>> due;
+    for (const auto& block : {divisionRect, globalDivisionRect}) {
+        if (!block)
+            continue;
+        for (const auto& object : block->rows()) {
+            if (!object || !object->isActiveInHierarchy())
+                continue;
+            auto row = object->component<ZorvenLeagueInnerRenderer>();
+            if (!row || row->HasLook())
+                continue;
+            const Bounds bounds = object->worldBounds();
+            float distance = away(view, bounds);
+            if (opening && playerRect)
+                distance = std::min(distance, away(own, bounds));
+            if (distance <= reach)
+                due.emplace_back(distance, std::move(row));
+        }
+    }
+    // While the blocks are made, one row a frame is enough for the few in view, and none in the first, which makes the
+    // top list's block.
+    const int budget = m_blocksMade ? looksPerFrame : m_framesShown > 2 ? 1 : 0;
+    const auto made = std::min<std::ptrdiff_t>(budget, std::ssize(due));
+    std::partial_sort(due.begin(), due.begin() + made, due.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::ptrdiff_t i = 0; i < made; ++i)
+        due[static_cast<std::size_t>(i)].second->MakeLook();
 }
 
 void ZorvenleagueDialogView::Show() {
@@ -107,7 +160,7 @@ void ZorvenleagueDialogView::PopulateList() {
         QuorvelLogger::LogError("PopulateList aborted: critical data is null.");
         return;
     }
-    if (!m_floaterDivisionHeaderScript || !m_floaterPlayerScript) {
+    if (!m_floaterDivisionTemplate || !m_floaters || !m_floaterPlayerScript) {
         QuorvelLogger::LogError("PopulateList aborted: floater scripts are not assigned.");
         return;
     }
@@ -121,9 +174,27 @@ void ZorvenleagueDialogView::PopulateList() {
     m_top100Button_enabled->setActive(top100Counter > 0);
     m_top100Button_disabled->setActive(top100Counter <= 0);
 
+    showPodium();
+    m_framesShown = 0;
+    m_blocksMade = false;
+    m_build.cancel();
+    m_build = startRoutine(buildBlocks(highest));
+    OnScrollToPlayer();
+}
+
+// A division's block is some milliseconds of items, so the blocks are made two or three a frame from the frame after
+// the opening, in the page's order, while the page still shows its top; they are all there before the page scrolls.
+Routine ZorvenleagueDialogView::buildBlocks(std::int64_t highest) {
     const int ownDivision = playerData->DivisionId;
-    for (const auto& division : divisionDataList) {
+    int share = blockShare;
+    for (const auto& division : RecordList<vODivisionData>(divisionDataList)) {
         const int id = division->DivisionId;
+        const int weight = id == ownDivision ? blockShare : id == topList ? 2 : 1;
+        if (share + weight > blockShare) {
+            co_await nextFrame();
+            share = 0;
+        }
+        share += weight;
         Ref<ZorvenLeagueDivisionRenderer> block;
         if (id == topList) {
             division->vOLeaderboardDataList = topLeaderboardDataList;
@@ -138,6 +209,14 @@ void ZorvenleagueDialogView::PopulateList() {
         const bool complete = id > topList && (id < ownDivision || id < highest);
         if (id == ownDivision) {
             divisionRect = block;
+            if (!m_floaterDivisionHeaderScript) {
+                m_floaterDivisionHeaderScript =
+                    m_floaterDivisionTemplate.instantiate<ZorvenLeagueDivisionRenderer>(m_floaters);
+                m_floaterDivisionHeader = m_floaterDivisionHeaderScript->object();
+                m_floaterDivisionHeader->setName("FloatingDivision");
+                // Under the floating row.
+                m_floaterDivisionHeader->setSiblingIndex(0);
+            }
             m_floaterDivisionHeaderScript->m_isFloater = true;
             m_floaterDivisionHeaderScript->SetDivisionData(division);
             m_floaterDivisionHeaderScript->SetAsComplete(complete);
@@ -149,6 +228,7 @@ void ZorvenleagueDialogView::PopulateList() {
                 own == leaderboardDataList.end() ? 0 : static_cast<int>(own - leaderboardDataList.begin()) + 1;
             m_floaterPlayerScript->SetInnerRendererData(playerData);
             m_floaterPlayerScript->SetPlayerBackground();
+            m_floaterPlayerScript->MakeLook();
         } else if (id > topList) {
             block->ClearList();
         }
@@ -156,8 +236,7 @@ void ZorvenleagueDialogView::PopulateList() {
             block->SetAsComplete(complete);
         block->object()->setActive(true);
     }
-    showPodium();
-    OnScrollToPlayer();
+    m_blocksMade = true;
 }
 
 void ZorvenleagueDialogView::showPodium() {
@@ -198,6 +277,8 @@ Ref<ZorvenLeagueDivisionRenderer> ZorvenleagueDialogView::blockOf(int divisionId
 }
 
 void ZorvenleagueDialogView::ClearList() {
+    m_build.cancel();
+    m_blocksMade = false;
     for (const auto& object : renderer_list)
         if (object)
             object->destroy();
@@ -214,6 +295,10 @@ void ZorvenleagueDialogView::OnScrollToPlayer() {
 }
 
 Routine ZorvenleagueDialogView::scrollToPlayer() {
+    // The blocks are made in the frames of this first pause, which is counted from the opening.
+    co_await delaySeconds(0.1);
+    while (!m_blocksMade)
+        co_await nextFrame();
     if (!divisionRect)
         co_return;
     while (!playerRect) {
@@ -224,7 +309,6 @@ Routine ZorvenleagueDialogView::scrollToPlayer() {
         if (!divisionRect)
             co_return;
     }
-    co_await delaySeconds(0.1);
     const float start = topLeaderboardDataList.size() == fullTopList ? 0.2F : 1.0F;
     m_scroller->setVerticalPosition(start);
     playerRect = divisionRect ? divisionRect->GetUserPlayerElement() : nullptr;

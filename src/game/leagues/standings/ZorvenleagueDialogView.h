@@ -42,6 +42,7 @@ public:
 protected:
     void bind(Binder& scene) override;
     void onStart() override;
+    void onUpdate() override;
 
 private:
     void OnReceiveLocalSignal(const LocalSignal& signal);
@@ -54,10 +55,14 @@ private:
     void HandleTop100Button();
     void showPodium();
     Routine scrollToPlayer();
+    void makeLooks();
+    Routine buildBlocks(std::int64_t highest);
 
     Ref<SceneObject> m_container;
     Template m_division_renderer;
     Ref<ScrollView> m_scroller;
+    Template m_floaterDivisionTemplate;
+    Ref<SceneObject> m_floaters;
     Ref<SceneObject> m_floaterDivisionHeader;
     Ref<ZorvenLeagueDivisionRenderer> m_floaterDivisionHeaderScript;
     Ref<SceneObject> m_floaterPlayer;
@@ -82,6 +87,10 @@ private:
     Ref<SceneObject> floaterDivisionHeaderRect;
     Task m_countdown;
     Task m_scroll;
+    /// Frames since the page was filled, while its rows are made around the own row first.
+    int m_framesShown = 0;
+    Task m_build;
+    bool m_blocksMade = false;
 };
 
 } // namespace quorvel

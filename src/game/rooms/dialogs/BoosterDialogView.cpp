@@ -120,19 +120,34 @@ void BoosterDialogView::PopulateList() {
     Log::info("PopulateBoosters");
     if (!LocationData)
         return;
+    m_cards.cancel();
+    m_madeCards.clear();
+    // Compiled in the opening's frame, which is light, so that the first card's frame is not.
+    m_cardTemplate.preload();
+    m_cards = startRoutine(makeCards());
+}
+
+// A card is some ten milliseconds of items, so the cards are made one a frame from the frame after the opening, while
+// the dialog eases in, each hidden until the last is there; then they show together.
+Routine BoosterDialogView::makeCards() {
     const InventoryCuePtr equipped = Inventory::getInventory().getEquippedCue();
     std::shared_ptr<vOBoosterData> inUseBooster;
     for (const BoosterDialogData& entry : entriesFor(LocationData->BoosterData)) {
         if (equipped && equipped->getCueID() == entry.BoosterData->m_nCueID &&
             equipped->getLevel() >= entry.BoosterData->m_nMinRequiredCueLevel)
             inUseBooster = entry.BoosterData;
+        co_await nextFrame();
         if (!CreateBoosterCard(entry.CueCardData, entry.BoosterData, false))
             Log::info("A CARD CREATION HAS FAILED!");
     }
     if (equipped) {
+        co_await nextFrame();
         if (const auto data = QuorvelTools::GetDataFromCueInventory(equipped->getCueID()))
             CreateBoosterCard(data, inUseBooster, true);
     }
+    for (const Ref<SceneObject>& card : std::exchange(m_madeCards, {}))
+        if (card)
+            card->setActive(true);
 }
 
 bool BoosterDialogView::CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data,
@@ -141,6 +156,7 @@ bool BoosterDialogView::CreateBoosterCard(const std::shared_ptr<vOCueCardData>& 
     if (!parent)
         return false;
     const auto card = m_cardTemplate.instantiate<BoosterCardView>(parent);
+    card->object()->setActive(false);
     card->object()->setScale(1);
     card->IsInUse = IsInUse;
     if (booster)
@@ -156,6 +172,7 @@ bool BoosterDialogView::CreateBoosterCard(const std::shared_ptr<vOCueCardData>& 
         card->object()->destroy();
         return false;
     }
+    m_madeCards.push_back(card->object());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "engine/scene/Template.h"
 #include "game/ui/dialogs/BaseDialog.h"
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     void PopulateList();
+    Routine makeCards();
     bool CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data, const std::shared_ptr<vOBoosterData>& booster,
                            bool IsInUse);
 
@@ -53,6 +55,9 @@ private:
     Ref<SceneObject> m_container_switch;
     Ref<SceneObject> m_container_inuse;
     Ref<Text> m_boster_notifcation_text;
+    Task m_cards;
+    /// Hidden until the last is made.
+    std::vector<Ref<SceneObject>> m_madeCards;
 };
 
 } // namespace quorvel

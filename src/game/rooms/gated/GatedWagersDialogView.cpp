@@ -152,14 +152,28 @@ RecordList<vOCueCardData> GatedWagersDialogView::suggestions(vOGatedWagerData& r
 
 void GatedWagersDialogView::PopulateList() {
     const bool canStepDown = LocationData && fillAmounts(*GatedWager, *LocationData);
+    m_cards.cancel();
+    m_madeCards.clear();
+    m_cards = startRoutine(makeCards(canStepDown));
+}
+
+// A card is several milliseconds of items, so the cards are made one a frame from the frame after the opening, while
+// the dialog eases in, each hidden until the last is there; then they show together.
+Routine GatedWagersDialogView::makeCards(bool canStepDown) {
     for (const auto& data : suggestions(*GatedWager)) {
+        co_await nextFrame();
         if (CreateGatedWagerCard(data, false) == States::StateFail)
             Log::info("A CARD CREATION HAS FAILED!");
     }
     const InventoryCuePtr inUse = Inventory::getInventory().getEquippedCue();
     const auto inUseData = inUse ? QuorvelTools::GetDataFromCueInventory(inUse->getCueID()) : nullptr;
-    if (inUseData && canStepDown)
+    if (inUseData && canStepDown) {
+        co_await nextFrame();
         CreateGatedWagerCard(inUseData, true);
+    }
+    for (const Ref<SceneObject>& card : std::exchange(m_madeCards, {}))
+        if (card)
+            card->setActive(true);
 }
 
 States GatedWagersDialogView::CreateGatedWagerCard(const std::shared_ptr<vOCueCardData>& data, bool IsInUse) {
@@ -167,6 +181,7 @@ States GatedWagersDialogView::CreateGatedWagerCard(const std::shared_ptr<vOCueCa
     if (!parent || !data)
         return States::StateFail;
     const auto card = m_cardTemplate.instantiate<GatedWagerCardView>(parent);
+    card->object()->setActive(false);
     card->object()->setScale(1);
     card->IsInUse = IsInUse;
     card->LocationData = LocationData;
@@ -179,6 +194,7 @@ States GatedWagersDialogView::CreateGatedWagerCard(const std::shared_ptr<vOCueCa
         card->object()->destroy();
         return States::StateFail;
     }
+    m_madeCards.push_back(card->object());
     return States::StateSuccess;
 }
 

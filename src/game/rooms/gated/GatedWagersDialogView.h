@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "engine/scene/Template.h"
 #include "game/model/records/RecordList.h"
 #include "game/shop/GoldTopUpManager.h"
@@ -50,12 +51,16 @@ protected:
 
 private:
     void PopulateList();
+    Routine makeCards(bool canStepDown);
     States CreateGatedWagerCard(const std::shared_ptr<vOCueCardData>& data, bool IsInUse);
 
     Ref<SceneObject> m_container_switch;
     Ref<SceneObject> m_container_inuse;
     Template m_cardTemplate;
     Ref<Text> m_gated_wager_notifcation_text;
+    Task m_cards;
+    /// Hidden until the last is made.
+    std::vector<Ref<SceneObject>> m_madeCards;
 };
 
 } // namespace quorvel
