@@ -73,13 +73,14 @@ void LootboxScrollControl::bind(Binder& scene) {
     scene.field("m_spareHolder", m_spareHolder);
 }
 
-void LootboxScrollControl::makeCardsAhead() {
+void LootboxScrollControl::makeCardsAhead(bool uncovered) {
     // The season room's card is the larger. Those still held from an earlier time are not made again.
     std::vector<SpareCards::Planned> cards;
+    // At home, where the row is shown, they are made in smaller slices, over more frames.
     if (m_spares.held(m_seasonCard) < 1)
-        cards.push_back({.card = m_seasonCard, .frames = 3});
+        cards.push_back({.card = m_seasonCard, .frames = uncovered ? 6 : 3, .uncovered = uncovered});
     cards.insert(cards.end(), std::max(0, normalCardsAhead - m_spares.held(m_normalCard)),
-                 {.card = m_normalCard, .frames = 2});
+                 {.card = m_normalCard, .frames = uncovered ? 4 : 2, .uncovered = uncovered});
     if (!cards.empty())
         m_spares.makeAhead(std::move(cards), m_spareHolder);
 }
@@ -138,6 +139,9 @@ void LootboxScrollControl::Show() {
     Initialize();
     m_viewModel.TriggerPlayerDataUpdate();
     m_viewModel.ForcedRefresh();
+    // The next showing, back from the matchmaking screen or from another tab, makes its row anew: its cards are made
+    // ahead from now on, in the quiet frames at home that show no dialog.
+    makeCardsAhead(true);
 }
 
 void LootboxScrollControl::Hide() {

@@ -25,8 +25,9 @@ public:
     void Show();
     void Hide();
     void EmptyContainer();
-    /// Makes the row's cards ahead, over the frames before it is first shown.
-    void makeCardsAhead();
+    /// Makes the row's cards ahead, over the frames before it is next shown; if `uncovered`, only in frames that show
+    /// no dialog.
+    void makeCardsAhead(bool uncovered = false);
 
     /// In the order on screen.
     const std::vector<Card>& cards() const { return locationCardList; }
