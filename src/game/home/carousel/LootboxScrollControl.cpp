@@ -73,14 +73,13 @@ void LootboxScrollControl::bind(Binder& scene) {
     scene.field("m_spareHolder", m_spareHolder);
 }
 
-void LootboxScrollControl::makeCardsAhead(bool uncovered) {
+void LootboxScrollControl::makeCardsAhead() {
     // The season room's card is the larger. Those still held from an earlier time are not made again.
     std::vector<SpareCards::Planned> cards;
-    // At home, where the row is shown, they are made in smaller slices, over more frames.
     if (m_spares.held(m_seasonCard) < 1)
-        cards.push_back({.card = m_seasonCard, .frames = uncovered ? 6 : 3, .uncovered = uncovered});
+        cards.push_back({.card = m_seasonCard, .frames = 3});
     cards.insert(cards.end(), std::max(0, normalCardsAhead - m_spares.held(m_normalCard)),
-                 {.card = m_normalCard, .frames = uncovered ? 4 : 2, .uncovered = uncovered});
+                 {.card = m_normalCard, .frames = 2});
     if (!cards.empty())
         m_spares.makeAhead(std::move(cards), m_spareHolder);
 }
@@ -108,6 +107,7 @@ void LootboxScrollControl::Initialize() {
     m_viewModel.UnlockRoom.add(this, &LootboxScrollControl::OnUnlockRooms);
     m_viewModel.StartSeasonRoomSequence.add(this, &LootboxScrollControl::OnStartSeasonRoomSequence);
     HomeSequenceManager::GetInstance().BackHome.add(this, &LootboxScrollControl::onBackHome);
+    applicationModel().BroadCastLocalAction.add(this, &LootboxScrollControl::onScreenChange);
     applicationModel().BroadCastAnimationSignalAction.add(this, &LootboxScrollControl::answerForMissingCard);
     Screen::resized.add(this, [this] {
         if (isActiveInHierarchy())
@@ -123,6 +123,7 @@ void LootboxScrollControl::DeInitialize() {
     HomeSequenceManager::GetInstance().BackHome.removeAll(this);
     Screen::resized.removeAll(this);
     applicationModel().BroadCastAnimationSignalAction.removeAll(this);
+    applicationModel().BroadCastLocalAction.removeAll(this);
     EmptyContainer();
 }
 
@@ -139,9 +140,6 @@ void LootboxScrollControl::Show() {
     Initialize();
     m_viewModel.TriggerPlayerDataUpdate();
     m_viewModel.ForcedRefresh();
-    // The next showing, back from the matchmaking screen or from another tab, makes its row anew: its cards are made
-    // ahead from now on, in the quiet frames at home that show no dialog.
-    makeCardsAhead(true);
 }
 
 void LootboxScrollControl::Hide() {
@@ -152,6 +150,17 @@ void LootboxScrollControl::Hide() {
     // Going back to the home tab makes its row anew: its cards are made again ahead while another tab is shown.
     if (hadCards)
         makeCardsAhead();
+}
+
+// Back from the matchmaking screen without a match, home makes its row anew: its cards are made ahead while the
+// matchmaking screen comes and shows. A match keeps the row, and needs none of them.
+void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
+    if (signal.EventType != LocalEvents::ChangeScreen || !signal.Payload)
+        return;
+    if (signal.Payload->Name == ScreenNames::MatchMakingScreen && !locationCardList.empty())
+        makeCardsAhead();
+    else if (signal.Payload->Name == ScreenNames::GameScreen)
+        m_spares.drop();
 }
 
 void LootboxScrollControl::EmptyContainer() {

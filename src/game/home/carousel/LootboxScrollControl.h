@@ -25,9 +25,8 @@ public:
     void Show();
     void Hide();
     void EmptyContainer();
-    /// Makes the row's cards ahead, over the frames before it is next shown; if `uncovered`, only in frames that show
-    /// no dialog.
-    void makeCardsAhead(bool uncovered = false);
+    /// Makes the row's cards ahead, over the frames before it is first shown.
+    void makeCardsAhead();
 
     /// In the order on screen.
     const std::vector<Card>& cards() const { return locationCardList; }
@@ -55,6 +54,7 @@ private:
     void OnRecoveredFromSleep();
     void OnUnlockRooms();
     void onBackHome();
+    void onScreenChange(const LocalSignal& signal);
     void answerForMissingCard(const AnimationSignal& signal) const;
 
     void startTimer();

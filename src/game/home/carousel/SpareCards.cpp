@@ -11,8 +11,6 @@ namespace {
 
 /// The milliseconds of a frame's slice of a card's items.
 constexpr int sliceMilliseconds = 6;
-/// The same for a card made at home, beside whatever home is doing in that frame.
-constexpr int uncoveredSliceMilliseconds = 3;
 
 /// A frame that made or freed more scene objects than this (a card's step makes fewer) is already a heavy one.
 constexpr std::size_t quietObjects = 40;
@@ -22,11 +20,6 @@ constexpr int longestWait = 90;
 DialogId currentDialog() {
     const auto dialogs = DialogManager::GetInstance();
     return dialogs ? dialogs->GetCurrentDialogId() : DialogId::None;
-}
-
-bool showsDialog(DialogId dialog) {
-    const auto dialogs = DialogManager::GetInstance();
-    return dialog != DialogId::None && dialogs && dialogs->IsDisplayed(dialog);
 }
 
 } // namespace
@@ -41,15 +34,13 @@ void SpareCards::makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder) 
 Task SpareCards::makeAll() {
     while (!m_planned.empty() && m_holder) {
         const int frames = m_planned.front().frames;
-        m_currentUncovered = m_planned.front().uncovered;
         m_currentCard = std::move(m_planned.front().card);
         m_planned.pop_front();
         m_current = std::make_unique<TemplateInSteps>(m_currentCard, m_holder);
         for (int frame = 1; frame <= frames; ++frame) {
-            co_await quietFrame(m_currentUncovered);
+            co_await quietFrame();
             // A card that was taken while it was being made was finished then.
-            const int slice = m_currentUncovered ? uncoveredSliceMilliseconds : sliceMilliseconds;
-            if (m_current && m_holder && m_current->step(frame == frames, slice)) {
+            if (m_current && m_holder && m_current->step(frame == frames, sliceMilliseconds)) {
                 m_ready.emplace_back(m_currentCard.name(), m_current->made());
                 m_current.reset();
             }
@@ -57,7 +48,7 @@ Task SpareCards::makeAll() {
     }
 }
 
-Task SpareCards::quietFrame(bool uncovered) {
+Task SpareCards::quietFrame() {
     const World& world = World::get();
     std::size_t objects = world.objectCount();
     for (int waited = 0;; ++waited) {
@@ -66,7 +57,7 @@ Task SpareCards::quietFrame(bool uncovered) {
         const std::size_t now = world.objectCount();
         const DialogId dialog = currentDialog();
         const bool busy = (now > objects ? now - objects : objects - now) > quietObjects;
-        const bool quiet = !busy && !m_dialogDue && (!uncovered || !showsDialog(dialog));
+        const bool quiet = !busy && !m_dialogDue;
         // A dialog asked for in a frame that made few objects makes or shows its items in the next.
         m_dialogDue = std::exchange(m_dialog, dialog) != dialog && !busy;
         objects = now;
@@ -84,6 +75,16 @@ int SpareCards::held(const Template& card) const {
     if (m_current && same(m_currentCard.name()))
         ++count;
     return count;
+}
+
+void SpareCards::drop() {
+    m_making.cancel();
+    m_planned.clear();
+    m_current.reset();
+    for (const auto& [name, card] : std::exchange(m_ready, {})) {
+        if (card)
+            card->destroy();
+    }
 }
 
 Ref<SceneObject> SpareCards::take(const Template& card) {

@@ -23,9 +23,6 @@ public:
         /// A slice of its items in each but the last, where the rest of them and its scene objects are made. Always
         /// as many, so that which card is ready in which frame does not depend on the machine.
         int frames = 2;
-        /// Made only in frames in which no dialog is open, so that they stay off a dialog's own slices and
-        /// animations, unless the longest wait has passed.
-        bool uncovered = false;
     };
 
     SpareCards() = default;
@@ -39,16 +36,17 @@ public:
     Ref<SceneObject> take(const Template& card);
     /// Those of that template that are ready, being made or planned.
     int held(const Template& card) const;
+    /// Stops making them, and gives back those that are made.
+    void drop();
 
 private:
     Task makeAll();
-    /// Waits for the end of a frame that carries no heavy work of its own, and shows no dialog if so asked.
-    Task quietFrame(bool uncovered);
+    /// Waits for the end of a frame that carries no heavy work of its own.
+    Task quietFrame();
 
     Ref<SceneObject> m_holder;
     std::deque<Planned> m_planned;
     Template m_currentCard;
-    bool m_currentUncovered = false;
     std::unique_ptr<TemplateInSteps> m_current;
     std::vector<std::pair<std::string, Ref<SceneObject>>> m_ready;
     Task m_making;
