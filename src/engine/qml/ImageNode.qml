@@ -6,8 +6,9 @@ Node {
     property color tint: "white"
     property real fill: 1
     property bool greyscale: false
-    property point uvOffset: Qt.point(0, 0)
-    property point uvSize: Qt.point(1, 1)
+    // Plain values rather than calls to Qt.point, which would make garbage for the script engine in every picture.
+    property point uvOffset: "0,0"
+    property point uvSize: "1,1"
     // A change of sprite is read off the main thread too, as the first is, and shows a frame or two later: for large
     // pictures that change while nobody looks closely, such as the cue between turns.
     property bool lateChanges: false
@@ -16,9 +17,12 @@ Node {
     property url spriteUrl
     property point nativeSize
     property bool imageShown: true
+    // Read once each time the size changes: reading a point makes garbage for the script engine.
+    readonly property real nativeWidth: nativeSize.x
+    readonly property real nativeHeight: nativeSize.y
 
-    implicitWidth: nativeSize.x
-    implicitHeight: nativeSize.y
+    implicitWidth: nativeWidth
+    implicitHeight: nativeHeight
     onSpriteChanged: component.call("spriteChanged")
     onVisibleChanged: if (visible && spriteUrl == "") component.call("shown")
     onImageShownChanged: if (imageShown && spriteUrl == "") component.call("shown")

@@ -79,10 +79,13 @@ Node {
     Text {
         id: line
 
-        readonly property real across: label.horizontalAlignment === Text.AlignLeft ? 0
-                                     : label.horizontalAlignment === Text.AlignRight ? 1 : 0.5
-        readonly property real down: label.verticalAlignment === Text.AlignTop ? 0
-                                   : label.verticalAlignment === Text.AlignBottom ? 1 : 0.5
+        // Text's enumerations by their numbers, in bindings that every label runs: looking one up by its type's name
+        // makes garbage for the script engine. AlignLeft 1, AlignRight 2, AlignTop 32, AlignBottom 64; PlainText 0,
+        // StyledText 4; FixedSize 0, Fit 3; NoWrap 0, Wrap 4.
+        readonly property real across: label.horizontalAlignment === 1 ? 0
+                                     : label.horizontalAlignment === 2 ? 1 : 0.5
+        readonly property real down: label.verticalAlignment === 32 ? 0
+                                   : label.verticalAlignment === 64 ? 1 : 0.5
         // Qt lowers a whole line by the gap above a sprite in it, and sprites are nine tenths of the font's size.
         readonly property real sag: !label.wrap && label.styled && label.shownText.includes("<img") && lineCount === 1
                                     ? (height - 0.9 * label.fontSize) / 2 : 0
@@ -94,14 +97,14 @@ Node {
         scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1
         visible: label.textShown
         text: label.shownText
-        textFormat: label.styled ? Text.StyledText : Text.PlainText
+        textFormat: label.styled ? 4 : 0
         color: label.color
         linkColor: label.color
         font.family: "Lato"
         font.pixelSize: Math.max(1, Math.round(label.fontSize))
-        fontSizeMode: label.wrap && label.autoSize ? Text.Fit : Text.FixedSize
+        fontSizeMode: label.wrap && label.autoSize ? 3 : 0
         minimumPixelSize: 14
-        wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
+        wrapMode: label.wrap ? 4 : 0
         horizontalAlignment: label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
     }

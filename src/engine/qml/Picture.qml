@@ -7,13 +7,23 @@ ImageNode {
     enum Fit { Inside, Stretch, Cover }
     enum FillMode { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise }
 
-    property int fit: Picture.Inside
-    property int fillMode: Picture.LeftToRight
+    // Picture.Inside and Picture.LeftToRight. The bindings below compare with the numbers of Fit (Inside 0, Cover 2),
+    // as looking an enumeration up by its type's name makes garbage for the script engine in every picture.
+    property int fit: 0
+    property int fillMode: 0
 
     // The plain values first: reading a colour or a point makes garbage for the script engine, and a fill that runs
-    // down every frame (a turn's clock) need not read them at all.
-    readonly property bool shaded: greyscale || fill < 1 || tint.r < 1 || tint.g < 1 || tint.b < 1
-                                   || uvOffset.x !== 0 || uvOffset.y !== 0 || uvSize.x !== 1 || uvSize.y !== 1
+    // down every frame (a turn's clock) need not read them at all. Each colour and point is read once.
+    readonly property bool shaded: {
+        if (greyscale || fill < 1)
+            return true;
+        const colour = tint;
+        if (colour.r < 1 || colour.g < 1 || colour.b < 1)
+            return true;
+        const offset = uvOffset;
+        const size = uvSize;
+        return offset.x !== 0 || offset.y !== 0 || size.x !== 1 || size.y !== 1;
+    }
 
     // The first picture from a file is read off the main thread and shows a frame or two later; a later change of sprite
     // on screen is read at once, so that it leaves no gap (the address says which, `Image::pictureUrl`). Painted
@@ -24,20 +34,20 @@ ImageNode {
         id: image
 
         readonly property real fitted: {
-            const across = picture.width / Math.max(picture.nativeSize.x, 1);
-            const down = picture.height / Math.max(picture.nativeSize.y, 1);
+            const across = picture.width / Math.max(picture.nativeWidth, 1);
+            const down = picture.height / Math.max(picture.nativeHeight, 1);
             return Math.min(across, down);
         }
 
         anchors.centerIn: parent
         anchors.alignWhenCentered: false
-        width: picture.fit === Picture.Inside ? picture.nativeSize.x * fitted : picture.width
-        height: picture.fit === Picture.Inside ? picture.nativeSize.y * fitted : picture.height
-        fillMode: picture.fit === Picture.Cover ? Image.PreserveAspectCrop : Image.Stretch
+        width: picture.fit === 0 ? picture.nativeWidth * fitted : picture.width
+        height: picture.fit === 0 ? picture.nativeHeight * fitted : picture.height
+        fillMode: picture.fit === 2 ? Image.PreserveAspectCrop : Image.Stretch
         // Art of two thirds of the screen's height or more is drawn at about its own size, and needs no smaller copies,
         // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all
         // pictures of one texture agree.
-        mipmap: Math.max(picture.nativeSize.x, picture.nativeSize.y) < 700
+        mipmap: Math.max(picture.nativeWidth, picture.nativeHeight) < 700
         opacity: picture.tint.a
         visible: picture.imageShown && !effect.active
     }
@@ -46,7 +56,7 @@ ImageNode {
         id: effect
 
         anchors.fill: image
-        active: picture.shaded && picture.nativeSize.x > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        active: picture.shaded && picture.nativeWidth > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         visible: picture.imageShown
         sourceComponent: Material {
             readonly property Image source: image

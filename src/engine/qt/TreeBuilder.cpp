@@ -104,6 +104,9 @@ bool TreeBuilder::makeItems(bool finish, QQuickItem* holder, int sliceMillisecon
         m_incubator = std::make_unique<Incubator>(holder ? *holder : QtHost::get().canvas(), !holder);
         component.create(*m_incubator, component.engine()->rootContext());
     }
+    // Qt makes all the objects of one component in one step that nothing interrupts; only their bindings and
+    // completion come in steps. A part of the tree under a Loader is an incubation of its own, a step of its own, and
+    // the whole is ready, or forced to completion, with them.
     if (m_incubator->isLoading()) {
         if (finish)
             m_incubator->forceCompletion();

@@ -33,7 +33,7 @@ Node {
         property Item m_spinDialogView: hud.spinDialog
         property Item m_bottomRails: pocketed
         property Item m_ballPlayTypeInfo: banner
-        property Item m_gameOverlayManager: overlays
+        property Item m_gameOverlayManager: overlaySlot.item as Item
         property Item m_gameVFXManager: hud.vfxManager
         property Item m_prizePotInfo: pot.label
         property Item m_cueSelectionButton: cueButton
@@ -74,7 +74,7 @@ Node {
             property Item m_batteryFiller: battery
             property Item m_chatBottomController: chatHolder
             property Item m_cueSelection: cueButton
-            property Item m_gameOverlayManager: overlays
+            property Item m_gameOverlayManager: overlaySlot.item as Item
             property Item m_spinSelectionView: spinButton
         }
 
@@ -156,24 +156,36 @@ Node {
         }
     }
 
-    Node {
-        id: overlays
-        objectName: "Overlays"
+    // The overlays and the game's end are made apart from the rest, so that a HUD made in the background is made in
+    // slices of some hundreds of objects each.
+    Loader {
+        id: overlaySlot
         anchors.fill: parent
 
-        Script {
-            type: "GameOverlayManager"
-            property Item m_gameOverOverlayView: result
-            property Item m_gameCueListOverlayView: cueList
-            property Item m_gamePlayerProfileOverlayView: profile
-            property Item m_ftueOverlayView: tutorial
-            property Item m_gameOverArcadeView: arcadeResult
-        }
+        sourceComponent: Node {
+            id: overlays
+            objectName: "Overlays"
+            anchors.fill: parent
 
-        TutorialOverlay { id: tutorial; manager: overlays; quickChat: chat; powerBar: hud.powerBar; active: false }
-        CueListOverlay { id: cueList; precisionController: hud.precisionController; active: false }
-        GamePlayerProfileOverlay { id: profile }
-        GameOverOverlay { id: result; manager: overlays }
-        GameOverArcadeOverlay { id: arcadeResult }
+            Script {
+                type: "GameOverlayManager"
+                property Item m_gameOverOverlayView: resultSlot.item as Item
+                property Item m_gameCueListOverlayView: cueList
+                property Item m_gamePlayerProfileOverlayView: profile
+                property Item m_ftueOverlayView: tutorial
+                property Item m_gameOverArcadeView: arcadeResult
+            }
+
+            TutorialOverlay { id: tutorial; manager: overlays; quickChat: chat; powerBar: hud.powerBar; active: false }
+            CueListOverlay { id: cueList; precisionController: hud.precisionController; active: false }
+            GamePlayerProfileOverlay { id: profile }
+            Loader {
+                id: resultSlot
+                anchors.fill: parent
+
+                sourceComponent: GameOverOverlay { manager: overlays }
+            }
+            GameOverArcadeOverlay { id: arcadeResult }
+        }
     }
 }

@@ -20,23 +20,28 @@ Scene {
         MatchStage {
             id: stage
             gameScript: controller
-            hudView: hud
-            switchCueContainer: hud.switchCueContainer
+            hudView: hudSlot.item as Item
+            switchCueContainer: hudSlot.item?.switchCueContainer ?? null
         }
 
-        InGameHud {
-            id: hud
-            spinDialog: spin
-            vfxManager: stage
-            precisionController: stage.powerControl
-            powerBar: stage.powerControl
+        // Made on its own, so that a scene made in the background is made in slices no bigger than the HUD.
+        Loader {
+            id: hudSlot
+            anchors.fill: parent
+
+            sourceComponent: InGameHud {
+                spinDialog: spin
+                vfxManager: stage
+                precisionController: stage.powerControl
+                powerBar: stage.powerControl
+            }
         }
 
         SpinDialog {
             id: spin
             objectName: "SpinDialog"
             gameScript: controller
-            spinIcon: hud.spinIcon
+            spinIcon: hudSlot.item?.spinIcon ?? null
         }
 
         Node {
@@ -52,10 +57,10 @@ Scene {
                 property Item m_cPowerControlContainer: stage.powerControl
                 property Item m_cAngleControlContainer: stage.angleControl
                 property Item m_cSpinDialogRoot: spin
-                property Item m_cSwitchCueContainer: hud.switchCueContainer
+                property Item m_cSwitchCueContainer: hudSlot.item?.switchCueContainer ?? null
                 property Script m_cGameAudioLib: stage.audioLib
                 property Script m_cInfoTextScript: stage.infoText
-                property Item m_cInGameHudView: hud
+                property Item m_cInGameHudView: hudSlot.item as Item
             }
         }
     }

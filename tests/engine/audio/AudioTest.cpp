@@ -1,6 +1,7 @@
 #include "base/Scheduler.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WaveFile.h"
 #include "support/Faults.h"
@@ -18,7 +19,23 @@ constexpr int Rate = 44100;
 constexpr double ToneHertz = 440;
 constexpr double Tau = 2 * std::numbers::pi;
 
-/// The game's only sound is "tone", one second of a sine.
+/// A clip that never repeats itself within, so that any sample out of place changes what is heard.
+std::string writeChirp(int channels, double seconds) {
+    std::ostringstream file;
+    const auto frames = static_cast<std::uint32_t>(seconds * Rate);
+    WaveFile{.channels = channels, .sampleRate = Rate, .frames = frames}.writeHeader(file);
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        const double time = double(frame) / Rate;
+        for (int channel = 0; channel < channels; ++channel) {
+            const auto sample =
+                static_cast<std::int16_t>(6000 * std::sin(Tau * (200 + 300 * channel) * time * (1 + time)));
+            file.write(reinterpret_cast<const char*>(&sample), sizeof sample);
+        }
+    }
+    return file.str();
+}
+
+/// The game's sounds are "tone", one second of a sine, and two chirps, a short and a long one.
 class Audio : public testing::Test {
 protected:
     Audio() {
@@ -29,7 +46,10 @@ protected:
             file.write(reinterpret_cast<const char*>(&sample), sizeof sample);
         }
         folder.write("sounds/tone.wav", file.str());
-        folder.write("sounds/index.json", R"({"tone": {"folder": "sfx/app"}})");
+        folder.write("sounds/short.wav", writeChirp(1, 0.3));
+        folder.write("sounds/long.wav", writeChirp(2, 1.3));
+        folder.write("sounds/index.json",
+                     R"({"tone": {"folder": "sfx/app"}, "short": {"folder": "bgm"}, "long": {"folder": "bgm"}})");
         Resources::setRoot(folder.path());
         source.setClip(AudioClip::named("tone"));
     }
@@ -134,6 +154,44 @@ TEST_F(Audio, TheTempoChangesWithoutThePitch) {
     EXPECT_NEAR(level(1.8) / level(0.3), 1, 0.4);
     EXPECT_LT(level(1.8, 1.5 * ToneHertz), level(1.8) / 10);
     EXPECT_LT(level(2.3), 10) << "over after two thirds of a second";
+}
+
+TEST_F(Audio, AStreamedClipIsHeardAsTheWholeClip) {
+    struct Case {
+        const char* clip;
+        bool loop;
+    };
+    // The short clip is shorter than one of the stream's buffers; the long one goes past the end of its ring.
+    for (const Case& clip : {Case{"short", true}, Case{"short", false}, Case{"long", true}, Case{"long", false}}) {
+        const auto hear = [&](double streamedFrom) {
+            const auto streamed = std::exchange(AudioOutput::streamedFrom, streamedFrom);
+            startRecording();
+            source.setClip(AudioClip::named(clip.clip));
+            source.setLoop(clip.loop);
+            source.setVolume(1);
+            source.setPitch(1);
+            source.play();
+            Scheduler::stepSeconds(1.7);
+            source.pause();
+            Scheduler::stepSeconds(0.4);
+            source.resume();
+            source.setVolume(0.5F);
+            source.setPitch(1.25F);
+            Scheduler::stepFrames(1);
+            Scheduler::stepSeconds(3.2); // longer than the ring, without a change that would render the recording
+            source.fadeOut(1);
+            Scheduler::stepSeconds(1.2);
+            stopRecording();
+            AudioOutput::streamedFrom = streamed;
+            return heard;
+        };
+        const auto whole = hear(1000);
+        const auto streamed = hear(0);
+
+        ASSERT_EQ(streamed.size(), whole.size()) << clip.clip;
+        EXPECT_TRUE(streamed == whole) << clip.clip << (clip.loop ? " looped" : "");
+        EXPECT_GT(*std::ranges::max_element(streamed), 1000) << clip.clip;
+    }
 }
 
 TEST_F(Audio, AnUnknownSoundIsAFault) {

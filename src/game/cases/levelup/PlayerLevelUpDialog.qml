@@ -16,7 +16,9 @@ DialogFrame {
     Script {
         id: view
         type: "PlayerLevelUpDialogView"
-        property list<Item> m_rewardsListContainer: [first, second, third]
+        property Item m_rewardsHolder: rewards
+        property Item m_rewardsMaking: making
+        property string m_rewardReference: "LevelUpReward"
         property QtObject m_animator: animator
         property Item m_levelInfo: level
     }
@@ -67,17 +69,17 @@ DialogFrame {
             term: "LEVELUP_REACHED"
         }
 
+        // Its rewards (LevelUpReward) are made in the frames of the intro, before which none is seen.
         Node {
+            id: rewards
             anchors.horizontalCenter: parent.horizontalCenter
             y: medal.height + 70
             width: 800
             height: 340
 
             HorizontalLayout { spacing: 40 }
-            LevelUpReward { id: first }
-            LevelUpReward { id: second }
-            LevelUpReward { id: third }
         }
+        Node { id: making; active: false }
     }
 
     PrimaryButton {

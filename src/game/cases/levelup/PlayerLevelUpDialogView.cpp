@@ -39,7 +39,9 @@ void LevelUpEffectsContainerScript::bind(Binder& scene) {
 
 void PlayerLevelUpDialogView::bind(Binder& scene) {
     BaseDialog::bind(scene);
-    scene.field("m_rewardsListContainer", m_rewardsListContainer);
+    scene.field("m_rewardsHolder", m_rewardsHolder);
+    scene.field("m_rewardsMaking", m_rewardsMaking);
+    scene.field("m_rewardReference", m_rewardReference);
     scene.field("m_animator", m_animator);
     scene.field("m_levelInfo", m_levelInfo);
 }
@@ -63,11 +65,66 @@ void PlayerLevelUpDialogView::Show() {
     m_levelInfo->setPlainText(std::to_string(LevelForLevelUp));
     if (tutorialAt(FTUEStates::STATE_13))
         showTutorial(FTUEStates::STATE_14);
+    m_making.cancel();
+    m_making = makeRewardsLater();
+}
+
+namespace {
+
+/// The reward slots the dialog lays out; those beyond its rewards stay hidden.
+constexpr std::size_t rewardSlots = 3;
+/// The frames over which one slot is made, and the milliseconds of its slice in each.
+constexpr int framesPerReward = 4;
+constexpr int sliceMilliseconds = 5;
+
+} // namespace
+
+// A slot's card is some ten milliseconds to make, the first of them twice that, and none is seen before the intro
+// has come to rest (420 ms). So each is made over a few frames from a frame after the opening's own, under a holder
+// that stays inactive; any not yet made then is finished at the intro's end.
+Task PlayerLevelUpDialogView::makeRewardsLater() {
+    static constexpr int openingFrames = 2;
+    for (int frame = 0; frame < openingFrames; ++frame) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+    for (int frame = 1; makeNextReward(frame % framesPerReward == 0); ++frame) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+}
+
+bool PlayerLevelUpDialogView::makeNextReward(bool finish) {
+    const std::size_t wanted = std::min(m_rewardsList.size(), rewardSlots);
+    if (m_rewardsListContainer.size() >= wanted || !m_rewardsHolder || !m_rewardsMaking)
+        return false;
+    if (!m_makingReward)
+        m_makingReward = std::make_unique<TemplateInSteps>(m_rewardReference, m_rewardsMaking);
+    if (!m_makingReward->step(finish, sliceMilliseconds))
+        return true;
+    const Ref<SceneObject> made = m_makingReward->made();
+    m_makingReward.reset();
+    const auto element = made ? made->component<CueLevelUpRewardElementView>() : nullptr;
+    if (!element)
+        return false;
+    made->setParent(m_rewardsHolder);
+    m_rewardsListContainer.push_back(element);
+    return m_rewardsListContainer.size() < wanted;
+}
+
+void PlayerLevelUpDialogView::onDestroy() {
+    m_making.cancel();
+    BaseDialog::onDestroy();
 }
 
 void PlayerLevelUpDialogView::OnEndIdle() {
     QuorvelLogger::Log("OnEndIdle: {0} m_rewardsListContainer: {1}", m_rewardsList.size(),
                        m_rewardsListContainer.size());
+    m_making.cancel();
+    while (makeNextReward(true)) {
+    }
     for (std::size_t slot = 0; slot < m_rewardsListContainer.size(); ++slot) {
         const Ref<CueLevelUpRewardElementView>& element = m_rewardsListContainer[slot];
         if (slot >= m_rewardsList.size()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Task.h"
+#include "engine/scene/Template.h"
 #include "game/model/records/RecordList.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/ui/dialogs/BaseDialog.h"
@@ -53,8 +55,18 @@ public:
 protected:
     void bind(Binder& scene) override;
     void onStart() override { Initialize(); }
+    void onDestroy() override;
 
 private:
+    /// The reward slots, one a frame from a frame after the opening's, all by the intro's end.
+    Task makeRewardsLater();
+    bool makeNextReward(bool finish);
+
+    Ref<SceneObject> m_rewardsHolder;
+    Ref<SceneObject> m_rewardsMaking;
+    std::unique_ptr<TemplateInSteps> m_makingReward;
+    Template m_rewardReference;
+    Task m_making;
     std::vector<Ref<CueLevelUpRewardElementView>> m_rewardsListContainer;
     Ref<Animator> m_animator;
     Ref<Text> m_levelInfo;

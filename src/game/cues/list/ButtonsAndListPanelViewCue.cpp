@@ -83,8 +83,18 @@ Task ButtonsAndListPanelViewCue::Show() {
         PopulateList();
     }
     co_await until([this] { return !m_cardBuild.isRunning(); });
-    if (isAlive())
-        DebugCues();
+    if (!isAlive())
+        co_return;
+    DebugCues();
+    // A tap on any card opens its details, whose first making is more than a frame's work.
+    if (const auto dialogs = DialogManager::GetInstance(); dialogs && !cueCardList.empty())
+        dialogs->MakeAhead(DialogId::CuesDialog, 0);
+}
+
+void ButtonsAndListPanelViewCue::Hide() {
+    DebugCues();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::CuesDialog);
 }
 
 std::vector<InventoryCuePtr> ButtonsAndListPanelViewCue::RemoveDuplicates(const std::vector<InventoryCuePtr>& cues) {

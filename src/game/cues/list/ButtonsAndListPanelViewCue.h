@@ -23,7 +23,7 @@ public:
     void Initialize();
     void OnInitialized() override;
     Task Show() override;
-    void Hide() override { DebugCues(); }
+    void Hide() override;
     void PopulateList() override;
     void EmptyContainer() override;
     void OnClicked(NavigationButtonId id) override;

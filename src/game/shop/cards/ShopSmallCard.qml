@@ -73,12 +73,16 @@ Node {
             Node { id: gem5; active: false }
         }
         ShopPackGlow {
-            readonly property list<Item> places: goldGlows.active ? [gold0, gold1, gold2, gold3, gold4, gold5]
-                                                 : gemGlows.active ? [gem0, gem1, gem2, gem3, gem4, gem5] : []
+            // The first place shown, of the section's places; no list, as building one makes garbage for the script
+            // engine each time a place changes.
             readonly property int shown: {
-                for (let index = 0; index < places.length; ++index) {
-                    if (places[index].active)
-                        return index;
+                if (goldGlows.active) {
+                    return gold0.active ? 0 : gold1.active ? 1 : gold2.active ? 2 : gold3.active ? 3
+                         : gold4.active ? 4 : gold5.active ? 5 : -1;
+                }
+                if (gemGlows.active) {
+                    return gem0.active ? 0 : gem1.active ? 1 : gem2.active ? 2 : gem3.active ? 3
+                         : gem4.active ? 4 : gem5.active ? 5 : -1;
                 }
                 return -1;
             }

@@ -14,7 +14,7 @@ Item {
     property bool dulled: false
 
     readonly property real depth: Math.round(height / 14)
-    readonly property color shown: dulled ? Theme.disabled : Theme.lit(tone, hovered && !pressed ? 0.1 : 0)
+    readonly property color shown: dulled ? Theme.disabled : hovered && !pressed ? Theme.lit(tone, 0.1) : tone
 
     Rectangle {
         y: face.depth

@@ -13,5 +13,5 @@ BorderImage {
     height: parent ? parent.height + 2 * reach : 0
     border { left: 64; top: 64; right: 64; bottom: 64 }
     opacity: 0.5
-    source: Theme.spriteUrl("ui_shadow")
+    source: Theme.shadowSprite
 }

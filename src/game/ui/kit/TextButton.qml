@@ -14,6 +14,8 @@ Tappable {
     property bool dulled: !interactable
 
     readonly property alias label: label
+    // Read once each time the icon changes: reading a string makes garbage for the script engine.
+    readonly property bool hasIcon: picture.sprite !== ""
 
     implicitWidth: 340
     implicitHeight: Theme.buttonHeight
@@ -31,7 +33,7 @@ Tappable {
             id: picture
             x: (parent.width - label.indent - label.width) / 2
             anchors.verticalCenter: parent.verticalCenter
-            width: sprite ? height : 0
+            width: button.hasIcon ? height : 0
             height: button.height * 0.52
             opacity: button.dulled ? 0.5 : 1
         }
@@ -39,7 +41,7 @@ Tappable {
         Heading {
             id: label
 
-            readonly property real indent: picture.sprite ? picture.width + Theme.smallGap : 0
+            readonly property real indent: button.hasIcon ? picture.width + Theme.smallGap : 0
 
             x: picture.x + indent
             y: 2

@@ -60,6 +60,9 @@ QtObject {
         return Qt.tint(base, Qt.rgba(1, 1, 1, share));
     }
 
+    // The soft shadow's picture, which many panels and cards have: worked out once rather than in each.
+    readonly property url shadowSprite: spriteUrl("ui_shadow")
+
     // For plain Image items, which are decoration and no scene objects.
     function spriteUrl(name: string): url {
         // Read by the engine's picture provider, which keeps no decoded copy beside the texture.

@@ -13,14 +13,6 @@ Node {
     readonly property var covers: [case1.coverPicture, case2.coverPicture, case3.coverPicture, case4.coverPicture, case5.coverPicture]
     readonly property var glows: [glow1, glow2, glow3, glow4, glow5]
 
-    function shownOf(places: var): var {
-        for (let index = 0; index < places.length; ++index) {
-            if (places[index].active)
-                return places[index];
-        }
-        return null;
-    }
-
     implicitWidth: 340
     implicitHeight: 300
 
@@ -58,7 +50,9 @@ Node {
         Node {
             id: glow
 
-            readonly property var place: stage.shownOf([glow1, glow2, glow3, glow4, glow5])
+            // The first place shown; no list, as building one makes garbage for the script engine each time.
+            readonly property GlowPlace place: glow1.active ? glow1 : glow2.active ? glow2 : glow3.active ? glow3
+                                             : glow4.active ? glow4 : glow5.active ? glow5 : null
             readonly property int rarity: place ? place.rarity : 1
 
             anchors.centerIn: parent
@@ -88,7 +82,8 @@ Node {
         Node {
             id: shown
 
-            readonly property var place: stage.shownOf([case1, case2, case3, case4, case5])
+            readonly property Case place: case1.active ? case1 : case2.active ? case2 : case3.active ? case3
+                                        : case4.active ? case4 : case5.active ? case5 : null
 
             anchors.centerIn: parent
             width: stage.width * 0.9

@@ -9,6 +9,8 @@ Node {
     property color tone: Theme.gold
     property int level: 0
     readonly property int levels: 6
+    // Worked out once for all the sparkles, as each working out makes garbage for the script engine.
+    readonly property color sparkleTint: Theme.lit(tone, 0.4)
 
     active: false
 
@@ -31,7 +33,7 @@ Node {
             width: 34 + 6 * glow.level
             height: width
             sprite: "fx_sparkle"
-            tint: Theme.lit(glow.tone, 0.4)
+            tint: glow.sparkleTint
 
             SequentialAnimation on opacity {
                 running: visible
