@@ -41,8 +41,13 @@ private:
     struct Slot;
     using Slots = std::vector<std::shared_ptr<const Slot>>;
 
-    /// Replaced, never changed, so that a raise keeps its snapshot at no cost.
-    std::shared_ptr<const Slots> m_slots;
+    /// The list to change: this one while no raise holds it, else a copy, so that a raise keeps its snapshot.
+    Slots& writable();
+
+    /// Changed in place, so that subscribing costs the same however many there are; a raise shares it while it runs.
+    std::shared_ptr<Slots> m_slots;
+    /// Dropped subscriptions stay until the list reaches this length, twice what was live when it was last swept.
+    std::size_t m_sweepAt = 0;
 };
 } // namespace detail
 

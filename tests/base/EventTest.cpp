@@ -56,6 +56,24 @@ TEST(Event, IsReentrant) {
     EXPECT_THAT(seen, testing::ElementsAre(1, 0));
 }
 
+TEST(Event, LetsGoOfTheSubscriptionsOfDestroyedOwnersAsItGrows) {
+    Event<int> event;
+    Listener kept;
+    event.add(&kept, &Listener::add);
+    const std::size_t before = detail::EventCore::totalSubscriptions();
+    for (int round = 0; round < 1000; ++round) {
+        Listener passing;
+        event.add(&passing, &Listener::add);
+    }
+    // Of a thousand that came and went, fewer than a hundred are still stored, and the one that stayed is called once.
+    EXPECT_LT(detail::EventCore::totalSubscriptions() - before, 100U);
+    EXPECT_EQ(event.size(), 1U);
+    event(5);
+    EXPECT_EQ(kept.total, 5);
+    event.removeAll(&kept);
+    EXPECT_TRUE(event.empty());
+}
+
 TEST(Ref, ThrowsWhereAPointerWouldDangle) {
     auto listener = std::make_unique<Listener>();
     const Ref<Listener> ref = listener.get();

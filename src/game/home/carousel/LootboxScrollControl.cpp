@@ -107,6 +107,7 @@ void LootboxScrollControl::Initialize() {
     m_viewModel.UnlockRoom.add(this, &LootboxScrollControl::OnUnlockRooms);
     m_viewModel.StartSeasonRoomSequence.add(this, &LootboxScrollControl::OnStartSeasonRoomSequence);
     HomeSequenceManager::GetInstance().BackHome.add(this, &LootboxScrollControl::onBackHome);
+    applicationModel().BroadCastLocalAction.add(this, &LootboxScrollControl::onScreenChange);
     applicationModel().BroadCastAnimationSignalAction.add(this, &LootboxScrollControl::answerForMissingCard);
     Screen::resized.add(this, [this] {
         if (isActiveInHierarchy())
@@ -122,6 +123,7 @@ void LootboxScrollControl::DeInitialize() {
     HomeSequenceManager::GetInstance().BackHome.removeAll(this);
     Screen::resized.removeAll(this);
     applicationModel().BroadCastAnimationSignalAction.removeAll(this);
+    applicationModel().BroadCastLocalAction.removeAll(this);
     EmptyContainer();
 }
 
@@ -148,6 +150,17 @@ void LootboxScrollControl::Hide() {
     // Going back to the home tab makes its row anew: its cards are made again ahead while another tab is shown.
     if (hadCards)
         makeCardsAhead();
+}
+
+// Back from the matchmaking screen without a match, home makes its row anew: its cards are made ahead while the
+// matchmaking screen comes and shows. A match keeps the row, and needs none of them.
+void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
+    if (signal.EventType != LocalEvents::ChangeScreen || !signal.Payload)
+        return;
+    if (signal.Payload->Name == ScreenNames::MatchMakingScreen && !locationCardList.empty())
+        makeCardsAhead();
+    else if (signal.Payload->Name == ScreenNames::GameScreen)
+        m_spares.drop();
 }
 
 void LootboxScrollControl::EmptyContainer() {

@@ -54,6 +54,7 @@ private:
     void OnRecoveredFromSleep();
     void OnUnlockRooms();
     void onBackHome();
+    void onScreenChange(const LocalSignal& signal);
     void answerForMissingCard(const AnimationSignal& signal) const;
 
     void startTimer();

@@ -77,6 +77,16 @@ int SpareCards::held(const Template& card) const {
     return count;
 }
 
+void SpareCards::drop() {
+    m_making.cancel();
+    m_planned.clear();
+    m_current.reset();
+    for (const auto& [name, card] : std::exchange(m_ready, {})) {
+        if (card)
+            card->destroy();
+    }
+}
+
 Ref<SceneObject> SpareCards::take(const Template& card) {
     std::erase_if(m_ready, [](const auto& ready) { return !ready.second; });
     const auto ready = std::ranges::find(m_ready, card.name(), [](const auto& spare) { return spare.first; });

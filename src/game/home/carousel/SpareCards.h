@@ -36,6 +36,8 @@ public:
     Ref<SceneObject> take(const Template& card);
     /// Those of that template that are ready, being made or planned.
     int held(const Template& card) const;
+    /// Stops making them, and gives back those that are made.
+    void drop();
 
 private:
     Task makeAll();

@@ -166,6 +166,9 @@ void LeaderboardView::onEnable() {
 
 void LeaderboardView::onDisable() {
     m_countdownTicker.cancel();
+    // A population cut short here has hidden the rows it fills again: it begins anew once the panel shows again.
+    if (std::exchange(m_displayRunning, false))
+        m_hasPendingDisplay = true;
     cancelDisplay();
     m_forPreviousData = m_attemptToShowTrueData = false;
     answerIfOwed();
@@ -210,6 +213,7 @@ void LeaderboardView::GetList() {
 
 void LeaderboardView::startPopulation() {
     cancelDisplay();
+    m_displayRunning = true;
     m_display.add(PopulateList());
 }
 
@@ -315,6 +319,7 @@ void LeaderboardView::EndPreviousDataPass() {
 
 // Nothing is placed: the rows stay as they are, and the flow home, if it waits, goes on.
 void LeaderboardView::stopEarly() {
+    m_displayRunning = false;
     EndPreviousDataPass();
     answerIfOwed();
 }

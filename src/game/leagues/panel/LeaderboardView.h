@@ -155,6 +155,8 @@ private:
     bool m_forPreviousData = false;
     bool m_attemptToShowTrueData = false;
     bool m_hasPendingDisplay = false;
+    /// From the start of a population to its rows' placement.
+    bool m_displayRunning = false;
     bool asTest = false;
 
     /// The flow home is waiting for event 41.

@@ -248,6 +248,7 @@ Task LeaderboardView::QuickDisplay() {
 }
 
 Task LeaderboardView::LastStepDone() {
+    m_displayRunning = false;
     m_animating = false;
     if (currentPlayerData) {
         m_playerRenderer->UpdatePlayerAvatar(*currentPlayerData);
