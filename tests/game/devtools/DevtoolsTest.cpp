@@ -65,13 +65,18 @@ TEST(LogFile, HoldsEachLineOfTheRunDatedAndTypedAndOnlyForTheOwner) {
     EXPECT_EQ(ShareSheet::lastRequest()->title, "Send Log File");
 }
 
-TEST(LogFile, IsNotWrittenWithoutTheDeveloperSwitch) {
+TEST(LogFile, IsNotWrittenAndNotLeftBehindWithoutTheDeveloperSwitch) {
     const TemporaryFolder folder;
     AppPaths::useFolder(folder.path());
     features().m_developerKeys = false;
+    const auto file = folder.path() / MobileLogSender::fileName;
+    {
+        std::ofstream earlier(file);
+        earlier << "a line of a developer's run\n";
+    }
     const auto sender = startLogFile();
     Log::info("hello");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / MobileLogSender::fileName));
+    EXPECT_FALSE(std::filesystem::exists(file));
     sender->SendLogFile();
     EXPECT_FALSE(ShareSheet::lastRequest());
 }
