@@ -23,7 +23,8 @@ void expectCueUnderDisplay() {
         return found.back();
     };
     const std::size_t cue = std::max(last("CueShadow"), last("Cue"));
-    for (const char* part : {"InGameHud/Opponent", "InGameHud/Player", "SpinButton", "PowerBar", "AngleWheel"})
+    for (const char* part :
+         {"InGameHud/Opponent", "InGameHud/Player", "InGameHud/PrizePot", "SpinButton", "PowerBar", "AngleWheel"})
         if (last(part) < cue)
             throw drive::Failure(fmt::format("the cue is drawn over {}", part));
 }
