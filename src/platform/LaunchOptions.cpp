@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <dlfcn.h>
+
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -15,6 +18,35 @@ namespace tindral {
 namespace {
 
 constexpr int UsageExitCode = 2;
+
+/// Whether an X server answers at `display`. The client library is looked up as Qt's own X platform would find it;
+/// without it, the answer is left to Qt.
+bool opensXDisplay(const std::string& display) {
+    void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        return true;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
+    bool opens = true;
+    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+        void* connection = connect(display.c_str(), nullptr);
+        opens = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(library);
+    return opens;
+}
+
+/// A compositor's socket is a path, or a name in the runtime folder.
+bool hasWaylandSocket(std::string_view name, std::string_view runtimeFolder) {
+    if (name.starts_with('/'))
+        return std::filesystem::exists(name);
+    return !runtimeFolder.empty() && std::filesystem::exists(std::filesystem::path(runtimeFolder) / name);
+}
 
 constexpr std::string_view Help = R"(Usage: tindral [OPTION]... [DEEP_LINK]
 An online billiards game.
@@ -144,20 +176,29 @@ std::string_view applicationVersion() {
 }
 
 void expectDisplay() {
-    const auto given = [](const char* name) {
+    const auto given = [](const char* name) -> std::string_view {
         const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
+        return value != nullptr ? value : "";
     };
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view chosen = platform != nullptr ? platform : "";
+    const std::string_view chosen = given("QT_QPA_PLATFORM");
     // Without a choice Qt takes X11 or Wayland, whichever is there; the other platforms need no display.
     const bool x11 = chosen.empty() || chosen.starts_with("xcb");
     const bool wayland = chosen.empty() || chosen.starts_with("wayland");
     if (!x11 && !wayland)
         return;
-    if ((x11 && given("DISPLAY")) || (wayland && given("WAYLAND_DISPLAY")))
+    const std::string_view display = x11 ? given("DISPLAY") : "";
+    const std::string_view compositor = wayland ? given("WAYLAND_DISPLAY") : "";
+    if (display.empty() && compositor.empty())
+        throw UsageError("there is no display to open the window on: set DISPLAY, or run the game under xvfb-run");
+    // Qt would abort on a display that is named but not there, so it is tried first.
+    if ((!display.empty() && opensXDisplay(std::string(display))) ||
+        (!compositor.empty() && hasWaylandSocket(compositor, given("XDG_RUNTIME_DIR"))))
         return;
-    throw UsageError("there is no display to open the window on: set DISPLAY, or run the game under xvfb-run");
+    const std::string named =
+        !display.empty() ? fmt::format("DISPLAY '{}'", display) : fmt::format("WAYLAND_DISPLAY '{}'", compositor);
+    throw UsageError(fmt::format("cannot open the display named by {}: start it, set DISPLAY to one that runs, or run "
+                                 "the game under xvfb-run",
+                                 named));
 }
 
 std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check) {

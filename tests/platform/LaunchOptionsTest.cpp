@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -65,17 +66,21 @@ TEST(LaunchOptions, TheCommandLineEndsTheProgramOrChoosesTheStandardFolders) {
     EXPECT_EQ(applyCommandLine(int(argv.size()), argv.data(), refuse), 2);
 }
 
+// A display that is named but not there is refused as one that is not named: Qt would abort on either. The runtime
+// folder holds a stand-in for the socket of a compositor called "wayland-0"; nothing answers at X display 9999.
 TEST(LaunchOptions, AWindowWithoutADisplayIsAMistakeThatSaysWhatToDo) {
+    enum Verdict { Opens, NoneNamed, NoneThere };
     const struct {
         const char* platform;
         const char* display;
         const char* wayland;
-        bool refused;
+        Verdict verdict;
     } cases[] = {
-        {nullptr, nullptr, nullptr, true},      {nullptr, "", nullptr, true},
-        {"xcb", nullptr, "wayland-0", true},    {nullptr, ":99", nullptr, false},
-        {nullptr, nullptr, "wayland-0", false}, {"xcb", ":0", nullptr, false},
-        {"offscreen", nullptr, nullptr, false}, {"wayland", ":0", nullptr, true},
+        {nullptr, nullptr, nullptr, NoneNamed},     {nullptr, "", nullptr, NoneNamed},
+        {"xcb", nullptr, "wayland-0", NoneNamed},   {"wayland", ":0", nullptr, NoneNamed},
+        {nullptr, ":9999", nullptr, NoneThere},     {"xcb", ":9999", "wayland-0", NoneThere},
+        {nullptr, nullptr, "wayland-9", NoneThere}, {nullptr, nullptr, "wayland-0", Opens},
+        {nullptr, ":9999", "wayland-0", Opens},     {"offscreen", nullptr, nullptr, Opens},
     };
     const auto put = [](const char* name, const char* value) {
         if (value)
@@ -83,21 +88,29 @@ TEST(LaunchOptions, AWindowWithoutADisplayIsAMistakeThatSaysWhatToDo) {
         else
             unsetenv(name);
     };
-    const std::array<std::string, 3> names{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
-    std::array<std::optional<std::string>, 3> kept;
+    const std::array<std::string, 4> names{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    std::array<std::optional<std::string>, 4> kept;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (const char* value = std::getenv(names.at(i).c_str()))
             kept.at(i) = value;
 
-    for (const auto& [platform, display, wayland, refused] : cases) {
+    const TemporaryFolder runtime;
+    runtime.write("wayland-0", "");
+    put("XDG_RUNTIME_DIR", runtime.path().c_str());
+    for (const auto& [platform, display, wayland, verdict] : cases) {
         SCOPED_TRACE(testing::Message() << (platform ? platform : "-") << " " << (display ? display : "-") << " "
                                         << (wayland ? wayland : "-"));
         put("QT_QPA_PLATFORM", platform);
         put("DISPLAY", display);
         put("WAYLAND_DISPLAY", wayland);
-        if (refused)
+        if (verdict == NoneNamed)
             EXPECT_THAT([] { expectDisplay(); },
                         testing::ThrowsMessage<UsageError>(HasSubstr("set DISPLAY, or run the game under xvfb-run")));
+        else if (verdict == NoneThere)
+            EXPECT_THAT([] { expectDisplay(); },
+                        testing::ThrowsMessage<UsageError>(HasSubstr(
+                            fmt::format("cannot open the display named by {} '{}'",
+                                        display ? "DISPLAY" : "WAYLAND_DISPLAY", display ? display : wayland))));
         else
             EXPECT_NO_THROW(expectDisplay());
     }

@@ -193,21 +193,20 @@ void MatchMakingView::cancelQuickPlayResult(bool a_bSuccess) {
         backButton->setActive(false);
         setState(State::SETUP_BOT_GAME);
     } else {
-        // Before home shows, so that its clocks count for the room that was not played too.
-        RoomEventSequenceManager::Instance().ClearMonitoredList();
         GoBackToHomeScreen();
     }
 }
 
 void MatchMakingView::quickPlayDenied(std::uint8_t a_nReason) {
     QuorvelLogger::LogError("playDenialReason:{}", a_nReason);
-    RoomEventSequenceManager::Instance().ClearMonitoredList();
     GoBackToHomeScreen();
 }
 
 void MatchMakingView::GoBackToHomeScreen() {
     if (!m_showing)
         return;
+    // Before home shows, by whichever way it is reached, so that its clocks count for the room that was not played too.
+    RoomEventSequenceManager::Instance().ClearMonitoredList();
     Hide();
     applicationModel().ResetOpponentData();
     applicationModel().Back();
