@@ -133,11 +133,14 @@ bool LootboxScrollControl::isAwayForMatch() {
 }
 
 void LootboxScrollControl::Show() {
+    // Shown again while it is on screen (in a new language, say), a row at rest is kept as a hidden one is.
+    const bool onScreenAtRest =
+        isActiveInHierarchy() && !locationCardList.empty() && m_seasonStage == SeasonStage::Idle;
     setActive(true);
     // After a match the room's bar has to run from where the player left it. Otherwise the row is built anew from
     // the rooms' data: from the cards kept at rest since it was left, bound again, or from new ones.
     if (!isAwayForMatch()) {
-        if (m_keptAtRest)
+        if (m_keptAtRest || onScreenAtRest)
             wakeKeptCards();
         else
             EmptyContainer();
