@@ -307,7 +307,8 @@ void LootboxScrollControl::onBackHome() {
 void LootboxScrollControl::answerForMissingCard(const AnimationSignal& signal) const {
     if (signal.EventType != LocalEvents::AnimationEventRoomProgress || !signal.Payload)
         return;
-    if (!cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
+    // The cards of a hidden row are kept but listen to nothing, so none of them answers.
+    if (!object()->isActiveSelf() || !cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
         broadcastAnimation(LocalEvents::AnimationEventRoomProgressDone);
 }
 
