@@ -133,10 +133,21 @@ bool LootboxScrollControl::isAwayForMatch() {
 }
 
 void LootboxScrollControl::Show() {
+    // Shown again while it is on screen (in a new language, say), a row at rest is kept as a hidden one is.
+    const bool onScreenAtRest =
+        isActiveInHierarchy() && !locationCardList.empty() && m_seasonStage == SeasonStage::Idle;
     setActive(true);
-    // After a match the room's bar has to run from where the player left it.
-    if (!isAwayForMatch())
-        EmptyContainer();
+    // After a match the room's bar has to run from where the player left it. Otherwise the row is built anew from
+    // the rooms' data: from the cards kept at rest since it was left, bound again, or from new ones.
+    if (!isAwayForMatch()) {
+        if (m_keptAtRest || onScreenAtRest)
+            wakeKeptCards();
+        else
+            EmptyContainer();
+    }
+    m_keptAtRest = false;
+    for (const Card& card : locationCardList)
+        card->InitializeModels();
     Initialize();
     m_viewModel.TriggerPlayerDataUpdate();
     m_viewModel.ForcedRefresh();
@@ -144,7 +155,16 @@ void LootboxScrollControl::Show() {
 
 void LootboxScrollControl::Hide() {
     OnStopTimer();
+    // A row at rest (no match, sequence or season move under way) is kept hidden, listening to nothing, and bound
+    // again when the home tab shows: making nine cards anew took some 100 ms in one frame.
+    const bool atRest = !locationCardList.empty() && !isAwayForMatch() && m_seasonStage == SeasonStage::Idle;
     setActive(false);
+    if (atRest) {
+        for (const Card& card : locationCardList)
+            card->CleanUp();
+        m_keptAtRest = true;
+        return;
+    }
     const bool hadCards = !locationCardList.empty();
     EmptyContainer();
     // Going back to the home tab makes its row anew: its cards are made again ahead while another tab is shown.
@@ -152,18 +172,26 @@ void LootboxScrollControl::Hide() {
         makeCardsAhead();
 }
 
-// Back from the matchmaking screen without a match, home makes its row anew: its cards are made ahead while the
-// matchmaking screen comes and shows. A match keeps the row, and needs none of them.
+void LootboxScrollControl::wakeKeptCards() {
+    std::erase_if(locationCardList, [](const Card& card) { return !card; });
+    for (const Card& card : locationCardList)
+        card->Rewind();
+}
+
+// Back from the matchmaking screen without a match, home binds its row again; a match keeps it as it is.
 void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
     if (signal.EventType != LocalEvents::ChangeScreen || !signal.Payload)
         return;
-    if (signal.Payload->Name == ScreenNames::MatchMakingScreen && !locationCardList.empty())
-        makeCardsAhead();
-    else if (signal.Payload->Name == ScreenNames::GameScreen)
+    if (signal.Payload->Name == ScreenNames::MatchMakingScreen && !locationCardList.empty()) {
+        m_keptAtRest = m_seasonStage == SeasonStage::Idle;
+    } else if (signal.Payload->Name == ScreenNames::GameScreen) {
+        m_keptAtRest = false;
         m_spares.drop();
+    }
 }
 
 void LootboxScrollControl::EmptyContainer() {
+    m_keptAtRest = false;
     abandonSeasonMove();
     discard(std::exchange(locationCardList, {}));
 }
@@ -279,7 +307,8 @@ void LootboxScrollControl::onBackHome() {
 void LootboxScrollControl::answerForMissingCard(const AnimationSignal& signal) const {
     if (signal.EventType != LocalEvents::AnimationEventRoomProgress || !signal.Payload)
         return;
-    if (!cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
+    // The cards of a hidden row are kept but listen to nothing, so none of them answers.
+    if (!object()->isActiveSelf() || !cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
         broadcastAnimation(LocalEvents::AnimationEventRoomProgressDone);
 }
 

@@ -50,6 +50,7 @@ private:
     void bindCard(LocationCardView& card, const LocationPtr& data) const;
     Card cardOfRoom(std::string_view roomId) const;
 
+    void wakeKeptCards();
     void OnPlayerMovement(int level);
     void OnRecoveredFromSleep();
     void OnUnlockRooms();
@@ -89,6 +90,8 @@ private:
     SpareCards m_spares;
     /// The carousel scrolls to the season room's new place before it flies there.
     bool m_seasonRoomPreMovement = false;
+    /// The cards stayed in the row while it was hidden or the matchmaking screen showed, as they were at rest.
+    bool m_keptAtRest = false;
 
     ContentViewModel m_viewModel;
     std::vector<Card> locationCardList;

@@ -9,6 +9,7 @@ Node {
     property color accent: Theme.outline
     property int wagerCount: 0
     property int wagerIndex: 0
+    property bool wagerStill: false
 
     property bool seasonal: false
     property bool flyer: false
@@ -243,6 +244,7 @@ Node {
             width: parent.width - 2 * x
             count: card.wagerCount
             index: card.wagerIndex
+            still: card.wagerStill
             tone: frame.tone
             onLessClicked: view.call("ClickLessPotMoneyActive")
             onMoreClicked: view.call("ClickAddPotMoneyActive")

@@ -187,9 +187,20 @@ void LocationCardView::InitializeModels() {
     }
 }
 
+void LocationCardView::Rewind() {
+    IsAllowDataMovement = true;
+    m_hasProgressAnimationForLocation = false;
+    object()->set("wagerStill", true);
+    object()->set("wagerIndex", 0);
+    object()->set("wagerStill", false);
+}
+
 void LocationCardView::CleanUp() {
     applicationModel().BroadCastLocalAction.removeAll(this);
     applicationModel().BroadCastAnimationSignalAction.removeAll(this);
+    FTUEApplicationView::Reaching.removeAll(this);
+    // A card kept while its row is hidden listens again when the row takes it back.
+    m_didInitializedModel = false;
 }
 
 void LocationCardView::OnReceiveLocalSignal(const LocalSignal& signal) {

@@ -42,6 +42,9 @@ public:
     /// Ignored while `IsAllowDataMovement` is off. Selects the highest wager.
     void SetLocationData(LocationPtr data);
     void InitializeModels();
+    /// A card kept in its row while the row was hidden starts again as a new card would: it takes its room's data
+    /// (the played card too), and its fee steps from the first wager to the one it is given.
+    void Rewind();
     void CleanUp();
     void SetAsSpacer();
     Ref<SceneObject> GetFTUEEffectsSet() const { return m_FTUEEffectsSet; }

@@ -23,7 +23,10 @@ Node {
 
     objectName: "Wager"
     height: 72
-    onIndexChanged: pop.restart()
+    // A card taken back into its row starts again from the first wager without the fee's pop on the way there.
+    property bool still: false
+
+    onIndexChanged: still ? pop.complete() : pop.restart()
 
     Script {
         property string m_standardFont: Theme.headingFont
