@@ -13,6 +13,8 @@
 #include "game/shop/tab/ShopScreenView.h"
 #include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/popups/BasePopup.h"
 #include "platform/Preferences.h"
 #include "protocol/lounge/ShopRecords.h"
 
@@ -187,6 +189,41 @@ TEST_F(ShopTabTest, APromotionPackFliesWhatItGave) {
             seen +=
                 fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
         EXPECT_EQ(seen, c.trail);
+    }
+}
+
+// Short of the bracket's currency, accepting the popup leaves the offer for the shop, which then scrolls there.
+TEST_F(ShopTabTest, AnOfferShortOfFundsLeadsToTheShopSectionOfItsCurrency) {
+    std::vector<LocalSignal> locals;
+    applicationModel().BroadCastLocalAction.add(this, [&](const LocalSignal& s) { locals.push_back(s); });
+    struct Case {
+        int currency;
+        PopupId popup;
+        const char* section;
+    };
+    for (const Case& c : {Case{2, PopupId::LowOnGemsPopup, "gem"}, Case{1, PopupId::LowOnGoldPopup, "gold"}}) {
+        locals.clear();
+        auto bracket = std::make_shared<ShopBrackets>();
+        bracket->ShopOfferId = 5001;
+        bracket->CurrencyId = c.currency;
+        bracket->Cost = 90;
+        bool closed = false;
+        dialogs->OpenPromotionOfferDialog(
+            5001, "", 2500, 40, 0, 61, 500, 3, 2, [&] { closed = true; }, bracket);
+        Application::step();
+        const auto dialog = findComponent<OneTimePromotionOfferDialogView>();
+        ASSERT_TRUE(dialog);
+        dialog->buyShopOfferFailed(5001, "", BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_INSUFFICIENT_GEMS);
+        const auto popup = findComponents<BasePopup>().back();
+        ASSERT_EQ(popup->m_popup_id, c.popup);
+        popup->OnClickAccept();
+        for (int frame = 0; frame < 20; ++frame)
+            Application::step();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(locals.size(), 2U);
+        EXPECT_EQ(locals[0].EventType, LocalEvents::AutoSelectHomeShopButton);
+        EXPECT_EQ(locals[1].EventType, LocalEvents::AutoSelectHomeShopButtonWithPayload);
+        EXPECT_EQ(locals[1].Payload->text(), c.section);
     }
 }
 
