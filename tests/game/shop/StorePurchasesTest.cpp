@@ -118,6 +118,18 @@ TEST_F(StorePurchases, EachAnswerEndsOnlyThePurchaseOfTheOfferItNames) {
     EXPECT_FALSE(CoreManager::Instance().isPurchasing);
 }
 
+TEST_F(StorePurchases, AnAnswerWhoseCallerIsGoneIsStillConfirmedAndReachesNoOneElse) {
+    sendOffers();
+    auto leaving = std::make_unique<Buyer>(heard, "leaving");
+    service->BuyProduct(1011, leaving.get(), "tindral_gem_pack_002");
+    answerSheet(true);
+    service->BuyProduct(1000, &gold, "");
+    leaving.reset();
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
 TEST_F(StorePurchases, APurchaseThatCannotStartStillAnswersItsCaller) {
     service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
     sendOffers();
