@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 #include "game/cases/CueRewardMonitor.h"
+#include "game/home/interstitial/InterstitialManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
@@ -225,6 +226,30 @@ TEST_F(ShopTabTest, AnOfferShortOfFundsLeadsToTheShopSectionOfItsCurrency) {
         EXPECT_EQ(locals[1].EventType, LocalEvents::AutoSelectHomeShopButtonWithPayload);
         EXPECT_EQ(locals[1].Payload->text(), c.section);
     }
+}
+
+// The case that the interstitial sends the player to is previewed, also when the shop takes long to make its cards.
+TEST_F(ShopTabTest, TheInterstitialsCaseIsPreviewedOnceTheShopHasMadeItsCard) {
+    TestLounge lounge;
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate();
+    std::vector<ShopOfferRecord> offers;
+    for (int id = 100; id < 140; ++id)
+        offers.push_back(pack(id, 1000 + id, 0, 2, 10));
+    ShopOfferRecord featured = cueCase(24, 0, 11);
+    featured.order = 5;
+    featured.duration = 2 * hour;
+    featured.cueCaseID = 4000;
+    offers.push_back(featured);
+    InterstitialManager::Instance().AddPeekInterstitialAutomatically(4000);
+    MessagePropegator2::AddShopOffers(offers);
+    tab = Template("ShopTab").instantiate()->component<ShopScreenView>();
+    tab->Show();
+    for (int frame = 0; frame < 120; ++frame)
+        Application::step();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents), (std::vector<std::tuple<std::int64_t>>{{4000}}));
 }
 
 // A case whose contents the server refuses to show takes the next tap at once.

@@ -367,6 +367,9 @@ void ButtonsAndListPanelViewShopV2::ScrollToTargetElement2(const std::string& se
 
 Routine ButtonsAndListPanelViewShopV2::CheckPendingPeeksAtInterstitials() {
     co_await delay(peekDelayMs);
+    // On a slow machine the cards may still be coming one a frame; the case to preview may be among the last.
+    while (isBuilding())
+        co_await nextFrame();
     const int cueCaseId = InterstitialManager::Instance().GetPeekedInterstitial();
     if (cueCaseId < 0)
         co_return;
