@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QThread>
@@ -134,7 +135,7 @@ protected:
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            reportKey(*static_cast<QKeyEvent*>(event));
+            reportKey(*static_cast<QKeyEvent*>(event), typing());
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
@@ -162,9 +163,18 @@ private:
             Input::report({mouse.type() == QEvent::MouseButtonPress ? Press : Release, toScreen(mouse.position())});
     }
 
-    static void reportKey(const QKeyEvent& key) {
+    /// A text field has the keys: the letters typed into a name are not the game's shortcuts.
+    bool typing() const {
+        const QQuickItem* item = activeFocusItem();
+        return item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    }
+
+    static void reportKey(const QKeyEvent& key, bool typing) {
         using enum RawInput::Kind;
         if (key.isAutoRepeat())
+            return;
+        // Escape still goes back while a field is being typed in.
+        if (typing && key.type() == QEvent::KeyPress && key.key() != Qt::Key_Escape)
             return;
         const QString name = key.key() == Qt::Key_Escape ? "Escape" : QKeySequence(key.key()).toString();
         Input::report({key.type() == QEvent::KeyPress ? KeyDown : KeyUp, {}, 0, name.toStdString()});

@@ -55,8 +55,14 @@ void MobileLogSender::bind(Binder& scene) {
 
 void MobileLogSender::onWake() {
     const auto& folder = tindral::AppPaths::dataFolder();
-    if (!features().m_developerKeys || !folder)
+    if (!folder)
         return;
+    if (!features().m_developerKeys) {
+        // A file of an earlier developer's run would otherwise stay behind with that run's lines.
+        std::error_code ignored;
+        fs::remove(*folder / fileName, ignored);
+        return;
+    }
     logFilePath = *folder / fileName;
     // Each run starts the file afresh, readable by the player's account alone.
     std::ofstream{logFilePath, std::ios::trunc}.close();

@@ -7,13 +7,17 @@
 #include "game/devtools/InGameHudTest.h"
 #include "game/devtools/MobileLogSender.h"
 #include "game/devtools/TimerTests.h"
+#include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/records/vOUserData.h"
 #include "platform/AppPaths.h"
+#include "platform/LaunchOptions.h"
 #include "platform/ShareSheet.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -61,13 +65,18 @@ TEST(LogFile, HoldsEachLineOfTheRunDatedAndTypedAndOnlyForTheOwner) {
     EXPECT_EQ(ShareSheet::lastRequest()->title, "Send Log File");
 }
 
-TEST(LogFile, IsNotWrittenWithoutTheDeveloperSwitch) {
+TEST(LogFile, IsNotWrittenAndNotLeftBehindWithoutTheDeveloperSwitch) {
     const TemporaryFolder folder;
     AppPaths::useFolder(folder.path());
     features().m_developerKeys = false;
+    const auto file = folder.path() / MobileLogSender::fileName;
+    {
+        std::ofstream earlier(file);
+        earlier << "a line of a developer's run\n";
+    }
     const auto sender = startLogFile();
     Log::info("hello");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / MobileLogSender::fileName));
+    EXPECT_FALSE(std::filesystem::exists(file));
     sender->SendLogFile();
     EXPECT_FALSE(ShareSheet::lastRequest());
 }
@@ -88,6 +97,24 @@ TEST(DeveloperAccounts, MatchWholeOrByTheirNumberInAnyCase) {
     for (const char* id : {"", "1234", "Guest", "Guest 0123", "99999"})
         EXPECT_FALSE(DevIAPContainer::qualifies(ids, id)) << id;
     EXPECT_FALSE(DevIAPContainer::qualifies({}, "01234"));
+}
+
+TEST(DeveloperAccounts, ThePurchaseControlsShowOnlyToThem) {
+    applicationModel().UserData = std::make_shared<vOUserData>(vOUserData{.UserId = "01001"});
+    const auto shownWith = [](Json config) {
+        LaunchOptions options;
+        options.setConfig(std::move(config));
+        setLaunchOptions(options);
+        const auto root =
+            Template::fromText("DevPurchases", R"(Node { Node { Script { type: "DevIAPContainer" } } })").instantiate();
+        Application::step();
+        return root->componentInChildren<DevIAPContainer>(Search::All)->object()->isActiveSelf();
+    };
+    EXPECT_FALSE(shownWith(Json::object()));
+    EXPECT_FALSE(shownWith({{"m_ids", {"Guest 02002"}}}));
+    EXPECT_TRUE(shownWith({{"m_ids", {"Guest 02002", "guest 01001"}}}));
+    setLaunchOptions({});
+    applicationModel().UserData = nullptr;
 }
 
 TEST(TestScenes, TheClockReadsSecondsThenMinutes) {

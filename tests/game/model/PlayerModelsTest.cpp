@@ -1,7 +1,9 @@
 #include "base/Clock.h"
+#include "game/model/ApplicationModel.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/player/XPTool.h"
+#include "game/model/records/vOPlayerData.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/shop/ShopManager.h"
 #include "game/support/TestLounge.h"
@@ -86,9 +88,23 @@ TEST_F(PlayerModels, TheOwnLevelFollowsTheGoldSpentOnCues) {
     EXPECT_EQ(std::tuple(own->getLevel(), own->getProgression(), own->getProgressionRequirement()),
               std::tuple(2, 68, 69));
 
+    // The player data, which the home badge shows, takes the risen level, and the badge is told.
+    ApplicationModel& model = applicationModel();
+    model.PlayerData = std::make_shared<vOPlayerData>(vOPlayerData{.Level = 2});
+    int updates = 0;
+    struct : Tracked {
+    } listener;
+    model.BroadCastLocalAction.add(
+        &listener, [&](const LocalSignal& signal) { updates += signal.EventType == LocalEvents::UpdatePlayerData; });
     lounge.receive(reply::CueLevelUpOK(CueLevelUpRecord{.cueID = 1, .goldUsed = 1}));
     EXPECT_EQ(std::tuple(own->getLevel(), own->getProgression(), own->getProgressionRequirement()),
               std::tuple(3, 0, 115));
+    EXPECT_EQ(std::tuple(model.PlayerData->Level, updates), std::tuple(3, 1));
+
+    lounge.receive(reply::CueLevelUpOK(CueLevelUpRecord{.cueID = 1, .goldUsed = 1}));
+    EXPECT_EQ(std::tuple(model.PlayerData->Level, updates), std::tuple(3, 1));
+    model.BroadCastLocalAction.removeAll(&listener);
+    model.ResetPlayerData();
 }
 
 TEST_F(PlayerModels, TheComputerKeepsOneProfileThroughRerolls) {

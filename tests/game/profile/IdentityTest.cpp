@@ -1,3 +1,7 @@
+#include "engine/app/Application.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/FriendList.h"
 #include "game/model/player/UserProfileManager.h"
@@ -98,6 +102,43 @@ TEST_F(Identity, TheAvatarIsKeptForTheNextRun) {
     library.setAvatar(12);
     EXPECT_EQ(lounge.takeSent(), Sent{request::SetAvatar(12)});
     EXPECT_TRUE(library.getAvatar(12));
+}
+
+TEST_F(Identity, TheOlderProfilePanelShowsTheGamesOfBothKinds) {
+    lounge.receive(reply::UserProfile({.userProfileID = 7,
+                                       .displayName = "Ada",
+                                       .eightBall = {.gamesWon = 3, .gamesLost = 4, .winStreak = 2},
+                                       .nineBall = {.gamesWon = 5, .gamesLost = 6, .winStreak = 1}}));
+    const auto panel = Template::fromText("OlderProfile", R"(Node {
+        Body { id: name; objectName: "userName" }
+        Body { id: level; objectName: "level" }
+        Body { id: eightWins; objectName: "eightBallWins" }
+        Body { id: eightLoss; objectName: "eightBallLoss" }
+        Body { id: eightStreak; objectName: "eightBallStreak" }
+        Body { id: nineWins; objectName: "nineBallWins" }
+        Body { id: nineLoss; objectName: "nineBallLoss" }
+        Body { id: nineStreak; objectName: "nineBallStreak" }
+        ValueSlider { id: bar }
+        Script {
+            type: "ProfileScript"
+            property Item userName: name
+            property Item level: level
+            property Item eightBallWins: eightWins
+            property Item eightBallLoss: eightLoss
+            property Item eightBallStreak: eightStreak
+            property Item nineBallWins: nineWins
+            property Item nineBallLoss: nineLoss
+            property Item nineBallStreak: nineStreak
+            property Item progression: bar
+        }
+    })")
+                           .instantiate();
+    Application::step();
+    std::vector<std::string> shown;
+    for (const char* label : {"userName", "eightBallWins", "eightBallLoss", "eightBallStreak", "nineBallWins",
+                              "nineBallLoss", "nineBallStreak"})
+        shown.push_back(panel->findChild(label)->component<Text>()->text());
+    EXPECT_THAT(shown, ElementsAre("Ada", "3", "4", "2", "5", "6", "1"));
 }
 
 TEST_F(Identity, AFriendListTakesCompleteEntriesAndTheLaterOfTwo) {

@@ -1,6 +1,11 @@
+#include "../ui/UiTest.h"
+#include "base/Tracked.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/player/SettingsManager.h"
 #include "game/model/player/UserProfile.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/profile/dialogs/EulaDialogView.h"
+#include "game/profile/dialogs/LanguageSelectionSlotView.h"
 #include "game/profile/dialogs/PlayerProfileSubDialogView.h"
 #include "platform/OpenUrl.h"
 
@@ -73,6 +78,63 @@ TEST(LegalTexts, ShipInEveryLanguageWithTheirVersionsAndLinks) {
     EXPECT_THAT(EulaDialogView::loadText(EulaDialogView::privacyResource), HasSubstr("CONFIDENTIALITÉ"));
     QuorvelLocalization::SetLanguage("English");
     EXPECT_EQ(EulaDialogView::loadText("no_such_text"), "");
+}
+
+using ProfileDialogs = UiTest;
+
+TEST_F(ProfileDialogs, TheTermsStoreTheirVersionsAndAcceptingClosesOnlyThemselves) {
+    dialogs->OpenDialogAsMainModal(DialogId::EulaDialog, note("terms"));
+    dialogs->OpenDialogAsMainModal(DialogId::LanguageSelectionDialog);
+    dialogs->OpenDialogAsMainModal(DialogId::AvatarSelectionDialog);
+    Application::stepFrames(2);
+    EXPECT_EQ(SettingsManager::GetPrefString("EULA_VERSION", ""), "2");
+    EXPECT_EQ(SettingsManager::GetPrefString("PRIVACYPOLICY_VERSION", ""), "1");
+    EXPECT_THAT(SettingsManager::GetPrefString("PRIVACYPOLICY_CONTENT", ""), HasSubstr("PRIVACY POLICY"));
+
+    dialogs->findDialog(DialogId::EulaDialog)->OnClickAccept();
+    Application::stepFrames(2);
+    EXPECT_FALSE(dialogs->findDialog(DialogId::EulaDialog));
+    // The dialog next in the queue is the one that shows, and the one after it waits.
+    EXPECT_TRUE(dialogs->IsDisplayed(DialogId::LanguageSelectionDialog));
+    EXPECT_FALSE(dialogs->IsDisplayed(DialogId::AvatarSelectionDialog));
+    EXPECT_TRUE(SettingsManager::getSettings().getHasSeenEula());
+    EXPECT_EQ(trace, "terms");
+}
+
+TEST_F(ProfileDialogs, AnAcceptedLanguageIsStoredThenAnnouncedInOrder) {
+    struct Listener : tindral::Tracked {
+    } const listener;
+    std::vector<LocalEvents> heard;
+    applicationModel().BroadCastLocalAction.add(&listener,
+                                                [&](const LocalSignal& signal) { heard.push_back(signal.EventType); });
+    const auto slot = [](Language language) {
+        for (const auto& found : findComponents<LanguageSelectionSlotView>())
+            if (found->language() == language)
+                return found;
+        return Ref<LanguageSelectionSlotView>{};
+    };
+    dialogs->OpenDialog(DialogId::LanguageSelectionDialog);
+    Application::stepFrames(2);
+    ASSERT_TRUE(slot(Language::French));
+    EXPECT_TRUE(slot(Language::English)->Select());
+
+    slot(Language::French)->ClickedSelect();
+    Application::stepFrames(2);
+    EXPECT_FALSE(slot(Language::English)->Select());
+    findComponent<BasePopup>()->OnClickCancel();
+    Application::stepFrames(2);
+    EXPECT_TRUE(slot(Language::English)->Select());
+    EXPECT_EQ(QuorvelLocalization::GetCurrentLanguage(), "English");
+    EXPECT_TRUE(heard.empty());
+
+    slot(Language::French)->ClickedSelect();
+    Application::stepFrames(2);
+    findComponent<BasePopup>()->OnClickAccept();
+    Application::stepFrames(2);
+    EXPECT_EQ(Preferences::getString("Localization"), "French");
+    EXPECT_TRUE(slot(Language::French)->Select());
+    EXPECT_THAT(heard, ElementsAre(LocalEvents::UpdateLocalization, LocalEvents::AutoSelectHomeShopButton));
+    QuorvelLocalization::SetLanguage("English");
 }
 
 TEST(LegalTexts, LinksGoToTheOperatorsMailboxesAndSecurePages) {

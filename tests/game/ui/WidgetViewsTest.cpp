@@ -6,6 +6,7 @@
 #include "game/model/records/vOPlayerData.h"
 #include "game/ui/avatars/AvatarRenderer.h"
 #include "game/ui/avatars/AvatarView.h"
+#include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/buttons/ButtonGroupView.h"
 #include "game/ui/capture/ScreenCaptureHelper.h"
 #include "game/ui/effects/EnableDisableComponent.h"
@@ -76,6 +77,13 @@ TEST_F(WidgetViewsTest, AvatarCardWritesThroughAndKeepsItsPicture) {
     EXPECT_EQ(at("Ranking")->componentsInChildren<Text>().at(1)->text(), "nd");
     EXPECT_EQ(data->Ranking, 22);
     EXPECT_EQ(the<Image>()->sprite().name(), "avatar_3");
+}
+
+TEST_F(WidgetViewsTest, AvatarGoldKeepsAllItsDigits) {
+    build(R"(DynamicAvatar { goldLabel: gold; Body { id: gold; objectName: "Gold" } })");
+    // Above the 32-bit range the amount must not turn negative.
+    the<DynamicAvatarView>()->SetAmountInfo(3'000'000'000);
+    EXPECT_EQ(textOf("Gold"), R"(3B <sprite name="smallCoin">)");
 }
 
 TEST_F(WidgetViewsTest, ShowcaseComesBackWithItsBadgeButWithoutEffects) {

@@ -3,7 +3,9 @@
 #include "base/Instances.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "game/model/ApplicationModel.h"
 #include "game/model/player/XPTool.h"
+#include "game/model/records/vOPlayerData.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
@@ -167,6 +169,12 @@ void UserProfileManager::cueLevelUpOK(const CueLevelUpRecord& levelUp) const {
     if (const UserProfilePtr own = getUserProfile()) {
         own->m_nGoldSpentLevelingUp = addSaturating(own->m_nGoldSpentLevelingUp, levelUp.goldUsed);
         deriveLevel(*own);
+        // The player data holds the level that home shows: it rises with the gold spent, as it does at login.
+        const auto& player = applicationModel().PlayerData;
+        if (player && own->getLevel() > player->Level) {
+            player->Level = own->getLevel();
+            broadcast(LocalEvents::UpdatePlayerData);
+        }
     }
 }
 
