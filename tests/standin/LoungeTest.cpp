@@ -94,12 +94,34 @@ TEST_F(Lounge, RefusalsChangeNothing) {
         {request::BuyQuickGold(-500, -4), reply::QuickBuyGoldFailed(-500, -4, 1)},
         {request::BuyQuickGold(101, 2), reply::QuickBuyGoldFailed(101, 2, 2)},
         {request::GetChallengerLeaderboard(0, 50), reply::ChallengerLeaderboardFailed(0)},
-        {request::GetMasterLeaderboard(12, 1, 1, 50), reply::MasterLeaderboardFailed(12)}};
+        {request::GetMasterLeaderboard(12, 1, 1, 50), reply::MasterLeaderboardFailed(12)},
+        {request::BuyShopOffer(1000, "", "", ""), reply::BuyShopOfferFailed(1000, 2)},
+        {request::BuyShopOffer(9999, "", "", ""), reply::BuyShopOfferFailed(9999, 1)},
+        // A real-money offer needs a receipt of our store for its own product and transaction.
+        {request::BuyShopOffer(1021, "", "", ""), reply::BuyShopOfferFailed(1021, 4)},
+        {request::BuyShopOffer(1021, "TindralStore", "TS-1", "not json"), reply::BuyShopOfferFailed(1021, 4)},
+        {request::BuyShopOffer(1021, "TindralStore", "TS-1",
+                               R"({"product":"tindral_gem_pack_001","transaction":"TS-1"})"),
+         reply::BuyShopOfferFailed(1021, 4)},
+        {request::BuyShopOffer(1021, "TindralStore", "TS-2",
+                               R"({"product":"tindral_gem_pack_002","transaction":"TS-1"})"),
+         reply::BuyShopOfferFailed(1021, 4)}};
     for (const auto& [asked, answer] : refusals) {
         ann.send(asked);
         EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(answer)) << "request " << *messageId(asked);
     }
     EXPECT_EQ(ann.gold, 60);
+}
+
+TEST_F(Lounge, AStoreTransactionIsGrantedOnceAndSeenAgainAsProcessed) {
+    begin({"set gems 0"});
+    const std::string payload = R"({"product":"tindral_gem_pack_002","transaction":"TS-7"})";
+    ann.send(request::BuyShopOffer(1021, "TindralStore", "TS-7", payload));
+    EXPECT_THAT(ann.take(reply::BuyShopOfferOK), (std::tuple<Id, Id, std::int32_t, std::int32_t>{1021, -1, 500, 0}));
+    ann.inbox.clear();
+    ann.send(request::BuyShopOffer(1021, "TindralStore", "TS-7", payload));
+    EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(reply::BuyShopOfferFailed(1021, 5)));
+    EXPECT_EQ(ann.gems, 500);
 }
 
 TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {

@@ -20,6 +20,8 @@ constexpr std::string_view storeName = "TindralStore";
 struct StoreState {
     std::shared_ptr<StoreController> controller;
     StoreSheet sheet;
+    /// One sheet at a time, whichever controller opened it.
+    bool sheetOpen = false;
 };
 
 StoreState& state() {
@@ -144,7 +146,7 @@ void StoreController::InitiatePurchase(std::string_view productId) {
                                      {unknown.id, PurchaseFailureReason::ProductUnavailable, "Not for sale."});
         return;
     }
-    if (m_sheetOpen) {
+    if (state().sheetOpen) {
         m_listener->OnPurchaseFailed(
             *chosen, {chosen->id, PurchaseFailureReason::ExistingPurchasePending, "Another purchase is open."});
         return;
@@ -154,19 +156,25 @@ void StoreController::InitiatePurchase(std::string_view productId) {
         m_listener->OnPurchaseFailed(*chosen, {chosen->id, PurchaseFailureReason::UserCancelled, "No store sheet."});
         return;
     }
-    m_sheetOpen = true;
-    // The sheet may outlive this controller: the answer finds the current one.
-    sheet(*chosen, [id = chosen->id, self = std::weak_ptr(state().controller)](bool buy) {
-        if (const auto controller = self.lock(); controller && controller == state().controller)
+    state().sheetOpen = true;
+    // A new initialisation while the sheet is open replaces this controller: the answer goes to the current one,
+    // so that the purchase still ends, one way or the other, for the one who started it.
+    sheet(*chosen, [id = chosen->id](bool buy) {
+        state().sheetOpen = false;
+        if (const auto controller = state().controller)
             controller->answerSheet(id, buy);
     });
 }
 
 void StoreController::answerSheet(const std::string& productId, bool buy) {
-    m_sheetOpen = false;
     const StoreProduct* chosen = withID(productId);
-    if (!chosen)
+    if (!chosen) {
+        StoreProduct gone;
+        gone.id = productId;
+        m_listener->OnPurchaseFailed(gone,
+                                     {productId, PurchaseFailureReason::ProductUnavailable, "No longer for sale."});
         return;
+    }
     if (!buy) {
         m_listener->OnPurchaseFailed(*chosen,
                                      {chosen->id, PurchaseFailureReason::UserCancelled, "The player cancelled."});
@@ -268,6 +276,7 @@ void Store::SetSheet(StoreSheet sheet) {
 
 void Store::Shutdown() {
     state().controller.reset();
+    state().sheetOpen = false;
 }
 
 const std::vector<StoreProduct>& Store::ProductTable() {

@@ -108,7 +108,6 @@ private:
 
     std::vector<StoreProduct> m_products;
     StoreListener* m_listener;
-    bool m_sheetOpen = false;
 };
 
 /// Starts the store. A new initialisation replaces the controller of the previous one.

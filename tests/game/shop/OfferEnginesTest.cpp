@@ -178,10 +178,20 @@ TEST_F(OfferEngines, PromotionsQueuedByAnEarlierRunAreKeptWhenAnotherArrivesBefo
     EXPECT_NE(Preferences::getString(PromotionOfferModule::HistoryKey).find("\"PlayerDivisionId\":4"),
               std::string::npos);
 
-    // The end of the start-up takes the oldest; a damaged queue starts empty.
+    // The end of the start-up takes the oldest.
     promotion.PromotionOfferData = {};
     promotion.Initialize();
     EXPECT_EQ(promotion.Queue().size(), 1U);
+}
+
+TEST_F(OfferEngines, ADamagedPromotionQueueStartsEmptyAndKeepsWorking) {
+    Preferences::setString("playerPrefVersionPromotionOffer", "1.0");
+    Preferences::setString(PromotionOfferModule::HistoryKey, R"([{"PlayerDivisionId": 4}, broken)");
+    promotion.AssesPromotionOffer(false, 5, false);
+    ASSERT_EQ(promotion.Queue().size(), 1U);
+    EXPECT_EQ(promotion.Queue()[0].PlayerDivisionId, 5);
+    EXPECT_NE(Preferences::getString(PromotionOfferModule::HistoryKey).find("\"PlayerDivisionId\":5"),
+              std::string::npos);
 }
 
 class Interstitial : public OfferEngines {

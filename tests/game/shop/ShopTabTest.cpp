@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 #include "game/cases/CueRewardMonitor.h"
 #include "game/cases/dialogs/PurchaseDetailsDialogView.h"
+#include "game/home/interstitial/InterstitialManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
@@ -18,6 +19,8 @@
 #include "game/shop/tab/ShopScreenView.h"
 #include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/popups/BasePopup.h"
 #include "platform/Preferences.h"
 #include "protocol/lounge/Requests.h"
 #include "protocol/lounge/ShopRecords.h"
@@ -194,6 +197,65 @@ TEST_F(ShopTabTest, APromotionPackFliesWhatItGave) {
                 fmt::format("{} {}", static_cast<int>(signal.EventType), signal.Payload ? signal.Payload->text() : "");
         EXPECT_EQ(seen, c.trail);
     }
+}
+
+// Short of the bracket's currency, accepting the popup leaves the offer for the shop, which then scrolls there.
+TEST_F(ShopTabTest, AnOfferShortOfFundsLeadsToTheShopSectionOfItsCurrency) {
+    std::vector<LocalSignal> locals;
+    applicationModel().BroadCastLocalAction.add(this, [&](const LocalSignal& s) { locals.push_back(s); });
+    struct Case {
+        int currency;
+        PopupId popup;
+        const char* section;
+    };
+    for (const Case& c : {Case{2, PopupId::LowOnGemsPopup, "gem"}, Case{1, PopupId::LowOnGoldPopup, "gold"}}) {
+        locals.clear();
+        auto bracket = std::make_shared<ShopBrackets>();
+        bracket->ShopOfferId = 5001;
+        bracket->CurrencyId = c.currency;
+        bracket->Cost = 90;
+        bool closed = false;
+        dialogs->OpenPromotionOfferDialog(
+            5001, "", 2500, 40, 0, 61, 500, 3, 2, [&] { closed = true; }, bracket);
+        Application::step();
+        const auto dialog = findComponent<OneTimePromotionOfferDialogView>();
+        ASSERT_TRUE(dialog);
+        dialog->buyShopOfferFailed(5001, "", BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_INSUFFICIENT_GEMS);
+        const auto popup = findComponents<BasePopup>().back();
+        ASSERT_EQ(popup->m_popup_id, c.popup);
+        popup->OnClickAccept();
+        for (int frame = 0; frame < 20; ++frame)
+            Application::step();
+        EXPECT_TRUE(closed);
+        ASSERT_EQ(locals.size(), 2U);
+        EXPECT_EQ(locals[0].EventType, LocalEvents::AutoSelectHomeShopButton);
+        EXPECT_EQ(locals[1].EventType, LocalEvents::AutoSelectHomeShopButtonWithPayload);
+        EXPECT_EQ(locals[1].Payload->text(), c.section);
+    }
+}
+
+// The case that the interstitial sends the player to is previewed, also when the shop takes long to make its cards.
+TEST_F(ShopTabTest, TheInterstitialsCaseIsPreviewedOnceTheShopHasMadeItsCard) {
+    TestLounge lounge;
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate();
+    std::vector<ShopOfferRecord> offers;
+    for (int id = 100; id < 140; ++id)
+        offers.push_back(pack(id, 1000 + id, 0, 2, 10));
+    ShopOfferRecord featured = cueCase(24, 0, 11);
+    featured.order = 5;
+    featured.duration = 2 * hour;
+    featured.cueCaseID = 4000;
+    offers.push_back(featured);
+    InterstitialManager::Instance().AddPeekInterstitialAutomatically(4000);
+    MessagePropegator2::AddShopOffers(offers);
+    tab = Template("ShopTab").instantiate()->component<ShopScreenView>();
+    tab->Show();
+    for (int frame = 0; frame < 120; ++frame)
+        Application::step();
+    EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents), (std::vector<std::tuple<std::int64_t>>{{4000}}));
 }
 
 // A case whose contents the server refuses to show takes the next tap at once.

@@ -118,6 +118,18 @@ TEST_F(StorePurchases, EachAnswerEndsOnlyThePurchaseOfTheOfferItNames) {
     EXPECT_FALSE(CoreManager::Instance().isPurchasing);
 }
 
+TEST_F(StorePurchases, AnAnswerWhoseCallerIsGoneIsStillConfirmedAndReachesNoOneElse) {
+    sendOffers();
+    auto leaving = std::make_unique<Buyer>(heard, "leaving");
+    service->BuyProduct(1011, leaving.get(), "tindral_gem_pack_002");
+    answerSheet(true);
+    service->BuyProduct(1000, &gold, "");
+    leaving.reset();
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
 TEST_F(StorePurchases, APurchaseThatCannotStartStillAnswersItsCaller) {
     service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
     sendOffers();
@@ -142,6 +154,25 @@ TEST_F(StorePurchases, AStorePurchaseOfAnOfferWaitsWhileAnotherOfItWaitsForTheSe
     EXPECT_THAT(heard,
                 ElementsAre("gold store failed 1011 1", "gems got 1011 500 0 receipt", "gold got 1011 500 0 receipt"));
     EXPECT_THAT(kept(), IsEmpty());
+}
+
+// A new login sends the promotion offers again, and the store starts anew while its sheet may be open.
+TEST_F(StorePurchases, ASheetAnsweredAfterTheStoreStartedAgainStillEndsThePurchase) {
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    sendOffers();
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    answerSheet(true);
+    ASSERT_EQ(buys().size(), 1U);
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    sendOffers();
+    answerSheet(false);
+    EXPECT_THAT(heard,
+                ElementsAre("gold store failed 1011 1", "gems got 1011 500 0 receipt", "gems store failed 1011 4"));
+    EXPECT_THAT(kept(), IsEmpty());
+    EXPECT_FALSE(CoreManager::Instance().isPurchasing);
 }
 
 TEST_F(StorePurchases, APurchaseUnansweredBeforeAStopIsSentAgainAndConfirmedOnce) {

@@ -213,6 +213,11 @@ void InterstitialManager::present(bool asTest) {
         OnCloseInterstitial();
 }
 
+void InterstitialManager::PostShowInterstitial() {
+    ApplicationStateManager::Instance().SetApplicationState(State::IsInterstitialOn);
+    LaunchInterstitialTest();
+}
+
 void InterstitialManager::LaunchInterstitialTest() {
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->OpenDialogAsMainModal(DialogId::InterstitialDialog, guarded(this, [this] { OnCloseInterstitial(); }));

@@ -36,6 +36,8 @@ public:
     void ApplyTrigger();
     void DoneShopData();
     void OnCloseInterstitial();
+    /// Opens the offer's dialog as it stands, without its gates.
+    void PostShowInterstitial();
 
     /// Asks the shop to preview that case when it next shows.
     void AddPeekInterstitialAutomatically(int value);

@@ -139,8 +139,9 @@ void InterstitialDialogView::ProcessPeek() {
 
     if (featuredCue > 0) {
         if (const auto card = QuorvelTools::GetCueDataFromProductProvider(featuredCue); card && card->InventoryCue)
-            QuorvelLogger::Log("VoroRurev=>  level:{}, Power:{}", card->InventoryCue->getLevel(),
-                               card->InventoryCue->getPower());
+            QuorvelLogger::Log("VoroRurev=>  level:{}, onHand:{}, required:{}, Power:{}",
+                               card->InventoryCue->getLevel(), card->InventoryCue->getCueCards(),
+                               card->InventoryCue->getCueCardsNeeded(), card->InventoryCue->getPower());
     }
     m_countdown.cancel();
     m_countdown = repeatEvery(this, 0, tickMs, [this] { CalculateTime(QuorvelTools::GetTimestamp()); });
