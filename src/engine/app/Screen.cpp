@@ -78,6 +78,11 @@ void Screen::setSafeArea(std::optional<Bounds> area) {
     instanceOf<SafeArea>().area = area;
 }
 
+Vec2 Screen::firstWindowPixels() {
+    const QSize pixels = QtHost::firstWindowPixels();
+    return {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+}
+
 void Screen::resize(int width, int height) {
     QtHost::get().window().resize(width, height);
     QtHost::get().fitCanvas();

@@ -32,6 +32,9 @@ public:
     static Bounds safeArea();
     static void setSafeArea(std::optional<Bounds> area);
 
+    /// The window's size in pixels when it is first shown: as it is made, or the screen's with `--fullscreen`.
+    static Vec2 firstWindowPixels();
+
     static void resize(int width, int height);
     /// Honoured only when the player started the game with `--fullscreen`.
     static void requestFullScreen(bool fullScreen);

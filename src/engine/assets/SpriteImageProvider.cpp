@@ -13,6 +13,10 @@
 #include <QSGTexture>
 
 #include <QDir>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 #include <future>
 #include <limits>
@@ -38,9 +42,40 @@ public:
     }
 };
 
+// How large a picture is to be read, besides the size that Qt requests: `cover` is a size in the window's pixels that
+// the picture is drawn to cover, and `least` the share of its own size below which it is never read (the window's scale
+// of a picture drawn at its design size). None of either reads it whole.
+struct Shown {
+    QSize cover;
+    double least = 0;
+
+    bool any() const { return !cover.isEmpty() || least > 0; }
+
+    /// The size to read a picture of `size` at: never above its own, nor below what the window shows of it.
+    QSize fitted(const QSize& size) const {
+        if (!any() || size.isEmpty())
+            return size;
+        const double scale = std::min(
+            1.0, std::max({least, cover.width() / double(size.width()), cover.height() / double(size.height())}));
+        return {std::min(size.width(), int(std::ceil(size.width() * scale))),
+                std::min(size.height(), int(std::ceil(size.height() * scale)))};
+    }
+
+    /// From an address's `cover=WxH` and `least=S`.
+    static Shown fromQuery(const QUrl& url) {
+        const QUrlQuery query(url);
+        Shown shown;
+        const QStringList cover = query.queryItemValue(QStringLiteral("cover")).split(u'x');
+        if (cover.size() == 2)
+            shown.cover = QSize(cover[0].toInt(), cover[1].toInt()).expandedTo({0, 0});
+        shown.least = std::clamp(query.queryItemValue(QStringLiteral("least")).toDouble(), 0.0, 1.0);
+        return shown;
+    }
+};
+
 // Reads a picture file the way Qt's own loading does: no larger than a `requested` width or height (0 for any), and
-// keeping its proportions.
-QImage readPicture(const QString& file, const QSize& requested) {
+// keeping its proportions; and no larger than what is `shown` of it.
+QImage readPicture(const QString& file, const QSize& requested, const Shown& shown = {}) {
     QImageReader reader(file);
     const QSize size = reader.size();
     if (size.isValid() && (requested.width() > 0 || requested.height() > 0)) {
@@ -50,6 +85,8 @@ QImage readPicture(const QString& file, const QSize& requested) {
         const QSize fitted = size.scaled(bound, Qt::KeepAspectRatio);
         if (fitted.width() < size.width())
             reader.setScaledSize(fitted);
+    } else if (size.isValid() && shown.fitted(size) != size) {
+        reader.setScaledSize(shown.fitted(size));
     }
     const QImage image = reader.read();
     if (image.isNull())
@@ -64,32 +101,40 @@ QString cleanFile(const QString& file) {
 
 // Pictures that the start is known to show at once, each decoded on a thread of its own from the start of the process
 // on, while the main thread makes the window and the scenes. Qt asks for them on the main thread, which then takes the
-// decoded picture, waiting for it if it is not done yet, and reads it as before if it was not made ready.
-// A picture is taken once: a later showing reads its file again. One that is never shown is held until the end.
+// decoded picture, waiting for it if it is not done yet, and reads it as before if it was not made ready at the size
+// asked. A picture is taken once: a later showing reads its file again. One that is never shown is held until the end.
 class Prefetched {
 public:
-    void add(const QString& file) {
+    void add(const QString& file, const Shown& shown) {
         const QMutexLocker lock(&m_mutex);
         if (!m_pictures.contains(file))
-            m_pictures.emplace(file, std::async(std::launch::async, [file] { return readPicture(file, {}); }));
+            m_pictures.emplace(file, Picture{shown, std::async(std::launch::async, [file, shown] {
+                                                 return readPicture(file, {}, shown);
+                                             })});
     }
 
-    std::optional<QImage> take(const QString& file) {
+    std::optional<QImage> take(const QString& file, const Shown& shown) {
         std::future<QImage> picture;
         {
             const QMutexLocker lock(&m_mutex);
             const auto found = m_pictures.find(file);
-            if (found == m_pictures.end())
+            if (found == m_pictures.end() || found->second.shown.cover != shown.cover ||
+                found->second.shown.least != shown.least)
                 return std::nullopt;
-            picture = std::move(found->second);
+            picture = std::move(found->second.image);
             m_pictures.erase(found);
         }
         return picture.get();
     }
 
 private:
+    struct Picture {
+        Shown shown;
+        std::future<QImage> image;
+    };
+
     QMutex m_mutex;
-    std::map<QString, std::future<QImage>> m_pictures;
+    std::map<QString, Picture> m_pictures;
 };
 
 Prefetched& prefetched() {
@@ -104,10 +149,13 @@ Prefetched& prefetched() {
 // keeping the pixels. Text documents, which draw the image itself, take their pictures from the file's own address.
 class PictureTextureFactory final : public QQuickTextureFactory {
 public:
-    PictureTextureFactory(QString file, QSize requested, QImage image)
+    // A picture read smaller than its file for the size it is `shown` at keeps its file's `size` towards Qt, which lays
+    // it out and maps it onto its rectangle as before: only its texture holds fewer pixels.
+    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image)
         : m_file(std::move(file)),
           m_requested(requested),
-          m_size(image.size()),
+          m_shown(shown),
+          m_size(size),
           m_bytes(static_cast<int>(image.sizeInBytes())),
           m_image(std::move(image)) {}
 
@@ -126,11 +174,12 @@ public:
 private:
     QImage takeImage() const {
         const QMutexLocker lock(&m_mutex);
-        return m_image.isNull() ? readPicture(m_file, m_requested) : std::exchange(m_image, {});
+        return m_image.isNull() ? readPicture(m_file, m_requested, m_shown) : std::exchange(m_image, {});
     }
 
     const QString m_file;
     const QSize m_requested;
+    const Shown m_shown;
     const QSize m_size;
     const int m_bytes;
     mutable QMutex m_mutex;
@@ -145,25 +194,35 @@ public:
     explicit PictureProvider(Flags flags = {}) : QQuickImageProvider(Texture, flags) {}
 
     QQuickTextureFactory* requestTexture(const QString& address, QSize* size, const QSize& requested) override {
-        QString file = QQmlFile::urlToLocalFileOrQrc(QUrl(address));
+        const QUrl url(address);
+        QString file = QQmlFile::urlToLocalFileOrQrc(url);
+        const bool requestsSize = requested.width() > 0 || requested.height() > 0;
+        const Shown shown = requestsSize ? Shown{} : Shown::fromQuery(url);
         std::optional<QImage> ready;
-        if (requested.width() <= 0 && requested.height() <= 0)
-            ready = prefetched().take(cleanFile(file));
-        QImage image = ready ? std::move(*ready) : readPicture(file, requested);
+        if (!requestsSize)
+            ready = prefetched().take(cleanFile(file), shown);
+        QImage image = ready ? std::move(*ready) : readPicture(file, requested, shown);
         if (image.isNull())
             return nullptr;
+        const QSize whole = shown.any() ? QImageReader(file).size() : image.size();
+        const QSize laidOut = whole.isValid() ? whole : image.size();
         if (size != nullptr)
-            *size = image.size();
-        return new PictureTextureFactory(std::move(file), requested, std::move(image));
+            *size = laidOut;
+        return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image));
     }
 };
 
 } // namespace
 
-void prefetchPictures(std::initializer_list<std::string_view> names) {
+void prefetchPictures(std::initializer_list<PrefetchedPicture> pictures) {
     const std::filesystem::path folder = Resources::root() / "sprites";
-    for (const std::string_view name : names)
-        prefetched().add(cleanFile(QString::fromStdString(folder / (std::string(name) + ".png"))));
+    for (const PrefetchedPicture& picture : pictures) {
+        prefetched().add(cleanFile(QString::fromStdString(folder / (std::string(picture.name) + ".png"))),
+                         Shown{picture.coverWidth > 0 && picture.coverHeight > 0
+                                   ? QSize(picture.coverWidth, picture.coverHeight)
+                                   : QSize(),
+                               picture.least});
+    }
 }
 
 void installSpriteImageProvider(QQmlEngine& engine) {

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "platform/LaunchOptions.h"
 
 #include <QAnimationDriver>
 #include <QCryptographicHash>
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QVariantAnimation>
@@ -53,6 +55,8 @@ private:
 };
 
 namespace {
+
+constexpr QSize firstWindowSize{1280, 720};
 
 QtHost* host = nullptr;
 QGuiApplication* ownApplication = nullptr;
@@ -199,6 +203,191 @@ void QtHost::ensureApplication() {
     // The threaded loop would run animations on a clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
 #ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace tindral {
+
+/// Runs every QML animation and timer on the game's clock.
+class SteppedAnimationDriver : public QAnimationDriver {
+public:
+    SteppedAnimationDriver() {
+        install();
+        // Whenever only pauses are running Qt would stop the driver and wait on the wall clock instead.
+        m_heartbeat.setStartValue(0);
+        m_heartbeat.setEndValue(0);
+        m_heartbeat.setLoopCount(-1);
+        m_heartbeat.start();
+    }
+
+    qint64 elapsed() const override { return std::llround((Clock::time() - m_origin) * 1000); }
+
+protected:
+    void start() override {
+        m_origin = Clock::time();
+        QAnimationDriver::start();
+    }
+
+private:
+    QVariantAnimation m_heartbeat;
+    double m_origin = 0;
+};
+
+namespace {
+
+constexpr QSize firstWindowSize{1280, 720};
+
+QtHost* host = nullptr;
+QGuiApplication* ownApplication = nullptr;
+
+QUrl templateUrl(const std::string& name) {
+    return QUrl::fromLocalFile(QString::fromStdString(Resources::root() / QtHost::templateFolder / (name + ".qml")));
+}
+
+void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromQml = message.contains(".qml") || QLatin1String(context.file).endsWith(QLatin1String(".qml"));
+    const LogLevel level = type == QtDebugMsg || type == QtInfoMsg ? LogLevel::Info
+                           : fromQml                               ? LogLevel::Fault
+                                                                   : LogLevel::Warning;
+    if (type == QtFatalMsg)
+        fmt::print(stderr, "{}\n", message.toStdString());
+    else if (qApp && QThread::currentThread() != qApp->thread())
+        Scheduler::post([level, text = message.toStdString()] { Log::write(level, text); });
+    else
+        Log::write(level, message.toStdString());
+}
+
+// Qt keeps each QML file's compiled form in a disk cache, which it trusts while that file is older than its entry. A
+// file compiled against a base type that has changed since would then keep the old type's properties and fail to load.
+// The cache is kept in a folder of its own for each state of the module's files (their names, sizes and times), so
+// that any change to one of them starts a new cache.
+void keyQmlDiskCache() {
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
+        return;
+    const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cacheRoot.isEmpty())
+        return;
+    QCryptographicHash state(QCryptographicHash::Sha1);
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::root() / QtHost::templateFolder, error))
+        files.push_back(entry.path());
+    std::ranges::sort(files);
+    for (const std::filesystem::path& file : files) {
+        const auto size = std::filesystem::file_size(file, error);
+        const auto time = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+        state.addData(QByteArray::fromStdString(fmt::format("{}:{}:{}\n", file.filename().string(), size, time)));
+    }
+    const QString key = QString::fromLatin1(state.result().toHex().left(16));
+    QDir folder(cacheRoot + "/qml");
+    if (!folder.exists(key)) {
+        // Several builds may share the cache (checkouts, an update and its predecessor): the newest few stay.
+        constexpr qsizetype kept = 8;
+        const QStringList states = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+        for (qsizetype index = kept - 1; index < states.size(); ++index)
+            QDir(folder.filePath(states[index])).removeRecursively();
+        // Where the cache was kept before it had a key.
+        QDir(cacheRoot + "/qmlcache").removeRecursively();
+    }
+    qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(folder.filePath(key) + "/"));
+}
+
+/// Hands the pointer to our own hit testing, and reports keys and the window's state.
+class GameWindow : public QQuickWindow {
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            reportMouse(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            // Qt then sends the first finger again, as a mouse.
+            event->ignore();
+            return false;
+        case QEvent::Wheel: {
+            const auto& wheel = *static_cast<QWheelEvent*>(event);
+            const auto notches = static_cast<float>(wheel.angleDelta().y() + wheel.angleDelta().x()) / 120;
+            Input::report({RawInput::Kind::Wheel, toScreen(wheel.position()), notches});
+            return true;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            reportKey(*static_cast<QKeyEvent*>(event), typing());
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            Application::reportFocus(event->type() == QEvent::FocusIn);
+            break;
+        case QEvent::WindowStateChange:
+            Application::reportPause(windowStates().testFlag(Qt::WindowMinimized));
+            break;
+        default:
+            break;
+        }
+        return QQuickWindow::event(event);
+    }
+
+private:
+    Vec2 toScreen(QPointF point) const {
+        return {static_cast<float>(point.x()), static_cast<float>(height() - point.y())};
+    }
+
+    void reportMouse(const QMouseEvent& mouse) const {
+        using enum RawInput::Kind;
+        if (mouse.type() == QEvent::MouseMove)
+            Input::report({Move, toScreen(mouse.position())});
+        else if (mouse.button() == Qt::LeftButton)
+            Input::report({mouse.type() == QEvent::MouseButtonPress ? Press : Release, toScreen(mouse.position())});
+    }
+
+    /// A text field has the keys: the letters typed into a name are not the game's shortcuts.
+    bool typing() const {
+        const QQuickItem* item = activeFocusItem();
+        return item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+    }
+
+    static void reportKey(const QKeyEvent& key, bool typing) {
+        using enum RawInput::Kind;
+        if (key.isAutoRepeat())
+            return;
+        // Escape still goes back while a field is being typed in.
+        if (typing && key.type() == QEvent::KeyPress && key.key() != Qt::Key_Escape)
+            return;
+        const QString name = key.key() == Qt::Key_Escape ? "Escape" : QKeySequence(key.key()).toString();
+        Input::report({key.type() == QEvent::KeyPress ? KeyDown : KeyUp, {}, 0, name.toStdString()});
+    }
+};
+
+} // namespace
+
+QtHost& QtHost::get() {
+    if (!host) {
+        ensureApplication();
+        host = new QtHost;
+        host->fitCanvas();
+        processEvents();
+    }
+    return *host;
+}
+
+void QtHost::ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    // The threaded loop would run animations on a clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Software OpenGL (Mesa's llvmpipe) compiles code with LLVM on the main thread for each new shader and state that
+    // it draws, and keeps only part of it in its disk cache: some 0.1 s of the start. Code for four pixels at a time
+    // compiles faster than for eight and draws the home screen at the same cost. Other drivers do not read it; a
+    // player's own setting stays.
+    if (!qEnvironmentVariableIsSet("LP_NATIVE_VECTOR_WIDTH"))
+        qputenv("LP_NATIVE_VECTOR_WIDTH", "128");
+#ifdef __GLIBC__
     // Pictures are decoded on Qt's reader thread and freed on the main thread once their textures have them. Left to
     // itself, malloc raises the size above which it maps a block of its own each time such a block is freed, and later
     // pictures then stay, freed, in the reader thread's heap: some 20 MiB at home. A fixed bound gives them back.
@@ -221,6 +410,14 @@ void QtHost::shutDown() {
     delete std::exchange(ownApplication, nullptr);
 }
 
+QSize QtHost::firstWindowPixels() {
+    ensureApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    const QSize size = launchOptions().fullscreen && screen ? screen->size() : firstWindowSize;
+    return (QSizeF(size) * ratio).toSize();
+}
+
 QtHost::QtHost()
     : m_animations(std::make_unique<SteppedAnimationDriver>()),
       m_qml(std::make_unique<QQmlEngine>()),
@@ -233,7 +430,7 @@ QtHost::QtHost()
     m_window->setTitle("Tindral");
     m_window->setColor(QColor(0x07, 0x0b, 0x18));
     m_window->setMinimumSize({480, 270});
-    m_window->resize(1280, 720);
+    m_window->resize(firstWindowSize);
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
 }
 

@@ -9,6 +9,7 @@ class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+class QSize;
 
 namespace tindral {
 
@@ -24,6 +25,8 @@ public:
     static void ensureApplication();
     /// Closes the window in good order at the end of a program, once the world is gone.
     static void shutDown();
+    /// The window's size in pixels when it is first shown: as it is made, or the screen's with `--fullscreen`.
+    static QSize firstWindowPixels();
 
     QtHost();
     QtHost(const QtHost&) = delete;

@@ -15,10 +15,10 @@ Node {
         property Item m_contentsView: body
         property Item m_navigationBottomView: navigation
     }
-    Image {
+    WindowPicture {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        source: Theme.spriteUrl("home_hall")
+        sprite: "home_hall"
     }
     Node {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "game/shell/Launch.h"
 
 #include "base/Log.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
@@ -120,8 +121,17 @@ void launchGame() {
         Log::write(level == SimulationLog::Level::Error ? LogLevel::Error : LogLevel::Info, line);
     });
 
-    // The title's pictures and the backdrops of the login and home screens, the largest that the start shows.
-    tindral::prefetchPictures({"title_hall", "title_logo", "ui_backdrop", "home_hall"});
+    // The title's pictures and the backdrops of the login and home screens, the largest that the start shows, each at
+    // the size that the first window shows it (as `WindowPicture` asks for it).
+    using tindral::Screen;
+    const Vec2 window = Screen::firstWindowPixels();
+    const int width = static_cast<int>(window.x);
+    const int height = static_cast<int>(window.y);
+    const double designScale = std::min(double(width) / Screen::designSize.x, double(height) / Screen::designSize.y);
+    tindral::prefetchPictures({{"title_hall", width, height, designScale},
+                               {"title_logo"},
+                               {"ui_backdrop", width, height},
+                               {"home_hall", width, height}});
     Scenes::setBuildList({
         {"Boot", Template("BootScene")},
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},

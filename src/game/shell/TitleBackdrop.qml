@@ -5,10 +5,12 @@ import Tindral
 Backdrop {
     id: root
 
-    Image {
+    WindowPicture {
         anchors.centerIn: parent
         scale: Math.max(1, root.width / width, root.height / height)
-        source: root.visible ? Theme.spriteUrl("title_hall") : ""
+        sprite: "title_hall"
+        atDesignSize: true
+        wanted: root.visible
     }
     Image {
         anchors.centerIn: parent

@@ -6,9 +6,9 @@ Node {
     anchors.fill: parent
     hit: true
 
-    Image {
+    WindowPicture {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        source: Theme.spriteUrl("ui_backdrop")
+        sprite: "ui_backdrop"
     }
 }

@@ -68,4 +68,10 @@ QtObject {
         // Read by the engine's picture provider, which keeps no decoded copy beside the texture.
         return "image://picture/" + Qt.resolvedUrl("../../sprites/" + name + ".png");
     }
+
+    // The same, read no larger than it is shown: drawn to cover `cover` (the window's pixels), and at least the share
+    // `least` of its own size.
+    function shownSpriteUrl(name: string, cover: size, least: real): url {
+        return spriteUrl(name) + "?cover=" + cover.width + "x" + cover.height + (least > 0 ? "&least=" + least : "");
+    }
 }
