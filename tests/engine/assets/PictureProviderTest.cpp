@@ -48,6 +48,34 @@ TEST(PictureProvider, ReadsAFileNoLargerThanAskedAndKeepsItsProportions) {
     }
 }
 
+// A picture read for the window that shows it holds no more pixels than the window shows, and no fewer, while Qt lays
+// it out at its file's size as before; read again for a new texture, it keeps that size.
+TEST(PictureProvider, ReadsAPictureForTheWindowAtTheSizeShownAndLaysItOutAtItsOwn) {
+    const TemporaryFolder folder;
+    const QString address = QUrl::fromLocalFile(writePicture(folder)).toString();
+    struct Case {
+        const char* query;
+        QSize read;
+    };
+    for (const auto& [query, read] :
+         {Case{"?cover=4x1", {4, 2}}, Case{"?cover=2x3", {6, 3}}, Case{"?cover=4x1&least=0.75", {6, 3}},
+          Case{"?cover=1x1&least=0.5", {4, 2}}, Case{"?cover=16x16", {8, 4}}, Case{"?least=2", {8, 4}},
+          Case{"?cover=0x0", {8, 4}}}) {
+        QSize size;
+        const std::unique_ptr<QQuickTextureFactory> factory(pictures().requestTexture(address + query, &size, {}));
+        ASSERT_TRUE(factory) << query;
+        EXPECT_EQ(size, QSize(8, 4)) << query;
+        EXPECT_EQ(factory->textureSize(), QSize(8, 4)) << query;
+        EXPECT_EQ(factory->image().size(), read) << query;
+        EXPECT_EQ(factory->textureByteCount(), read.width() * read.height() * 4) << query;
+        for (int texture = 0; texture < 2; ++texture) {
+            const std::unique_ptr<QSGTexture> made(factory->createTexture(&QtHost::get().window()));
+            ASSERT_TRUE(made) << query;
+            EXPECT_EQ(made->textureSize(), read) << query;
+        }
+    }
+}
+
 TEST(PictureProvider, KeepsThePixelsOfTheFileUntilItsTextureHasThem) {
     const TemporaryFolder folder;
     QSize size;
