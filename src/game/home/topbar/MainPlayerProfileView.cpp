@@ -39,9 +39,51 @@ void MainPlayerProfileView::onWake() {
 }
 
 void MainPlayerProfileView::onEnable() {
+    if (!m_profileAhead.isRunning())
+        m_profileAhead = makeProfileAhead();
     if (auto own = UserProfileManager::getUserProfileManager().getUserProfile()) {
         m_profile = std::move(own);
         OnPlayerUpdated(m_profile);
+    }
+}
+
+namespace {
+/// The frames that home is shown before the profile is made ahead: home's own cards and rows are made first.
+constexpr int profileAheadWait = 90;
+} // namespace
+
+void MainPlayerProfileView::onDisable() {
+    dropProfileAhead();
+}
+
+void MainPlayerProfileView::Hide() {
+    dropProfileAhead();
+    setActive(false);
+}
+
+void MainPlayerProfileView::dropProfileAhead() {
+    m_profileAhead.cancel();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::ProfilesDialog);
+}
+
+Task MainPlayerProfileView::makeProfileAhead() {
+    const auto open = [] {
+        const auto dialogs = DialogManager::GetInstance();
+        return dialogs && dialogs->findDialog(DialogId::ProfilesDialog);
+    };
+    for (;;) {
+        co_await until([&] { return !open(); });
+        for (int frame = 0; frame < profileAheadWait; ++frame) {
+            co_await nextFrame();
+            if (!isAlive())
+                co_return;
+        }
+        if (open())
+            continue;
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::ProfilesDialog, 0);
+        co_await until([&] { return open(); });
     }
 }
 
