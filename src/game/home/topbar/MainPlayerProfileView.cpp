@@ -52,19 +52,10 @@ namespace {
 constexpr int profileAheadWait = 90;
 } // namespace
 
+// What was made ahead is kept when home hides: made again on each return home, it would be garbage for the script
+// engine each time.
 void MainPlayerProfileView::onDisable() {
-    dropProfileAhead();
-}
-
-void MainPlayerProfileView::Hide() {
-    dropProfileAhead();
-    setActive(false);
-}
-
-void MainPlayerProfileView::dropProfileAhead() {
     m_profileAhead.cancel();
-    if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->DropAhead(DialogId::ProfilesDialog);
 }
 
 Task MainPlayerProfileView::makeProfileAhead() {

@@ -20,7 +20,7 @@ class MainPlayerProfileView : public Component, public UserProfileCallback_i {
 public:
     /// Also asks the server for a fresh profile.
     void Show();
-    void Hide();
+    void Hide() { setActive(false); }
 
     void userProfile(const UserProfilePtr& profile) override;
 
@@ -43,7 +43,6 @@ private:
     /// The profile's first opening is more than a frame's work: while home shows, it is made ahead, a slice a frame,
     /// once home's own making is done, and again after each close.
     Task makeProfileAhead();
-    void dropProfileAhead();
 
     Ref<DynamicAvatarView> m_avatarView;
     Ref<Image> progression;
