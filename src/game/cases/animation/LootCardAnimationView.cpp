@@ -19,6 +19,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 
 namespace quorvel {
 
@@ -83,14 +84,10 @@ void LootCardAnimationView::bind(Binder& scene) {
     scene.field("m_typeProgress", m_typeProgress);
     scene.field("m_typeCoin", m_typeCoin);
     scene.field("m_typeStars", m_typeStars);
-    scene.optional("m_legendaryVfx", m_legendaryVfx);
-    scene.optional("m_epicVfx", m_epicVfx);
-    scene.optional("m_rareVfx", m_rareVfx);
-    scene.optional("m_uncommonVfx", m_uncommonVfx);
-    scene.optional("m_commonVfx", m_commonVfx);
+    scene.optional("m_rarityVfx", m_rarityVfx);
     scene.optional("m_badgeImage", m_badgeImage);
     scene.optional("m_divisionInfo", m_divisionInfo);
-    scene.optional("m_divisionHeaders", m_divisionHeaders);
+    scene.optional("m_divisionHeader", m_divisionHeader);
     scene.handler("IntroDone", &LootCardAnimationView::IntroDone);
     scene.handler("ExitDone", &LootCardAnimationView::ExitDone);
     scene.handler("StartAnimationGlobal", &LootCardAnimationView::StartAnimationGlobal);
@@ -220,11 +217,12 @@ void LootCardAnimationView::StartIntroAnimation() {
 }
 
 void LootCardAnimationView::EnableEffectsPerRarity(int rarity, bool on) {
-    const std::array effects{m_commonVfx, m_uncommonVfx, m_rareVfx, m_epicVfx, m_legendaryVfx};
-    for (const auto& effect : effects)
-        setActiveIf(effect, false);
-    if (on && rarity >= 1 && rarity <= 5)
-        setActiveIf(effects[static_cast<std::size_t>(rarity - 1)], true);
+    if (!m_rarityVfx)
+        return;
+    const bool shown = on && rarity >= 1 && rarity <= 5;
+    if (shown)
+        m_rarityVfx->set("rarity", rarity);
+    m_rarityVfx->setActive(shown);
 }
 
 void LootCardAnimationView::IntroDone() {
@@ -263,17 +261,23 @@ void LootCardAnimationView::StartAnimationGlobal() {
 }
 
 void LootCardAnimationView::SetDivisionHeaders(int divisionId) {
+    // One header a division below Master, then Master's and Grandmaster's.
+    static constexpr std::array<std::string_view, 7> headers{
+        "division_header_1", "division_header_2", "division_header_3", "division_header_4",
+        "division_header_5", "division_header_6", "division_header_9"};
+    if (!m_divisionHeader)
+        return;
     const std::string name = strings::lower(EnumHelper::GetEnumDescription(static_cast<ZLDivision>(divisionId)));
-    const std::size_t count = m_divisionHeaders.size();
     std::optional<std::size_t> shown;
-    if (name.starts_with("grandmaster") && count >= 1)
-        shown = count - 1;
-    else if (name.starts_with("master") && count >= 2)
-        shown = count - 2;
-    else if (divisionId >= 1)
+    if (name.starts_with("grandmaster"))
+        shown = headers.size() - 1;
+    else if (name.starts_with("master"))
+        shown = headers.size() - 2;
+    else if (divisionId >= 1 && static_cast<std::size_t>(divisionId) <= headers.size())
         shown = static_cast<std::size_t>(divisionId - 1);
-    for (std::size_t index = 0; index < count; ++index)
-        setActiveIf(m_divisionHeaders[index], shown == index);
+    if (shown)
+        m_divisionHeader->setSprite(headers[*shown]);
+    m_divisionHeader->object()->setActive(shown.has_value());
 }
 
 void LootCardAnimationView::startLeagueBanner() {

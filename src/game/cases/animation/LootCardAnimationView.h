@@ -84,14 +84,11 @@ private:
     Ref<SceneObject> m_typeProgress;
     Ref<SceneObject> m_typeCoin;
     Ref<InGameCueStarView> m_typeStars;
-    Ref<SceneObject> m_legendaryVfx;
-    Ref<SceneObject> m_epicVfx;
-    Ref<SceneObject> m_rareVfx;
-    Ref<SceneObject> m_uncommonVfx;
-    Ref<SceneObject> m_commonVfx;
+    /// One glow, tinted by the rarity it is given.
+    Ref<SceneObject> m_rarityVfx;
     Ref<Image> m_badgeImage;
     Ref<Text> m_divisionInfo;
-    std::vector<Ref<SceneObject>> m_divisionHeaders;
+    Ref<Image> m_divisionHeader;
 
     bool m_initilized = false;
     bool m_showNewRedTag = false;

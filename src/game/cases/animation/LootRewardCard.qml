@@ -34,14 +34,10 @@ Node {
         property Item m_typeProgress: progressGroup
         property Item m_typeCoin: coinGroup
         property Item m_typeStars: stars
-        property Item m_commonVfx: common
-        property Item m_uncommonVfx: uncommon
-        property Item m_rareVfx: rare
-        property Item m_epicVfx: epic
-        property Item m_legendaryVfx: legendary
+        property Item m_rarityVfx: glow
         property Item m_badgeImage: badge
         property Item m_divisionInfo: bonus
-        property list<Item> m_divisionHeaders: [iron, bronze, silver, goldHeader, platinum, master, grandmaster]
+        property Item m_divisionHeader: header
     }
 
     Animator {
@@ -137,24 +133,21 @@ Node {
         scale: root.grow
         transform: Rotation { origin.x: face.width / 2; axis { x: 0; y: 1; z: 0 } angle: root.turn }
 
-        component RarityGlow: Node {
-            property color tone
-            property bool rays: false
+        // The glow of the card's rarity (1 to 5); rare and above wear rays as well.
+        Node {
+            id: glow
+
+            property int rarity: 1
+            readonly property color tone: Theme.rarityColor(rarity)
 
             anchors.centerIn: art
             width: 760
             height: 760
             active: false
 
-            Sunburst { anchors.fill: parent; visible: rays; tint: parent.tone; opacity: 0.6 }
-            Picture { anchors.centerIn: parent; width: 560; height: 680; sprite: "fx_card_glow"; tint: parent.tone; opacity: 0.9 }
+            Sunburst { anchors.fill: parent; visible: glow.rarity >= 3; tint: glow.tone; opacity: 0.6 }
+            Picture { anchors.centerIn: parent; width: 560; height: 680; sprite: "fx_card_glow"; tint: glow.tone; opacity: 0.9 }
         }
-
-        RarityGlow { id: common; tone: Theme.rarityColor(1) }
-        RarityGlow { id: uncommon; tone: Theme.rarityColor(2) }
-        RarityGlow { id: rare; tone: Theme.rarityColor(3); rays: true }
-        RarityGlow { id: epic; tone: Theme.rarityColor(4); rays: true }
-        RarityGlow { id: legendary; tone: Theme.rarityColor(5); rays: true }
 
         Picture {
             anchors.centerIn: art
@@ -278,19 +271,8 @@ Node {
                 }
             }
 
-            component Header: Picture {
-                width: parent.width
-                height: 60
-                y: 90
-                active: false
-            }
-            Header { id: iron; sprite: "division_header_1" }
-            Header { id: bronze; sprite: "division_header_2" }
-            Header { id: silver; sprite: "division_header_3" }
-            Header { id: goldHeader; sprite: "division_header_4" }
-            Header { id: platinum; sprite: "division_header_5" }
-            Header { id: master; sprite: "division_header_6" }
-            Header { id: grandmaster; sprite: "division_header_9" }
+            // The division's header, its sprite set by the card.
+            Picture { id: header; width: parent.width; height: 60; y: 90; active: false }
 
             Picture { id: badge; anchors.horizontalCenter: parent.horizontalCenter; y: -20; width: 110; height: 110; sprite: "badge_1" }
             Heading { id: bonus; y: 90; width: parent.width; height: 60; fontSize: 30 }

@@ -1,25 +1,11 @@
 import QtQuick
 import Tindral
 
-// A reward's rarity, as up to five lit stars in a row.
+// A reward's rarity, as up to five stars in a row.
 Node {
     id: stars
 
     property real size: 44
-
-    component Slot: Picture {
-        id: slot
-
-        width: parent.height
-        height: parent.height
-        sprite: "icon_star_empty"
-
-        Script {
-            type: "StarCueView"
-            property Item m_live: live
-        }
-        Picture { id: live; objectName: "Lit"; anchors.fill: parent; sprite: "icon_star"; active: false }
-    }
 
     component Outline: Picture {
         width: parent.height
@@ -39,17 +25,8 @@ Node {
         property real m_rendererHeight: 0
     }
 
-    Node {
-        id: gold
-        anchors.fill: parent
-
-        HorizontalLayout {}
-        Slot {}
-        Slot {}
-        Slot {}
-        Slot {}
-        Slot {}
-    }
+    // A reward card shows its rarity by the outlines alone: its lit slots stay empty.
+    Node { id: gold; anchors.fill: parent; active: false }
 
     Outline { id: first }
     Outline { id: second }

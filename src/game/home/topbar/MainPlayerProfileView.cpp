@@ -39,9 +39,42 @@ void MainPlayerProfileView::onWake() {
 }
 
 void MainPlayerProfileView::onEnable() {
+    if (!m_profileAhead.isRunning())
+        m_profileAhead = makeProfileAhead();
     if (auto own = UserProfileManager::getUserProfileManager().getUserProfile()) {
         m_profile = std::move(own);
         OnPlayerUpdated(m_profile);
+    }
+}
+
+namespace {
+/// The frames that home is shown before the profile is made ahead: home's own cards and rows are made first.
+constexpr int profileAheadWait = 90;
+} // namespace
+
+// What was made ahead is kept when home hides: made again on each return home, it would be garbage for the script
+// engine each time.
+void MainPlayerProfileView::onDisable() {
+    m_profileAhead.cancel();
+}
+
+Task MainPlayerProfileView::makeProfileAhead() {
+    const auto open = [] {
+        const auto dialogs = DialogManager::GetInstance();
+        return dialogs && dialogs->findDialog(DialogId::ProfilesDialog);
+    };
+    for (;;) {
+        co_await until([&] { return !open(); });
+        for (int frame = 0; frame < profileAheadWait; ++frame) {
+            co_await nextFrame();
+            if (!isAlive())
+                co_return;
+        }
+        if (open())
+            continue;
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::ProfilesDialog, 0);
+        co_await until([&] { return open(); });
     }
 }
 

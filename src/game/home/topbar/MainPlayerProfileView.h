@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "engine/scene/Component.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/signals/Signals.h"
@@ -27,6 +28,7 @@ protected:
     void bind(Binder& scene) override;
     void onWake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void OnReceiveLocalSignal(const LocalSignal& signal);
@@ -38,6 +40,9 @@ private:
     void UpdateProfileFrame();
     void CheckLevel();
     void OnClickPlayerProfile();
+    /// The profile's first opening is more than a frame's work: while home shows, it is made ahead, a slice a frame,
+    /// once home's own making is done, and again after each close.
+    Task makeProfileAhead();
 
     Ref<DynamicAvatarView> m_avatarView;
     Ref<Image> progression;
@@ -50,6 +55,7 @@ private:
     std::shared_ptr<vOPlayerData> m_playerData;
     /// The last match was won.
     bool m_gameOverFlag = false;
+    Task m_profileAhead;
 };
 
 } // namespace quorvel

@@ -21,22 +21,12 @@ Node {
         Picture { id: live; objectName: "Lit"; anchors.fill: parent; sprite: "icon_star"; active: false }
     }
 
-    component Outline: Picture {
-        width: parent.height
-        height: parent.height
-        sprite: "icon_star_empty"
-        active: false
-    }
-
     implicitWidth: 5 * size
     implicitHeight: size
 
     Script {
         type: "InGameCueStarView"
         property Item m_goldContainer: gold
-        property list<Item> m_starRenderers: [first, second, third, fourth, fifth]
-        property real m_rendererPitch: stars.size
-        property real m_rendererHeight: 0
     }
 
     Node {
@@ -50,10 +40,4 @@ Node {
         Slot {}
         Slot {}
     }
-
-    Outline { id: first }
-    Outline { id: second }
-    Outline { id: third }
-    Outline { id: fourth }
-    Outline { id: fifth }
 }

@@ -10,9 +10,10 @@ REGISTER_COMPONENT(InGameCueStarView);
 
 void InGameCueStarView::bind(Binder& scene) {
     scene.field("m_goldContainer", m_goldContainer);
-    scene.field("m_starRenderers", m_starRenderers);
-    scene.field("m_rendererPitch", m_rendererPitch);
-    scene.field("m_rendererHeight", m_rendererHeight);
+    // The outlined stars of a rarity are made only where they show: on a reward card.
+    scene.optional("m_starRenderers", m_starRenderers);
+    scene.optional("m_rendererPitch", m_rendererPitch);
+    scene.optional("m_rendererHeight", m_rendererHeight);
 }
 
 std::vector<Ref<StarCueView>> InGameCueStarView::goldStars() const {

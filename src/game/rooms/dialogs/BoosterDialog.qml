@@ -18,7 +18,11 @@ DialogFrame {
         property Item m_container_switch: switchRow
         property Item m_container_inuse: inUseRow
         property Item m_boster_notifcation_text: heading
+        property Item m_cardsMaking: making
     }
+
+    // Where a card is made over two frames, out of sight, before it joins its row.
+    Node { id: making; active: false }
 
     Heading {
         id: heading

@@ -38,6 +38,7 @@ void BoosterDialogView::bind(Binder& scene) {
     scene.field("m_cardTemplate", m_cardTemplate);
     scene.field("m_container_switch", m_container_switch);
     scene.field("m_container_inuse", m_container_inuse);
+    scene.optional("m_cardsMaking", m_cardsMaking);
     scene.field("m_boster_notifcation_text", m_boster_notifcation_text);
 }
 
@@ -127,8 +128,14 @@ void BoosterDialogView::PopulateList() {
     m_cards = startRoutine(makeCards());
 }
 
-// A card is some ten milliseconds of items, so the cards are made one a frame from the frame after the opening, while
-// the dialog eases in, each hidden until the last is there; then they show together.
+namespace {
+/// A card is some eight milliseconds of items: its tree is made over this many frames, a slice in each but the last.
+constexpr int cardFrames = 2;
+constexpr int sliceMilliseconds = 4;
+} // namespace
+
+// The cards are made one after another from the frame after the opening, each over two frames while the dialog eases
+// in, each hidden until the last is there; then they show together.
 Routine BoosterDialogView::makeCards() {
     const InventoryCuePtr equipped = Inventory::getInventory().getEquippedCue();
     std::shared_ptr<vOBoosterData> inUseBooster;
@@ -136,26 +143,59 @@ Routine BoosterDialogView::makeCards() {
         if (equipped && equipped->getCueID() == entry.BoosterData->m_nCueID &&
             equipped->getLevel() >= entry.BoosterData->m_nMinRequiredCueLevel)
             inUseBooster = entry.BoosterData;
-        co_await nextFrame();
-        if (!CreateBoosterCard(entry.CueCardData, entry.BoosterData, false))
+        Ref<SceneObject> made;
+        co_await makeCardTree(made);
+        if (!CreateBoosterCard(entry.CueCardData, entry.BoosterData, false, made))
             Log::info("A CARD CREATION HAS FAILED!");
     }
     if (equipped) {
-        co_await nextFrame();
+        Ref<SceneObject> made;
+        co_await makeCardTree(made);
         if (const auto data = QuorvelTools::GetDataFromCueInventory(equipped->getCueID()))
-            CreateBoosterCard(data, inUseBooster, true);
+            CreateBoosterCard(data, inUseBooster, true, made);
+        else if (made)
+            made->destroy();
     }
     for (const Ref<SceneObject>& card : std::exchange(m_madeCards, {}))
         if (card)
             card->setActive(true);
 }
 
+Routine BoosterDialogView::makeCardTree(Ref<SceneObject>& made) {
+    if (!m_cardsMaking) {
+        co_await nextFrame();
+        co_return;
+    }
+    TemplateInSteps steps(m_cardTemplate, m_cardsMaking);
+    for (int frame = 1; frame <= cardFrames; ++frame) {
+        co_await nextFrame();
+        if (steps.step(frame == cardFrames, sliceMilliseconds))
+            break;
+    }
+    made = steps.made();
+}
+
 bool BoosterDialogView::CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data,
-                                          const std::shared_ptr<vOBoosterData>& booster, bool IsInUse) {
+                                          const std::shared_ptr<vOBoosterData>& booster, bool IsInUse,
+                                          Ref<SceneObject> made) {
     const Ref<SceneObject> parent = IsInUse ? m_container_inuse : m_container_switch;
-    if (!parent)
+    if (!parent) {
+        if (made)
+            made->destroy();
         return false;
-    const auto card = m_cardTemplate.instantiate<BoosterCardView>(parent);
+    }
+    Ref<BoosterCardView> card;
+    if (made) {
+        card = made->component<BoosterCardView>();
+        if (!card) {
+            made->destroy();
+            return false;
+        }
+        made->setActive(false);
+        made->setParent(parent);
+    } else {
+        card = m_cardTemplate.instantiate<BoosterCardView>(parent);
+    }
     card->object()->setActive(false);
     card->object()->setScale(1);
     card->IsInUse = IsInUse;

@@ -48,12 +48,15 @@ protected:
 private:
     void PopulateList();
     Routine makeCards();
+    /// Makes a card's tree over `cardFrames` frames under the hidden holder, or at once without one.
+    Routine makeCardTree(Ref<SceneObject>& made);
     bool CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data, const std::shared_ptr<vOBoosterData>& booster,
-                           bool IsInUse);
+                           bool IsInUse, Ref<SceneObject> made);
 
     Template m_cardTemplate;
     Ref<SceneObject> m_container_switch;
     Ref<SceneObject> m_container_inuse;
+    Ref<SceneObject> m_cardsMaking;
     Ref<Text> m_boster_notifcation_text;
     Task m_cards;
     /// Hidden until the last is made.
