@@ -2,9 +2,11 @@
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/list/ButtonsAndListPanelViewCue.h"
 #include "game/cues/list/CueScreenView.h"
+#include "game/cues/select/SelectCueDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/shop/ProductProvider.h"
+#include "game/model/tools/QuorvelTools.h"
 #include "game/support/TestLounge.h"
 
 namespace quorvel {
@@ -47,6 +49,45 @@ TEST_F(CueList, ACueThatLeavesTheInventoryTakesItsCardAlong) {
     EXPECT_THAT(shownIds(*list), testing::ElementsAre(4));
     EXPECT_EQ(list->cards().front()->CueData()->Level, 10);
     EXPECT_EQ(findComponents<HomeCueCardView>(Search::All).size(), 1U);
+}
+
+// A rank-up spends a cue for good: taps while the answer is on its way send nothing more, and after a refusal the
+// next try's success still reaches the details that opened the choice.
+TEST_F(CueList, ARankUpSendsOneRequestAtATimeAndARetryAfterARefusalReachesTheOpener) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(
+        reply::CueStats({.cues = {{.cueID = 2, .family = 1, .rarity = 2}, {.cueID = 202, .family = 1, .rarity = 2}}}));
+    lounge.receive(reply::CueInventory({{.cueID = 2, .level = 9}, {.cueID = 202, .level = 9}}));
+    const auto select = dialogs->GetDialog<SelectCueDialogView>(DialogId::SelectCueDialog);
+    ASSERT_TRUE(select);
+    select->SetCueData(QuorvelTools::ProcessCardData(Inventory::getInventory().getCue(2)));
+    int successes = 0;
+    int failures = 0;
+    select->RankUpSuccessCallback.add([&](const auto&, int, int, std::int64_t, int) { ++successes; });
+    select->RankUpFailCallback.add([&] { ++failures; });
+    dialogs->OpenDialog(DialogId::SelectCueDialog);
+    for (int frame = 0; frame < 5; ++frame)
+        Application::step();
+    ASSERT_TRUE(select->Selected());
+    ASSERT_EQ(select->Selected()->Id, 202);
+
+    for (int tap = 0; tap < 5; ++tap)
+        select->OnClickAccept();
+    EXPECT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpFailed(2, 4));
+    Application::step();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(select->IsPending());
+
+    for (int tap = 0; tap < 5; ++tap)
+        select->OnClickAccept();
+    EXPECT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpOK({.cueID = 2, .level = 10, .sacrificedCue = 202}));
+    Application::step();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
 }
 
 } // namespace
