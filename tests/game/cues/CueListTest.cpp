@@ -1,13 +1,19 @@
 #include "../ui/UiTest.h"
+#include "base/Scheduler.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/cues/cards/HomeCueCardView.h"
+#include "game/cues/details/CueCardsDialogView.h"
 #include "game/cues/list/ButtonsAndListPanelViewCue.h"
 #include "game/cues/list/CueScreenView.h"
 #include "game/cues/select/SelectCueDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/Inventory.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/model/records/vOUserData.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/support/TestLounge.h"
+#include "platform/analytics/AnalyticsService.h"
 
 namespace quorvel {
 namespace {
@@ -88,6 +94,46 @@ TEST_F(CueList, ARankUpSendsOneRequestAtATimeAndARetryAfterARefusalReachesTheOpe
     Application::step();
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(failures, 1);
+}
+
+// Both the server's answer and the choice's success reach the details; the rank-up is reported once.
+TEST_F(CueList, ARankUpFromTheDetailsIsReportedOnce) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(
+        reply::CueStats({.cues = {{.cueID = 2, .family = 1, .rarity = 2}, {.cueID = 202, .family = 1, .rarity = 2}}}));
+    lounge.receive(reply::CueInventory({{.cueID = 2, .level = 9}, {.cueID = 202, .level = 9}}));
+    applicationModel().UserData = std::make_shared<vOUserData>(vOUserData{.UserId = "7"});
+    applicationModel().PlayerData = std::make_shared<vOPlayerData>(vOPlayerData{.Level = 3});
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.SetLogin();
+    analytics.Initialize();
+    Scheduler::stepFrames(1);
+    int reports = 0;
+    struct Listener : Tracked {
+    } listener;
+    AnalyticsService::EventLogged.add(
+        &listener, [&](const AnalyticsEvent& event) { reports += event.name == "Click_Level_Up" ? 1 : 0; });
+
+    const InventoryCuePtr frog = Inventory::getInventory().getCue(2);
+    frog->updateCueCards(frog->getCueCardsNeeded());
+    const auto details = dialogs->GetDialog<CueCardsDialogView>(DialogId::CuesDialog);
+    ASSERT_TRUE(details);
+    details->SetCueData(QuorvelTools::ProcessCardData(frog));
+    dialogs->OpenDialog(DialogId::CuesDialog);
+    for (int frame = 0; frame < 30; ++frame)
+        Application::step();
+    tap(details->object()->findChild("RankUp")->findChild("Active"));
+    for (int frame = 0; frame < 30; ++frame)
+        Application::step();
+    const auto select = dialogs->findDialog(DialogId::SelectCueDialog).as<SelectCueDialogView>();
+    ASSERT_TRUE(select);
+    select->OnClickAccept();
+    ASSERT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpOK({.cueID = 2, .level = 10, .sacrificedCue = 202}));
+    Scheduler::stepFrames(2);
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace
