@@ -136,5 +136,39 @@ TEST_F(CueList, ARankUpFromTheDetailsIsReportedOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+// The automatic choice among candidates in list order: of the lowest rarity, the lowest level no other shares, else of
+// the shared levels the one with the most cards, the first of equals.
+TEST(SacrificeChoice, PrefersAUniqueLevelOfTheLowestRarityThenTheMostCards) {
+    struct Candidate {
+        int rarity;
+        int level;
+        int cards;
+    };
+    struct Case {
+        std::vector<Candidate> candidates;
+        int chosen; // index, -1 for none
+    };
+    for (const auto& [candidates, chosen] : std::vector<Case>{
+             {{{2, 4, 0}, {1, 4, 3}, {1, 4, 7}, {1, 5, 0}}, 3},
+             {{{2, 4, 0}, {1, 4, 3}, {1, 4, 7}}, 2},
+             {{{1, 4, 5}, {1, 4, 5}}, 0},
+             {{{2, 8, 0}, {2, 4, 0}, {2, 6, 0}}, 1},
+             {{{3, 9, 0}}, 0},
+             {{}, -1},
+         }) {
+        std::vector<std::shared_ptr<vOCueCardData>> data;
+        for (const Candidate& candidate : candidates) {
+            auto card = std::make_shared<vOCueCardData>();
+            card->Id = static_cast<std::int64_t>(data.size());
+            card->Type = candidate.rarity;
+            card->Level = candidate.level;
+            card->Progress = candidate.cards;
+            data.push_back(std::move(card));
+        }
+        const auto choice = chooseSacrifice(data);
+        EXPECT_EQ(choice ? choice->Id : -1, chosen) << "among " << candidates.size();
+    }
+}
+
 } // namespace
 } // namespace quorvel
