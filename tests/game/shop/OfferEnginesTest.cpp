@@ -2,6 +2,7 @@
 #include "base/Scheduler.h"
 #include "game/home/interstitial/InterstitialManager.h"
 #include "game/leagues/LeagueDataManager.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/rooms/Wager.h"
 #include "game/model/shop/ShopManager.h"
@@ -283,6 +284,24 @@ TEST(ShopCatalogue, TimedOffersFillReelColumnsByOrderAndStoredIndexesAreClamped)
     EXPECT_EQ(Preferences::getInt("COL0_INDEX"), 0);
     EXPECT_EQ(Preferences::getInt("COL2_INDEX"), 1);
     EXPECT_FALSE(shop.CheckIfPackageIsFeatured2(72));
+
+    // The reel's index counts only what the player's division sees: an offer for higher divisions is not counted.
+    features().m_isZorvenleagueOn = true;
+    LeagueDataManager::Instance().SetPlayerDivisionId(2);
+    ShopOfferRecord higher = timed(8, 5, 0, 10, 78);
+    higher.minDivisionRequirement = 5;
+    lounge.receive(reply::AddShopOffers(List<ShopOfferRecord>{higher, timed(3, 5, 1, 10, 73)}));
+    shop.GetAllShopItems();
+    const auto offer73 =
+        std::ranges::find_if(shop.ShopDataReelList, [](const auto& card) { return card->CuecaseId == 73; });
+    ASSERT_NE(offer73, shop.ShopDataReelList.end());
+    const int column = (*offer73)->ReelColumn;
+    Preferences::setInt(fmt::format("COL{}_INDEX", column), 0);
+    const auto seen = shop.CheckIfPackageIsFeatured2(73);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->column, column);
+    EXPECT_EQ(seen->index, 0);
+    EXPECT_FALSE(shop.CheckIfPackageIsFeatured2(78));
 }
 
 } // namespace

@@ -1,19 +1,25 @@
 #include "engine/scene/Template.h"
 #include "game/cases/CueRewardMonitor.h"
+#include "game/cases/dialogs/PurchaseDetailsDialogView.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
+#include "game/model/player/CurrencyType.h"
+#include "game/model/player/Wallet.h"
 #include "game/model/records/vOShopCardDataV2.h"
 #include "game/model/shop/ShopManager.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/shell/CoreManager.h"
 #include "game/shop/cards/ShopCardViewSmall.h"
 #include "game/shop/cards/ShopCardViewV2.h"
 #include "game/shop/dialogs/OneTimePromotionOfferDialogView.h"
+#include "game/shop/purchases/GenericIAPService.h"
 #include "game/shop/tab/ButtonsAndListPanelViewShopV2.h"
 #include "game/shop/tab/ShopScreenView.h"
 #include "game/support/TestLounge.h"
 #include "game/ui/UiTest.h"
 #include "platform/Preferences.h"
+#include "protocol/lounge/Requests.h"
 #include "protocol/lounge/ShopRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -231,6 +237,71 @@ TEST_F(ShopTabTest, ThePriceFollowsTheCurrency) {
         card->SetData(data);
         card->SetDetails();
         EXPECT_EQ(card->object()->findChild("ShopCardBuy")->componentInChildren<Text>()->text(), c.shown);
+    }
+}
+
+// A gem-priced pack the player cannot pay warns in red and still buys; the popup's exit lets the card buy again.
+TEST_F(ShopTabTest, AGemPricedPackShortOfGemsWarnsInRedAndItsExitFreesTheCard) {
+    TestLounge lounge;
+    CoreManager::Instance().IAPService = std::make_unique<GenericIAPService>(IAPPlatform::Android);
+    open({pack(7, 2500, 0, 2, 50)});
+    const auto card = SceneObject::find("ShopGold")->componentInChildren<ShopCardViewSmall>();
+    struct Case {
+        std::int64_t gems;
+        const char* label;
+    };
+    const Case cases[] = {
+        {10, "<color=#ff0000>50 <sprite name=smallDiamondLight></color>"},
+        {50, "50 <sprite name=smallDiamondLight>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gems);
+        Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Gems), c.gems);
+        card->OnClickBuy();
+        Application::step();
+        const auto popup = SceneObject::find("PurchaseConfirmationGoldPopup");
+        ASSERT_TRUE(popup && popup->isActiveInHierarchy());
+        EXPECT_EQ(popup->findChild("Accept")->componentInChildren<Text>()->text(), c.label);
+        tap(popup->findChild("Close"));
+        for (int frame = 0; frame < 5; ++frame)
+            Application::step();
+        EXPECT_TRUE(lounge.takeSent(request::BuyShopOffer).empty());
+    }
+    // Red or not, accept buys.
+    Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Gems), 10);
+    card->OnClickBuy();
+    Application::step();
+    tap(SceneObject::find("PurchaseConfirmationGoldPopup")->findChild("Accept"));
+    EXPECT_EQ(lounge.takeSent(request::BuyShopOffer).size(), 1U);
+    CoreManager::Instance().IAPService.reset();
+}
+
+// The case's price on the details' buy button is in the offer's own currency, red while the wallet is short of it.
+TEST_F(ShopTabTest, TheCasePriceInItsDetailsFollowsTheOffersCurrency) {
+    Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Chips), 1000);
+    Wallet::getWallet().setBalance(static_cast<std::int16_t>(CurrencyType::Gems), 100);
+    const auto dialog = Template("PurchaseDetailsDialog").instantiate<PurchaseDetailsDialogView>();
+    struct Case {
+        int currency;
+        float cost;
+        std::string costString;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 1000, "", "1,000 <sprite name=smallCoin>"},
+        {1, 1500, "", "<color=#ff0000>1,500</color> <sprite name=smallCoin>"},
+        {2, 100, "", "100 <sprite name=smallDiamondLight>"},
+        {2, 1500, "", "<color=#ff0000>1,500</color> <sprite name=smallDiamondLight>"},
+        {5, 4.99F, "$4.99", "$4.99"},
+        {5, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        auto data = std::make_shared<vOShopCardDataV2>();
+        data->Currency = c.currency;
+        data->Cost = c.cost;
+        data->CostString = c.costString;
+        dialog->SetShopData(data);
+        EXPECT_EQ(dialog->priceText(), c.shown);
     }
 }
 

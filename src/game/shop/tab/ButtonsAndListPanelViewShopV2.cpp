@@ -118,6 +118,9 @@ Routine ButtonsAndListPanelViewShopV2::showing() {
     PopulateList();
     startRoutine(CheckPendingPeeksAtInterstitials());
     co_await delay(scrollDelayMs);
+    // The strip is measured once all its cards are made: a scroll begun on a half-built strip lands too far on.
+    while (isBuilding())
+        co_await nextFrame();
     ScrollToTargetElement2(scroll_type);
 }
 
@@ -367,6 +370,9 @@ void ButtonsAndListPanelViewShopV2::ScrollToTargetElement2(const std::string& se
 
 Routine ButtonsAndListPanelViewShopV2::CheckPendingPeeksAtInterstitials() {
     co_await delay(peekDelayMs);
+    // The case asked for may be on a card not made yet.
+    while (isBuilding())
+        co_await nextFrame();
     const int cueCaseId = InterstitialManager::Instance().GetPeekedInterstitial();
     if (cueCaseId < 0)
         co_return;
