@@ -1,11 +1,19 @@
 #include "../ui/UiTest.h"
+#include "base/Scheduler.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/cues/cards/HomeCueCardView.h"
+#include "game/cues/details/CueCardsDialogView.h"
 #include "game/cues/list/ButtonsAndListPanelViewCue.h"
 #include "game/cues/list/CueScreenView.h"
+#include "game/cues/select/SelectCueDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/Inventory.h"
+#include "game/model/records/vOPlayerData.h"
+#include "game/model/records/vOUserData.h"
 #include "game/model/shop/ProductProvider.h"
+#include "game/model/tools/QuorvelTools.h"
 #include "game/support/TestLounge.h"
+#include "platform/analytics/AnalyticsService.h"
 
 namespace quorvel {
 namespace {
@@ -47,6 +55,119 @@ TEST_F(CueList, ACueThatLeavesTheInventoryTakesItsCardAlong) {
     EXPECT_THAT(shownIds(*list), testing::ElementsAre(4));
     EXPECT_EQ(list->cards().front()->CueData()->Level, 10);
     EXPECT_EQ(findComponents<HomeCueCardView>(Search::All).size(), 1U);
+}
+
+// A rank-up spends a cue for good: taps while the answer is on its way send nothing more, and after a refusal the
+// next try's success still reaches the details that opened the choice.
+TEST_F(CueList, ARankUpSendsOneRequestAtATimeAndARetryAfterARefusalReachesTheOpener) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(
+        reply::CueStats({.cues = {{.cueID = 2, .family = 1, .rarity = 2}, {.cueID = 202, .family = 1, .rarity = 2}}}));
+    lounge.receive(reply::CueInventory({{.cueID = 2, .level = 9}, {.cueID = 202, .level = 9}}));
+    const auto select = dialogs->GetDialog<SelectCueDialogView>(DialogId::SelectCueDialog);
+    ASSERT_TRUE(select);
+    select->SetCueData(QuorvelTools::ProcessCardData(Inventory::getInventory().getCue(2)));
+    int successes = 0;
+    int failures = 0;
+    select->RankUpSuccessCallback.add([&](const auto&, int, int, std::int64_t, int) { ++successes; });
+    select->RankUpFailCallback.add([&] { ++failures; });
+    dialogs->OpenDialog(DialogId::SelectCueDialog);
+    for (int frame = 0; frame < 5; ++frame)
+        Application::step();
+    ASSERT_TRUE(select->Selected());
+    ASSERT_EQ(select->Selected()->Id, 202);
+
+    for (int tap = 0; tap < 5; ++tap)
+        select->OnClickAccept();
+    EXPECT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpFailed(2, 4));
+    Application::step();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(select->IsPending());
+
+    for (int tap = 0; tap < 5; ++tap)
+        select->OnClickAccept();
+    EXPECT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpOK({.cueID = 2, .level = 10, .sacrificedCue = 202}));
+    Application::step();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+}
+
+// Both the server's answer and the choice's success reach the details; the rank-up is reported once.
+TEST_F(CueList, ARankUpFromTheDetailsIsReportedOnce) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(
+        reply::CueStats({.cues = {{.cueID = 2, .family = 1, .rarity = 2}, {.cueID = 202, .family = 1, .rarity = 2}}}));
+    lounge.receive(reply::CueInventory({{.cueID = 2, .level = 9}, {.cueID = 202, .level = 9}}));
+    applicationModel().UserData = std::make_shared<vOUserData>(vOUserData{.UserId = "7"});
+    applicationModel().PlayerData = std::make_shared<vOPlayerData>(vOPlayerData{.Level = 3});
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.SetLogin();
+    analytics.Initialize();
+    Scheduler::stepFrames(1);
+    int reports = 0;
+    struct Listener : Tracked {
+    } listener;
+    AnalyticsService::EventLogged.add(
+        &listener, [&](const AnalyticsEvent& event) { reports += event.name == "Click_Level_Up" ? 1 : 0; });
+
+    const InventoryCuePtr frog = Inventory::getInventory().getCue(2);
+    frog->updateCueCards(frog->getCueCardsNeeded());
+    const auto details = dialogs->GetDialog<CueCardsDialogView>(DialogId::CuesDialog);
+    ASSERT_TRUE(details);
+    details->SetCueData(QuorvelTools::ProcessCardData(frog));
+    dialogs->OpenDialog(DialogId::CuesDialog);
+    for (int frame = 0; frame < 30; ++frame)
+        Application::step();
+    tap(details->object()->findChild("RankUp")->findChild("Active"));
+    for (int frame = 0; frame < 30; ++frame)
+        Application::step();
+    const auto select = dialogs->findDialog(DialogId::SelectCueDialog).as<SelectCueDialogView>();
+    ASSERT_TRUE(select);
+    select->OnClickAccept();
+    ASSERT_EQ(lounge.takeSent(request::RequestLevelUp).size(), 1U);
+    lounge.receive(reply::CueLevelUpOK({.cueID = 2, .level = 10, .sacrificedCue = 202}));
+    Scheduler::stepFrames(2);
+    EXPECT_EQ(reports, 1);
+}
+
+// The automatic choice among candidates in list order: of the lowest rarity, the lowest level no other shares, else of
+// the shared levels the one with the most cards, the first of equals.
+TEST(SacrificeChoice, PrefersAUniqueLevelOfTheLowestRarityThenTheMostCards) {
+    struct Candidate {
+        int rarity;
+        int level;
+        int cards;
+    };
+    struct Case {
+        std::vector<Candidate> candidates;
+        int chosen; // index, -1 for none
+    };
+    for (const auto& [candidates, chosen] : std::vector<Case>{
+             {{{2, 4, 0}, {1, 4, 3}, {1, 4, 7}, {1, 5, 0}}, 3},
+             {{{2, 4, 0}, {1, 4, 3}, {1, 4, 7}}, 2},
+             {{{1, 4, 5}, {1, 4, 5}}, 0},
+             {{{2, 8, 0}, {2, 4, 0}, {2, 6, 0}}, 1},
+             {{{3, 9, 0}}, 0},
+             {{}, -1},
+         }) {
+        std::vector<std::shared_ptr<vOCueCardData>> data;
+        for (const Candidate& candidate : candidates) {
+            auto card = std::make_shared<vOCueCardData>();
+            card->Id = static_cast<std::int64_t>(data.size());
+            card->Type = candidate.rarity;
+            card->Level = candidate.level;
+            card->Progress = candidate.cards;
+            data.push_back(std::move(card));
+        }
+        const auto choice = chooseSacrifice(data);
+        EXPECT_EQ(choice ? choice->Id : -1, chosen) << "among " << candidates.size();
+    }
 }
 
 } // namespace

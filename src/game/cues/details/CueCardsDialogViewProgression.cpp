@@ -44,6 +44,8 @@ void CueCardsDialogView::EvaluateProgression() {
     if (!data || !data->InventoryCue)
         return;
     if (IsMaxedOut()) {
+        // A cue at its highest level has no next level to name.
+        m_targetLevel->setActive(false);
         EnableUse(true);
         m_customBtnRankUp->MaxedOut();
         return;

@@ -175,6 +175,8 @@ void CueCardsDialogView::cueLevelUpOK(const CueLevelUpRecord& reply) {
     FillDetails();
     m_sourceDataUpdatedForPurchase = true;
     if (features().m_canLevelUpContinuously && m_didClickedCueLevelUp) {
+        if (const auto monitor = CueRewardMonitor::GetInstance())
+            monitor->HasLevelUpAnimation = false;
         ReleaseLevelUpControl();
         if (cue->getCueCards() < cue->getCueCardsNeeded())
             EnableEffectsPerRarity(0, false);
