@@ -19,26 +19,15 @@ Node {
     property real shadow: 0
     property color shadowColor: "#80000000"
 
-    readonly property point preferredSize: Qt.point(line.implicitWidth, line.implicitHeight)
+    // The room that the text wants at its full font size, as plain numbers: a point would make garbage for the script
+    // engine in every label at each change of its text.
+    readonly property real preferredWidth: line.implicitWidth
+    readonly property real preferredHeight: line.implicitHeight
 
     // Written by the component.
     property string shownText
     property bool styled: false
     property bool textShown: true
-
-    function centerText() {
-        horizontalAlignment = Text.AlignHCenter;
-        verticalAlignment = Text.AlignVCenter;
-    }
-
-    function setFontFamily(family) {
-        line.font.family = family;
-    }
-
-    function linkAt(x, y) {
-        const point = mapToItem(line, x, y);
-        return line.linkAt(point.x, point.y);
-    }
 
     // Where the first line stands, so that another text can stand beside it.
     baselineOffset: line.y + line.height * (1 - line.scale) / 2 + line.baselineOffset * line.scale

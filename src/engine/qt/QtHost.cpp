@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
 
 #include <QAnimationDriver>
@@ -245,6 +246,7 @@ QtHost::QtHost()
       m_window(std::make_unique<GameWindow>()),
       m_canvas(new QQuickItem(m_window->contentItem())) {
     qInstallMessageHandler(logQtMessage);
+    ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
 

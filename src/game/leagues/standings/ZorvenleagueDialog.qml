@@ -76,7 +76,7 @@ Node {
             Heading {
                 id: countdown
                 objectName: "Countdown"
-                x: endsIn.x + Math.min(endsIn.preferredSize.x, endsIn.width) + 12
+                x: endsIn.x + Math.min(endsIn.preferredWidth, endsIn.width) + 12
                 width: parent.width - x - 24
                 height: parent.height
                 horizontalAlignment: Text.AlignLeft
