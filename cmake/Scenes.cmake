@@ -6,7 +6,7 @@ file(GLOB_RECURSE qmlFiles CONFIGURE_DEPENDS src/*.qml tests/*.qml)
 file(REMOVE_RECURSE ${module})
 file(MAKE_DIRECTORY ${module})
 # The types made in C++ are described for qmllint in a file of types beside the QML.
-set(qmldir "module Tindral\ntypeinfo tindral.qmltypes\n")
+set(qmldir "module Tindral\ntypeinfo tindral.qmltypes\ndepends QtQuick\n")
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/engine/qt/tindral.qmltypes ${module}/tindral.qmltypes SYMBOLIC)
 foreach(file ${qmlFiles})
     cmake_path(GET file STEM type)

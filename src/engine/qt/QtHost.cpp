@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "engine/qt/NodeItem.h"
 #include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
 
@@ -246,6 +247,7 @@ QtHost::QtHost()
       m_window(std::make_unique<GameWindow>()),
       m_canvas(new QQuickItem(m_window->contentItem())) {
     qInstallMessageHandler(logQtMessage);
+    NodeItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
