@@ -16,6 +16,11 @@ class NodeItem : public QQuickItem {
     Q_PROPERTY(QPointF anchorMin READ anchorMin WRITE setAnchorMin)
     /// The same as `anchorMin` unless it is given.
     Q_PROPERTY(QPointF anchorMax READ anchorMax WRITE setAnchorMax)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    /// Whether the pointer stops at this rectangle.
+    Q_PROPERTY(bool hit READ hit WRITE setHit NOTIFY hitChanged)
+    /// Switched by a CanvasLayer.
+    Q_PROPERTY(bool drawn READ drawn WRITE setDrawn NOTIFY drawnChanged)
 
 public:
     using QQuickItem::QQuickItem;
@@ -29,11 +34,25 @@ public:
     void setAnchorMin(QPointF anchor) { m_anchorMin = anchor; }
     QPointF anchorMax() const { return m_anchorMax.value_or(m_anchorMin); }
     void setAnchorMax(QPointF anchor) { m_anchorMax = anchor; }
+    bool active() const { return m_active; }
+    void setActive(bool active);
+    bool hit() const { return m_hit; }
+    void setHit(bool hit);
+    bool drawn() const { return m_drawn; }
+    void setDrawn(bool drawn);
+
+signals:
+    void activeChanged();
+    void hitChanged();
+    void drawnChanged();
 
 private:
     QPointF m_pivot{0.5, 0.5};
     QPointF m_anchorMin{0.5, 0.5};
     std::optional<QPointF> m_anchorMax;
+    bool m_active = true;
+    bool m_hit = false;
+    bool m_drawn = true;
 };
 
 } // namespace tindral

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "engine/qt/ImageItem.h"
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
@@ -248,6 +249,7 @@ QtHost::QtHost()
       m_canvas(new QQuickItem(m_window->contentItem())) {
     qInstallMessageHandler(logQtMessage);
     NodeItem::registerType();
+    ImageItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
