@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
 #include "engine/qt/ImageItem.h"
+#include "engine/qt/LabelItem.h"
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
@@ -250,6 +251,7 @@ QtHost::QtHost()
     qInstallMessageHandler(logQtMessage);
     NodeItem::registerType();
     ImageItem::registerType();
+    LabelItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);

@@ -20,6 +20,8 @@ public:
     /// Makes the type known to QML as `ScriptObject` of the module `Tindral`.
     static void registerType();
 
+    const QString& type() const { return m_type; }
+
     Q_INVOKABLE void call(const QString& handler, const QVariant& value = {});
 
 signals:
