@@ -5,6 +5,7 @@
 #include "base/Scheduler.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/MipmapWorker.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
@@ -214,6 +215,9 @@ void QtHost::ensureApplication() {
     // pictures then stay, freed, in the reader thread's heap: some 20 MiB at home. A fixed bound gives them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Qt Quick's OpenGL context shares its textures with the mipmap worker's (`startMipmapWorker`).
+    if (qgetenv("QT_QUICK_BACKEND") != "software")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static int argumentCount = 1;
     static std::string programName = "tindral";
     static std::array<char*, 2> arguments{programName.data(), nullptr};
@@ -228,6 +232,7 @@ void QtHost::shutDown() {
     if (host)
         processEvents();
     delete std::exchange(host, nullptr);
+    stopMipmapWorker();
     delete std::exchange(ownApplication, nullptr);
 }
 
@@ -247,6 +252,7 @@ QtHost::QtHost()
     qInstallMessageHandler(logQtMessage);
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
+    startMipmapWorker();
 
     m_window->setTitle("Tindral");
     m_window->setColor(QColor(0x07, 0x0b, 0x18));
