@@ -91,7 +91,7 @@ private:
 std::unique_ptr<Worker> worker;
 std::atomic<bool> running = false;
 
-// Textures whose Qt texture has gone, deleted by the worker once the frame that may still draw them is on screen.
+// Textures whose Qt texture has gone, to delete once the frame that may still draw them is on screen.
 std::vector<GLuint> released;
 
 int levelsFor(QSize size) {
@@ -154,12 +154,8 @@ void startMipmapWorker() {
 
 void stopMipmapWorker() {
     running = false;
-    if (worker && !released.empty())
-        worker->post([textures = std::exchange(released, {})](QOpenGLExtraFunctions* gl) {
-            if (gl != nullptr)
-                gl->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-        });
     worker.reset();
+    released.clear();
 }
 
 bool mipmapWorkerRuns() {
@@ -185,6 +181,16 @@ std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image) {
     return made;
 }
 
+void dropUpload(std::shared_ptr<MipmappedUpload> upload) {
+    if (!upload || !running)
+        return;
+    // Jobs run in turn, so the upload is done when this runs; the main thread's context never drew it.
+    worker->post([upload = std::move(upload)](QOpenGLExtraFunctions* gl) {
+        if (const GLuint id = upload->texture.get(); gl != nullptr && id != 0)
+            gl->glDeleteTextures(1, &id);
+    });
+}
+
 QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQuickWindow& window) {
     if (!upload || !worker)
         return nullptr;
@@ -201,15 +207,19 @@ QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQu
         return nullptr;
     }
     auto* texture = new MadeTexture(std::move(made), upload->size, upload->alpha);
+    // A texture is deleted in the context that draws it, once the frame that may still draw it is on screen.
     static QQuickWindow* watched = nullptr;
     if (watched != &window) {
         watched = &window;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [] {
-            if (worker && !released.empty())
-                worker->post([textures = std::exchange(released, {})](QOpenGLExtraFunctions* gl) {
-                    if (gl != nullptr)
-                        gl->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-                });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window] {
+            if (released.empty())
+                return;
+            auto* context = static_cast<QOpenGLContext*>(
+                window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+            if (context == nullptr || (QOpenGLContext::currentContext() != context && !context->makeCurrent(&window)))
+                return;
+            const std::vector<GLuint> textures = std::exchange(released, {});
+            context->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         });
     }
     QObject::connect(texture, &QObject::destroyed, [id] { released.push_back(id); });

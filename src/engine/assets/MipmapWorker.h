@@ -32,6 +32,9 @@ bool mipmapWorkerTakes(const QImage& image);
 /// Starts making a texture with mipmaps from `image`, from any thread; nullptr if the worker does not run.
 std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image);
 
+/// Deletes the texture of an `upload` that no texture took, once it is made.
+void dropUpload(std::shared_ptr<MipmappedUpload> upload);
+
 /// The finished texture of `upload` for `window`, waiting for it if it is not done; nullptr if it could not be made.
 /// Called on the main thread; the texture's OpenGL object goes when the returned texture does.
 QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQuickWindow& window);

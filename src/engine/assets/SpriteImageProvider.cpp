@@ -159,9 +159,26 @@ public:
           m_size(size),
           m_mipmaps(mipmaps),
           m_bytes(static_cast<int>(image.sizeInBytes())),
-          m_image(std::move(image)) {}
+          m_image(std::move(image)) {
+        if (mipmapped())
+            m_upload = uploadWithMipmaps(m_image);
+    }
+
+    ~PictureTextureFactory() override { dropUpload(std::move(m_upload)); }
+
+    PictureTextureFactory(const PictureTextureFactory&) = delete;
+    PictureTextureFactory& operator=(const PictureTextureFactory&) = delete;
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
+        std::shared_ptr<MipmappedUpload> upload;
+        {
+            const QMutexLocker lock(&m_mutex);
+            upload = std::exchange(m_upload, {});
+            if (upload)
+                m_image = {};
+        }
+        if (QSGTexture* texture = mipmappedTexture(upload, *window))
+            return texture;
         QImage image = takeImage();
         if (mipmapped() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL &&
             mipmapWorkerTakes(image)) {
@@ -201,6 +218,7 @@ private:
     const int m_bytes;
     mutable QMutex m_mutex;
     mutable QImage m_image;
+    mutable std::shared_ptr<MipmappedUpload> m_upload;
 };
 
 // Pictures from files, at `image://picture/` followed by the file's address, read where Qt asks for them: on the main
