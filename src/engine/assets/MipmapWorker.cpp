@@ -30,7 +30,14 @@ namespace {
 
 class Worker {
 public:
-    explicit Worker(QOpenGLContext& shared) : m_format(shared.format()) {
+    Worker() = default;
+
+    /// Starts the thread with a context that shares the textures of `shared`, on the main thread. Jobs posted before
+    /// wait for it.
+    void begin(QOpenGLContext& shared) {
+        if (m_thread.joinable())
+            return;
+        m_format = shared.format();
         m_surface.setFormat(m_format);
         m_surface.create();
         m_thread = std::thread([this, &shared] { run(shared); });
@@ -42,7 +49,8 @@ public:
             m_stopping = true;
         }
         m_wake.notify_one();
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
     }
 
     Worker(const Worker&) = delete;
@@ -143,13 +151,26 @@ private:
 
 } // namespace
 
-void startMipmapWorker() {
+void startMipmapWorker(QQuickWindow& window) {
     if (worker || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
+    worker = std::make_unique<Worker>();
+    running = true;
+    // Qt's contexts share their textures with this one, made with the application, so that the worker starts at once.
     if (QOpenGLContext* shared = QOpenGLContext::globalShareContext(); shared != nullptr && shared->isValid()) {
-        worker = std::make_unique<Worker>(*shared);
-        running = true;
+        worker->begin(*shared);
+        return;
     }
+    // Or with the window's own context, which Qt makes before it first asks a picture for its texture.
+    QObject::connect(
+        &window, &QQuickWindow::sceneGraphInitialized, &window,
+        [&window] {
+            auto* context = static_cast<QOpenGLContext*>(
+                window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+            if (worker && context != nullptr)
+                worker->begin(*context);
+        },
+        Qt::DirectConnection);
 }
 
 void stopMipmapWorker() {
