@@ -5,16 +5,32 @@
 #include "platform/NetworkActivity.h"
 
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QWebSocket>
 
 #include <deque>
+#include <future>
+#include <mutex>
 
 namespace tindral {
 namespace {
 
 /// How long a connect, or a send, may make no progress before the connection counts as lost.
 constexpr std::chrono::seconds StallLimit{15};
+
+/// The loading of the TLS back end, begun by `prepare`. It lives for the process, as what it loads does.
+std::future<void>& preparing() {
+    static std::future<void> loading;
+    return loading;
+}
+
+/// A socket's making reads the default TLS settings, whose first reading loads the back end (some 15 ms). Once the
+/// thread has done that, the main thread finds it loaded; until then it waits here.
+void awaitPrepared() {
+    if (const std::future<void>& loading = preparing(); loading.valid())
+        loading.wait();
+}
 
 /// The back end on Qt. Every signal of the socket is queued, so that no handler runs inside the socket's own code.
 class QtWebSocketClient final : public WebSocketClient {
@@ -29,6 +45,7 @@ public:
     void connect() override {
         if (m_link)
             return;
+        awaitPrepared();
         m_link = std::make_unique<Link>();
         const QWebSocket* socket = m_link->socket;
         handle(socket, &QWebSocket::connected, [this] { onOpened(); });
@@ -183,6 +200,14 @@ std::unique_ptr<WebSocketClient> WebSocketClient::create(const std::string& url)
     if (const Factory& factory = instanceOf<ChosenFactory>().factory)
         return factory(url);
     return std::make_unique<QtWebSocketClient>(url);
+}
+
+void WebSocketClient::prepare() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        preparing() =
+            std::async(std::launch::async, [] { static_cast<void>(QSslConfiguration::defaultConfiguration()); });
+    });
 }
 
 void WebSocketClient::setFactory(Factory factory) {

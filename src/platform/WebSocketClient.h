@@ -29,6 +29,9 @@ public:
 
     /// A client for `url` that is not yet connecting.
     static std::unique_ptr<WebSocketClient> create(const std::string& url);
+    /// Loads what the first secure socket needs (the TLS back end) on a thread of its own, from now on, so that the
+    /// first connect does not load it on the main thread. Once a process; the first connect waits for it.
+    static void prepare();
     /// Makes `create` use `factory`; an empty one restores real sockets.
     static void setFactory(Factory factory);
 

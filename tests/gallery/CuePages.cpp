@@ -1,6 +1,8 @@
 #include "driver/Gallery.h"
 #include "game/cues/details/UpsellDialogView.h"
+#include "game/cues/rankup/RankUpDialogView.h"
 #include "game/cues/rewards/CueUpgradeRewardPopup.h"
+#include "game/model/cues/InventoryCue.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -79,6 +81,34 @@ GALLERY_PAGE(CueRankUp) {
     page.run("wait CuesDialog");
     page.seconds(1);
     page.shot("details");
+}
+
+// The first rank-up dialog, which no flow opens: Dart Frog ranks up from 9 to 10 on the stand-in, giving up the other
+// level-9 cue, and the dialog plays it out.
+GALLERY_PAGE(CueRankUpFirst) {
+    page.run("server preset rankup");
+    page.startGame();
+    const auto before = QuorvelTools::GetDataFromCueInventory(2);
+    const auto burnt = QuorvelTools::GetDataFromCueInventory(202);
+    before->InventoryCue->upgradeCue(burnt->Id);
+    page.run("expect-server heard/182 \"01 00B6 04 0000000000000002 04 00000000000000CA\"");
+    page.seconds(0.5);
+    const auto manager = DialogManager::GetInstance();
+    if (const auto rankUp = manager->GetDialog<RankUpDialogView>(DialogId::RankupAnimationDialog, false)) {
+        rankUp->SetCueDataSourceToBurn(burnt);
+        rankUp->SetCueDataToUpgrade(before);
+        rankUp->PreviousLevel = 9;
+        rankUp->NewLevel = before->InventoryCue->getLevel();
+        manager->OpenDialogAsMainModal(DialogId::RankupAnimationDialog);
+    }
+    page.run("wait RankupAnimationDialog");
+    for (const auto& [seconds, name] : {std::pair{0.9, "card"}, {1.4, "burning"}, {1.6, "star"}, {0.7, "landing"}}) {
+        page.seconds(seconds);
+        page.shot(name);
+    }
+    page.run("wait RankupAnimationDialog/Rarity");
+    page.seconds(2);
+    page.shot("grown");
 }
 
 GALLERY_PAGE(BuyCueDialog) {

@@ -8,6 +8,7 @@
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
 #include "platform/LaunchOptions.h"
+#include "platform/WebSocketClient.h"
 #include "simulation/SimulationLog.h"
 
 #include <fmt/format.h>
@@ -129,6 +130,8 @@ void launchGame() {
     const int width = static_cast<int>(window.x);
     const int height = static_cast<int>(window.y);
     const double designScale = std::min(double(width) / Screen::designSize.x, double(height) / Screen::designSize.y);
+    // The login's first connection needs the TLS back end.
+    tindral::WebSocketClient::prepare();
     tindral::prefetchPictures({{"title_hall", width, height, designScale},
                                {"title_logo"},
                                {"ui_backdrop", width, height},

@@ -45,11 +45,18 @@ std::string amountText(std::int64_t amount) {
     return amount > 0 ? "x" + QuorvelTools::AddCommaSeparator(static_cast<double>(amount), true) : std::string{};
 }
 
+/// A calendar made ahead for a new player that does not open.
+void dropWelcomeCalendar() {
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::LoginDailyRewardsDialog);
+}
+
 } // namespace
 
 void DailyRewardManager::Initialize() {
     if (std::exchange(m_initialized, true))
         return;
+    MessagePropegator2::LoungeLoginOK.add(this, &DailyRewardManager::foreseeWelcomeCalendar);
     MessagePropegator2::DailyRewards.add(this, &DailyRewardManager::DailyRewards);
     MessagePropegator2::ClaimDailyRewardOK.add(this, &DailyRewardManager::ClaimDailyRewardsOK);
     MessagePropegator2::ClaimDailyRewardFailed.add(this, &DailyRewardManager::ClaimDailyRewardFailed);
@@ -60,6 +67,12 @@ bool DailyRewardManager::isWelcomeFlow() {
     return features().m_FTUEWW3_isOn && isTutorialUnfinished();
 }
 
+void DailyRewardManager::foreseeWelcomeCalendar(const LoginRecord& login) const {
+    if (features().m_FTUEWW3_isOn && !login.completedFtue && !m_isOpened)
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::LoginDailyRewardsDialog, 0);
+}
+
 void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_nMillisUntilNextClaim,
                                       const std::vector<DailyRewardRecord>& cRewards) {
     QuorvelLogger::Log("DailyRewards=====>CurrentRewardIndex:{},MillisUntilNextClaim:{}", a_nCurrentRewardIndex,
@@ -68,12 +81,17 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
         if (a_nCurrentRewardIndex <= lastDayIndex && a_nMillisUntilNextClaim >= shortestReminderMs)
             ScheduleNotification(a_nMillisUntilNextClaim, a_nCurrentRewardIndex);
         // Today's reward is taken: a new player goes on to the tutorial without the calendar.
-        if (isWelcomeFlow())
+        if (isWelcomeFlow()) {
+            dropWelcomeCalendar();
             m_tutorialWait = WaitUntilInventoryIsReady();
+        }
         return;
     }
-    if (cRewards.empty())
+    if (cRewards.empty()) {
+        if (isWelcomeFlow())
+            dropWelcomeCalendar();
         return;
+    }
 
     auto state = std::make_shared<vODailyRewardInfoData>();
     state->CurrentRewardIndex = a_nCurrentRewardIndex;

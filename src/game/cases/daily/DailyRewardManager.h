@@ -8,6 +8,7 @@
 #include "game/model/cues/CueCategory.h"
 #include "game/model/records/vOAnimationData.h"
 #include "game/model/records/vODailyRewardData.h"
+#include "protocol/lounge/PlayerRecords.h"
 
 #include <memory>
 #include <vector>
@@ -56,6 +57,8 @@ public:
 private:
     /// The tutorial's welcome flow runs, and the tutorial is not finished.
     static bool isWelcomeFlow();
+    /// A new player's calendar opens in the frame that the day's rewards arrive: it is made ahead from the login on.
+    void foreseeWelcomeCalendar(const LoginRecord& login) const;
     Task WaitUntilInventoryIsReady();
 
     bool m_initialized = false;

@@ -77,9 +77,9 @@ void LootboxScrollControl::makeCardsAhead() {
     // The season room's card is the larger. Those still held from an earlier time are not made again.
     std::vector<SpareCards::Planned> cards;
     if (m_spares.held(m_seasonCard) < 1)
-        cards.push_back({.card = m_seasonCard, .frames = 3});
+        cards.push_back({.card = m_seasonCard, .frames = 3, .hurriedFrames = 3});
     cards.insert(cards.end(), std::max(0, normalCardsAhead - m_spares.held(m_normalCard)),
-                 {.card = m_normalCard, .frames = 2});
+                 {.card = m_normalCard, .frames = 2, .hurriedFrames = 1});
     if (!cards.empty())
         m_spares.makeAhead(std::move(cards), m_spareHolder);
 }
@@ -146,6 +146,9 @@ void LootboxScrollControl::Show() {
             EmptyContainer();
     }
     m_keptAtRest = false;
+    // Shown before its rooms are known (a demo goes home at once), the row wants its cards made ahead sooner.
+    if (locationCardList.empty())
+        m_spares.hurry();
     for (const Card& card : locationCardList)
         card->InitializeModels();
     Initialize();

@@ -1,5 +1,6 @@
 #include "game/home/carousel/SpareCards.h"
 
+#include "base/Clock.h"
 #include "engine/scene/World.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -17,6 +18,9 @@ constexpr std::size_t quietObjects = 40;
 /// However busy the frames are, a step is taken after this many: the cards are wanted by the time home is shown.
 constexpr int longestWait = 90;
 
+/// The rows whose cards are being made.
+int making = 0;
+
 DialogId currentDialog() {
     const auto dialogs = DialogManager::GetInstance();
     return dialogs ? dialogs->GetCurrentDialogId() : DialogId::None;
@@ -25,22 +29,35 @@ DialogId currentDialog() {
 } // namespace
 
 void SpareCards::makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder) {
+    m_hurried = false;
     m_holder = std::move(holder);
     m_planned.insert(m_planned.end(), std::make_move_iterator(cards.begin()), std::make_move_iterator(cards.end()));
     if (!m_making.isRunning())
         m_making = makeAll();
 }
 
+bool SpareCards::anyMaking() {
+    return making > 0;
+}
+
 Task SpareCards::makeAll() {
+    // Counted while the task lives: a cancelled one lets go too.
+    struct Counted {
+        Counted() { ++making; }
+        ~Counted() { --making; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    } counted;
     while (!m_planned.empty() && m_holder) {
-        const int frames = m_planned.front().frames;
-        m_currentCard = std::move(m_planned.front().card);
+        const Planned planned = std::move(m_planned.front());
         m_planned.pop_front();
+        m_currentCard = planned.card;
         m_current = std::make_unique<TemplateInSteps>(m_currentCard, m_holder);
-        for (int frame = 1; frame <= frames; ++frame) {
+        for (int frame = 1; m_current && m_holder; ++frame) {
             co_await quietFrame();
+            const int frames = m_hurried ? std::min(planned.frames, planned.hurriedFrames) : planned.frames;
             // A card that was taken while it was being made was finished then.
-            if (m_current && m_holder && m_current->step(frame == frames, sliceMilliseconds)) {
+            if (m_current && m_holder && m_current->step(frame >= frames, sliceMilliseconds)) {
                 m_ready.emplace_back(m_currentCard.name(), m_current->made());
                 m_current.reset();
             }
@@ -57,13 +74,18 @@ Task SpareCards::quietFrame() {
         const std::size_t now = world.objectCount();
         const DialogId dialog = currentDialog();
         const bool busy = (now > objects ? now - objects : objects - now) > quietObjects;
-        const bool quiet = !busy && !m_dialogDue;
+        const bool quiet = !busy && !m_dialogDue && Clock::frameCount() != m_shownFrame;
         // A dialog asked for in a frame that made few objects makes or shows its items in the next.
         m_dialogDue = std::exchange(m_dialog, dialog) != dialog && !busy;
         objects = now;
         if (quiet || waited >= longestWait)
             co_return;
     }
+}
+
+void SpareCards::hurry() {
+    m_hurried = true;
+    m_shownFrame = Clock::frameCount();
 }
 
 int SpareCards::held(const Template& card) const {
@@ -88,6 +110,8 @@ void SpareCards::drop() {
 }
 
 Ref<SceneObject> SpareCards::take(const Template& card) {
+    // The row has its rooms: what is left is made at the usual pace.
+    m_hurried = false;
     std::erase_if(m_ready, [](const auto& ready) { return !ready.second; });
     const auto ready = std::ranges::find(m_ready, card.name(), [](const auto& spare) { return spare.first; });
     if (ready != m_ready.end()) {

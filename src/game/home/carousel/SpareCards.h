@@ -23,6 +23,8 @@ public:
         /// A slice of its items in each but the last, where the rest of them and its scene objects are made. Always
         /// as many, so that which card is ready in which frame does not depend on the machine.
         int frames = 2;
+        /// As many, or fewer, once the row waits on screen for its cards (`hurry`).
+        int hurriedFrames = 2;
     };
 
     SpareCards() = default;
@@ -32,12 +34,17 @@ public:
 
     /// Starts making these, in this order, from the next frame on.
     void makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder);
+    /// The row shows and will want its cards as soon as its rooms are known: from the frame after this one, which
+    /// shows it and is left as it is, each card is made over its hurried frames.
+    void hurry();
     /// A card of that template, still under the holder, finished now if it is being made; empty when none is left.
     Ref<SceneObject> take(const Template& card);
     /// Those of that template that are ready, being made or planned.
     int held(const Template& card) const;
     /// Stops making them, and gives back those that are made.
     void drop();
+    /// Some row is making cards ahead: other work made ahead waits for it.
+    static bool anyMaking();
 
 private:
     Task makeAll();
@@ -53,6 +60,9 @@ private:
     /// The dialog last seen, and whether one asked for in the frame before is yet to show.
     DialogId m_dialog = DialogId::None;
     bool m_dialogDue = false;
+    bool m_hurried = false;
+    /// The frame in which the row came on screen.
+    std::int64_t m_shownFrame = -1;
 };
 
 } // namespace quorvel

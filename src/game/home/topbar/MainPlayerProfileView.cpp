@@ -1,9 +1,11 @@
 #include "game/home/topbar/MainPlayerProfileView.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/home/carousel/SpareCards.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/home/tabs/WinRecord.h"
 #include "game/leagues/LeagueDataManager.h"
@@ -48,8 +50,14 @@ void MainPlayerProfileView::onEnable() {
 }
 
 namespace {
-/// The frames that home is shown before the profile is made ahead: home's own cards and rows are made first.
+/// The frames that home is shown, at the most, before the profile is made ahead.
 constexpr int profileAheadWait = 90;
+/// Home's first frames, and the frames in a row that must have made or freed few scene objects, with no room cards
+/// being made ahead, before the profile is made: home's own cards and rows are made first. Counted, never timed, so
+/// that each run makes it in the same frame.
+constexpr int firstFramesAtHome = 2;
+constexpr int quietFramesBefore = 2;
+constexpr std::size_t quietObjects = 40;
 } // namespace
 
 // What was made ahead is kept when home hides: made again on each return home, it would be garbage for the script
@@ -65,10 +73,16 @@ Task MainPlayerProfileView::makeProfileAhead() {
     };
     for (;;) {
         co_await until([&] { return !open(); });
-        for (int frame = 0; frame < profileAheadWait; ++frame) {
+        const World& world = World::get();
+        for (int frame = 0, quiet = 0;
+             frame < profileAheadWait && (frame < firstFramesAtHome || quiet < quietFramesBefore); ++frame) {
+            const std::size_t before = world.objectCount();
             co_await nextFrame();
             if (!isAlive())
                 co_return;
+            const std::size_t now = world.objectCount();
+            const bool fewObjects = (now > before ? now - before : before - now) <= quietObjects;
+            quiet = fewObjects && !SpareCards::anyMaking() ? quiet + 1 : 0;
         }
         if (open())
             continue;
