@@ -151,26 +151,16 @@ private:
 
 } // namespace
 
-void startMipmapWorker(QQuickWindow& window) {
+void startMipmapWorker() {
     if (worker || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
-    worker = std::make_unique<Worker>();
-    running = true;
-    // Qt's contexts share their textures with this one, made with the application, so that the worker starts at once.
-    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext(); shared != nullptr && shared->isValid()) {
-        worker->begin(*shared);
+    // Qt's contexts share their textures with the application's, made with it, so that the worker starts at once.
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (shared == nullptr || !shared->isValid())
         return;
-    }
-    // Or with the window's own context, which Qt makes before it first asks a picture for its texture.
-    QObject::connect(
-        &window, &QQuickWindow::sceneGraphInitialized, &window,
-        [&window] {
-            auto* context = static_cast<QOpenGLContext*>(
-                window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
-            if (worker && context != nullptr)
-                worker->begin(*context);
-        },
-        Qt::DirectConnection);
+    worker = std::make_unique<Worker>();
+    worker->begin(*shared);
+    running = true;
 }
 
 void stopMipmapWorker() {

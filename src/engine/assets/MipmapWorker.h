@@ -16,10 +16,10 @@ class MipmappedUpload;
 /// Pictures drawn smaller than their own size want their smaller copies (mipmaps). Under a software OpenGL driver Qt
 /// has them made on the main thread, and the driver compiles code for that anew in every process and for every kind of
 /// texture size: some 40 ms of the main thread for each of the three kinds that the start shows. This worker makes such
-/// textures, the same way and with the same driver, on a thread of its own, in an OpenGL context that shares the
-/// textures of the context in which Qt draws `window`. Started on the main thread before the window is first shown, if
-/// Qt Quick draws with OpenGL; otherwise nothing uses it.
-void startMipmapWorker(QQuickWindow& window);
+/// textures, the same way and with the same driver, on a thread of its own, in an OpenGL context that shares Qt's
+/// (`Qt::AA_ShareOpenGLContexts`). Started on the main thread once the application exists, if Qt Quick draws with
+/// OpenGL; otherwise nothing uses it.
+void startMipmapWorker();
 
 /// Stops the worker, on the main thread, before the application goes.
 void stopMipmapWorker();

@@ -177,8 +177,10 @@ public:
             if (upload)
                 m_image = {};
         }
-        if (QSGTexture* texture = mipmappedTexture(upload, *window))
-            return texture;
+        if (upload && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+            if (QSGTexture* texture = mipmappedTexture(upload, *window))
+                return texture;
+        dropUpload(std::move(upload));
         QImage image = takeImage();
         if (mipmapped() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL &&
             mipmapWorkerTakes(image)) {

@@ -252,7 +252,7 @@ QtHost::QtHost()
     qInstallMessageHandler(logQtMessage);
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
-    startMipmapWorker(*m_window);
+    startMipmapWorker();
 
     m_window->setTitle("Tindral");
     m_window->setColor(QColor(0x07, 0x0b, 0x18));
