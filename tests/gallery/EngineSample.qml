@@ -109,8 +109,8 @@ Node {
 
             width: 400
             height: 20 * 120
-            pivot: Qt.point(0, 1)
-            anchorMin: Qt.point(0, 1)
+            pivot: "0,1"
+            anchorMin: "0,1"
 
             Repeater {
                 model: 20

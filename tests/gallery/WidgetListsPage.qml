@@ -27,7 +27,7 @@ Node {
         Node {
             x: 30; y: 30; width: 700; height: 400
 
-            VerticalLayout { alignment: Qt.point(0, 1) }
+            VerticalLayout { alignment: "0,1" }
             Repeater {
                 model: ["Good game!", "That bank shot into the corner was the best I have seen all week. Another rack, and this time I break?"]
 
@@ -60,7 +60,7 @@ Node {
             content: lines
 
             Script { type: "TextScrollerView"; property Item textField: lines; property Item scrollRect: log }
-            Caption { id: lines; width: 700; wrap: true; pivot: Qt.point(0, 1); anchorMin: Qt.point(0, 1) }
+            Caption { id: lines; width: 700; wrap: true; pivot: "0,1"; anchorMin: "0,1" }
         }
 
         Node {

@@ -2,7 +2,7 @@ import QtQuick
 
 // A grid. With neither `columns` nor `rows`, as many columns as fit.
 LayoutGroup {
-    property point cellSize: Qt.point(100, 100)
+    property point cellSize: "100,100"
     property int columns: 0
     property int rows: 0
 

@@ -1,52 +1,35 @@
 import QtQuick
+import Tindral
 
 // A text in the game's own markup, or a term. One line shrinks to a width that it is given; with `wrap` it breaks.
-Node {
+// It is a Node, and its texts and colours are those of `LabelItem`: `text`, `term`, `fontSize` (32), `color` ("white"),
+// `shadowColor` ("#80000000"), `horizontalAlignment` and `verticalAlignment` (centred), and `shownText`, which the
+// component writes and the item hands to its line.
+LabelItem {
     id: label
 
-    property string text
-    property string term
-    property color color: "white"
-    property real fontSize: 32
     property alias font: line.font
-    property int horizontalAlignment: Text.AlignHCenter
-    property int verticalAlignment: Text.AlignVCenter
     property alias lineHeight: line.lineHeight
     property bool wrap: false
     // A wrapping label that shrinks needs a height of its own.
     property bool autoSize: !wrap
     // A hard shadow this far below the letters.
     property real shadow: 0
-    property color shadowColor: "#80000000"
 
-    readonly property point preferredSize: Qt.point(line.implicitWidth, line.implicitHeight)
+    // The room that the text wants at its full font size, as plain numbers: a point would make garbage for the script
+    // engine in every label at each change of its text.
+    readonly property real preferredWidth: line.implicitWidth
+    readonly property real preferredHeight: line.implicitHeight
 
     // Written by the component.
-    property string shownText
     property bool styled: false
     property bool textShown: true
 
-    function centerText() {
-        horizontalAlignment = Text.AlignHCenter;
-        verticalAlignment = Text.AlignVCenter;
-    }
-
-    function setFontFamily(family) {
-        line.font.family = family;
-    }
-
-    function linkAt(x, y) {
-        const point = mapToItem(line, x, y);
-        return line.linkAt(point.x, point.y);
-    }
-
+    visible: active && drawn
     // Where the first line stands, so that another text can stand beside it.
     baselineOffset: line.y + line.height * (1 - line.scale) / 2 + line.baselineOffset * line.scale
     implicitWidth: wrap ? 0 : line.implicitWidth
     implicitHeight: wrap && autoSize ? 0 : line.implicitHeight
-    onTextChanged: component.call("refresh")
-    onTermChanged: component.call("refresh")
-    onFontSizeChanged: component.call("refresh")
 
     Script {
         id: component
@@ -61,7 +44,7 @@ Node {
         scale: line.scale
         active: label.shadow > 0 && !label.styled
         visible: label.textShown
-        opacity: label.color.a
+        opacity: label.colorAlpha
         sourceComponent: Text {
             text: label.styled ? "" : label.shownText
             textFormat: Text.PlainText
@@ -87,7 +70,7 @@ Node {
         readonly property real down: label.verticalAlignment === 32 ? 0
                                    : label.verticalAlignment === 64 ? 1 : 0.5
         // Qt lowers a whole line by the gap above a sprite in it, and sprites are nine tenths of the font's size.
-        readonly property real sag: !label.wrap && label.styled && label.shownText.includes("<img") && lineCount === 1
+        readonly property real sag: !label.wrap && label.styled && label.showsPicture && lineCount === 1
                                     ? (height - 0.9 * label.fontSize) / 2 : 0
 
         x: (label.width - width * scale) * across - width * (1 - scale) / 2
@@ -96,7 +79,7 @@ Node {
         height: label.wrap && label.autoSize ? label.height : implicitHeight
         scale: label.autoSize && !label.wrap && width > label.width && label.width > 0 ? label.width / width : 1
         visible: label.textShown
-        text: label.shownText
+        // The text is the label's `shownText`, which the item writes.
         textFormat: label.styled ? 4 : 0
         color: label.color
         linkColor: label.color

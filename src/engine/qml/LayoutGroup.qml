@@ -9,7 +9,7 @@ Script {
     property real topPadding: padding
     property real bottomPadding: padding
     // With y up: (0, 1) is the top left.
-    property point alignment: Qt.point(0.5, 0.5)
+    property point alignment: "0.5,0.5"
     // Size the Node to its children.
     property bool fitWidth: false
     property bool fitHeight: false

@@ -1,17 +1,10 @@
 import QtQuick
+import Tindral
 
-// A scene object. Everything that code touches is a Node; decoration inside it is plain QML.
-Item {
-    property bool active: true
-    // Whether the pointer stops at this rectangle.
-    property bool hit: false
-    // Shares of the own and of the parent's rectangle, with y up. They are read once, when the object is made. Plain
-    // values rather than calls to Qt.point, which would make garbage for the script engine in every object.
-    property point pivot: "0.5,0.5"
-    property point anchorMin: "0.5,0.5"
-    property point anchorMax: anchorMin
-    // Switched by a CanvasLayer.
-    property bool drawn: true
-
+// A scene object. Everything that code touches is a Node; decoration inside it is plain QML. Its values are those of
+// `NodeItem`: `active`, `hit` (whether the pointer stops at its rectangle), `drawn` (switched by a CanvasLayer), and
+// `pivot`, `anchorMin` and `anchorMax`, shares of the own and of the parent's rectangle with y up ("0.5,0.5" unless
+// given; the maximum follows the minimum), which are read once, when the object is made.
+NodeItem {
     visible: active && drawn
 }

@@ -19,7 +19,7 @@ Script {
     // By this share speed, size and lifetime differ between particles.
     property real variation: 0.3
     property real drag: 0
-    property point gravity: Qt.point(0, 0)
+    property point gravity: "0,0"
     // A Node that swallows particles and so raises `collided`, and how hard it pulls them (units a second squared).
     property Item target
     property real attraction: 0

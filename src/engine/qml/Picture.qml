@@ -12,19 +12,6 @@ ImageNode {
     property int fit: 0
     property int fillMode: 0
 
-    // The plain values first: reading a colour or a point makes garbage for the script engine, and a fill that runs
-    // down every frame (a turn's clock) need not read them at all. Each colour and point is read once.
-    readonly property bool shaded: {
-        if (greyscale || fill < 1)
-            return true;
-        const colour = tint;
-        if (colour.r < 1 || colour.g < 1 || colour.b < 1)
-            return true;
-        const offset = uvOffset;
-        const size = uvSize;
-        return offset.x !== 0 || offset.y !== 0 || size.x !== 1 || size.y !== 1;
-    }
-
     // The first picture from a file is read off the main thread and shows a frame or two later; a later change of sprite
     // on screen is read at once, so that it leaves no gap (the address says which, `Image::pictureUrl`). Painted
     // sprites are made at once, as their catalogue lives on the main thread.
@@ -48,7 +35,7 @@ ImageNode {
         // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all
         // pictures of one texture agree.
         mipmap: Math.max(picture.nativeWidth, picture.nativeHeight) < 700
-        opacity: picture.tint.a
+        opacity: picture.tintAlpha
         visible: picture.imageShown && !effect.active
     }
 

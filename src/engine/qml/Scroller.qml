@@ -1,7 +1,7 @@
 import QtQuick
 
 // A viewport with a `ScrollView` component. `content` is a child Node that grows with a layout; give it
-// `pivot: Qt.point(0, 1)` and `anchorMin: Qt.point(0, 1)`, so that it grows away from the top left corner.
+// `pivot: "0,1"` and `anchorMin: "0,1"`, so that it grows away from the top left corner.
 Node {
     property alias content: component.content
     property alias horizontal: component.horizontal

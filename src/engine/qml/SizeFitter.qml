@@ -4,7 +4,7 @@ import QtQuick
 Script {
     property bool fitWidth: true
     property bool fitHeight: false
-    property point margin: Qt.point(0, 0)
+    property point margin: "0,0"
 
     type: "SizeFitter"
 }

@@ -9,6 +9,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "engine/qt/ImageItem.h"
+#include "engine/qt/LabelItem.h"
+#include "engine/qt/NodeItem.h"
+#include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
 
 #include <QAnimationDriver>
@@ -250,6 +254,10 @@ QtHost::QtHost()
       m_window(std::make_unique<GameWindow>()),
       m_canvas(new QQuickItem(m_window->contentItem())) {
     qInstallMessageHandler(logQtMessage);
+    NodeItem::registerType();
+    ImageItem::registerType();
+    LabelItem::registerType();
+    ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
     startMipmapWorker();

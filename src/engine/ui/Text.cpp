@@ -2,11 +2,28 @@
 
 #include "base/Strings.h"
 #include "engine/localization/Localization.h"
+#include "engine/qt/Visual.h"
 #include "engine/scene/Binder.h"
+
+#include <QFont>
+#include <QQuickItem>
 
 namespace tindral {
 
 REGISTER_COMPONENT(Text);
+
+namespace {
+
+// The label's own line of text. Work on it is done here rather than by functions declared in the label's QML, which
+// the script engine would make anew for every label and keep for as long as the label lives.
+QQuickItem& lineOf(const SceneObject& label) {
+    for (QQuickItem* child : label.visual().item().childItems())
+        if (child->inherits("QQuickText"))
+            return *child;
+    throw std::runtime_error(fmt::format("{} has no line of text", label.path()));
+}
+
+} // namespace
 
 void Text::bind(Binder& scene) {
     scene.handler("refresh", &Text::refresh);
@@ -46,12 +63,31 @@ void Text::refresh() {
 }
 
 Vec2 Text::preferredSize() const {
-    return object()->get("preferredSize").point();
+    const QQuickItem& line = lineOf(*object());
+    return {static_cast<float>(line.implicitWidth()), static_cast<float>(line.implicitHeight())};
 }
 
 std::string Text::linkAt(Vec2 worldPosition) const {
     const Vec2 point = object()->worldToLocal(worldPosition) - object()->localBounds().min;
-    return strings::percentDecode(object()->invoke("linkAt", {point.x, object()->height() - point.y}).text());
+    QQuickItem& line = lineOf(*object());
+    const QPointF inLine = object()->visual().item().mapToItem(&line, QPointF(point.x, object()->height() - point.y));
+    QString link;
+    QMetaObject::invokeMethod(&line, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, inLine.x()),
+                              Q_ARG(qreal, inLine.y()));
+    return strings::percentDecode(link.toStdString());
+}
+
+void Text::setFontFamily(std::string_view family) {
+    QQuickItem& line = lineOf(*object());
+    QFont font = line.property("font").value<QFont>();
+    font.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    line.setProperty("font", font);
+}
+
+void Text::centerLetters() {
+    // Text.AlignHCenter and Text.AlignVCenter.
+    object()->set("horizontalAlignment", 4);
+    object()->set("verticalAlignment", 128);
 }
 
 } // namespace tindral

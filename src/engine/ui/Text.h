@@ -24,6 +24,10 @@ public:
     Vec2 preferredSize() const;
     /// The value of the `<link=..>` at a world point; empty when there is none.
     std::string linkAt(Vec2 worldPosition) const;
+    /// Writes the letters in another family of fonts.
+    void setFontFamily(std::string_view family);
+    /// Centres the letters across and down.
+    void centerLetters();
 
 protected:
     void bind(Binder& scene) override;

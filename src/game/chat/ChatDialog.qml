@@ -28,8 +28,8 @@ DialogFrame {
                 id: lines
                 objectName: "Lines"
                 width: list.width
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
                 wrap: true
                 horizontalAlignment: Text.AlignLeft
             }

@@ -31,8 +31,8 @@ TestSceneFrame {
             Node {
                 id: page
                 width: scroller.width
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 VerticalLayout { fitHeight: true }
 

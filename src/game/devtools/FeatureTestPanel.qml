@@ -94,8 +94,8 @@ Node {
                 id: buttons
                 width: scroller.width
                 height: grid.height + 20
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 Grid {
                     id: grid
@@ -159,8 +159,8 @@ Node {
                 Node {
                     id: logPage
                     width: logScroller.width
-                    pivot: Qt.point(0, 1)
-                    anchorMin: Qt.point(0, 1)
+                    pivot: "0,1"
+                    anchorMin: "0,1"
 
                     VerticalLayout { fitHeight: true }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/cues/cards/HomeCueCardView.h"
 #include "game/cues/rankup/RankUpDialogView.h"
 #include "game/cues/rankup/RankUpPartViews.h"
@@ -89,10 +90,36 @@ TEST_F(RankUpDialogTest, TheStarLandsOnTheNextRankStarAndTheCardEndsRankedUp) {
     ASSERT_TRUE(dialog->IsStarMoving());
     // Index 1: the star that rank 2 lights.
     EXPECT_EQ(dialog->TargetStar(), dialog->TargetCard()->GetCueCard()->GetTargetByTier(1));
-    while (dialog->IsStarMoving())
-        Application::step();
-    const Vec2 landed = dialog->LargeStar()->worldPosition();
+    // The rising card comes in on the canvas only after a pause, while the star is already on its way.
+    const auto renderTexture = dialog->object()->findChild("TargetRenderTexture");
+    EXPECT_FALSE(renderTexture->isActiveSelf());
+    const Vec2 from = dialog->LargeStar()->worldPosition();
     const Vec2 slot = dialog->TargetStar()->worldPosition();
+    // With its centre one unit below the middle, the arc bows up over the straight road, by r - 1 at its height.
+    const Vec2 road = slot - from;
+    const float rise = std::hypot(std::hypot(road.x, road.y) / 2, 1.0F) - 1;
+    float highest = 0;
+    float lowest = 0;
+    Vec2 lastFree = from;
+    bool textureDuringFlight = false;
+    while (dialog->IsStarMoving()) {
+        lastFree = dialog->LargeStar()->worldPosition();
+        const Vec2 off = lastFree - from;
+        const float above =
+            (road.x * off.y - road.y * off.x) / std::hypot(road.x, road.y) * (road.x < 0 ? -1.0F : 1.0F);
+        highest = std::max(highest, above);
+        lowest = std::min(lowest, above);
+        textureDuringFlight = textureDuringFlight || renderTexture->isActiveSelf();
+        Application::step();
+    }
+    EXPECT_GT(highest, rise / 2) << rise;
+    EXPECT_LT(highest, rise * 3 / 2) << rise;
+    EXPECT_GT(lowest, -1e-3F);
+    EXPECT_TRUE(textureDuringFlight);
+    // It snaps onto its place from a little short of it, and then lands.
+    EXPECT_GT(std::hypot(lastFree.x - slot.x, lastFree.y - slot.y), 0.01F);
+    EXPECT_EQ(dialog->LargeStar()->componentInChildren<Animator>(Search::All)->state(), "Land");
+    const Vec2 landed = dialog->LargeStar()->worldPosition();
     EXPECT_NEAR(landed.x, slot.x, 1e-3);
     EXPECT_NEAR(landed.y, slot.y, 1e-3);
     EXPECT_EQ(dialog->LargeStar()->scale(), Vec2(RankUpDialogView::targetStarScale, RankUpDialogView::targetStarScale));

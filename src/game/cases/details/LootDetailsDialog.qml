@@ -292,7 +292,7 @@ DialogFrame {
             x: 420
             y: 120
             width: 620
-            height: Math.min(560, Math.max(160, bubbleText.preferredSize.y + 56))
+            height: Math.min(560, Math.max(160, bubbleText.preferredHeight + 56))
             active: false
 
             Surface { anchors.fill: parent; radius: Theme.radius; border.color: Theme.gold; border.width: 3 }

@@ -73,9 +73,9 @@ DialogFrame {
 
             CellLayout {
                 columns: 3
-                cellSize: Qt.point(220, 172)
+                cellSize: "220,172"
                 spacing: 0
-                alignment: Qt.point(0.5, 1)
+                alignment: "0.5,1"
             }
             CaseRewardSlot { id: slot0 }
             CaseRewardSlot { id: slot1 }

@@ -192,7 +192,7 @@ void RankUpDialogView::moveStar() {
     }
     if (canAlign)
         m_targetPosition = m_targetStar->worldPosition();
-    // One world unit below the middle, so that the star swings down between the cards.
+    // The centre lies one world unit below the middle, so that the star bows up over the road between the cards.
     m_centre = (m_startPosition + m_targetPosition) * 0.5F + Vec2{0, -1};
     m_startVector = m_startPosition - m_centre;
     m_endVector = m_targetPosition - m_centre;

@@ -19,7 +19,7 @@ class RankUpMaskView;
 class TargetCardView;
 
 /// The first rank-up dialog: the sacrificed card burns on a canvas of its own, a large star rises from the ashes and
-/// flies on an arc below the cards onto the rising cue's next rank star, and the card takes its new level while its
+/// swings up and over onto the rising cue's next rank star, and the card takes its new level while its
 /// statistics grow. Each animated part reports through its own relay. It can be closed at any time.
 ///
 /// The star's positions are world units: the arc's centre lies one unit below the midpoint of its ends.

@@ -42,8 +42,8 @@ DialogFrame {
         Node {
             id: cards
             height: scroller.height
-            pivot: Qt.point(0, 1)
-            anchorMin: Qt.point(0, 1)
+            pivot: "0,1"
+            anchorMin: "0,1"
 
             HorizontalLayout { spacing: -40; padding: 30; fitWidth: true }
         }

@@ -67,14 +67,14 @@ Node {
 
                 objectName: "Rooms"
                 height: viewport.height
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 HorizontalLayout {
                     spacing: root.spacing
                     leftPadding: root.sideMargin
                     rightPadding: root.sideMargin
-                    alignment: Qt.point(0, 0.5)
+                    alignment: "0,0.5"
                     fitWidth: true
                 }
                 Script {

@@ -20,7 +20,7 @@ Node {
     Surface {
         id: bubble
         x: row.own ? row.width - width : 0
-        width: Math.max(Math.min(message.preferredSize.x, message.width), time.x + time.width - row.inset) + 2 * row.inset
+        width: Math.max(Math.min(message.preferredWidth, message.width), time.x + time.width - row.inset) + 2 * row.inset
         height: message.y + message.height + 14
         raised: false
         radius: 22

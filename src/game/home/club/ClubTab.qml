@@ -93,8 +93,8 @@ TabPage {
                 Node {
                     id: rows
                     width: scroller.width
-                    pivot: Qt.point(0, 1)
-                    anchorMin: Qt.point(0, 1)
+                    pivot: "0,1"
+                    anchorMin: "0,1"
 
                     VerticalLayout { spacing: 16; padding: Theme.gap; fitHeight: true }
                 }

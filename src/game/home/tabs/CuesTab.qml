@@ -89,14 +89,14 @@ TabPage {
             Node {
                 id: cards
                 width: scroller.width
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 CellLayout {
                     // The cards are drawn at three quarters of their size.
-                    cellSize: Qt.point(300, 470)
+                    cellSize: "300,470"
                     spacing: -40
-                    alignment: Qt.point(0.5, 1)
+                    alignment: "0.5,1"
                     fitHeight: true
                 }
             }

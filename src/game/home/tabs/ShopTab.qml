@@ -59,13 +59,13 @@ TabPage {
 
                     objectName: "ShopStrip"
                     height: viewport.height
-                    pivot: Qt.point(0, 1)
-                    anchorMin: Qt.point(0, 1)
+                    pivot: "0,1"
+                    anchorMin: "0,1"
 
                     HorizontalLayout {
                         spacing: 64
                         leftPadding: Theme.margin
-                        alignment: Qt.point(0, 0.5)
+                        alignment: "0,0.5"
                         fitWidth: true
                     }
 
@@ -75,7 +75,7 @@ TabPage {
                         term: "SHOP_SECTION_FREE"
                         tone: Theme.positive
 
-                        HorizontalLayout { topPadding: 80; spacing: 32; alignment: Qt.point(0, 1); fitWidth: true }
+                        HorizontalLayout { topPadding: 80; spacing: 32; alignment: "0,1"; fitWidth: true }
                     }
                     ShopSection {
                         id: cases
@@ -83,7 +83,7 @@ TabPage {
                         term: "SHOP_SECTION_CASES"
                         tone: Theme.rarityColor(4)
 
-                        HorizontalLayout { topPadding: 80; spacing: 32; alignment: Qt.point(0, 1); fitWidth: true }
+                        HorizontalLayout { topPadding: 80; spacing: 32; alignment: "0,1"; fitWidth: true }
                     }
                     ShopSection {
                         id: gold
@@ -95,8 +95,8 @@ TabPage {
                             topPadding: 80
                             spacing: 20
                             rows: 2
-                            cellSize: Qt.point(330, 330)
-                            alignment: Qt.point(0, 1)
+                            cellSize: "330,330"
+                            alignment: "0,1"
                             fitWidth: true
                         }
                     }
@@ -110,8 +110,8 @@ TabPage {
                             topPadding: 80
                             spacing: 20
                             rows: 2
-                            cellSize: Qt.point(330, 330)
-                            alignment: Qt.point(0, 1)
+                            cellSize: "330,330"
+                            alignment: "0,1"
                             fitWidth: true
                         }
                     }

@@ -38,7 +38,7 @@ TabPage {
             width: 560
             height: 660
 
-            HorizontalLayout { spacing: 0; alignment: Qt.point(0.5, 0.5) }
+            HorizontalLayout { spacing: 0; alignment: "0.5,0.5" }
         }
     }
 }

@@ -45,8 +45,8 @@ DialogFrame {
             Node {
                 id: cards
                 height: scroller.height
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 HorizontalLayout { spacing: Theme.gap; padding: 20; fitWidth: true }
             }

@@ -140,8 +140,8 @@ Panel {
                     Node {
                         id: rows
                         width: scroller.width
-                        pivot: Qt.point(0, 1)
-                        anchorMin: Qt.point(0, 1)
+                        pivot: "0,1"
+                        anchorMin: "0,1"
 
                         VerticalLayout {
                             spacing: panel.rowGap
@@ -160,11 +160,11 @@ Panel {
                 Item {
                     anchors.fill: parent
 
-                    Node { id: slot0; x: (parent.width - width) / 2; y: panel.listPadding + 0 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: Qt.point(0.5, 0.5) }
-                    Node { id: slot1; x: (parent.width - width) / 2; y: panel.listPadding + 1 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: Qt.point(0.5, 0.5) }
-                    Node { id: slot2; x: (parent.width - width) / 2; y: panel.listPadding + 2 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: Qt.point(0.5, 0.5) }
-                    Node { id: slot3; x: (parent.width - width) / 2; y: panel.listPadding + 3 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: Qt.point(0.5, 0.5) }
-                    Node { id: slot4; x: (parent.width - width) / 2; y: panel.listPadding + 4 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: Qt.point(0.5, 0.5) }
+                    Node { id: slot0; x: (parent.width - width) / 2; y: panel.listPadding + 0 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: "0.5,0.5" }
+                    Node { id: slot1; x: (parent.width - width) / 2; y: panel.listPadding + 1 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: "0.5,0.5" }
+                    Node { id: slot2; x: (parent.width - width) / 2; y: panel.listPadding + 2 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: "0.5,0.5" }
+                    Node { id: slot3; x: (parent.width - width) / 2; y: panel.listPadding + 3 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: "0.5,0.5" }
+                    Node { id: slot4; x: (parent.width - width) / 2; y: panel.listPadding + 4 * (panel.rowHeight + panel.rowGap); width: 300; height: panel.rowHeight; pivot: "0.5,0.5" }
                 }
             }
 
@@ -214,7 +214,7 @@ Panel {
                     objectName: "FlyingRow"
                     width: 300
                     height: panel.rowHeight
-                    pivot: Qt.point(0.5, 0.5)
+                    pivot: "0.5,0.5"
 
                     Script { type: "PositionTweener" }
                     Item {

@@ -7,7 +7,7 @@ Node {
 
     width: 300
     height: 96
-    pivot: Qt.point(0.5, 0.5)
+    pivot: "0.5,0.5"
 
     Script {
         type: "LeaderboardRenderer"

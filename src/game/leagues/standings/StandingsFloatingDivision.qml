@@ -8,6 +8,6 @@ StandingsDivision {
     y: 0
     width: parent ? parent.width : 1240
     active: false
-    pivot: Qt.point(0.5, 0.5)
-    anchorMin: Qt.point(0.5, 1)
+    pivot: "0.5,0.5"
+    anchorMin: "0.5,1"
 }

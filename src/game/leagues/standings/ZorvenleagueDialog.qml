@@ -76,7 +76,7 @@ Node {
             Heading {
                 id: countdown
                 objectName: "Countdown"
-                x: endsIn.x + Math.min(endsIn.preferredSize.x, endsIn.width) + 12
+                x: endsIn.x + Math.min(endsIn.preferredWidth, endsIn.width) + 12
                 width: parent.width - x - 24
                 height: parent.height
                 horizontalAlignment: Text.AlignLeft
@@ -144,8 +144,8 @@ Node {
         Node {
             id: page
             width: scroller.width
-            pivot: Qt.point(0, 1)
-            anchorMin: Qt.point(0, 1)
+            pivot: "0,1"
+            anchorMin: "0,1"
 
             VerticalLayout { spacing: 28; padding: 12; fitHeight: true }
 
@@ -221,8 +221,8 @@ Node {
             y: 0
             width: floaters.width - 60
             active: false
-            pivot: Qt.point(0.5, 0.5)
-            anchorMin: Qt.point(0.5, 1)
+            pivot: "0.5,0.5"
+            anchorMin: "0.5,1"
         }
     }
 }

@@ -20,7 +20,7 @@ Node {
             height: glove.height
             scale: glove.scale
             sprite: "table_hand"
-            tint: Qt.rgba(0, 0, 0, 0.25 * shadow.tint.a)
+            tint: Qt.rgba(0, 0, 0, 0.25 * shadow.tintAlpha)
             drawn: shadow.imageShown
         }
     }
@@ -57,7 +57,7 @@ Node {
             border.color: "white"
             border.width: 3
             antialiasing: true
-            visible: hand.tint.a === 1 && !hand.gripping
+            visible: hand.tintAlpha === 1 && !hand.gripping
 
             ParallelAnimation {
                 running: halo.visible
@@ -75,7 +75,7 @@ Node {
             height: 88
             source: Theme.spriteUrl("table_hand")
             mipmap: true
-            opacity: hand.tint.a
+            opacity: hand.tintAlpha
             scale: hand.gripping ? 0.88 : 1
 
             Behavior on scale { NumberAnimation { duration: Theme.quick } }

@@ -10,7 +10,7 @@ Node {
     property color middling
     property color strong
 
-    pivot: Qt.point(0.5, 1)
+    pivot: "0.5,1"
     clip: true
 
     Script {
@@ -32,8 +32,8 @@ Node {
     Picture {
         id: chevrons
         width: fill.width
-        pivot: Qt.point(0.5, 1)
-        anchorMin: Qt.point(0.5, 1)
+        pivot: "0.5,1"
+        anchorMin: "0.5,1"
         sprite: "power_chevrons"
         fit: Picture.Stretch
         opacity: 0.22

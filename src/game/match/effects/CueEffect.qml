@@ -31,10 +31,10 @@ Node {
         property list<Item> pockets: [pocket0, pocket1, pocket2, pocket3, pocket4, pocket5]
     }
 
-    Pocket { id: pocket0; at: Qt.point(-118, -60.5) }
-    Pocket { id: pocket1; at: Qt.point(0, -65.4) }
-    Pocket { id: pocket2; at: Qt.point(118, -60.5) }
-    Pocket { id: pocket3; at: Qt.point(118, 60.5) }
-    Pocket { id: pocket4; at: Qt.point(0, 65.4) }
-    Pocket { id: pocket5; at: Qt.point(-118, 60.5) }
+    Pocket { id: pocket0; at: "-118,-60.5" }
+    Pocket { id: pocket1; at: "0,-65.4" }
+    Pocket { id: pocket2; at: "118,-60.5" }
+    Pocket { id: pocket3; at: "118,60.5" }
+    Pocket { id: pocket4; at: "0,65.4" }
+    Pocket { id: pocket5; at: "-118,60.5" }
 }

@@ -57,7 +57,7 @@ Node {
             speed: 1100
             spread: 170
             drag: 1.6
-            gravity: Qt.point(0, -620)
+            gravity: "0,-620"
             size: 28
             spin: 420
             variation: 0.6

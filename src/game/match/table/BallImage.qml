@@ -50,7 +50,7 @@ ImageNode {
         anchors.fill: parent
         anchors.margins: -1
         scale: 0.75 + 0.25 * fade
-        opacity: ball.tint.a
+        opacity: ball.tintAlpha
         visible: ball.imageShown
         shader: "ball"
     }

@@ -39,10 +39,10 @@ DialogFrame {
         Node {
             id: tiles
             height: scroller.height
-            pivot: Qt.point(0, 1)
-            anchorMin: Qt.point(0, 1)
+            pivot: "0,1"
+            anchorMin: "0,1"
 
-            CellLayout { rows: 2; cellSize: Qt.point(246, 284); spacing: Theme.smallGap; padding: 8; fitWidth: true }
+            CellLayout { rows: 2; cellSize: "246,284"; spacing: Theme.smallGap; padding: 8; fitWidth: true }
         }
     }
     Item {

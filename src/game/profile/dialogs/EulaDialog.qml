@@ -100,8 +100,8 @@ DialogFrame {
                 id: page
                 objectName: "PolicyPage"
                 width: scroller.width
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 VerticalLayout { padding: Theme.gap; spacing: 0; fitHeight: true }
 

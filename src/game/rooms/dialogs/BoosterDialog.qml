@@ -50,8 +50,8 @@ DialogFrame {
                 id: switchRow
                 objectName: "Suggested"
                 height: scroller.height
-                pivot: Qt.point(0, 1)
-                anchorMin: Qt.point(0, 1)
+                pivot: "0,1"
+                anchorMin: "0,1"
 
                 HorizontalLayout { spacing: Theme.gap; fitWidth: true }
             }
@@ -67,7 +67,7 @@ DialogFrame {
             width: 340
             height: parent.height
 
-            HorizontalLayout { alignment: Qt.point(0, 0.5) }
+            HorizontalLayout { alignment: "0,0.5" }
         }
     }
 }

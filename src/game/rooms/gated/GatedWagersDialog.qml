@@ -42,7 +42,7 @@ DialogFrame {
             width: 660
             height: 560
 
-            HorizontalLayout { spacing: Theme.gap; alignment: Qt.point(0, 0.5) }
+            HorizontalLayout { spacing: Theme.gap; alignment: "0,0.5" }
         }
 
         Rectangle { x: 690; y: 40; width: 3; height: 560; radius: 1; color: Theme.outline }
@@ -56,7 +56,7 @@ DialogFrame {
             width: 340
             height: 560
 
-            HorizontalLayout { alignment: Qt.point(0, 0.5) }
+            HorizontalLayout { alignment: "0,0.5" }
         }
     }
 }

@@ -114,7 +114,7 @@ DialogFrame {
             width: 560
             height: 300
 
-            VerticalLayout { spacing: 8; alignment: Qt.point(0, 1) }
+            VerticalLayout { spacing: 8; alignment: "0,1" }
             InterstitialStatRow { id: power }
             InterstitialStatRow { id: spin }
             InterstitialStatRow { id: guideline }

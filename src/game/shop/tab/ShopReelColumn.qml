@@ -5,8 +5,8 @@ import Tindral
 Node {
     id: column
 
-    pivot: Qt.point(0, 1)
-    anchorMin: Qt.point(0, 1)
+    pivot: "0,1"
+    anchorMin: "0,1"
     width: 400
     height: 760
 

@@ -4,7 +4,7 @@ import Tindral
 // The clips of an AnimationMediator on the same Node: `target` fades, slides and grows in and out.
 //
 //     Script { type: "AnimationMediator"; property QtObject m_animator: motion }
-//     MediatorAnimator { id: motion; target: panel; slide: Qt.point(0, 80) }
+//     MediatorAnimator { id: motion; target: panel; slide: "0,80" }
 //
 // For a look of its own a panel leaves `target` out and binds to `presence`, `selected` and `locked`.
 Animator {
@@ -12,7 +12,7 @@ Animator {
 
     property Item target
     // Where the target is while closed, measured from its place with y down, and how large.
-    property point slide: Qt.point(0, 0)
+    property point slide: "0,0"
     property real closedScale: 1
     property int introDuration: 260
     property int outroDuration: 160

@@ -27,7 +27,7 @@ ImageNode {
         share: bar.imageShown ? bar.fill : 0
         // A tint from code replaces the tone.
         tone: Qt.colorEqual(Qt.alpha(bar.tint, 1), "white") ? bar.tone : Qt.alpha(bar.tint, 1)
-        opacity: bar.tint.a
+        opacity: bar.tintAlpha
     }
 
     Body {

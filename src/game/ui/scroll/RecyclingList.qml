@@ -26,7 +26,7 @@ Node {
     Node {
         id: rows
         width: list.width
-        pivot: Qt.point(0, 1)
-        anchorMin: Qt.point(0, 1)
+        pivot: "0,1"
+        anchorMin: "0,1"
     }
 }

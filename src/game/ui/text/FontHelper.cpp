@@ -21,7 +21,7 @@ void FontHelper::bind(Binder& scene) {
 
 void FontHelper::useFont(const std::string& family) {
     if (m_textInfo && !family.empty())
-        m_textInfo->object()->invoke("setFontFamily", {family});
+        m_textInfo->setFontFamily(family);
 }
 
 void FontHelper::SetText(std::string_view text) {

@@ -15,7 +15,7 @@ constexpr Vec2 middle{0.5F, 0.5F};
 
 void centerLetters(const Ref<Text>& text) {
     if (text)
-        text->object()->invoke("centerText");
+        text->centerLetters();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Node {
         type: "AnimationMediator"
         property Animator m_animator: motion
     }
-    MediatorAnimator { id: motion; target: tab; slide: Qt.point(-120, 0) }
+    MediatorAnimator { id: motion; target: tab; slide: "-120,0" }
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter

@@ -88,7 +88,7 @@ Node {
             size: 46
             endScale: 0.2
             spin: 160
-            gravity: Qt.point(0, -160)
+            gravity: "0,-160"
         }
     }
 

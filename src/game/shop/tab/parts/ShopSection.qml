@@ -10,8 +10,8 @@ Node {
     property bool grid: false
     default property alias extra: section.data
 
-    pivot: Qt.point(0, 1)
-    anchorMin: Qt.point(0, 1)
+    pivot: "0,1"
+    anchorMin: "0,1"
     height: 760
 
     Heading {
