@@ -39,11 +39,14 @@ ImageNode {
         visible: picture.imageShown && !effect.active
     }
 
+    // The effect is made once its picture has been read (status 1, Image.Ready): one made while a picture read off the
+    // main thread is on its way takes no texture from the hidden image, and draws nothing.
     Loader {
         id: effect
 
         anchors.fill: image
-        active: picture.shaded && picture.nativeWidth > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        active: picture.shaded && picture.nativeWidth > 0 && image.status === 1
+                && GraphicsInfo.api !== GraphicsInfo.Software
         visible: picture.imageShown
         sourceComponent: Material {
             readonly property Image source: image
