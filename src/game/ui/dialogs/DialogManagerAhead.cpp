@@ -36,7 +36,8 @@ void DialogManager::MakeAhead(DialogId id, int afterFrames) {
 }
 
 void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
-    if (findDialog(id))
+    // One that is closing may be followed at once by the next of its kind.
+    if (const auto live = findDialog(id); live && !live->isClosing())
         return;
     if (const auto spare = std::ranges::find(m_spares, id, &Spare::id); spare != m_spares.end()) {
         spare->held = spare->held || held;
