@@ -51,6 +51,20 @@ void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
                         .steps = std::make_unique<TemplateInSteps>(content, m_stackContainer),
                         .wait = afterFrames,
                         .held = held});
+    if (!m_awaySteps.isRunning())
+        m_awaySteps = stepSparesWhileAway();
+}
+
+// A dialog asked for ahead of the way home from a match is made during it, at the pace it would be made at home.
+Task DialogManager::stepSparesWhileAway() {
+    const auto unmade = [this] {
+        return std::ranges::any_of(m_spares, [](const Spare& spare) { return !spare.made; });
+    };
+    while (isAlive() && unmade()) {
+        co_await nextFrame();
+        if (isAlive() && !isActiveInHierarchy())
+            stepSpares();
+    }
 }
 
 void DialogManager::DropAhead(DialogId id) {
