@@ -37,7 +37,7 @@ namespace {
 constexpr std::int64_t practiceRoom = 4;
 constexpr float panelCountSeconds = 1.6F;
 /// The result's first frames, before the tutorial case's opening is made ahead.
-constexpr int caseAheadWait = 30;
+constexpr int caseAheadWait = 2;
 
 void forEachAlpha(const Ref<AvatarGameOverViewModel>& panel, void (*action)(AlphaHelperForSpriteRenderers&)) {
     if (!panel)

@@ -1,7 +1,9 @@
+#include "base/Clock.h"
 #include "engine/scene/Template.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -55,14 +57,15 @@ void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
         m_awaySteps = stepSparesWhileAway();
 }
 
-// A dialog asked for ahead of the way home from a match is made during it, at the pace it would be made at home.
+// A dialog asked for ahead of the way home from a match is made during it, at the pace it would be made at home: the
+// manager does not update while the screens are switched off.
 Task DialogManager::stepSparesWhileAway() {
     const auto unmade = [this] {
         return std::ranges::any_of(m_spares, [](const Spare& spare) { return !spare.made; });
     };
     while (isAlive() && unmade()) {
         co_await nextFrame();
-        if (isAlive() && !isActiveInHierarchy())
+        if (isAlive())
             stepSpares();
     }
 }
@@ -89,6 +92,9 @@ Ref<SceneObject> DialogManager::takeSpare(DialogId id) {
 }
 
 void DialogManager::stepSpares() {
+    // Once a frame, by the manager's update or else by the task that stands in for it.
+    if (std::exchange(m_steppedFrame, Clock::frameCount()) == Clock::frameCount())
+        return;
     std::vector<DialogId> dropped;
     for (Spare& spare : m_spares) {
         const bool foreseen = std::ranges::any_of(m_dialogs, [&spare](const Ref<BaseDialog>& dialog) {
