@@ -135,6 +135,16 @@ void launchGame() {
                                {"title_logo"},
                                {"ui_backdrop", width, height},
                                {"home_hall", width, height}});
+    // A demo goes home at once, and its waiting popup comes over home in the same frame: the popup's balls too.
+    if (const Json& config = tindral::launchOptions().config();
+        config.contains("IS_DEMO") && config.at("IS_DEMO") == true) {
+        tindral::prefetchPictures({{"loader_ball_1"},
+                                   {"loader_ball_2"},
+                                   {"loader_ball_3"},
+                                   {"loader_ball_6"},
+                                   {"loader_ball_8"},
+                                   {"loader_shadow"}});
+    }
     Scenes::setBuildList({
         {"Boot", Template("BootScene")},
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},
