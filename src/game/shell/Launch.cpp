@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/SpriteImageProvider.h"
+#include "engine/qt/QtHost.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
@@ -150,6 +151,10 @@ void launchGame() {
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},
         {std::string(PreloaderManager::gameSceneName), Template("GameScene")},
     });
+    // The application's scene is compiled on Qt's loader thread while the boot scene is made and shown.
+    tindral::QtHost& host = tindral::QtHost::get();
+    host.compiled("BootScene");
+    host.compileAhead("ApplicationScene");
     Scenes::load(PreloaderManager::bootScene);
 }
 
