@@ -130,6 +130,8 @@ public:
     /// The tutorial's case is open now, or has been claimed in this run.
     bool isTutorialCaseOpen() const;
     bool hasClaimedTutorialCase() const { return m_tutorialCaseClaimed; }
+    /// The dialog in which a case opens, by whether the league is on.
+    static DialogId openingDialog();
 
     // For tests and the developer panel.
     bool isBusy() const { return m_isProcessingLootCase || m_hasOpenModal; }
@@ -160,8 +162,6 @@ private:
     void makeCard(vOAnimationData& card, const vOCueCasePayload& payload, std::size_t slot) const;
     /// A refused open or claim, or a lost connection with a request unanswered, ends that request as claimed.
     void abandonRequest(std::string_view why);
-    /// The dialog in which a case opens, by whether the league is on.
-    static DialogId openingDialog();
     void SavePlayerLevelUp(int a_nLevel);
     void LevelUpExit();
     Routine OnOpenPlayerLevelUpDialog(RecordList<vOAnimationData> cards, int level, Action<> close, float delayTime);

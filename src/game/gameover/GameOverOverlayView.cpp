@@ -28,6 +28,7 @@
 #include "game/shell/PreloaderManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
@@ -35,6 +36,8 @@ namespace {
 
 constexpr std::int64_t practiceRoom = 4;
 constexpr float panelCountSeconds = 1.6F;
+/// The result's first frames, before the tutorial case's opening is made ahead.
+constexpr int caseAheadWait = 2;
 
 void forEachAlpha(const Ref<AvatarGameOverViewModel>& panel, void (*action)(AlphaHelperForSpriteRenderers&)) {
     if (!panel)
@@ -197,6 +200,13 @@ void GameOverOverlayView::Show() {
         else
             rematch->CheckRematchButtons();
     }
+
+    // A won tutorial match opens its case in the frame that reaches home, which has much else to do: the case's
+    // opening is made ahead while the result shows, after the result's own first frames.
+    if (const auto monitor = CueRewardMonitor::GetInstance();
+        mediator.DidWin && monitor && !FTUEModule::Instance().HasFinishedFTUE && !monitor->hasClaimedTutorialCase())
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(CueRewardMonitor::openingDialog(), caseAheadWait);
 
     // Answers that the opponent gave while the result was still on its way.
     m_resultShown = true;

@@ -86,13 +86,36 @@ Task ButtonsAndListPanelViewCue::Show() {
     if (!isAlive())
         co_return;
     DebugCues();
-    // A tap on any card opens its details, whose first making is more than a frame's work.
-    if (const auto dialogs = DialogManager::GetInstance(); dialogs && !cueCardList.empty())
-        dialogs->MakeAhead(DialogId::CuesDialog, 0);
+    if (!cueCardList.empty() && !m_detailsAhead.isRunning())
+        m_detailsAhead = keepDetailsAhead();
+}
+
+// A tap on any card opens its details, whose making is more than a frame's work: they are made ahead while the tab
+// shows, and again as soon as the details begin to close, since the player may pick the next card at once.
+Task ButtonsAndListPanelViewCue::keepDetailsAhead() {
+    const auto details = [] {
+        const auto dialogs = DialogManager::GetInstance();
+        return dialogs ? dialogs->findDialog(DialogId::CuesDialog) : nullptr;
+    };
+    for (;;) {
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->MakeAhead(DialogId::CuesDialog, 0);
+        co_await until([&] {
+            const auto open = details();
+            return open && !open->isClosing();
+        });
+        co_await until([&] {
+            const auto open = details();
+            return !open || open->isClosing();
+        });
+        if (!isAlive())
+            co_return;
+    }
 }
 
 void ButtonsAndListPanelViewCue::Hide() {
     DebugCues();
+    m_detailsAhead.cancel();
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->DropAhead(DialogId::CuesDialog);
 }

@@ -74,6 +74,8 @@ private:
     bool m_hasOpenCueCardsDialog = false;
     Task m_tutorialBuild;
     Task m_cardBuild;
+    Task keepDetailsAhead();
+    Task m_detailsAhead;
 };
 
 } // namespace quorvel

@@ -27,6 +27,12 @@ private:
     void OnAddChat();
     void DidAddChat(const vOClubChatData& chatData);
     void InstantiateChat(const vOClubChatData& chatData);
+    enum class RowPlace { AboveTheOthers, BelowTheOthers };
+    Ref<ClubsChatRenderer> makeRow(const vOClubChatData& chatData, RowPlace place);
+    /// Enough of the newest rows to fill the view, whatever their kinds.
+    std::size_t rowsToFillView() const;
+    /// Makes the rows of the messages from `first` up to `end`, the newest first, each above the others.
+    Routine fillOlderRows(std::size_t first, std::size_t end);
     void keepLatestRows(std::size_t count);
     Routine tick();
 

@@ -120,6 +120,10 @@ private:
     Ref<SceneObject> takeSpare(DialogId id);
     void makeSpare(DialogId id, bool held, int afterFrames);
     void stepSpares();
+    /// Steps them while the manager is switched off with the screens, as in a match.
+    Task stepSparesWhileAway();
+    Task m_awaySteps;
+    std::int64_t m_steppedFrame = -1;
     /// What an open dialog leads to, made ahead while it is open (and a little after, for what its close opens).
     void foresee(DialogId opened);
     void show(const Ref<BaseDialog>& dialog);

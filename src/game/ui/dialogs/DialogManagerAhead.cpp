@@ -1,7 +1,9 @@
+#include "base/Clock.h"
 #include "engine/scene/Template.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -36,7 +38,8 @@ void DialogManager::MakeAhead(DialogId id, int afterFrames) {
 }
 
 void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
-    if (findDialog(id))
+    // One that is closing may be followed at once by the next of its kind.
+    if (const auto live = findDialog(id); live && !live->isClosing())
         return;
     if (const auto spare = std::ranges::find(m_spares, id, &Spare::id); spare != m_spares.end()) {
         spare->held = spare->held || held;
@@ -50,6 +53,21 @@ void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
                         .steps = std::make_unique<TemplateInSteps>(content, m_stackContainer),
                         .wait = afterFrames,
                         .held = held});
+    if (!m_awaySteps.isRunning())
+        m_awaySteps = stepSparesWhileAway();
+}
+
+// A dialog asked for ahead of the way home from a match is made during it, at the pace it would be made at home: the
+// manager does not update while the screens are switched off.
+Task DialogManager::stepSparesWhileAway() {
+    const auto unmade = [this] {
+        return std::ranges::any_of(m_spares, [](const Spare& spare) { return !spare.made; });
+    };
+    while (isAlive() && unmade()) {
+        co_await nextFrame();
+        if (isAlive())
+            stepSpares();
+    }
 }
 
 void DialogManager::DropAhead(DialogId id) {
@@ -74,6 +92,9 @@ Ref<SceneObject> DialogManager::takeSpare(DialogId id) {
 }
 
 void DialogManager::stepSpares() {
+    // Once a frame, by the manager's update or else by the task that stands in for it.
+    if (std::exchange(m_steppedFrame, Clock::frameCount()) == Clock::frameCount())
+        return;
     std::vector<DialogId> dropped;
     for (Spare& spare : m_spares) {
         const bool foreseen = std::ranges::any_of(m_dialogs, [&spare](const Ref<BaseDialog>& dialog) {
