@@ -97,8 +97,12 @@ void ColourRamp::update() {
 }
 
 void ColourRamp::write() {
-    if (m_complete && m_target && !m_property.isEmpty() && m_value.isValid())
-        QQmlProperty(m_target, m_property, qmlContext(this)).write(QVariant::fromValue(m_value));
+    if (!m_complete || !m_target || m_property.isEmpty() || !m_value.isValid())
+        return;
+    // A write that changes nothing would still run the bindings that read the property.
+    QQmlProperty property(m_target, m_property, qmlContext(this));
+    if (property.read().value<QColor>() != m_value)
+        property.write(QVariant::fromValue(m_value));
 }
 
 } // namespace tindral
