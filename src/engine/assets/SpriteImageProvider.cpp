@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteImageProvider.h"
 
+#include "engine/assets/MipmapWorker.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 
@@ -151,16 +152,42 @@ class PictureTextureFactory final : public QQuickTextureFactory {
 public:
     // A picture read smaller than its file for the size it is `shown` at keeps its file's `size` towards Qt, which lays
     // it out and maps it onto its rectangle as before: only its texture holds fewer pixels.
-    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image)
+    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image, bool mipmaps)
         : m_file(std::move(file)),
           m_requested(requested),
           m_shown(shown),
           m_size(size),
+          m_mipmaps(mipmaps),
           m_bytes(static_cast<int>(image.sizeInBytes())),
-          m_image(std::move(image)) {}
+          m_image(std::move(image)) {
+        if (mipmapped())
+            m_upload = uploadWithMipmaps(m_image);
+    }
+
+    ~PictureTextureFactory() override { dropUpload(std::move(m_upload)); }
+
+    PictureTextureFactory(const PictureTextureFactory&) = delete;
+    PictureTextureFactory& operator=(const PictureTextureFactory&) = delete;
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
-        return window->createTextureFromImage(takeImage(), QQuickWindow::TextureCanUseAtlas);
+        std::shared_ptr<MipmappedUpload> upload;
+        {
+            const QMutexLocker lock(&m_mutex);
+            upload = std::exchange(m_upload, {});
+            if (upload)
+                m_image = {};
+        }
+        if (upload && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+            if (QSGTexture* texture = mipmappedTexture(upload, *window))
+                return texture;
+        dropUpload(std::move(upload));
+        QImage image = takeImage();
+        if (mipmapped() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL &&
+            mipmapWorkerTakes(image)) {
+            if (QSGTexture* texture = mipmappedTexture(uploadWithMipmaps(image), *window))
+                return texture;
+        }
+        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
 
     QSize textureSize() const override { return m_size; }
@@ -181,9 +208,19 @@ private:
     const QSize m_requested;
     const Shown m_shown;
     const QSize m_size;
+    // The pictures that `Picture` draws with mipmaps (below 700 pixels either way), and those whose address asks for
+    // them (`?mipmaps`), have their texture made with them by the mipmap worker, if it runs, where Qt would make them
+    // on the main thread; it gives the same pixels. (Handing a picture to the worker as soon as it is read, on Qt's
+    // reader thread, lost a texture now and then.)
+    bool mipmapped() const {
+        return mipmapWorkerRuns() && (m_mipmaps || std::max(m_size.width(), m_size.height()) < 700);
+    }
+
+    const bool m_mipmaps;
     const int m_bytes;
     mutable QMutex m_mutex;
     mutable QImage m_image;
+    mutable std::shared_ptr<MipmappedUpload> m_upload;
 };
 
 // Pictures from files, at `image://picture/` followed by the file's address, read where Qt asks for them: on the main
@@ -208,7 +245,8 @@ public:
         const QSize laidOut = whole.isValid() ? whole : image.size();
         if (size != nullptr)
             *size = laidOut;
-        return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image));
+        return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image),
+                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")));
     }
 };
 

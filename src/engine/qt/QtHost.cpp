@@ -5,6 +5,7 @@
 #include "base/Scheduler.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/MipmapWorker.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
@@ -219,6 +220,9 @@ void QtHost::ensureApplication() {
     // pictures then stay, freed, in the reader thread's heap: some 20 MiB at home. A fixed bound gives them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Qt Quick's OpenGL context shares its textures with the one that the mipmap worker starts from at once.
+    if (qgetenv("QT_QUICK_BACKEND") != "software")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static int argumentCount = 1;
     static std::string programName = "tindral";
     static std::array<char*, 2> arguments{programName.data(), nullptr};
@@ -233,6 +237,7 @@ void QtHost::shutDown() {
     if (host)
         processEvents();
     delete std::exchange(host, nullptr);
+    stopMipmapWorker();
     delete std::exchange(ownApplication, nullptr);
 }
 
@@ -257,6 +262,7 @@ QtHost::QtHost()
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
+    startMipmapWorker();
 
     m_window->setTitle("Tindral");
     m_window->setColor(QColor(0x07, 0x0b, 0x18));
@@ -283,14 +289,22 @@ bool QtHost::hasTemplate(const std::string& name) const {
 
 QQmlComponent& QtHost::compiled(const std::string& name) {
     auto& component = m_templates[name];
-    if (!component)
+    // One compiled ahead that is still on its way is made anew at once: Qt then finishes it, sharing what it has done.
+    if (!component || component->isLoading()) {
         component = std::make_unique<QQmlComponent>(m_qml.get(), templateUrl(name));
+    }
     if (!component->isReady()) {
         const std::string errors = component->errorString().toStdString();
         m_templates.erase(name);
         throw std::runtime_error(fmt::format("template \"{}\": {}", name, errors));
     }
     return *component;
+}
+
+void QtHost::compileAhead(const std::string& name) {
+    auto& component = m_templates[name];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(m_qml.get(), templateUrl(name), QQmlComponent::Asynchronous);
 }
 
 void QtHost::define(const std::string& name, std::string_view qml) {

@@ -41,6 +41,9 @@ public:
     bool hasTemplate(const std::string& name) const;
     /// Throws when the file is missing or malformed.
     QQmlComponent& compiled(const std::string& name);
+    /// Starts compiling the template `name` on Qt's loader thread, for a `compiled` later that then waits only for what
+    /// is left of it.
+    void compileAhead(const std::string& name);
     void define(const std::string& name, std::string_view qml);
 
     /// Delivers what Qt has queued: input, sockets, started animations.

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/SpriteImageProvider.h"
+#include "engine/qt/QtHost.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/ServerEnvironment.h"
 #include "game/shell/PreloaderManager.h"
@@ -135,11 +136,25 @@ void launchGame() {
                                {"title_logo"},
                                {"ui_backdrop", width, height},
                                {"home_hall", width, height}});
+    // A demo goes home at once, and its waiting popup comes over home in the same frame: the popup's balls too.
+    if (const Json& config = tindral::launchOptions().config();
+        config.contains("IS_DEMO") && config.at("IS_DEMO") == true) {
+        tindral::prefetchPictures({{"loader_ball_1"},
+                                   {"loader_ball_2"},
+                                   {"loader_ball_3"},
+                                   {"loader_ball_6"},
+                                   {"loader_ball_8"},
+                                   {"loader_shadow"}});
+    }
     Scenes::setBuildList({
         {"Boot", Template("BootScene")},
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},
         {std::string(PreloaderManager::gameSceneName), Template("GameScene")},
     });
+    // The application's scene is compiled on Qt's loader thread while the boot scene is made and shown.
+    tindral::QtHost& host = tindral::QtHost::get();
+    host.compiled("BootScene");
+    host.compileAhead("ApplicationScene");
     Scenes::load(PreloaderManager::bootScene);
 }
 

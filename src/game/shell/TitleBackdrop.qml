@@ -15,7 +15,8 @@ Backdrop {
     Image {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -190
-        source: root.visible ? Theme.spriteUrl("title_logo") : ""
+        // Drawn with mipmaps, which the engine makes off the main thread when the address asks for them.
+        source: root.visible ? Theme.spriteUrl("title_logo") + "?mipmaps" : ""
         mipmap: true
 
         Repeater {

@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Scheduler.h"
 #include "game/home/RoomEventSequenceManager.h"
+#include "game/home/carousel/ContentViewModel.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -158,6 +159,25 @@ TEST_F(RoomModel, ListenersHearRoomsOpenChangeAndClose) {
     EXPECT_THAT(takeHeard(), ElementsAre("progress 5", "reward 5", "changed"));
     announce({room(5)});
     EXPECT_THAT(takeHeard(), ElementsAre("added 5", "changed"));
+}
+
+// The rooms of a login open one by one in one frame; home's row is told of them once, with all of them, and of a
+// progress report at once.
+TEST_F(RoomModel, HomeHearsOfTheRoomsOfOneFrameOnce) {
+    LeagueDataManager::Instance().SetPlayerDivisionId(1);
+    SeasonRoomManager::Instance().Initialize();
+    ContentViewModel home;
+    std::vector<std::size_t> told;
+    home.Initialized.add(this, [&] { told.push_back(home.locationList.size()); });
+    home.DataRefreshed.add(this, [&] { told.push_back(home.locationList.size()); });
+    home.Initialize();
+    announce({room(5), room(6), room(7), room(8), room(9), room(10), room(11)});
+    EXPECT_THAT(told, ElementsAre(8)) << "seven rooms and the season room's placeholder";
+    report(12, 1, false, 1);
+    EXPECT_THAT(told, ElementsAre(8, 8));
+    announce({room(5), room(6)});
+    EXPECT_THAT(told, ElementsAre(8, 8, 2)) << "five rooms closed";
+    home.DeInitialize();
 }
 
 TEST_F(RoomModel, BettingOptionsReachUpToTheChosenWager) {

@@ -170,13 +170,34 @@ bool ContentViewModel::RefreshDataWithoutFlow() {
     return publishRecords();
 }
 
-void ContentViewModel::RefreshData() {
-    if (!publishRecords())
-        return;
+void ContentViewModel::refreshBeforeRoomsChanged() {
+    m_holdingNews = true;
+    ForcedRefresh();
+    m_holdingNews = false;
+}
+
+void ContentViewModel::roomsChanged() {
+    ForcedRefresh();
+    // Told of the earlier records alone (the last were not published), the carousel shows those.
+    if (m_newsDue)
+        announceRefresh();
+}
+
+void ContentViewModel::announceRefresh() {
+    m_newsDue = false;
     if (std::exchange(m_didInitialized, true))
         DataRefreshed();
     else
         Initialized();
+}
+
+void ContentViewModel::RefreshData() {
+    if (!publishRecords())
+        return;
+    if (m_holdingNews)
+        m_newsDue = true;
+    else
+        announceRefresh();
     if (m_hasSeasonRoom)
         broadcast(LocalEvents::SeasonRoomAlive, NavigationButtonId::Home);
 }

@@ -51,11 +51,16 @@ public:
     Event<> StartSeasonRoomSequence;
 
 private:
-    void roomsChanged() override { ForcedRefresh(); }
+    void roomsChanged() override;
     void roomProgressionChanged(const RoomPtr& /*room*/) override { ForcedRefresh(); }
-    void rewardChanged(const RoomPtr& /*room*/) override { ForcedRefresh(); }
-    void roomAdded(const RoomPtr& /*room*/) override { ForcedRefresh(); }
-    void roomRemoved(const RoomPtr& /*room*/) override { ForcedRefresh(); }
+    void rewardChanged(const RoomPtr& /*room*/) override { refreshBeforeRoomsChanged(); }
+    void roomAdded(const RoomPtr& /*room*/) override { refreshBeforeRoomsChanged(); }
+    void roomRemoved(const RoomPtr& /*room*/) override { refreshBeforeRoomsChanged(); }
+    /// Publishes the records at once, but leaves the carousel's news to `roomsChanged`, which ends every frame in
+    /// which rooms were added or removed or rewards changed: the rooms of a login come one by one in one frame, and
+    /// the row was rebuilt for each of them.
+    void refreshBeforeRoomsChanged();
+    void announceRefresh();
     void OnReceiveLocalSignal(const LocalSignal& signal);
     void OnReceiveAnimationSignal(const AnimationSignal& signal);
 
@@ -73,6 +78,9 @@ private:
     /// Stays on when the season room goes, so that its header hears of that too.
     bool m_hasSeasonRoom = false;
     bool m_didInitialized = false;
+    /// Refreshes publish their records without telling the carousel, which hears of them once `roomsChanged` comes.
+    bool m_holdingNews = false;
+    bool m_newsDue = false;
 };
 
 } // namespace quorvel

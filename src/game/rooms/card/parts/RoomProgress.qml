@@ -58,10 +58,10 @@ Node {
             }
         }
 
-        ProgressBar { anchors.fill: parent; fill: 0 }
-        ProgressBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; active: false; track: false; tone: Theme.purple; opacity: 0.6 }
-        ProgressBar { id: next; objectName: "Next"; anchors.fill: parent; fill: 0; track: false; tone: Theme.green; opacity: 0.32 }
-        ProgressBar { id: made; objectName: "Made"; anchors.fill: parent; fill: 0; track: false; tone: "#35c455" }
+        FillBar { anchors.fill: parent; fill: 0 }
+        FillBar { id: boosted; objectName: "Boosted"; anchors.fill: parent; active: false; track: false; tone: Theme.purple; opacity: 0.6 }
+        FillBar { id: next; objectName: "Next"; anchors.fill: parent; fill: 0; track: false; tone: Theme.green; opacity: 0.32 }
+        FillBar { id: made; objectName: "Made"; anchors.fill: parent; fill: 0; track: false; tone: "#35c455" }
 
         Body {
             id: percent
