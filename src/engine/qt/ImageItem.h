@@ -29,6 +29,8 @@ class ImageItem : public NodeItem {
     Q_PROPERTY(qreal nativeWidth READ nativeWidth NOTIFY nativeSizeChanged)
     Q_PROPERTY(qreal nativeHeight READ nativeHeight NOTIFY nativeSizeChanged)
     Q_PROPERTY(bool imageShown READ imageShown WRITE setImageShown NOTIFY imageShownChanged)
+    /// The offset's y, read as a plain number where a binding follows a moving part of the sprite.
+    Q_PROPERTY(qreal uvOffsetY READ uvOffsetY NOTIFY uvOffsetChanged)
 
 public:
     using NodeItem::NodeItem;
@@ -46,6 +48,7 @@ public:
     bool greyscale() const { return m_greyscale; }
     void setGreyscale(bool greyscale);
     QPointF uvOffset() const { return m_uvOffset; }
+    qreal uvOffsetY() const { return m_uvOffset.y(); }
     void setUvOffset(QPointF offset);
     QPointF uvSize() const { return m_uvSize; }
     void setUvSize(QPointF size);

@@ -60,9 +60,9 @@ Node {
             width: 400
             height: 124
             radius: 34
-            topColor: "#4a3a1c"
-            bottomColor: "#1a1626"
-            border.color: Qt.darker(Theme.gold, 1.2)
+            topAtRest: "#4a3a1c"
+            bottomAtRest: "#1a1626"
+            rimAtRest: Qt.darker(Theme.gold, 1.2)
             border.width: 3
         }
         Heading {

@@ -7,12 +7,35 @@ Surface {
 
     property real glow: 0
     property color tone: Theme.positive
+    // A ramp whose colour the rim takes in place of `tone`, for a tone that changes every frame.
+    property ColourRamp toneRamp: null
+    // The colours without glow (the plate's colours are the glow's to write).
+    property color topAtRest: Theme.panelTop
+    property color bottomAtRest: Qt.darker(Theme.panelBottom, 1.15)
+    property color rimAtRest: Theme.outline
 
     radius: 26
-    topColor: Qt.tint(Theme.panelTop, Qt.alpha(Theme.lit(Theme.blue, 0.08), 0.75 * glow))
-    bottomColor: Qt.tint(Qt.darker(Theme.panelBottom, 1.15), Qt.alpha(Theme.midnight, 0.6 * glow))
-    border.color: Qt.tint(Theme.outline, Qt.alpha(tone, glow))
     border.width: 2 + glow
+
+    // The glow's colours are worked out in C++, so that the glow's animation makes no garbage for the script engine.
+    ColourRamp {
+        stops: [plate.topAtRest, Theme.lit(Theme.blue, 0.08)]
+        at: 0.75 * plate.glow
+        target: plate
+        property: "topColor"
+    }
+    ColourRamp {
+        stops: [plate.bottomAtRest, Theme.midnight]
+        at: 0.6 * plate.glow
+        target: plate
+        property: "bottomColor"
+    }
+    ColourRamp {
+        stops: [plate.rimAtRest, plate.toneRamp ? plate.toneRamp : plate.tone]
+        at: plate.glow
+        target: plate
+        property: "border.color"
+    }
 
     Rectangle {
         x: 5

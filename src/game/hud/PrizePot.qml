@@ -12,9 +12,9 @@ Node {
     HudPlate {
         anchors.fill: parent
         radius: height / 2
-        topColor: "#4a3a1c"
-        bottomColor: "#1a1626"
-        border.color: Qt.darker(Theme.gold, 1.2)
+        topAtRest: "#4a3a1c"
+        bottomAtRest: "#1a1626"
+        rimAtRest: Qt.darker(Theme.gold, 1.2)
         border.width: 3
     }
     Picture { x: -22; y: -6; width: 156; height: 100; sprite: "fx_glow"; tint: Qt.alpha(Theme.gold, 0.35) }

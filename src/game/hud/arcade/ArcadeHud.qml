@@ -52,9 +52,9 @@ Node {
         width: 460
         height: 128
         radius: 36
-        topColor: "#4a3a1c"
-        bottomColor: "#1a1626"
-        border.color: Qt.darker(Theme.gold, 1.2)
+        topAtRest: "#4a3a1c"
+        bottomAtRest: "#1a1626"
+        rimAtRest: Qt.darker(Theme.gold, 1.2)
         border.width: 3
 
         Picture { x: 22; y: 22; width: 84; height: 84; sprite: "icon_trophy" }

@@ -41,7 +41,7 @@ Node {
         width: parent.width - 72
         height: 112
         glow: panel.lit
-        tone: ring.tone
+        toneRamp: ring.toneRamp
     }
 
     Item {
@@ -100,7 +100,8 @@ Node {
         height: 144
         onClicked: panel.avatarClicked()
 
-        Picture { anchors.fill: parent; anchors.margins: -44; sprite: "fx_glow"; tint: ring.tone; opacity: 0.7 * panel.lit }
+        Picture { id: glowPicture; anchors.fill: parent; anchors.margins: -44; sprite: "fx_glow"; opacity: 0.7 * panel.lit }
+        ColourRamp { stops: [ring.toneRamp]; target: glowPicture; property: "tint" }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.night; border.color: Theme.outline; border.width: 2 }
         DynamicAvatar { id: avatar; objectName: "Face"; anchors.centerIn: parent; size: 130; opacity: panel.presence }
         TurnRing { id: ring; objectName: "Ring"; anchors.fill: parent; fill: 0 }
@@ -117,10 +118,11 @@ Node {
                 id: seconds
                 anchors.fill: parent
                 anchors.topMargin: 6
-                color: Theme.lit(ring.tone, 0.45)
                 fontSize: 76
                 onTextChanged: beat.restart()
 
+                // As Theme.lit(ring.tone, 0.45).
+                ColourRamp { stops: [ring.toneRamp, "white"]; at: 0.45; target: seconds; property: "color" }
                 NumberAnimation { id: beat; target: seconds; property: "scale"; from: 1.35; to: 1; duration: Theme.slow; easing.type: Easing.OutCubic }
             }
         }

@@ -6,20 +6,29 @@ ImageNode {
     id: ring
 
     // An empty ring is no turn at all, or one without a clock.
-    // The fill runs down every frame, but the colour moves only between 0.55 and 0.22; outside that it stays, and the
-    // colour's binding (whose colours make garbage for the script engine) need not run.
+    // The fill runs down every frame, but the colour moves only between 0.55 and 0.22; outside that it stays.
     readonly property real toneFill: fill <= 0 || fill > 0.55 ? 1 : Math.max(fill, 0.22)
-    readonly property color tone: toneFill > 0.55 ? Theme.positive
-                                : toneFill > 0.45 ? Qt.tint(Theme.gold, Qt.alpha(Theme.positive, (toneFill - 0.45) * 10))
-                                : Qt.tint("#ff4545", Qt.alpha(Theme.gold, Math.max(0, Math.min(1, (toneFill - 0.22) * 10))))
+    // The ring's colour, worked out in C++ from the fill alone, so that a change of it makes no garbage for the script
+    // engine; what else takes this colour follows the ramp itself.
+    readonly property alias toneRamp: toneRamp
+    readonly property alias tone: toneRamp.value
+
+    ColourRamp {
+        id: toneRamp
+        stops: ["#ff4545", Theme.gold, Theme.positive]
+        at: ring.toneFill > 0.45 ? 1 + Math.min(1, (ring.toneFill - 0.45) * 10)
+                                 : Math.max(0, Math.min(1, (ring.toneFill - 0.22) * 10))
+        target: shape
+        property: "tint"
+    }
 
     Picture {
+        id: shape
         anchors.fill: parent
         visible: ring.fill > 0
         sprite: "hud_turn_ring"
         fillMode: Picture.CounterClockwise
         fill: ring.fill
-        tint: ring.tone
     }
 
     Item {

@@ -26,7 +26,7 @@ SideControl {
 
         Material {
             // The control moves the picture by a quarter for each pixel of the screen.
-            readonly property real travel: drum.uvOffset.y * 4 * pixel
+            readonly property real travel: drum.uvOffsetY * 4 * pixel
             readonly property real pixel: Math.max(1920 / Math.max(Window.width, 1), 1080 / Math.max(Window.height, 1))
             readonly property real extent: height
 
