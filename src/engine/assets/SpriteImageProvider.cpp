@@ -22,6 +22,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace tindral {
 namespace {
@@ -104,38 +105,71 @@ QString cleanFile(const QString& file) {
 // on, while the main thread makes the window and the scenes. Qt asks for them on the main thread, which then takes the
 // decoded picture, waiting for it if it is not done yet, and reads it as before if it was not made ready at the size
 // asked. A picture is taken once: a later showing reads its file again. One that is never shown is held until the end.
+// Asked for again at another size, a picture is read anew at that one. One drawn with mipmaps goes to the mipmap worker
+// as soon as both it and the worker are ready, so that the driver's code for that is made while the main thread makes
+// its own context and first frame, where it would otherwise wait for it.
 class Prefetched {
 public:
-    void add(const QString& file, const Shown& shown) {
+    struct Taken {
+        QImage image;
+        std::shared_ptr<MipmappedUpload> upload;
+    };
+
+    void add(const QString& file, const Shown& shown, bool mipmaps) {
         const QMutexLocker lock(&m_mutex);
-        if (!m_pictures.contains(file))
-            m_pictures.emplace(file, Picture{shown, std::async(std::launch::async, [file, shown] {
-                                                 return readPicture(file, {}, shown);
-                                             })});
+        if (const auto found = m_pictures.find(file); found != m_pictures.end()) {
+            if (found->second.shown.cover == shown.cover && found->second.shown.least == shown.least)
+                return;
+            // Asked for before the screen was known, at a size that turned out wrong: the reading runs out unused.
+            m_superseded.push_back(std::move(found->second.image));
+            m_pictures.erase(found);
+        }
+        m_pictures.emplace(file, Picture{shown, mipmaps, std::async(std::launch::async, [file, shown] {
+                                             return readPicture(file, {}, shown);
+                                         })});
     }
 
-    std::optional<QImage> take(const QString& file, const Shown& shown) {
-        std::future<QImage> picture;
+    /// Hands the decoded pictures that are drawn with mipmaps to the mipmap worker.
+    void startUploads() {
+        const QMutexLocker lock(&m_mutex);
+        for (auto& [file, picture] : m_pictures) {
+            if (!picture.mipmaps || picture.decoded ||
+                picture.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            picture.decoded = picture.image.get();
+            if (mipmapWorkerTakes(*picture.decoded))
+                picture.upload = uploadWithMipmaps(*picture.decoded);
+        }
+    }
+
+    std::optional<Taken> take(const QString& file, const Shown& shown) {
+        Picture picture;
         {
             const QMutexLocker lock(&m_mutex);
             const auto found = m_pictures.find(file);
             if (found == m_pictures.end() || found->second.shown.cover != shown.cover ||
                 found->second.shown.least != shown.least)
                 return std::nullopt;
-            picture = std::move(found->second.image);
+            picture = std::move(found->second);
             m_pictures.erase(found);
         }
-        return picture.get();
+        if (picture.decoded)
+            return Taken{std::move(*picture.decoded), std::move(picture.upload)};
+        return Taken{picture.image.get(), nullptr};
     }
 
 private:
     struct Picture {
         Shown shown;
+        bool mipmaps = false;
         std::future<QImage> image;
+        std::optional<QImage> decoded;
+        std::shared_ptr<MipmappedUpload> upload;
     };
 
     QMutex m_mutex;
     std::map<QString, Picture> m_pictures;
+    std::vector<std::future<QImage>> m_superseded;
 };
 
 Prefetched& prefetched() {
@@ -152,7 +186,10 @@ class PictureTextureFactory final : public QQuickTextureFactory {
 public:
     // A picture read smaller than its file for the size it is `shown` at keeps its file's `size` towards Qt, which lays
     // it out and maps it onto its rectangle as before: only its texture holds fewer pixels.
-    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image, bool mipmaps)
+    // An `upload` that the picture's texture is already being made from, if any: it is kept only where this picture
+    // is drawn with mipmaps.
+    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image, bool mipmaps,
+                          std::shared_ptr<MipmappedUpload> upload = nullptr)
         : m_file(std::move(file)),
           m_requested(requested),
           m_shown(shown),
@@ -160,8 +197,10 @@ public:
           m_mipmaps(mipmaps),
           m_bytes(static_cast<int>(image.sizeInBytes())),
           m_image(std::move(image)) {
-        if (mipmapped())
-            m_upload = uploadWithMipmaps(m_image);
+        if (!mipmapped())
+            dropUpload(std::move(upload));
+        else
+            m_upload = upload ? std::move(upload) : uploadWithMipmaps(m_image);
     }
 
     ~PictureTextureFactory() override { dropUpload(std::move(m_upload)); }
@@ -235,10 +274,10 @@ public:
         QString file = QQmlFile::urlToLocalFileOrQrc(url);
         const bool requestsSize = requested.width() > 0 || requested.height() > 0;
         const Shown shown = requestsSize ? Shown{} : Shown::fromQuery(url);
-        std::optional<QImage> ready;
+        std::optional<Prefetched::Taken> ready;
         if (!requestsSize)
             ready = prefetched().take(cleanFile(file), shown);
-        QImage image = ready ? std::move(*ready) : readPicture(file, requested, shown);
+        QImage image = ready ? std::move(ready->image) : readPicture(file, requested, shown);
         if (image.isNull())
             return nullptr;
         const QSize whole = shown.any() ? QImageReader(file).size() : image.size();
@@ -246,7 +285,8 @@ public:
         if (size != nullptr)
             *size = laidOut;
         return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image),
-                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")));
+                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")),
+                                         ready ? std::move(ready->upload) : nullptr);
     }
 };
 
@@ -259,8 +299,13 @@ void prefetchPictures(std::initializer_list<PrefetchedPicture> pictures) {
                          Shown{picture.coverWidth > 0 && picture.coverHeight > 0
                                    ? QSize(picture.coverWidth, picture.coverHeight)
                                    : QSize(),
-                               picture.least});
+                               picture.least},
+                         picture.mipmaps);
     }
+}
+
+void uploadPrefetchedPictures() {
+    prefetched().startUploads();
 }
 
 void installSpriteImageProvider(QQmlEngine& engine) {
