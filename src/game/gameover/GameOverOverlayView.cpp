@@ -27,6 +27,7 @@
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
+#include "game/shop/offers/PostMatchOffers.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
@@ -143,6 +144,7 @@ void GameOverOverlayView::Show() {
     oneTimeOffer.DidPlayerOneWin = mediator.DidWin;
     oneTimeOffer.DidPlayGame = true;
     oneTimeOffer.SetPostGameBalance();
+    PostMatchOffers::PrepareAfterMatch();
     m_houseFeeCoinAnimationStart = m_normalCoinAnimationStart = m_reversed = false;
     const std::int64_t fee = mediator.GetPrizePot();
     const std::int64_t pot = 2 * fee;

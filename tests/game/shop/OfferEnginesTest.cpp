@@ -241,6 +241,19 @@ TEST_F(Interstitial, OneIsOfferedAtMostOnceInTwentyFourHoursAlsoAcrossARestart) 
     EXPECT_THAT(peeks(), ElementsAre(4000));
 }
 
+TEST_F(Interstitial, ItIsDueExactlyWhenShowingWouldOfferIt) {
+    EXPECT_TRUE(manager.IsDue()) << "never shown on this device";
+    serveShop(true);
+    manager.ShowInterstitial();
+    EXPECT_FALSE(manager.IsDue());
+    Clock::advance(24 * 3600 - 60);
+    EXPECT_FALSE(manager.IsDue());
+    Clock::advance(60);
+    EXPECT_TRUE(manager.IsDue());
+    FTUEModule::GetInstance().IsEligibleForInterstitial = false;
+    EXPECT_FALSE(manager.IsDue());
+}
+
 TEST_F(Interstitial, AFeaturedCaseWithoutItsOfferEndsTheRequestAtOnce) {
     serveShop(false);
     manager.ShowInterstitial();

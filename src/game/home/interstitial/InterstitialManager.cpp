@@ -21,6 +21,9 @@ namespace {
 
 using State = ApplicationStateManager::ApplicationState;
 
+/// The result's own first frames, which its offer's dialog made ahead keeps out of.
+constexpr int resultBusyFrames = 2;
+
 /// Whole seconds, so that a stored moment reads back to the same second.
 std::string storedTime(std::int64_t millis) {
     return dateText::utc(millis / 1000 * 1000);
@@ -80,10 +83,27 @@ void InterstitialManager::RunBasicTest() {
 
 void InterstitialManager::ShowInterstitial() {
     if (!FTUEModule::GetInstance().IsEligibleForInterstitial) {
+        dropPrepared();
         InterstitialDone();
         return;
     }
     SetKeys();
+}
+
+bool InterstitialManager::IsDue() const {
+    if (!FTUEModule::GetInstance().IsEligibleForInterstitial)
+        return false;
+    if (!Preferences::hasKey(INTERSTITIAL_START_TIME_KEY) || Preferences::getInt(INTERSTITIAL_HAS_SHOWN) != 1)
+        return true;
+    const auto since = static_cast<double>(Clock::utcMillis() - readTime(INTERSTITIAL_LAST_TRIGGER_KEY));
+    return since >= twentyFourHoursInMilliseconds;
+}
+
+void InterstitialManager::PrepareAfterMatch() {
+    if (!IsDue())
+        return;
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->MakeAhead(DialogId::InterstitialDialog, resultBusyFrames);
 }
 
 void InterstitialManager::SetKeys() {
@@ -102,10 +122,12 @@ void InterstitialManager::SetKeys() {
         Preferences::setInt(INTERSTITIAL_HAS_SHOWN, 0);
         Preferences::save();
     }
-    if (hasShownLog)
+    if (hasShownLog) {
+        dropPrepared();
         InterstitialDone();
-    else
+    } else {
         ApplyTrigger();
+    }
 }
 
 void InterstitialManager::ApplyTrigger() {

@@ -32,6 +32,11 @@ public:
     Event<> HasInterstitial;
 
     void ShowInterstitial();
+    /// The next `ShowInterstitial` would offer it, as far as its gates on this device tell; nothing is changed.
+    bool IsDue() const;
+    /// From the end of a match: the offer's dialog is made ahead while the result shows, when it is due, so that the
+    /// frames in which home comes back and the offer opens do not make it.
+    void PrepareAfterMatch();
     void SetKeys();
     void ApplyTrigger();
     void DoneShopData();

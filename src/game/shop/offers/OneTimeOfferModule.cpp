@@ -23,6 +23,9 @@ namespace {
 
 using State = ApplicationStateManager::ApplicationState;
 
+/// The result's own first frames, which the offer's dialog made ahead keeps out of.
+constexpr int resultBusyFrames = 2;
+
 constexpr std::string_view versionKey = "playerPrefVersionOneTimeOffer2";
 constexpr std::array<int, 4> redTags{700, 500, 300, 200};
 constexpr std::array<std::string_view, 4> crossedOutTexts{"$6.99", "$9.99", "$14.99", "$19.99"};
@@ -271,11 +274,9 @@ void OneTimeOfferModule::SetPostGameBalance() {
     SaveHistory();
 }
 
-void OneTimeOfferModule::AssesOneTimeOffer(bool asTest) {
-    const auto stop = [this](std::string_view reason) {
-        if (!reason.empty())
-            QuorvelLogger::Log(reason);
-        OneTimeOfferClosed();
+OneTimeOfferModule::Assessment OneTimeOfferModule::assess(bool playedGame) const {
+    const auto stop = [](std::string_view reason, bool pastCooldown = false, bool pastRoomGate = false) {
+        return Assessment{.reason = reason, .pastCooldown = pastCooldown, .pastRoomGate = pastRoomGate};
     };
     if (!tutorialFinished())
         return stop("OTO: return 0: still in ftue");
@@ -283,37 +284,55 @@ void OneTimeOfferModule::AssesOneTimeOffer(bool asTest) {
         return stop("OTO: return 1: uninitialized");
     if (!m_history)
         return stop("OTO: return 2: no history");
-    OneTimeOfferHistory& history = *m_history;
+    const OneTimeOfferHistory& history = *m_history;
     if (history.Iteration > 3)
         return stop("OTO: return 3: maxed iterations");
     if (history.Iteration == 2 && history.GameCooldown <= GAME_COOLDOWN_MAX - 1)
         return stop("OTO: return 4: game cooldown");
-    if (history.Iteration != 2)
-        QuorvelLogger::Log("OTO: return 5: should return");
     if (history.RoomIdMax < 6)
-        return stop("OTO: return 6: Room Id Max not reachable");
-    if (asTest) {
+        return stop("OTO: return 6: Room Id Max not reachable", true);
+    const auto* chunk = GetBracketList(CurrentDivision());
+    if (!chunk || chunk->empty())
+        return stop(chunk ? "OTO: return 8: no list" : "OTO: return 7: no list", true, true);
+    if (history.Iteration < 0 || static_cast<std::size_t>(history.Iteration) >= chunk->size())
+        return stop("OTO: return 10: no bracket available", true, true);
+    if (!(playedGame && history.CeilingDone && history.FloorDone && history.DidShow == 0))
+        return stop("", true, true);
+    return {
+        .bracket = (*chunk)[static_cast<std::size_t>(history.Iteration)], .pastCooldown = true, .pastRoomGate = true};
+}
+
+void OneTimeOfferModule::AssesOneTimeOffer(bool asTest) {
+    const Assessment found = assess(asTest || DidPlayGame);
+    if (found.pastCooldown && m_history->Iteration != 2)
+        QuorvelLogger::Log("OTO: return 5: should return");
+    if (asTest && found.pastRoomGate) {
         DidPlayerOneWin = false;
         DidPlayGame = true;
     }
-    const auto* chunk = GetBracketList(CurrentDivision());
-    if (!chunk)
-        return stop("OTO: return 7: no list");
-    if (chunk->empty())
-        return stop("OTO: return 8: no list");
-    if (history.Iteration < 0 || static_cast<std::size_t>(history.Iteration) >= chunk->size())
-        return stop("OTO: return 10: no bracket available");
-    if (!(DidPlayGame && history.CeilingDone && history.FloorDone && history.DidShow == 0))
-        return stop("");
-
-    const ShopBrackets bracket = (*chunk)[static_cast<std::size_t>(history.Iteration)];
+    if (!found.bracket) {
+        if (const auto dialogs = DialogManager::GetInstance())
+            dialogs->DropAhead(DialogId::OneTimeOfferDialog);
+        if (!found.reason.empty())
+            QuorvelLogger::Log(found.reason);
+        OneTimeOfferClosed();
+        return;
+    }
+    OneTimeOfferHistory& history = *m_history;
     HasOneTimeOffer();
     ApplicationStateManager::Instance().SetApplicationState(State::IsOneTimeOfferOn);
-    openDialog(bracket, history.Iteration);
+    openDialog(*found.bracket, history.Iteration);
     DidPlayGame = false;
     ++history.Iteration;
     history.DidShow = 1;
     SaveHistory();
+}
+
+void OneTimeOfferModule::PrepareAfterMatch() {
+    if (!assess(DidPlayGame).bracket)
+        return;
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->MakeAhead(DialogId::OneTimeOfferDialog, resultBusyFrames);
 }
 
 void OneTimeOfferModule::openDialog(const ShopBrackets& bracket, int batchId) {

@@ -44,6 +44,9 @@ public:
     void SetPostGameBalance();
     void SetGlobalMinMaxWagerLimit(const std::vector<Wager>* wager, std::int64_t roomId);
     void AssesOneTimeOffer(bool asTest);
+    /// From the end of a match: the offer's dialog is made ahead while the result shows, when the match has earned
+    /// it, so that the frame in which it opens at home does not make it.
+    void PrepareAfterMatch();
     /// The first chunk whose range holds that division.
     const std::vector<ShopBrackets>* GetBracketList(int id) const;
     static void FindMinMaxWager(const std::vector<Wager>* wagers, int& minWager, int& maxWager);
@@ -72,6 +75,15 @@ public:
     static int CurrentDivision();
 
 private:
+    /// What an assessment finds: the bracket to offer, or the reason there is none (empty when the offer is not yet
+    /// earned), and how far it got through the gates that do not depend on the match.
+    struct Assessment {
+        std::optional<ShopBrackets> bracket;
+        std::string_view reason;
+        bool pastCooldown = false;
+        bool pastRoomGate = false;
+    };
+    Assessment assess(bool playedGame) const;
     void BuildBrackets();
     void openDialog(const ShopBrackets& bracket, int batchId);
 

@@ -38,6 +38,11 @@ void ShowInterstitial() {
     interstitial.ShowInterstitial();
 }
 
+void PrepareAfterMatch() {
+    InterstitialManager::Instance().PrepareAfterMatch();
+    OneTimeOfferModule::Instance().PrepareAfterMatch();
+}
+
 void PeekInterstitialCaseInShop() {
     InterstitialManager::Instance().AddPeekInterstitialAutomatically(
         static_cast<int>(InterstitialManager::VORORUREV_LOOTCASE_ID));
