@@ -82,13 +82,12 @@ Task ButtonsAndListPanelViewCue::Show() {
             selectedNavigationId = NavigationButtonId::CueCommon;
         PopulateList();
     }
-    // The details' slices go beside the cards', so that a tap on a card as soon as the list shows finds them made.
-    if (!inventoryCueList.empty() && !m_detailsAhead.isRunning())
-        m_detailsAhead = keepDetailsAhead();
     co_await until([this] { return !m_cardBuild.isRunning(); });
     if (!isAlive())
         co_return;
     DebugCues();
+    if (!cueCardList.empty() && !m_detailsAhead.isRunning())
+        m_detailsAhead = keepDetailsAhead();
 }
 
 // A tap on any card opens its details, whose making is more than a frame's work: they are made ahead while the tab
