@@ -63,19 +63,29 @@ void LootSummaryAnimationView::CreateCueCardLite(const std::shared_ptr<vOAnimati
     m_unmade.push_back(std::move(card));
 }
 
-bool LootSummaryAnimationView::MakeNextCard() {
+// A card is one tree of some ten milliseconds, too much beside the rest of a frame, so it is made over frames while
+// the summary is hidden; its items a slice a call, its scene objects and its filling in the call that finishes it.
+bool LootSummaryAnimationView::makeNext(bool finish) {
+    static constexpr int sliceMilliseconds = 4;
     if (m_unmade.empty())
         return false;
-    const Unmade next = std::move(m_unmade.front());
-    m_unmade.pop_front();
-    makeCard(next);
+    if (!m_making)
+        m_making = std::make_unique<TemplateInSteps>(m_card, m_cardContainer);
+    if (m_making->step(finish, sliceMilliseconds)) {
+        const Unmade next = std::move(m_unmade.front());
+        m_unmade.pop_front();
+        const Ref<SceneObject> made = m_making->made();
+        m_making.reset();
+        const auto card = made->component<CueCardLiteView>();
+        if (!card)
+            throw std::runtime_error(m_card.name() + ".qml lacks the expected component on its root");
+        fillCard(card, next);
+    }
     return true;
 }
 
-void LootSummaryAnimationView::makeCard(const Unmade& unmade) {
+void LootSummaryAnimationView::fillCard(const Ref<CueCardLiteView>& card, const Unmade& unmade) {
     const vOAnimationData& reward = *unmade.reward;
-    const auto card = m_card.instantiate<CueCardLiteView>(m_cardContainer);
-
     card->EnableBottomProgressCount(true);
     card->SetCount(plusText(reward.RewardAmount));
     if (reward.RewardType == TypeIcon::cuecard) {
@@ -117,7 +127,7 @@ void LootSummaryAnimationView::makeCard(const Unmade& unmade) {
 void LootSummaryAnimationView::Show() {
     if (std::exchange(m_didShow, true))
         return;
-    while (MakeNextCard()) {
+    while (makeNext(true)) {
     }
     setActive(true);
     m_animator->setTrigger("intro");

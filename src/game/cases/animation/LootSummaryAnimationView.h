@@ -14,6 +14,8 @@ class Animator;
 
 namespace quorvel {
 
+class CueCardLiteView;
+
 /// The list of all rewards of an opening, shown after its last card.
 class LootSummaryAnimationView : public Component {
 public:
@@ -22,8 +24,8 @@ public:
     /// Takes one small card a reward as the wallet and the inventory are now; the new cues are counted first, so that
     /// their tags show. The cards themselves are made later: one by `MakeNextCard`, the rest at the latest by `Show`.
     void ProcessData(const std::vector<std::int64_t>& cachedCue);
-    /// Makes the next card that `ProcessData` took; false when none was left.
-    bool MakeNextCard();
+    /// Goes on making the cards that `ProcessData` took, a slice of one card's items a call; false when none was left.
+    bool MakeNextCard() { return makeNext(false); }
     bool hasCardsToMake() const { return !m_unmade.empty(); }
     /// Only the first call shows it, with all its cards.
     void Show();
@@ -55,13 +57,16 @@ private:
     };
 
     void CreateCueCardLite(const std::shared_ptr<vOAnimationData>& record);
-    void makeCard(const Unmade& card);
+    bool makeNext(bool finish);
+    void fillCard(const Ref<CueCardLiteView>& card, const Unmade& unmade);
 
     Template m_card;
     Ref<SceneObject> m_cardContainer;
     Ref<Animator> m_animator;
     bool m_didShow = false;
     std::deque<Unmade> m_unmade;
+    /// The first of `m_unmade`, while its items are made; the summary is hidden meanwhile.
+    std::unique_ptr<TemplateInSteps> m_making;
 };
 
 } // namespace quorvel

@@ -294,6 +294,7 @@ void CueCardsDialogView::OnClose() {
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     RemoveSelectionCallbacks();
+    dropSacrificeAhead();
     // Closed by the player during the lessons: the way back home comes next.
     if (FTUEModule& tutorial = FTUEModule::Instance(); tutorial.GetCurrentState() == FTUEStates::STATE_13)
         if (const auto overlay = tutorial.GetApplicationFTUEView())

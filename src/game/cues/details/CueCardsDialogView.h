@@ -14,6 +14,7 @@ class Text;
 namespace quorvel {
 
 class CueProperties;
+class CueSelectView;
 class CustomButtonAdjustableText;
 class HomeCueCardView;
 class SelectCueDialogView;
@@ -103,6 +104,11 @@ private:
     void OnAnimationProgressDone();
     Routine SettleAfterProgressAnimation();
     Task RetryLevelUpAfterTopUp();
+    /// The rank-up's choice of a cue to give up, its dialog and its cards, made ahead while the rank-up is offered.
+    void makeSacrificeAhead();
+    Task makeSacrificeCardsAhead(std::shared_ptr<vOCueCardData> target);
+    void dropSacrificeCards();
+    void dropSacrificeAhead();
     void SubscribeLevelUp();
     void UnsubscribeLevelUp();
     void ReleaseLevelUpControl();
@@ -182,6 +188,9 @@ private:
     bool m_SelectDialogShown = false;
     bool m_RankUpShown = false;
     Ref<SelectCueDialogView> selectDialogView;
+    Task m_sacrificeAhead;
+    Ref<SceneObject> m_sacrificeHolder;
+    std::vector<Ref<CueSelectView>> m_sacrificeCards;
     std::shared_ptr<InventoryCue> rankedUpInventoryCue;
 };
 

@@ -84,6 +84,7 @@ void CueCardsDialogView::EvaluateProgression() {
         m_customBtnRankUp->EnableAllButtons();
         m_customBtnRankUp->SetEnabled(true);
         EnableArrow(true);
+        makeSacrificeAhead();
     }
     EnableUse(true);
 }

@@ -307,6 +307,51 @@ void CueCardsDialogView::RemoveSelectionCallbacks() {
     selectDialogView->CloseCallback.removeAll(this);
 }
 
+// The choice of a cue to give up makes a card of some ten milliseconds for each candidate in its first frame. While
+// the rank-up is offered, its dialog is made ahead by the dialog manager and its cards here, one a frame, hidden, in
+// quiet frames after the details' opening; the choice takes those that still show their cue as it is.
+void CueCardsDialogView::makeSacrificeAhead() {
+    dropSacrificeCards();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->MakeAhead(DialogId::SelectCueDialog);
+    if (m_currentCardData)
+        m_sacrificeAhead = makeSacrificeCardsAhead(m_currentCardData);
+}
+
+Task CueCardsDialogView::makeSacrificeCardsAhead(std::shared_ptr<vOCueCardData> target) {
+    // After the details' own busy frames and the dialog's slices, which take the ten frames after them and six more.
+    static constexpr int quietFrames = 17;
+    for (int frame = 0; frame < quietFrames; ++frame) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+    if (!m_sacrificeHolder) {
+        m_sacrificeHolder = SceneObject::create("SacrificeCardsAhead", object());
+        m_sacrificeHolder->setActive(false);
+    }
+    const Template card{std::string(SelectCueDialogView::cardTemplate)};
+    for (const auto& data : SelectCueDialogView::candidatesFor(*target)) {
+        m_sacrificeCards.push_back(SelectCueDialogView::makeCard(card, data, m_sacrificeHolder));
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+    }
+}
+
+void CueCardsDialogView::dropSacrificeCards() {
+    m_sacrificeAhead.cancel();
+    for (const Ref<CueSelectView>& card : std::exchange(m_sacrificeCards, {}))
+        if (card)
+            card->object()->destroy();
+}
+
+void CueCardsDialogView::dropSacrificeAhead() {
+    dropSacrificeCards();
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(DialogId::SelectCueDialog);
+}
+
 void CueCardsDialogView::OpenSacrificeSelection() {
     const auto manager = DialogManager::GetInstance();
     RemoveSelectionCallbacks();
@@ -316,6 +361,8 @@ void CueCardsDialogView::OpenSacrificeSelection() {
         return;
     }
     selectDialogView->SetCueData(m_currentCardData);
+    m_sacrificeAhead.cancel();
+    selectDialogView->UseCardsMadeAhead(std::exchange(m_sacrificeCards, {}));
     selectDialogView->CloseCallback.add(this, &CueCardsDialogView::OnCloseCallbackForSelect);
     selectDialogView->RankUpSuccessCallback.add(this, &CueCardsDialogView::RUpSuccesCallback);
     selectDialogView->RankUpFailCallback.add(this, &CueCardsDialogView::RUpFailCallback);

@@ -95,28 +95,70 @@ void SelectCueDialogView::ClearList() {
     currentCueCards.clear();
 }
 
-void SelectCueDialogView::PopulateList() {
-    currentCuesData.clear();
-    if (!m_cueData)
-        return;
+std::vector<std::shared_ptr<vOCueCardData>> SelectCueDialogView::candidatesFor(const vOCueCardData& target) {
     std::vector<InventoryCuePtr> owned = Inventory::getInventory().getCuesOwned();
     std::ranges::stable_sort(owned, std::greater{}, [](const InventoryCuePtr& cue) { return cue->getRarity(); });
+    std::vector<std::shared_ptr<vOCueCardData>> candidates;
     for (const InventoryCuePtr& cue : owned) {
-        if (cue->getLevel() < m_cueData->Level)
+        if (cue->getLevel() < target.Level)
             continue;
-        const auto data = QuorvelTools::ProcessCardData(cue);
-        if (data->Id == m_cueData->Id)
-            continue;
-        currentCuesData.push_back(data);
-        CreateCueCard(data);
+        auto data = QuorvelTools::ProcessCardData(cue);
+        if (data->Id != target.Id)
+            candidates.push_back(std::move(data));
     }
+    return candidates;
+}
+
+Ref<CueSelectView> SelectCueDialogView::makeCard(const Template& source, const std::shared_ptr<vOCueCardData>& data,
+                                                 const Ref<SceneObject>& parent) {
+    const auto made = source.instantiate<CueSelectView>(parent);
+    made->object()->setLocalPosition({0, 0});
+    made->object()->setScale(cardScale);
+    made->SetCueData(data);
+    return made;
+}
+
+void SelectCueDialogView::PopulateList() {
+    currentCuesData.clear();
+    if (m_cueData) {
+        for (auto data : candidatesFor(*m_cueData)) {
+            if (const auto card = takeMadeAhead(*data)) {
+                data = card->CueData();
+                card->object()->setParent(m_container);
+                card->object()->setAsLastSibling();
+                currentCuesData.push_back(data);
+                addCard(card);
+            } else {
+                currentCuesData.push_back(data);
+                CreateCueCard(data);
+            }
+        }
+    }
+    for (const Ref<CueSelectView>& card : m_madeAhead)
+        if (card)
+            card->object()->destroy();
+    m_madeAhead.clear();
+}
+
+Ref<CueSelectView> SelectCueDialogView::takeMadeAhead(const vOCueCardData& data) {
+    const auto same = std::ranges::find_if(m_madeAhead, [&data](const Ref<CueSelectView>& card) {
+        const auto& made = card ? card->CueData() : nullptr;
+        return made && made->Id == data.Id && made->Level == data.Level && made->Progress == data.Progress &&
+               made->NextRequirement == data.NextRequirement && made->Type == data.Type && made->Tier == data.Tier &&
+               made->CurrentRank == data.CurrentRank && made->CardName == data.CardName;
+    });
+    if (same == m_madeAhead.end())
+        return {};
+    const Ref<CueSelectView> card = *same;
+    m_madeAhead.erase(same);
+    return card;
 }
 
 void SelectCueDialogView::CreateCueCard(const std::shared_ptr<vOCueCardData>& data) {
-    const auto card = m_cardTemplate.instantiate<CueSelectView>(m_container);
-    card->object()->setLocalPosition({0, 0});
-    card->object()->setScale(cardScale);
-    card->SetCueData(data);
+    addCard(makeCard(m_cardTemplate, data, m_container));
+}
+
+void SelectCueDialogView::addCard(const Ref<CueSelectView>& card) {
     card->DidSelect.add(this, &SelectCueDialogView::OnSelectCard);
     card->Show();
     currentCueCards.push_back(card);

@@ -45,6 +45,16 @@ public:
 
     static constexpr float cardScale = 0.77F;
 
+    /// The cues that could be given up for `target`, in the order the dialog lists them.
+    static std::vector<std::shared_ptr<vOCueCardData>> candidatesFor(const vOCueCardData& target);
+    /// The template of a candidate's card.
+    static constexpr std::string_view cardTemplate = "SacrificeCard";
+    /// A candidate's card, made under `parent` as the dialog makes it.
+    static Ref<CueSelectView> makeCard(const Template& source, const std::shared_ptr<vOCueCardData>& data,
+                                       const Ref<SceneObject>& parent);
+    /// Cards made ahead for the next opening; those it does not list are destroyed then.
+    void UseCardsMadeAhead(std::vector<Ref<CueSelectView>> cards) { m_madeAhead = std::move(cards); }
+
 protected:
     void bind(Binder& scene) override;
 
@@ -52,6 +62,9 @@ private:
     void ClearList();
     void PopulateList();
     void CreateCueCard(const std::shared_ptr<vOCueCardData>& data);
+    /// The card made ahead that shows this data as it is now, taken out of `m_madeAhead`.
+    Ref<CueSelectView> takeMadeAhead(const vOCueCardData& data);
+    void addCard(const Ref<CueSelectView>& card);
     void UpdateCardLabelInfo() const;
     Routine StartAutoSelection();
     void ExecuteSelection(const std::shared_ptr<vOCueCardData>& data, bool autoScroll);
@@ -71,6 +84,7 @@ private:
     Ref<ScrollViewHelper> m_scroll;
 
     std::vector<Ref<CueSelectView>> currentCueCards;
+    std::vector<Ref<CueSelectView>> m_madeAhead;
     std::vector<std::shared_ptr<vOCueCardData>> currentCuesData;
     std::shared_ptr<vOCueCardData> m_selectedCardData;
     std::shared_ptr<vOCueCardData> m_cueData;
