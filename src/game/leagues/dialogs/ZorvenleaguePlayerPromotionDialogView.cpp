@@ -16,6 +16,7 @@
 #include "game/profile/AvatarManager.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
+#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
@@ -161,6 +162,12 @@ Task ZorvenleaguePlayerPromotionDialogView::showCase() {
 
 void ZorvenleaguePlayerPromotionDialogView::OnCaseIntroDone() {
     m_animCaseHandler->OnDoneAnimation.remove(this, &ZorvenleaguePlayerPromotionDialogView::OnCaseIntroDone);
+    // The claim opens the case at once: its opening is made while the claim button comes in and waits for the tap.
+    if (caseToOpen() > 0 && !m_didClicked)
+        if (const auto dialogs = DialogManager::GetInstance()) {
+            dialogs->MakeAhead(CueRewardMonitor::openingDialog());
+            m_caseOpeningAhead = true;
+        }
     m_animClaimHandler->OnCallCustom.add(this, &ZorvenleaguePlayerPromotionDialogView::OnCallClaimButtonDone);
     m_claimGo->setActive(true);
     m_animClaim->setTrigger("claimIntro");
@@ -179,22 +186,39 @@ void ZorvenleaguePlayerPromotionDialogView::ClickedClose() {
     collect();
 }
 
+std::int64_t ZorvenleaguePlayerPromotionDialogView::caseToOpen() const {
+    return m_isLootcaseReward && m_lootcaseId > 0 ? m_lootcaseId
+           : m_divisionData                       ? m_divisionData->PromotionLootCaseId
+                                                  : 0;
+}
+
+void ZorvenleaguePlayerPromotionDialogView::dropCaseOpening() {
+    if (!std::exchange(m_caseOpeningAhead, false))
+        return;
+    if (const auto dialogs = DialogManager::GetInstance())
+        dialogs->DropAhead(CueRewardMonitor::openingDialog());
+}
+
 void ZorvenleaguePlayerPromotionDialogView::collect() {
     if (std::exchange(m_didClicked, true))
         return;
     // The division's case is the prize whether or not its peek has been answered, or answered last.
-    const std::int64_t caseId = m_isLootcaseReward && m_lootcaseId > 0 ? m_lootcaseId
-                                : m_divisionData                       ? m_divisionData->PromotionLootCaseId
-                                                                       : 0;
+    const std::int64_t caseId = caseToOpen();
     if (caseId > 0) {
+        m_caseOpeningAhead = false;
         if (const auto monitor = CueRewardMonitor::GetInstance())
             monitor->EarmarkZorvenLeagueRewardClaim();
         CueCaseManager::getCueCaseManager().openCueCase(caseId);
+    } else {
+        dropCaseOpening();
     }
     BaseDialog::OnClose();
 }
 
 void ZorvenleaguePlayerPromotionDialogView::Hide() {
+    // Closed without a claim, as by the manager: no case follows.
+    if (!m_didClicked)
+        dropCaseOpening();
     AudioManager::Instance().PlayMenuBGM();
     BaseDialog::Hide();
 }

@@ -54,6 +54,10 @@ private:
     void OnCallClaimButtonDone(int id);
     void peeked(const vOCueCasePayload& payload);
     void collect();
+    /// The division's case, whether or not its peek has been answered, or answered last; 0 for none.
+    std::int64_t caseToOpen() const;
+    /// Gives back the case's opening made ahead, where no case is opened after all.
+    void dropCaseOpening();
 
     std::vector<Ref<SceneObject>> m_glows, m_cases, m_covers;
     Ref<Animator> m_animHeading, m_animBadge, m_animClaim, m_animCase;
@@ -67,6 +71,8 @@ private:
     bool m_didClicked = false;
     bool m_canCollect = false;
     bool m_isLootcaseReward = false;
+    /// The case's opening is being made ahead for the claim.
+    bool m_caseOpeningAhead = false;
     std::int64_t m_lootcaseId = 0;
     std::shared_ptr<vODivisionData> m_divisionData;
     std::shared_ptr<vOLeaderboardData> m_leaderBoardData;

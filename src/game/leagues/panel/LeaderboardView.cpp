@@ -13,6 +13,7 @@
 #include "game/leagues/panel/LeaderboardFlyingRenderer.h"
 #include "game/leagues/panel/LeaderboardRenderer.h"
 #include "game/leagues/panel/LeaderboardViewModel.h"
+#include "game/leagues/standings/ZorvenleagueDialogView.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/BadgeResource.h"
@@ -88,6 +89,8 @@ void LeaderboardView::bind(Binder& scene) {
 
 void LeaderboardView::onStart() {
     Initialize();
+    // The panel opens the standings.
+    ZorvenleagueDialogView::compileAhead();
 }
 
 void LeaderboardView::Initialize() {
@@ -246,11 +249,17 @@ Task LeaderboardView::PopulateList() {
     }
 
     // Some forty rows would take a frame several times over, so they are made a few a frame, from the frame after the
-    // one that shows the panel: that frame shows the whole home screen, on the way home from a match too.
-    constexpr int rowsAFrame = 6;
+    // one that shows the panel: that frame shows the whole home screen, on the way home from a match too. Six rows that
+    // are filled again fit in a frame, but only three new ones, whose items are made and laid out.
+    constexpr int frameShare = 12;
+    constexpr int refilledShare = 2;
+    constexpr int madeShare = 4;
+    int share = frameShare;
     int found = -1;
     for (int i = 0; i < std::ssize(playerDataList); ++i) {
-        if (i % rowsAFrame == 0) {
+        const int weight = m_players.size() < m_rowPool.size() ? refilledShare : madeShare;
+        if (share + weight > frameShare) {
+            share = 0;
             co_await nextFrame();
             if (!isActiveInHierarchy()) {
                 m_hasPendingDisplay = true;
@@ -258,6 +267,7 @@ Task LeaderboardView::PopulateList() {
                 co_return;
             }
         }
+        share += weight;
         const auto& entry = playerDataList[static_cast<std::size_t>(i)];
         const Ref<LeaderboardRenderer> row = CreateRenderer(entry, i + 1);
         if (entry->PlayerId == own->PlayerId) {

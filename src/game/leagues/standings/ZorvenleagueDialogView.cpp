@@ -1,5 +1,6 @@
 #include "game/leagues/standings/ZorvenleagueDialogView.h"
 
+#include "engine/qt/QtHost.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,16 @@ constexpr int openingFrames = 40;
 constexpr int blockShare = 3;
 
 } // namespace
+
+void ZorvenleagueDialogView::compileAhead() {
+    static bool asked = false;
+    if (std::exchange(asked, true))
+        return;
+    tindral::QtHost& host = tindral::QtHost::get();
+    for (const char* name : {"ZorvenleagueDialog", "StandingsDivision", "StandingsFloatingDivision", "StandingsRow",
+                             "StandingsRowTop", "StandingsRowLook", "StandingsRowLookRanked", "StandingsRowLookTop"})
+        host.compileAhead(name);
+}
 
 void ZorvenleagueDialogView::bind(Binder& scene) {
     BaseDialog::bind(scene);

@@ -33,6 +33,10 @@ public:
     void ScrollToTop100();
     void OnScrollViewScroll();
 
+    /// Has the page's templates compiled on Qt's loader thread, once a session, so that its first opening makes them
+    /// without compiling them.
+    static void compileAhead();
+
     /// The block of a division, or of the top list for 0.
     Ref<ZorvenLeagueDivisionRenderer> blockOf(int divisionId) const;
 
