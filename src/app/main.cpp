@@ -1,6 +1,5 @@
 #include "base/Log.h"
 #include "engine/app/Application.h"
-#include "engine/app/Screen.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/qt/QtHost.h"
 #include "game/shell/Launch.h"
@@ -18,9 +17,6 @@ int main(int argc, char** argv) {
     if (const auto exitCode = applyCommandLine(argc, argv, check))
         return *exitCode;
 
-    // Qt's application takes a while to make: the start's largest pictures are decoded meanwhile.
-    if (const auto window = Screen::firstWindowPixelsBeforeApplication())
-        quorvel::prefetchStartPictures(static_cast<int>(window->x), static_cast<int>(window->y));
     QtHost::ensureApplication();
     Secrets::useSecretService();
     setUrlOpener(openUrlOnDesktop);

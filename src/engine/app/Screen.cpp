@@ -83,13 +83,6 @@ Vec2 Screen::firstWindowPixels() {
     return {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
 }
 
-std::optional<Vec2> Screen::firstWindowPixelsBeforeApplication() {
-    const std::optional<QSize> pixels = QtHost::firstWindowPixelsBeforeApplication();
-    if (!pixels)
-        return std::nullopt;
-    return Vec2{static_cast<float>(pixels->width()), static_cast<float>(pixels->height())};
-}
-
 void Screen::resize(int width, int height) {
     QtHost::get().window().resize(width, height);
     QtHost::get().fitCanvas();

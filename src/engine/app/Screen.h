@@ -34,9 +34,6 @@ public:
 
     /// The window's size in pixels when it is first shown: as it is made, or the screen's with `--fullscreen`.
     static Vec2 firstWindowPixels();
-    /// The same as far as it is known before Qt's application exists, which tells the screen: nothing with
-    /// `--fullscreen` or a scale factor set, else the window's size at one pixel a unit, which the screen may belie.
-    static std::optional<Vec2> firstWindowPixelsBeforeApplication();
 
     static void resize(int width, int height);
     /// Honoured only when the player started the game with `--fullscreen`.

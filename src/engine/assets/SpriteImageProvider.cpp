@@ -22,7 +22,6 @@
 #include <future>
 #include <limits>
 #include <map>
-#include <vector>
 
 namespace tindral {
 namespace {
@@ -105,71 +104,38 @@ QString cleanFile(const QString& file) {
 // on, while the main thread makes the window and the scenes. Qt asks for them on the main thread, which then takes the
 // decoded picture, waiting for it if it is not done yet, and reads it as before if it was not made ready at the size
 // asked. A picture is taken once: a later showing reads its file again. One that is never shown is held until the end.
-// Asked for again at another size, a picture is read anew at that one. One drawn with mipmaps goes to the mipmap worker
-// as soon as both it and the worker are ready, so that the driver's code for that is made while the main thread makes
-// its own context and first frame, where it would otherwise wait for it.
 class Prefetched {
 public:
-    struct Taken {
-        QImage image;
-        std::shared_ptr<MipmappedUpload> upload;
-    };
-
-    void add(const QString& file, const Shown& shown, bool mipmaps) {
+    void add(const QString& file, const Shown& shown) {
         const QMutexLocker lock(&m_mutex);
-        if (const auto found = m_pictures.find(file); found != m_pictures.end()) {
-            if (found->second.shown.cover == shown.cover && found->second.shown.least == shown.least)
-                return;
-            // Asked for before the screen was known, at a size that turned out wrong: the reading runs out unused.
-            m_superseded.push_back(std::move(found->second.image));
-            m_pictures.erase(found);
-        }
-        m_pictures.emplace(file, Picture{shown, mipmaps, std::async(std::launch::async, [file, shown] {
-                                             return readPicture(file, {}, shown);
-                                         })});
+        if (!m_pictures.contains(file))
+            m_pictures.emplace(file, Picture{shown, std::async(std::launch::async, [file, shown] {
+                                                 return readPicture(file, {}, shown);
+                                             })});
     }
 
-    /// Hands the decoded pictures that are drawn with mipmaps to the mipmap worker.
-    void startUploads() {
-        const QMutexLocker lock(&m_mutex);
-        for (auto& [file, picture] : m_pictures) {
-            if (!picture.mipmaps || picture.decoded ||
-                picture.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                continue;
-            picture.decoded = picture.image.get();
-            if (mipmapWorkerTakes(*picture.decoded))
-                picture.upload = uploadWithMipmaps(*picture.decoded);
-        }
-    }
-
-    std::optional<Taken> take(const QString& file, const Shown& shown) {
-        Picture picture;
+    std::optional<QImage> take(const QString& file, const Shown& shown) {
+        std::future<QImage> picture;
         {
             const QMutexLocker lock(&m_mutex);
             const auto found = m_pictures.find(file);
             if (found == m_pictures.end() || found->second.shown.cover != shown.cover ||
                 found->second.shown.least != shown.least)
                 return std::nullopt;
-            picture = std::move(found->second);
+            picture = std::move(found->second.image);
             m_pictures.erase(found);
         }
-        if (picture.decoded)
-            return Taken{std::move(*picture.decoded), std::move(picture.upload)};
-        return Taken{picture.image.get(), nullptr};
+        return picture.get();
     }
 
 private:
     struct Picture {
         Shown shown;
-        bool mipmaps = false;
         std::future<QImage> image;
-        std::optional<QImage> decoded;
-        std::shared_ptr<MipmappedUpload> upload;
     };
 
     QMutex m_mutex;
     std::map<QString, Picture> m_pictures;
-    std::vector<std::future<QImage>> m_superseded;
 };
 
 Prefetched& prefetched() {
@@ -186,10 +152,7 @@ class PictureTextureFactory final : public QQuickTextureFactory {
 public:
     // A picture read smaller than its file for the size it is `shown` at keeps its file's `size` towards Qt, which lays
     // it out and maps it onto its rectangle as before: only its texture holds fewer pixels.
-    // An `upload` that the picture's texture is already being made from, if any: it is kept only where this picture
-    // is drawn with mipmaps.
-    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image, bool mipmaps,
-                          std::shared_ptr<MipmappedUpload> upload = nullptr)
+    PictureTextureFactory(QString file, QSize requested, Shown shown, QSize size, QImage image, bool mipmaps)
         : m_file(std::move(file)),
           m_requested(requested),
           m_shown(shown),
@@ -197,10 +160,8 @@ public:
           m_mipmaps(mipmaps),
           m_bytes(static_cast<int>(image.sizeInBytes())),
           m_image(std::move(image)) {
-        if (!mipmapped())
-            dropUpload(std::move(upload));
-        else
-            m_upload = upload ? std::move(upload) : uploadWithMipmaps(m_image);
+        if (mipmapped())
+            m_upload = uploadWithMipmaps(m_image);
     }
 
     ~PictureTextureFactory() override { dropUpload(std::move(m_upload)); }
@@ -274,10 +235,10 @@ public:
         QString file = QQmlFile::urlToLocalFileOrQrc(url);
         const bool requestsSize = requested.width() > 0 || requested.height() > 0;
         const Shown shown = requestsSize ? Shown{} : Shown::fromQuery(url);
-        std::optional<Prefetched::Taken> ready;
+        std::optional<QImage> ready;
         if (!requestsSize)
             ready = prefetched().take(cleanFile(file), shown);
-        QImage image = ready ? std::move(ready->image) : readPicture(file, requested, shown);
+        QImage image = ready ? std::move(*ready) : readPicture(file, requested, shown);
         if (image.isNull())
             return nullptr;
         const QSize whole = shown.any() ? QImageReader(file).size() : image.size();
@@ -285,8 +246,7 @@ public:
         if (size != nullptr)
             *size = laidOut;
         return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image),
-                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")),
-                                         ready ? std::move(ready->upload) : nullptr);
+                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")));
     }
 };
 
@@ -299,13 +259,8 @@ void prefetchPictures(std::initializer_list<PrefetchedPicture> pictures) {
                          Shown{picture.coverWidth > 0 && picture.coverHeight > 0
                                    ? QSize(picture.coverWidth, picture.coverHeight)
                                    : QSize(),
-                               picture.least},
-                         picture.mipmaps);
+                               picture.least});
     }
-}
-
-void uploadPrefetchedPictures() {
-    prefetched().startUploads();
 }
 
 void installSpriteImageProvider(QQmlEngine& engine) {

@@ -15,17 +15,11 @@ struct PrefetchedPicture {
     int coverWidth = 0;
     int coverHeight = 0;
     double least = 0;
-    /// Drawn with mipmaps (`?mipmaps`): its texture is then made by the mipmap worker as soon as it can.
-    bool mipmaps = false;
 };
 
 /// Starts decoding these `pictures` on threads of their own, for the first time that a scene shows each of them at the
-/// same size. Meant for the large pictures of the first screens, and usable before Qt's application exists. A picture
-/// asked for again at another size is decoded anew at that one.
+/// same size. Meant for the large pictures of the first screens.
 void prefetchPictures(std::initializer_list<PrefetchedPicture> pictures);
-
-/// Hands those of the pictures above that are decoded and drawn with mipmaps to the mipmap worker, once it runs.
-void uploadPrefetchedPictures();
 
 /// Lets the QML of `engine` show the `url()` of sprites that were painted at run time.
 void installSpriteImageProvider(QQmlEngine& engine);

@@ -249,21 +249,11 @@ QSize QtHost::firstWindowPixels() {
     return (QSizeF(size) * ratio).toSize();
 }
 
-std::optional<QSize> QtHost::firstWindowPixelsBeforeApplication() {
-    if (launchOptions().fullscreen || qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-        qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-        return std::nullopt;
-    return firstWindowSize;
-}
-
 QtHost::QtHost()
     : m_animations(std::make_unique<SteppedAnimationDriver>()),
       m_qml(std::make_unique<QQmlEngine>()),
       m_window(std::make_unique<GameWindow>()),
       m_canvas(new QQuickItem(m_window->contentItem())) {
-    // First, so that the start's pictures drawn with mipmaps go to the worker while the rest is made.
-    startMipmapWorker();
-    uploadPrefetchedPictures();
     qInstallMessageHandler(logQtMessage);
     NodeItem::registerType();
     ImageItem::registerType();
@@ -278,6 +268,7 @@ QtHost::QtHost()
     // later. One long string made now, while the heap is nearly empty, raises the limit to some 4 MiB for a collection
     // of under a millisecond; after that, collections come from the managed heap alone.
     m_qml->evaluate(QStringLiteral("'x'.repeat(1 << 20).length"));
+    startMipmapWorker();
 
     m_window->setTitle("Tindral");
     m_window->setColor(QColor(0x07, 0x0b, 0x18));

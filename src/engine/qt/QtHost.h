@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,6 @@ public:
     static void shutDown();
     /// The window's size in pixels when it is first shown: as it is made, or the screen's with `--fullscreen`.
     static QSize firstWindowPixels();
-    /// `firstWindowPixels` as far as it is known without the application: nothing with `--fullscreen` or a scale
-    /// factor set, else the window's size at one pixel a unit.
-    static std::optional<QSize> firstWindowPixelsBeforeApplication();
 
     QtHost();
     QtHost(const QtHost&) = delete;

@@ -117,13 +117,23 @@ void checkLaunchOptions() {
     expectUsableServer();
 }
 
-void prefetchStartPictures(int width, int height) {
+void launchGame() {
+    using pool::logic::SimulationLog;
+    SimulationLog::setSink([](SimulationLog::Level level, std::string_view line) {
+        Log::write(level == SimulationLog::Level::Error ? LogLevel::Error : LogLevel::Info, line);
+    });
+
     // The title's pictures and the backdrops of the login and home screens, the largest that the start shows, each at
     // the size that the first window shows it (as `WindowPicture` asks for it).
     using tindral::Screen;
+    const Vec2 window = Screen::firstWindowPixels();
+    const int width = static_cast<int>(window.x);
+    const int height = static_cast<int>(window.y);
     const double designScale = std::min(double(width) / Screen::designSize.x, double(height) / Screen::designSize.y);
+    // The login's first connection needs the TLS back end.
+    tindral::WebSocketClient::prepare();
     tindral::prefetchPictures({{"title_hall", width, height, designScale},
-                               {.name = "title_logo", .mipmaps = true},
+                               {"title_logo"},
                                {"ui_backdrop", width, height},
                                {"home_hall", width, height}});
     // A demo goes home at once, and its waiting popup comes over home in the same frame: the popup's balls too.
@@ -136,18 +146,6 @@ void prefetchStartPictures(int width, int height) {
                                    {"loader_ball_8"},
                                    {"loader_shadow"}});
     }
-}
-
-void launchGame() {
-    using pool::logic::SimulationLog;
-    SimulationLog::setSink([](SimulationLog::Level level, std::string_view line) {
-        Log::write(level == SimulationLog::Level::Error ? LogLevel::Error : LogLevel::Info, line);
-    });
-
-    // The login's first connection needs the TLS back end.
-    tindral::WebSocketClient::prepare();
-    const Vec2 window = tindral::Screen::firstWindowPixels();
-    prefetchStartPictures(static_cast<int>(window.x), static_cast<int>(window.y));
     Scenes::setBuildList({
         {"Boot", Template("BootScene")},
         {std::string(PreloaderManager::applicationSceneName), Template("ApplicationScene")},
