@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace quorvel {
 
@@ -46,6 +47,31 @@ void BoosterDialogView::Show() {
     BaseDialog::Show();
     UpdateBoosterDialogText();
     PopulateList();
+}
+
+// Left to the close, the cards would be deleted with the rest of the dialog in the frame that also shows the next
+// screen; out of sight they go one a frame after it.
+void BoosterDialogView::Hide() {
+    if (isClosing()) {
+        std::vector<Ref<SceneObject>> cards;
+        for (const Ref<SceneObject>& container : {m_container_switch, m_container_inuse})
+            if (container)
+                std::ranges::copy(container->children(), std::back_inserter(cards));
+        for (const Ref<SceneObject>& card : cards) {
+            card->setActive(false);
+            card->setParent({});
+        }
+        buryCards(std::move(cards));
+    }
+    BaseDialog::Hide();
+}
+
+Task BoosterDialogView::buryCards(std::vector<Ref<SceneObject>> cards) {
+    for (const Ref<SceneObject>& card : cards) {
+        co_await nextFrame();
+        if (card)
+            card->destroy();
+    }
 }
 
 void BoosterDialogView::UpdateBoosterDialogText() const {

@@ -30,6 +30,7 @@ public:
     static void Open(const std::shared_ptr<vOLocationData>& location, const Action<>& accept);
 
     void Show() override;
+    void Hide() override;
     void UpdateBoosterDialogText() const;
     void OpenNotifier(DialogId id, int index) override;
     void CloseNotifier(DialogId id, int index) override;
@@ -50,6 +51,8 @@ private:
     Routine makeCards();
     /// Makes a card's tree over `cardFrames` frames under the hidden holder, or at once without one.
     Routine makeCardTree(Ref<SceneObject>& made);
+    /// Takes the cards out of the closing dialog and destroys them one a frame.
+    static Task buryCards(std::vector<Ref<SceneObject>> cards);
     bool CreateBoosterCard(const std::shared_ptr<vOCueCardData>& data, const std::shared_ptr<vOBoosterData>& booster,
                            bool IsInUse, Ref<SceneObject> made);
 
