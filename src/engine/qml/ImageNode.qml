@@ -12,7 +12,7 @@ ImageItem {
     implicitWidth: nativeWidth
     implicitHeight: nativeHeight
     onSpriteChanged: component.call("spriteChanged")
-    onVisibleChanged: if (visible && !hasSpriteUrl) component.call("shown")
+    onShownWithoutUrl: component.call("shown")
     onImageShownChanged: if (imageShown && !hasSpriteUrl) component.call("shown")
 
     Script {

@@ -65,6 +65,12 @@ void ImageItem::setImageShown(bool shown) {
     change(*this, m_imageShown, shown, &ImageItem::imageShownChanged);
 }
 
+void ImageItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    NodeItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && !hasSpriteUrl())
+        emit shownWithoutUrl();
+}
+
 void ImageItem::updateShaded() {
     // Exact comparisons, as QPointF's own are fuzzy.
     const bool shaded = m_greyscale || m_fill < 1 || m_tint.redF() < 1 || m_tint.greenF() < 1 || m_tint.blueF() < 1 ||

@@ -77,6 +77,12 @@ signals:
     void spriteUrlChanged();
     void nativeSizeChanged();
     void imageShownChanged();
+    /// The item became visible while it has no picture's address yet: the same moment as `visibleChanged`, told
+    /// from C++ so that hiding or showing a tree runs no script in each of its pictures.
+    void shownWithoutUrl();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void updateShaded();
