@@ -262,12 +262,6 @@ QtHost::QtHost()
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
-    // Qt 6.4's script engine also collects its garbage whenever the text of its strings passes a limit, which starts
-    // at 128 KiB and is raised only by a collection that it sets off. The game's strings hold some 260 KiB at home, so
-    // that a collection set off by the managed heap was often followed by a second one at the next string, a frame
-    // later. One long string made now, while the heap is nearly empty, raises the limit to some 4 MiB for a collection
-    // of under a millisecond; after that, collections come from the managed heap alone.
-    m_qml->evaluate(QStringLiteral("'x'.repeat(1 << 20).length"));
     startMipmapWorker();
 
     m_window->setTitle("Tindral");
