@@ -78,10 +78,11 @@ std::string Text::linkAt(Vec2 worldPosition) const {
 }
 
 void Text::setFontFamily(std::string_view family) {
-    QQuickItem& line = lineOf(*object());
-    QFont font = line.property("font").value<QFont>();
+    // The label hands its font to its line.
+    QQuickItem& label = object()->visual().item();
+    QFont font = label.property("font").value<QFont>();
     font.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
-    line.setProperty("font", font);
+    label.setProperty("font", font);
 }
 
 void Text::centerLetters() {
