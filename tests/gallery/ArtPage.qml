@@ -47,7 +47,7 @@ Backdrop {
 
                         Picture {
                             anchors.fill: base
-                            visible: entry.layers.length > 1
+                            shows: entry.layers.length > 1
                             sprite: entry.layers[entry.layers.length - 1]
                         }
                     }

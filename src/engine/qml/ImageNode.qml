@@ -8,7 +8,6 @@ import Tindral
 // The component writes `spriteUrl`, which it gives only once the picture is first shown, `nativeSize` and
 // `imageShown`.
 ImageItem {
-    visible: active && drawn
     implicitWidth: nativeWidth
     implicitHeight: nativeHeight
     onSpriteChanged: component.call("spriteChanged")

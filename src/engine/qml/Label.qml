@@ -8,8 +8,6 @@ import Tindral
 // hard shadow this far below the letters) and `preferredWidth` and `preferredHeight` (the room that the text wants at
 // its full font size); the component writes `shownText`, `styled` and `textShown`. The item places its line itself.
 LabelItem {
-    visible: active && drawn
-
     Script {
         type: "Text"
     }

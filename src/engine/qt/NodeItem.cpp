@@ -11,8 +11,10 @@ void NodeItem::registerType() {
 }
 
 void NodeItem::setActive(bool active) {
-    if (std::exchange(m_active, active) != active)
-        emit activeChanged();
+    if (std::exchange(m_active, active) == active)
+        return;
+    emit activeChanged();
+    show();
 }
 
 void NodeItem::setHit(bool hit) {
@@ -21,8 +23,31 @@ void NodeItem::setHit(bool hit) {
 }
 
 void NodeItem::setDrawn(bool drawn) {
-    if (std::exchange(m_drawn, drawn) != drawn)
-        emit drawnChanged();
+    if (std::exchange(m_drawn, drawn) == drawn)
+        return;
+    emit drawnChanged();
+    show();
+}
+
+void NodeItem::setShows(bool shows) {
+    const bool showed = this->shows();
+    m_shows = shows;
+    setVisible(shows);
+    if (shows != showed)
+        emit showsChanged();
+}
+
+void NodeItem::componentComplete() {
+    QQuickItem::componentComplete();
+    show();
+}
+
+void NodeItem::show() {
+    // A visibility that was given decides alone.
+    if (m_shows)
+        return;
+    setVisible(m_active && m_drawn);
+    emit showsChanged();
 }
 
 } // namespace tindral

@@ -21,6 +21,10 @@ class NodeItem : public QQuickItem {
     Q_PROPERTY(bool hit READ hit WRITE setHit NOTIFY hitChanged)
     /// Switched by a CanvasLayer.
     Q_PROPERTY(bool drawn READ drawn WRITE setDrawn NOTIFY drawnChanged)
+    /// The item is visible while it is active and drawn, unless this is given, which then decides alone. Kept here
+    /// rather than as a binding of `visible` in QML, which cost every scene object two live script objects; a Node is
+    /// given `shows`, never `visible`, which this would overrule.
+    Q_PROPERTY(bool shows READ shows WRITE setShows NOTIFY showsChanged)
 
 public:
     using QQuickItem::QQuickItem;
@@ -40,19 +44,28 @@ public:
     void setHit(bool hit);
     bool drawn() const { return m_drawn; }
     void setDrawn(bool drawn);
+    bool shows() const { return m_shows.value_or(m_active && m_drawn); }
+    void setShows(bool shows);
 
 signals:
     void activeChanged();
     void hitChanged();
     void drawnChanged();
+    void showsChanged();
+
+protected:
+    void componentComplete() override;
 
 private:
+    void show();
+
     QPointF m_pivot{0.5, 0.5};
     QPointF m_anchorMin{0.5, 0.5};
     std::optional<QPointF> m_anchorMax;
     bool m_active = true;
     bool m_hit = false;
     bool m_drawn = true;
+    std::optional<bool> m_shows;
 };
 
 } // namespace tindral

@@ -39,7 +39,7 @@ Node {
             width: 112
             height: 112
             sprite: "matchmaking_level"
-            visible: seat.showsLevel
+            shows: seat.showsLevel
 
             Heading { id: level; anchors.fill: parent; anchors.margins: 26; anchors.topMargin: 30; fontSize: 54 }
         }

@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace drive {
@@ -52,10 +54,57 @@ void makeAndCheck(const std::string& name) {
     root->destroy();
 }
 
+/// A scene object shows while it is active and drawn, or as its `shows` says: a `visible` given to one in QML is
+/// overruled by its item, so each is reported.
+void checkVisibility(const std::vector<Source>& sources) {
+    static const std::regex comment(R"(//[^\n]*)");
+    static const std::regex text(R"("(\\.|[^"\\])*")");
+    static const std::regex root(R"((^|\n)\s*([A-Z][\w.]*)\s*\{)");
+    static const std::regex token(R"(([A-Z][\w.]*)\s*\{|\{|\}|\bvisible\s*:)");
+    std::map<std::string, std::string> roots;
+    std::vector<std::string> bodies;
+    for (const Source& source : sources) {
+        bodies.push_back(std::regex_replace(std::regex_replace(source.text, comment, ""), text, "\"\""));
+        if (std::smatch found; std::regex_search(bodies.back(), found, root))
+            roots[source.name] = found[2];
+    }
+    const auto isNode = [&](std::string type) {
+        for (int depth = 0; depth < 20; ++depth) {
+            if (type == "NodeItem" || type == "LabelItem" || type == "ImageItem")
+                return true;
+            const auto base = roots.find(type);
+            if (base == roots.end() || base->second == type)
+                return false;
+            type = base->second;
+        }
+        return false;
+    };
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const std::string& body = bodies[index];
+        std::vector<std::string> open;
+        for (auto each = std::sregex_iterator(body.begin(), body.end(), token); each != std::sregex_iterator();
+             ++each) {
+            const std::smatch& found = *each;
+            if (found[1].matched)
+                open.push_back(found[1]);
+            else if (found.str() == "{")
+                open.emplace_back();
+            else if (found.str() == "}") {
+                if (!open.empty())
+                    open.pop_back();
+            } else if (!open.empty() && !open.back().empty() && isNode(open.back()))
+                Log::fault(fmt::format(
+                    "{}.qml:{}: a {} is given `visible`, which its item overrules; give `shows`", sources[index].name,
+                    std::count(body.begin(), body.begin() + found.position(), '\n') + 1, open.back()));
+        }
+    }
+}
+
 } // namespace
 
 DRIVER_COMMAND(CheckTemplates, "check-templates", "compile every QML file, bind its scripts, and look up its calls") {
     const std::vector<Source> sources = readSources();
+    checkVisibility(sources);
     int made = 0;
     for (const Source& source : sources) {
         runLogged(source.name, [&] {

@@ -145,7 +145,7 @@ Node {
             height: 760
             active: false
 
-            Sunburst { anchors.fill: parent; visible: glow.rarity >= 3; tint: glow.tone; opacity: 0.6 }
+            Sunburst { anchors.fill: parent; shows: glow.rarity >= 3; tint: glow.tone; opacity: 0.6 }
             Picture { anchors.centerIn: parent; width: 560; height: 680; sprite: "fx_card_glow"; tint: glow.tone; opacity: 0.9 }
         }
 

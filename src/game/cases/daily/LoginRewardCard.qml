@@ -136,7 +136,7 @@ Node {
             spacing: 2
             Repeater {
                 model: 5
-                Picture { width: 28; height: 28; sprite: "icon_star"; visible: index < starRow.count }
+                Picture { width: 28; height: 28; sprite: "icon_star"; shows: index < starRow.count }
             }
         }
     }

@@ -130,7 +130,7 @@ Node {
         height: 40
         color: Theme.quietText
         term: lootCase.opened > 0 ? "LOOT_TAP_NEXT" : "LOOT_TAP_TO_OPEN"
-        visible: container.visible
+        shows: container.visible
     }
 
     TextButton {

@@ -62,7 +62,7 @@ DialogFrame {
         height: 60
         term: "CUE_SELECT_NONE"
         color: Theme.quietText
-        visible: cards.width < 100
+        shows: cards.width < 100
     }
 
     SecondaryButton {

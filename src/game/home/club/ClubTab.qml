@@ -78,7 +78,7 @@ TabPage {
 
             Body {
                 anchors.centerIn: parent
-                visible: rows.children.length === 0
+                shows: rows.children.length === 0
                 color: Theme.quietText
                 term: "CLUB_CHAT_EMPTY"
             }

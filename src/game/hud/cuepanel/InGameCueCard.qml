@@ -35,7 +35,7 @@ Node {
         property Item m_cardName: name
     }
 
-    Picture { anchors.centerIn: art; width: 330; height: 410; fit: Picture.Stretch; sprite: "fx_card_glow"; tint: Theme.gold; visible: inUse.active }
+    Picture { anchors.centerIn: art; width: 330; height: 410; fit: Picture.Stretch; sprite: "fx_card_glow"; tint: Theme.gold; shows: inUse.active }
     CardArt { id: art; width: parent.width }
     CueStars { id: stars; anchors.horizontalCenter: parent.horizontalCenter; y: 344; size: 36 }
     Body { id: name; objectName: "Name"; y: 382; width: parent.width; height: 42; fontSize: 30 }

@@ -25,7 +25,7 @@ ImageNode {
     Picture {
         id: shape
         anchors.fill: parent
-        visible: ring.fill > 0
+        shows: ring.fill > 0
         sprite: "hud_turn_ring"
         fillMode: Picture.CounterClockwise
         fill: ring.fill

@@ -292,9 +292,9 @@ Node {
                     ClipEvent { handler: "DoneAnimation" }
                 }
             }
-            Body { anchors.fill: parent; wrap: true; visible: body.line === 0; term: "LEAGUE_STATUS_BODY_PRIZE" }
-            Body { anchors.fill: parent; wrap: true; visible: body.line === 1; term: "LEAGUE_STATUS_BODY_NOPRIZE" }
-            Body { anchors.fill: parent; wrap: true; visible: body.line === 2; term: "LEAGUE_STATUS_BODY_NOMOVEMENT" }
+            Body { anchors.fill: parent; wrap: true; shows: body.line === 0; term: "LEAGUE_STATUS_BODY_PRIZE" }
+            Body { anchors.fill: parent; wrap: true; shows: body.line === 1; term: "LEAGUE_STATUS_BODY_NOPRIZE" }
+            Body { anchors.fill: parent; wrap: true; shows: body.line === 2; term: "LEAGUE_STATUS_BODY_NOMOVEMENT" }
             Caption {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height

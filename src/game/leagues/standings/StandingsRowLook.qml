@@ -90,7 +90,7 @@ Node {
         name: "star"
         width: 28
         height: 28
-        visible: level.shownText.length > 0
+        shows: level.shownText.length > 0
         tint: look.own ? "#5a46b8" : Theme.quietText
     }
     Body {

@@ -13,7 +13,7 @@ Node {
 
         anchors.verticalCenter: parent.verticalCenter
         active: false
-        visible: opacity > 0
+        shows: opacity > 0
         opacity: active ? 1 : 0
         scale: 0.8 + 0.2 * opacity
         fontSize: Theme.titleSize

@@ -6,7 +6,7 @@ Node {
     id: control
 
     active: false
-    visible: opacity > 0
+    shows: opacity > 0
     opacity: active ? 1 : 0
 
     Behavior on opacity { NumberAnimation { duration: control.active ? Theme.normal : Theme.slow; easing.type: Easing.InOutQuad } }

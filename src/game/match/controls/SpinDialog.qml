@@ -11,7 +11,7 @@ Node {
 
     anchors.fill: parent
     active: false
-    visible: opacity > 0
+    shows: opacity > 0
     opacity: active ? 1 : 0
     hit: true
 

@@ -20,13 +20,13 @@ TitleBackdrop {
         y: parent.height / 2 + 390
         width: 820
         height: 44
-        visible: !loader.held
+        shows: !loader.held
     }
     Body {
         anchors.horizontalCenter: parent.horizontalCenter
         y: bar.y + bar.height + Theme.smallGap
         term: "MSG_PLEASE_WAIT"
         shadow: 2
-        visible: !loader.held
+        shows: !loader.held
     }
 }
