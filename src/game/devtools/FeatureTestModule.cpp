@@ -175,14 +175,15 @@ void FeatureTestModule::bind(Binder& scene) {
 }
 
 void FeatureTestModule::onWake() {
-    // A second panel takes no part in anything.
-    if (developerLog().panel) {
+    // The panel is a developer's tool: the developer switch decides whether it appears at all. Without it, or as a
+    // second panel, it takes no part in anything, and goes rather than stay hidden: its few hundred items would cost
+    // every collection of the script engine.
+    canTestFeature = features().m_developerKeys;
+    if (developerLog().panel || !canTestFeature) {
         object()->destroy();
         return;
     }
     developerLog().panel = Ref<FeatureTestModule>(this);
-    // The panel is a developer's tool: the developer switch decides whether it appears at all.
-    canTestFeature = features().m_developerKeys;
 }
 
 void FeatureTestModule::onStart() {
