@@ -83,9 +83,12 @@ QObject* anchorsOf(QQuickItem& item) {
     return item.property("anchors").value<QObject*>();
 }
 
-bool drawnBySoftware() {
-    static const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
-    return software;
+// As `GraphicsInfo.api` tells it: by the window's renderer once there is one.
+bool drawnBySoftware(const QQuickItem& item) {
+    if (const QQuickWindow* window = item.window())
+        if (const QSGRendererInterface* renderer = window->rendererInterface())
+            return renderer->graphicsApi() == QSGRendererInterface::Software;
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
 }
 
 } // namespace
@@ -176,7 +179,7 @@ void PictureDrawing::setImageVisible() {
 // way takes no texture from the hidden image, and draws nothing.
 void PictureDrawing::updateEffect() {
     const bool wanted = m_item.shaded() && m_item.nativeWidth() > 0 &&
-                        templates().status.read(m_image).toInt() == statusReady && !drawnBySoftware();
+                        templates().status.read(m_image).toInt() == statusReady && !drawnBySoftware(m_item);
     if (wanted == !m_effect.isNull())
         return;
     if (wanted) {
