@@ -1,5 +1,7 @@
 #include "engine/qt/ImageItem.h"
 
+#include "engine/qt/PictureDrawing.h"
+
 #include <QQmlEngine>
 
 namespace tindral {
@@ -7,14 +9,19 @@ namespace tindral {
 namespace {
 
 template <typename T, typename Signal>
-void change(ImageItem& item, T& field, const T& value, Signal changed) {
+bool change(ImageItem& item, T& field, const T& value, Signal changed) {
     if (field == value)
-        return;
+        return false;
     field = value;
     (item.*changed)();
+    return true;
 }
 
 } // namespace
+
+ImageItem::ImageItem(QQuickItem* parent) : NodeItem(parent) {}
+
+ImageItem::~ImageItem() = default;
 
 void ImageItem::registerType() {
     qmlRegisterType<ImageItem>("Tindral", 1, 0, "ImageItem");
@@ -25,28 +32,26 @@ void ImageItem::setSprite(const QString& sprite) {
 }
 
 void ImageItem::setTint(const QColor& tint) {
-    change(*this, m_tint, tint, &ImageItem::tintChanged);
+    const bool changed = change(*this, m_tint, tint, &ImageItem::tintChanged);
     updateShaded();
+    if (changed && m_drawing)
+        m_drawing->tintChanged();
 }
 
 void ImageItem::setFill(qreal fill) {
-    change(*this, m_fill, fill, &ImageItem::fillChanged);
-    updateShaded();
+    shadingChanged(change(*this, m_fill, fill, &ImageItem::fillChanged));
 }
 
 void ImageItem::setGreyscale(bool greyscale) {
-    change(*this, m_greyscale, greyscale, &ImageItem::greyscaleChanged);
-    updateShaded();
+    shadingChanged(change(*this, m_greyscale, greyscale, &ImageItem::greyscaleChanged));
 }
 
 void ImageItem::setUvOffset(QPointF offset) {
-    change(*this, m_uvOffset, offset, &ImageItem::uvOffsetChanged);
-    updateShaded();
+    shadingChanged(change(*this, m_uvOffset, offset, &ImageItem::uvOffsetChanged));
 }
 
 void ImageItem::setUvSize(QPointF size) {
-    change(*this, m_uvSize, size, &ImageItem::uvSizeChanged);
-    updateShaded();
+    shadingChanged(change(*this, m_uvSize, size, &ImageItem::uvSizeChanged));
 }
 
 void ImageItem::setLateChanges(bool late) {
@@ -54,21 +59,52 @@ void ImageItem::setLateChanges(bool late) {
 }
 
 void ImageItem::setSpriteUrl(const QUrl& url) {
-    change(*this, m_spriteUrl, url, &ImageItem::spriteUrlChanged);
+    if (change(*this, m_spriteUrl, url, &ImageItem::spriteUrlChanged) && m_drawing)
+        m_drawing->spriteUrlChanged();
 }
 
 void ImageItem::setNativeSize(QPointF size) {
-    change(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged);
+    if (change(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged) && m_drawing)
+        m_drawing->nativeSizeChanged();
 }
 
 void ImageItem::setImageShown(bool shown) {
-    change(*this, m_imageShown, shown, &ImageItem::imageShownChanged);
+    if (change(*this, m_imageShown, shown, &ImageItem::imageShownChanged) && m_drawing)
+        m_drawing->imageShownChanged();
+}
+
+void ImageItem::setDrawsSprite(bool draws) {
+    // Made as the item is declared, so that the image comes before what is declared inside the picture.
+    if (draws && !m_drawing)
+        m_drawing = std::make_unique<PictureDrawing>(*this);
+}
+
+void ImageItem::setFit(int fit) {
+    if (change(*this, m_fit, fit, &ImageItem::fitChanged) && m_drawing)
+        m_drawing->layOut();
+}
+
+void ImageItem::setFillMode(int mode) {
+    shadingChanged(change(*this, m_fillMode, mode, &ImageItem::fillModeChanged));
 }
 
 void ImageItem::itemChange(ItemChange change, const ItemChangeData& value) {
     NodeItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && value.boolValue && !hasSpriteUrl())
         emit shownWithoutUrl();
+}
+
+void ImageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    NodeItem::geometryChange(newGeometry, oldGeometry);
+    // Exact comparisons, as QSizeF's own are fuzzy.
+    if (m_drawing && (newGeometry.width() != oldGeometry.width() || newGeometry.height() != oldGeometry.height()))
+        m_drawing->layOut();
+}
+
+void ImageItem::shadingChanged(bool changed) {
+    updateShaded();
+    if (changed && m_drawing)
+        m_drawing->shadingChanged();
 }
 
 void ImageItem::updateShaded() {

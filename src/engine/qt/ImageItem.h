@@ -5,7 +5,11 @@
 #include <QColor>
 #include <QUrl>
 
+#include <memory>
+
 namespace tindral {
+
+class PictureDrawing;
 
 /// The base of `ImageNode`: the item of an object with an `Image` component. Its values live here rather than as
 /// properties declared in QML, where the script engine would keep a value of its own for each colour, point and address
@@ -31,9 +35,20 @@ class ImageItem : public NodeItem {
     Q_PROPERTY(bool imageShown READ imageShown WRITE setImageShown NOTIFY imageShownChanged)
     /// The offset's y, read as a plain number where a binding follows a moving part of the sprite.
     Q_PROPERTY(qreal uvOffsetY READ uvOffsetY NOTIFY uvOffsetChanged)
+    /// Whether the item draws its sprite itself, as a `Picture` does, with an `Image` child of its own and a shader in
+    /// its place while it is shaded; set once, where the item is declared. A bare `ImageNode` draws nothing.
+    Q_PROPERTY(bool drawsSprite READ drawsSprite WRITE setDrawsSprite FINAL)
+    /// How a drawn sprite meets the item's rectangle: a `Fit`.
+    Q_PROPERTY(int fit READ fit WRITE setFit NOTIFY fitChanged)
+    /// The direction of a fill below 1, as the shader takes it: `Picture.FillMode`.
+    Q_PROPERTY(int fillMode READ fillMode WRITE setFillMode NOTIFY fillModeChanged)
 
 public:
-    using NodeItem::NodeItem;
+    /// The numbers of `Picture.Fit`.
+    enum class Fit { Inside, Stretch, Cover };
+
+    explicit ImageItem(QQuickItem* parent = nullptr);
+    ~ImageItem() override;
 
     /// Makes the type known to QML as `ImageItem` of the module `Tindral`.
     static void registerType();
@@ -64,6 +79,12 @@ public:
     qreal nativeHeight() const { return m_nativeSize.y(); }
     bool imageShown() const { return m_imageShown; }
     void setImageShown(bool shown);
+    bool drawsSprite() const { return m_drawing != nullptr; }
+    void setDrawsSprite(bool draws);
+    int fit() const { return m_fit; }
+    void setFit(int fit);
+    int fillMode() const { return m_fillMode; }
+    void setFillMode(int mode);
 
 signals:
     void spriteChanged();
@@ -77,14 +98,18 @@ signals:
     void spriteUrlChanged();
     void nativeSizeChanged();
     void imageShownChanged();
+    void fitChanged();
+    void fillModeChanged();
     /// The item became visible while it has no picture's address yet: the same moment as `visibleChanged`, told
     /// from C++ so that hiding or showing a tree runs no script in each of its pictures.
     void shownWithoutUrl();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void shadingChanged(bool changed);
     void updateShaded();
 
     QString m_sprite;
@@ -98,6 +123,9 @@ private:
     QUrl m_spriteUrl;
     QPointF m_nativeSize;
     bool m_imageShown = true;
+    int m_fit = 0;
+    int m_fillMode = 0;
+    std::unique_ptr<PictureDrawing> m_drawing;
 };
 
 } // namespace tindral

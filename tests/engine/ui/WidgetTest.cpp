@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "engine/qt/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -150,6 +151,30 @@ TEST_F(Widgets, APictureIsReadOnlyOnceItHasBeenShownAtTheEndOfAFrame) {
     const Sprite other = Sprite::fromPixels(1, 1, {{0, 0, 255, 255}});
     at("inTab")->component<Image>()->setSprite(other);
     EXPECT_EQ(url("inTab"), other.url());
+}
+
+// Nothing is drawn in the journeys, so only this shows where a picture's image lies. Qt's anchors round the picture's
+// centre to a whole pixel (a height of 51 centres at 26) and not the image's.
+TEST_F(Widgets, APictureFitsItsImageToItsRectangleBelowWhatStandsInsideIt) {
+    build(R"(Node { Picture { objectName: "inside"; width: 100; height: 51; Rectangle { objectName: "child" } }
+        Picture { objectName: "cover"; width: 100; height: 51; fit: Picture.Cover }
+        Picture { objectName: "stretch"; width: 100; height: 51; fit: Picture.Stretch } })");
+    const Sprite square = Sprite::fromPixels(2, 2, std::vector<Pixel>(4, {255, 0, 0, 255}));
+    for (const char* name : {"inside", "cover", "stretch"})
+        at(name)->component<Image>()->setSprite(square);
+    const auto image = [&](std::string_view name) { return at(name)->visual().item().childItems().front(); };
+    ASSERT_TRUE(image("inside")->inherits("QQuickImageBase"));
+    EXPECT_EQ(at("inside")->visual().item().childItems().at(1)->objectName(), "child");
+    EXPECT_EQ(image("inside")->position(), QPointF(24.5, 0.5));
+    EXPECT_EQ(image("inside")->size(), QSizeF(51, 51));
+    EXPECT_EQ(image("cover")->size(), QSizeF(100, 51));
+    EXPECT_EQ(image("cover")->property("fillMode").toInt(), 2); // Image.PreserveAspectCrop
+    EXPECT_EQ(image("stretch")->size(), QSizeF(100, 51));
+    EXPECT_EQ(image("stretch")->property("fillMode").toInt(), 0);
+
+    at("inside")->visual().item().setSize(QSizeF(60, 20));
+    EXPECT_EQ(image("inside")->position(), QPointF(20, 0));
+    EXPECT_EQ(image("inside")->size(), QSizeF(20, 20));
 }
 
 // Qt reads a file under the first address off the main thread, so that a picture coming into view costs its frame
