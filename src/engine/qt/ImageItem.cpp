@@ -1,6 +1,7 @@
 #include "engine/qt/ImageItem.h"
 
 #include "engine/qt/PictureDrawing.h"
+#include "engine/qt/ScriptObject.h"
 
 #include <QQmlEngine>
 
@@ -28,7 +29,8 @@ void ImageItem::registerType() {
 }
 
 void ImageItem::setSprite(const QString& sprite) {
-    change(*this, m_sprite, sprite, &ImageItem::spriteChanged);
+    if (change(*this, m_sprite, sprite, &ImageItem::spriteChanged))
+        tellComponent("spriteChanged");
 }
 
 void ImageItem::setTint(const QColor& tint) {
@@ -64,12 +66,19 @@ void ImageItem::setSpriteUrl(const QUrl& url) {
 }
 
 void ImageItem::setNativeSize(QPointF size) {
-    if (change(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged) && m_drawing)
+    if (!change(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged))
+        return;
+    followNativeSize();
+    if (m_drawing)
         m_drawing->nativeSizeChanged();
 }
 
 void ImageItem::setImageShown(bool shown) {
-    if (change(*this, m_imageShown, shown, &ImageItem::imageShownChanged) && m_drawing)
+    if (!change(*this, m_imageShown, shown, &ImageItem::imageShownChanged))
+        return;
+    if (shown && !hasSpriteUrl())
+        tellComponent("shown");
+    if (m_drawing)
         m_drawing->imageShownChanged();
 }
 
@@ -88,10 +97,34 @@ void ImageItem::setFillMode(int mode) {
     shadingChanged(change(*this, m_fillMode, mode, &ImageItem::fillModeChanged));
 }
 
+void ImageItem::componentComplete() {
+    NodeItem::componentComplete();
+    // A size given in QML is known by now, and the native size is not: what is not zero was given.
+    m_implicitSizeGiven = implicitWidth() != 0 || implicitHeight() != 0;
+    m_complete = true;
+    followNativeSize();
+}
+
 void ImageItem::itemChange(ItemChange change, const ItemChangeData& value) {
     NodeItem::itemChange(change, value);
+    // Told from C++, so that hiding or showing a tree runs no script in each of its pictures.
     if (change == ItemVisibleHasChanged && value.boolValue && !hasSpriteUrl())
-        emit shownWithoutUrl();
+        tellComponent("shown");
+}
+
+void ImageItem::followNativeSize() {
+    if (m_complete && !m_implicitSizeGiven)
+        setImplicitSize(m_nativeSize.x(), m_nativeSize.y());
+}
+
+void ImageItem::tellComponent(const char* handler) {
+    // The object's own component, once it is there; it reads the sprite anew when it is bound in any case.
+    if (!m_component)
+        for (QObject* child : children())
+            if (auto* script = qobject_cast<ScriptObject*>(child); script && script->type() == QLatin1String("Image"))
+                m_component = script;
+    if (m_component)
+        m_component->call(QString::fromLatin1(handler));
 }
 
 void ImageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

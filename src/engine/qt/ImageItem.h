@@ -10,6 +10,7 @@
 namespace tindral {
 
 class PictureDrawing;
+class ScriptObject;
 
 /// The base of `ImageNode`: the item of an object with an `Image` component. Its values live here rather than as
 /// properties declared in QML, where the script engine would keep a value of its own for each colour, point and address
@@ -100,15 +101,18 @@ signals:
     void imageShownChanged();
     void fitChanged();
     void fillModeChanged();
-    /// The item became visible while it has no picture's address yet: the same moment as `visibleChanged`, told
-    /// from C++ so that hiding or showing a tree runs no script in each of its pictures.
-    void shownWithoutUrl();
 
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// The implicit size is the native one, unless QML gives one.
+    void followNativeSize();
+    /// Calls a handler of the object's `Image` component: "spriteChanged", or "shown" when the picture first shows
+    /// without an address.
+    void tellComponent(const char* handler);
     void shadingChanged(bool changed);
     void updateShaded();
 
@@ -126,6 +130,9 @@ private:
     int m_fit = 0;
     int m_fillMode = 0;
     std::unique_ptr<PictureDrawing> m_drawing;
+    ScriptObject* m_component = nullptr;
+    bool m_complete = false;
+    bool m_implicitSizeGiven = false;
 };
 
 } // namespace tindral
