@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteImageProvider.h"
 #include "engine/input/Input.h"
+#include "engine/qt/ButtonFaceItem.h"
 #include "engine/qt/ColourRamp.h"
 #include "engine/qt/ImageItem.h"
 #include "engine/qt/LabelItem.h"
@@ -259,6 +260,7 @@ QtHost::QtHost()
     ImageItem::registerType();
     LabelItem::registerType();
     ColourRamp::registerType();
+    ButtonFaceItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);

@@ -1,53 +1,29 @@
 import QtQuick
 import Tindral
 
-// The glossy key that the buttons are drawn with. Its children ride on the cap, which sinks when `pressed`.
-Item {
-    id: face
-
+// The glossy key that the buttons are drawn with. Its children ride on the cap, which sinks when `pressed`. Its values
+// are those of `ButtonFaceItem`: `tone`, `radius` (a quarter of the height, at most 22), `gloss` (1), `pressed`,
+// `hovered`, `dulled` and `depth`; the item sizes and colours the parts below.
+ButtonFaceItem {
     default property alias contents: cap.data
-    property color tone: Theme.green
-    property real radius: Math.min(22, height / 4)
-    property real gloss: 1
-    property bool pressed: false
-    property bool hovered: false
-    property bool dulled: false
 
-    readonly property real depth: Math.round(height / 14)
-    readonly property color shown: dulled ? Theme.disabled : hovered && !pressed ? Theme.lit(tone, 0.1) : tone
+    tone: Theme.green
+    dulledTone: Theme.disabled
 
+    // The drop shadow, the key's side, the cap and its gloss, in this order.
     Rectangle {
-        y: face.depth
-        width: face.width
-        height: cap.height + 3
-        radius: face.radius + 1
         color: "#50000000"
-        visible: !face.dulled
     }
 
-    Rectangle {
-        y: face.depth
-        width: face.width
-        height: cap.height
-        radius: face.radius
-        color: Qt.darker(face.shown, face.dulled ? 1.3 : 1.8)
-    }
+    Rectangle {}
 
     Rectangle {
         id: cap
 
-        y: face.pressed ? face.depth - 1 : 0
-        width: face.width
-        height: face.height - face.depth
-        radius: face.radius
-        border.color: Theme.lit(face.shown, face.dulled ? 0.05 : 0.22)
         border.width: 2
         gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: face.dulled || face.pressed ? face.shown : Theme.lit(Qt.lighter(face.shown, 1.3), 0.14 * face.gloss)
-            }
-            GradientStop { position: 1; color: face.shown }
+            GradientStop { position: 0 }
+            GradientStop { position: 1 }
         }
 
         Behavior on y {
@@ -57,10 +33,6 @@ Item {
         Rectangle {
             x: 7
             y: 6
-            width: parent.width - 2 * x
-            height: parent.height * 0.42
-            radius: Math.max(0, face.radius - 6)
-            opacity: face.dulled || face.pressed ? 0 : face.gloss
             gradient: Gradient {
                 GradientStop { position: 0; color: "#4dffffff" }
                 GradientStop { position: 1; color: "#0fffffff" }
