@@ -1,6 +1,7 @@
 #include "engine/qt/ButtonFaceItem.h"
 
 #include "engine/qt/ColourRamp.h"
+#include "engine/qt/PropertyChange.h"
 
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -12,15 +13,6 @@
 namespace tindral {
 
 namespace {
-
-template <typename T, typename Signal>
-bool change(ButtonFaceItem& item, T& field, const T& value, Signal changed) {
-    if (field == value)
-        return false;
-    field = value;
-    (item.*changed)();
-    return true;
-}
 
 enum Part : std::size_t { shadowPart, sidePart, capPart, glossPart };
 
@@ -48,12 +40,12 @@ void ButtonFaceItem::registerType() {
 }
 
 void ButtonFaceItem::setTone(const QColor& tone) {
-    if (change(*this, m_tone, tone, &ButtonFaceItem::toneChanged))
+    if (changeProperty(*this, m_tone, tone, &ButtonFaceItem::toneChanged))
         colour();
 }
 
 void ButtonFaceItem::setDulledTone(const QColor& tone) {
-    if (change(*this, m_dulledTone, tone, &ButtonFaceItem::dulledToneChanged))
+    if (changeProperty(*this, m_dulledTone, tone, &ButtonFaceItem::dulledToneChanged))
         colour();
 }
 
@@ -71,26 +63,26 @@ void ButtonFaceItem::setRadius(qreal radius) {
 }
 
 void ButtonFaceItem::setGloss(qreal gloss) {
-    if (change(*this, m_gloss, gloss, &ButtonFaceItem::glossChanged)) {
+    if (changeProperty(*this, m_gloss, gloss, &ButtonFaceItem::glossChanged)) {
         arrange();
         colour();
     }
 }
 
 void ButtonFaceItem::setPressed(bool pressed) {
-    if (change(*this, m_pressed, pressed, &ButtonFaceItem::pressedChanged)) {
+    if (changeProperty(*this, m_pressed, pressed, &ButtonFaceItem::pressedChanged)) {
         arrange();
         colour();
     }
 }
 
 void ButtonFaceItem::setHovered(bool hovered) {
-    if (change(*this, m_hovered, hovered, &ButtonFaceItem::hoveredChanged))
+    if (changeProperty(*this, m_hovered, hovered, &ButtonFaceItem::hoveredChanged))
         colour();
 }
 
 void ButtonFaceItem::setDulled(bool dulled) {
-    if (change(*this, m_dulled, dulled, &ButtonFaceItem::dulledChanged)) {
+    if (changeProperty(*this, m_dulled, dulled, &ButtonFaceItem::dulledChanged)) {
         arrange();
         colour();
     }

@@ -1,24 +1,12 @@
 #include "engine/qt/ImageItem.h"
 
 #include "engine/qt/PictureDrawing.h"
+#include "engine/qt/PropertyChange.h"
 #include "engine/qt/ScriptObject.h"
 
 #include <QQmlEngine>
 
 namespace tindral {
-
-namespace {
-
-template <typename T, typename Signal>
-bool change(ImageItem& item, T& field, const T& value, Signal changed) {
-    if (field == value)
-        return false;
-    field = value;
-    (item.*changed)();
-    return true;
-}
-
-} // namespace
 
 ImageItem::ImageItem(QQuickItem* parent) : NodeItem(parent) {}
 
@@ -29,44 +17,44 @@ void ImageItem::registerType() {
 }
 
 void ImageItem::setSprite(const QString& sprite) {
-    if (change(*this, m_sprite, sprite, &ImageItem::spriteChanged))
+    if (changeProperty(*this, m_sprite, sprite, &ImageItem::spriteChanged))
         tellComponent("spriteChanged");
 }
 
 void ImageItem::setTint(const QColor& tint) {
-    const bool changed = change(*this, m_tint, tint, &ImageItem::tintChanged);
+    const bool changed = changeProperty(*this, m_tint, tint, &ImageItem::tintChanged);
     updateShaded();
     if (changed && m_drawing)
         m_drawing->tintChanged();
 }
 
 void ImageItem::setFill(qreal fill) {
-    shadingChanged(change(*this, m_fill, fill, &ImageItem::fillChanged));
+    shadingChanged(changeProperty(*this, m_fill, fill, &ImageItem::fillChanged));
 }
 
 void ImageItem::setGreyscale(bool greyscale) {
-    shadingChanged(change(*this, m_greyscale, greyscale, &ImageItem::greyscaleChanged));
+    shadingChanged(changeProperty(*this, m_greyscale, greyscale, &ImageItem::greyscaleChanged));
 }
 
 void ImageItem::setUvOffset(QPointF offset) {
-    shadingChanged(change(*this, m_uvOffset, offset, &ImageItem::uvOffsetChanged));
+    shadingChanged(changeProperty(*this, m_uvOffset, offset, &ImageItem::uvOffsetChanged));
 }
 
 void ImageItem::setUvSize(QPointF size) {
-    shadingChanged(change(*this, m_uvSize, size, &ImageItem::uvSizeChanged));
+    shadingChanged(changeProperty(*this, m_uvSize, size, &ImageItem::uvSizeChanged));
 }
 
 void ImageItem::setLateChanges(bool late) {
-    change(*this, m_lateChanges, late, &ImageItem::lateChangesChanged);
+    changeProperty(*this, m_lateChanges, late, &ImageItem::lateChangesChanged);
 }
 
 void ImageItem::setSpriteUrl(const QUrl& url) {
-    if (change(*this, m_spriteUrl, url, &ImageItem::spriteUrlChanged) && m_drawing)
+    if (changeProperty(*this, m_spriteUrl, url, &ImageItem::spriteUrlChanged) && m_drawing)
         m_drawing->spriteUrlChanged();
 }
 
 void ImageItem::setNativeSize(QPointF size) {
-    if (!change(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged))
+    if (!changeProperty(*this, m_nativeSize, size, &ImageItem::nativeSizeChanged))
         return;
     followNativeSize();
     if (m_drawing)
@@ -74,7 +62,7 @@ void ImageItem::setNativeSize(QPointF size) {
 }
 
 void ImageItem::setImageShown(bool shown) {
-    if (!change(*this, m_imageShown, shown, &ImageItem::imageShownChanged))
+    if (!changeProperty(*this, m_imageShown, shown, &ImageItem::imageShownChanged))
         return;
     if (shown && !hasSpriteUrl())
         tellComponent("shown");
@@ -89,12 +77,12 @@ void ImageItem::setDrawsSprite(bool draws) {
 }
 
 void ImageItem::setFit(int fit) {
-    if (change(*this, m_fit, fit, &ImageItem::fitChanged) && m_drawing)
+    if (changeProperty(*this, m_fit, fit, &ImageItem::fitChanged) && m_drawing)
         m_drawing->layOut();
 }
 
 void ImageItem::setFillMode(int mode) {
-    shadingChanged(change(*this, m_fillMode, mode, &ImageItem::fillModeChanged));
+    shadingChanged(changeProperty(*this, m_fillMode, mode, &ImageItem::fillModeChanged));
 }
 
 void ImageItem::componentComplete() {
@@ -120,9 +108,7 @@ void ImageItem::followNativeSize() {
 void ImageItem::tellComponent(const char* handler) {
     // The object's own component, once it is there; it reads the sprite anew when it is bound in any case.
     if (!m_component)
-        for (QObject* child : children())
-            if (auto* script = qobject_cast<ScriptObject*>(child); script && script->type() == QLatin1String("Image"))
-                m_component = script;
+        m_component = ScriptObject::of(*this, QLatin1String("Image"));
     if (m_component)
         m_component->call(QString::fromLatin1(handler));
 }
@@ -144,7 +130,7 @@ void ImageItem::updateShaded() {
     // Exact comparisons, as QPointF's own are fuzzy.
     const bool shaded = m_greyscale || m_fill < 1 || m_tint.redF() < 1 || m_tint.greenF() < 1 || m_tint.blueF() < 1 ||
                         m_uvOffset.x() != 0 || m_uvOffset.y() != 0 || m_uvSize.x() != 1 || m_uvSize.y() != 1;
-    change(*this, m_shaded, shaded, &ImageItem::shadedChanged);
+    changeProperty(*this, m_shaded, shaded, &ImageItem::shadedChanged);
 }
 
 } // namespace tindral

@@ -1,5 +1,6 @@
 #include "engine/qt/LabelItem.h"
 
+#include "engine/qt/PropertyChange.h"
 #include "engine/qt/ScriptObject.h"
 
 #include <QMetaProperty>
@@ -11,15 +12,6 @@
 namespace tindral {
 
 namespace {
-
-template <typename T, typename Signal>
-bool change(LabelItem& item, T& field, const T& value, Signal changed) {
-    if (field == value)
-        return false;
-    field = value;
-    (item.*changed)();
-    return true;
-}
 
 // Qt's `Text` has no public C++ class: its own properties are reached through its meta-object, looked up once.
 struct TextProperties {
@@ -83,17 +75,17 @@ void LabelItem::registerType() {
 }
 
 void LabelItem::setText(const QString& text) {
-    if (change(*this, m_text, text, &LabelItem::textChanged))
+    if (changeProperty(*this, m_text, text, &LabelItem::textChanged))
         refresh();
 }
 
 void LabelItem::setTerm(const QString& term) {
-    if (change(*this, m_term, term, &LabelItem::termChanged))
+    if (changeProperty(*this, m_term, term, &LabelItem::termChanged))
         refresh();
 }
 
 void LabelItem::setFontSize(qreal size) {
-    if (!change(*this, m_fontSize, size, &LabelItem::fontSizeChanged))
+    if (!changeProperty(*this, m_fontSize, size, &LabelItem::fontSizeChanged))
         return;
     emit fontChanged();
     style();
@@ -102,33 +94,33 @@ void LabelItem::setFontSize(qreal size) {
 }
 
 void LabelItem::setColor(const QColor& color) {
-    if (change(*this, m_color, color, &LabelItem::colorChanged)) {
+    if (changeProperty(*this, m_color, color, &LabelItem::colorChanged)) {
         style();
         arrangeShadow();
     }
 }
 
 void LabelItem::setShadowColor(const QColor& color) {
-    if (change(*this, m_shadowColor, color, &LabelItem::shadowColorChanged))
+    if (changeProperty(*this, m_shadowColor, color, &LabelItem::shadowColorChanged))
         styleShadow();
 }
 
 void LabelItem::setHorizontalAlignment(int alignment) {
-    if (change(*this, m_horizontalAlignment, alignment, &LabelItem::horizontalAlignmentChanged)) {
+    if (changeProperty(*this, m_horizontalAlignment, alignment, &LabelItem::horizontalAlignmentChanged)) {
         style();
         arrange();
     }
 }
 
 void LabelItem::setVerticalAlignment(int alignment) {
-    if (change(*this, m_verticalAlignment, alignment, &LabelItem::verticalAlignmentChanged)) {
+    if (changeProperty(*this, m_verticalAlignment, alignment, &LabelItem::verticalAlignmentChanged)) {
         style();
         arrange();
     }
 }
 
 void LabelItem::setShownText(const QString& text) {
-    if (change(*this, m_shownText, text, &LabelItem::shownTextChanged)) {
+    if (changeProperty(*this, m_shownText, text, &LabelItem::shownTextChanged)) {
         showText();
         arrange();
     }
@@ -141,18 +133,18 @@ QFont LabelItem::font() const {
 }
 
 void LabelItem::setFont(const QFont& font) {
-    if (change(*this, m_font, font, &LabelItem::fontChanged))
+    if (changeProperty(*this, m_font, font, &LabelItem::fontChanged))
         style();
 }
 
 void LabelItem::setLineHeight(qreal height) {
-    if (change(*this, m_lineHeight, height, &LabelItem::lineHeightChanged))
+    if (changeProperty(*this, m_lineHeight, height, &LabelItem::lineHeightChanged))
         style();
 }
 
 void LabelItem::setWrap(bool wrap) {
     const bool autoSizeBefore = autoSize();
-    if (!change(*this, m_wrap, wrap, &LabelItem::wrapChanged))
+    if (!changeProperty(*this, m_wrap, wrap, &LabelItem::wrapChanged))
         return;
     if (autoSize() != autoSizeBefore)
         emit autoSizeChanged();
@@ -171,12 +163,12 @@ void LabelItem::setAutoSize(bool autoSize) {
 }
 
 void LabelItem::setShadow(qreal shadow) {
-    if (change(*this, m_shadow, shadow, &LabelItem::shadowChanged))
+    if (changeProperty(*this, m_shadow, shadow, &LabelItem::shadowChanged))
         arrangeShadow();
 }
 
 void LabelItem::setStyled(bool styled) {
-    if (change(*this, m_styled, styled, &LabelItem::styledChanged)) {
+    if (changeProperty(*this, m_styled, styled, &LabelItem::styledChanged)) {
         style();
         showText();
         arrange();
@@ -184,7 +176,7 @@ void LabelItem::setStyled(bool styled) {
 }
 
 void LabelItem::setTextShown(bool shown) {
-    if (change(*this, m_textShown, shown, &LabelItem::textShownChanged))
+    if (changeProperty(*this, m_textShown, shown, &LabelItem::textShownChanged))
         arrange();
 }
 
@@ -329,9 +321,7 @@ void LabelItem::arrangeShadow() {
 void LabelItem::refresh() {
     // The label's own component, once it is there; it shows the text anew when it is bound in any case.
     if (!m_component)
-        for (QObject* child : children())
-            if (auto* script = qobject_cast<ScriptObject*>(child); script && script->type() == QLatin1String("Text"))
-                m_component = script;
+        m_component = ScriptObject::of(*this, QLatin1String("Text"));
     if (m_component)
         m_component->call(QStringLiteral("refresh"));
 }

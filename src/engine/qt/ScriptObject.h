@@ -21,6 +21,8 @@ public:
     static void registerType();
 
     const QString& type() const { return m_type; }
+    /// The script of this type among the children of `item`, its own component, or null.
+    static ScriptObject* of(const QObject& item, QLatin1String type);
 
     Q_INVOKABLE void call(const QString& handler, const QVariant& value = {});
 
