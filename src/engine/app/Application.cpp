@@ -7,6 +7,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
+#include "engine/qt/ScriptCollector.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@ void runFrameParts(double seconds) {
     LayoutRule::applyAll();
     Image::readShownPictures();
     Template::preloadNext();
+    QtHost::get().collector().endFrame();
 }
 
 } // namespace
@@ -149,7 +151,7 @@ Application::FrameCost Application::lastFrameCost() {
 
 void Application::releaseUnusedMemory() {
     const QtHost& host = QtHost::get();
-    host.qml().collectGarbage();
+    host.collector().collect();
     host.qml().trimComponentCache();
     host.window().releaseResources();
 }

@@ -14,6 +14,7 @@
 #include "engine/qt/ImageItem.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/NodeItem.h"
+#include "engine/qt/ScriptCollector.h"
 #include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
 
@@ -253,6 +254,7 @@ QSize QtHost::firstWindowPixels() {
 QtHost::QtHost()
     : m_animations(std::make_unique<SteppedAnimationDriver>()),
       m_qml(std::make_unique<QQmlEngine>()),
+      m_collector(std::make_unique<ScriptCollector>(*m_qml)),
       m_window(std::make_unique<GameWindow>()),
       m_canvas(new QQuickItem(m_window->contentItem())) {
     qInstallMessageHandler(logQtMessage);

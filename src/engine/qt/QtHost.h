@@ -13,6 +13,7 @@ class QSize;
 
 namespace tindral {
 
+class ScriptCollector;
 class SteppedAnimationDriver;
 
 /// Qt's side of the engine, made at first use and kept for the whole process: the window, its canvas and QML.
@@ -34,6 +35,8 @@ public:
 
     QQuickWindow& window() const { return *m_window; }
     QQmlEngine& qml() const { return *m_qml; }
+    /// Collects the script engine's garbage in quiet frames; ask it, not the engine, to collect at once.
+    ScriptCollector& collector() const { return *m_collector; }
     /// The parent of all roots: at least 1920 by 1080 units, scaled and grown to fill the window.
     QQuickItem& canvas() const { return *m_canvas; }
     void fitCanvas();
@@ -54,6 +57,7 @@ public:
 private:
     std::unique_ptr<SteppedAnimationDriver> m_animations;
     std::unique_ptr<QQmlEngine> m_qml;
+    std::unique_ptr<ScriptCollector> m_collector;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_templates;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_canvas = nullptr;

@@ -2,10 +2,9 @@
 
 #include "base/Instances.h"
 #include "engine/qt/QtHost.h"
+#include "engine/qt/ScriptCollector.h"
 #include "engine/qt/TreeBuilder.h"
 #include "engine/scene/World.h"
-
-#include <QQmlEngine>
 
 namespace tindral {
 
@@ -36,13 +35,12 @@ constexpr std::size_t componentsAFrame = 400;
 Task runLoad(std::shared_ptr<SceneLoad> load) {
     co_await nextFrame();
     load->progress = 0.3F;
-    // The script engine collects its whole heap at once, on whichever allocation finds it full, and a scene made a
-    // slice a frame allocates much in its slices: a collection inside one would add itself to that slice. A spread load
-    // (a match started at once, as the tutorial's) collects here, in a frame that does nothing else. A load in the
-    // background does not: it starts while a screen is shown, and the collection spared there would come back as one
-    // more in the match.
+    // A scene made a slice a frame allocates much script garbage in busy frames, and a heap that grows far enough
+    // through them is collected in one. A spread load (a match started at once, as the tutorial's) collects here, in a
+    // frame that does nothing else. A load in the background does not: it starts while a screen is shown, whose quiet
+    // frames collect when they must.
     if (load->spread)
-        QtHost::get().qml().collectGarbage();
+        QtHost::get().collector().collect();
     co_await nextFrame();
     const SceneEntry& scene = entry(load->buildIndex);
     scene.content.preload();

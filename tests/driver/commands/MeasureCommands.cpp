@@ -42,12 +42,16 @@ struct FrameRecord {
     std::string name;
     std::vector<double> processorMillis;
     std::vector<double> wallMillis;
-    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds): what the game was
+    /// The frames that took longer than a frame at 60 per second: "game seconds (milliseconds, and whether the script
+    /// engine collected in it): what the game was
     /// doing before it, and after it where that changed".
     std::vector<std::string> longFrames;
     std::string before;
     /// What the driver did before each frame until `measure`.
     std::function<void()> previousBeforeFrame;
+    /// The script engine's collections before the first frame, and before the frame that is running.
+    int collectionsBefore = 0;
+    int collectionsBeforeFrame = 0;
 
     static FrameRecord& get() {
         static FrameRecord record;
@@ -59,8 +63,10 @@ struct FrameRecord {
         wallMillis.push_back(cost.wallSeconds * 1000);
         if (processorMillis.back() > Clock::frameSeconds * 1000) {
             const std::string after = doing();
-            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms): {}{}{}", Clock::time(), processorMillis.back(),
-                                             before, after == before ? "" : " -> ", after == before ? "" : after));
+            const bool collected = window::collections() != collectionsBeforeFrame;
+            longFrames.push_back(fmt::format("{:.2f} s ({:.0f} ms{}): {}{}{}", Clock::time(), processorMillis.back(),
+                                             collected ? ", collecting" : "", before, after == before ? "" : " -> ",
+                                             after == before ? "" : after));
         }
     }
 };
@@ -103,11 +109,14 @@ std::string describeMemory() {
 
 DRIVER_COMMAND(Measure, "measure NAME", "record the logic time of each frame from here on, until `report`") {
     FrameRecord& record = FrameRecord::get();
-    record = {.name = arguments.text(), .previousBeforeFrame = driver.beforeFrame};
+    record = {.name = arguments.text(),
+              .previousBeforeFrame = driver.beforeFrame,
+              .collectionsBefore = window::collections()};
     driver.beforeFrame = [&record] {
         if (record.previousBeforeFrame)
             record.previousBeforeFrame();
         record.before = doing();
+        record.collectionsBeforeFrame = window::collections();
     };
     driver.afterFrame = [&record] { record.add(Application::lastFrameCost()); };
 }
@@ -118,9 +127,10 @@ DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time si
     driver.afterFrame = nullptr;
     if (record.processorMillis.empty())
         throw Failure("no frame was measured; give `measure NAME` first");
-    fmt::print("{}: {} frames; processor {}; wall {}; {} frames above 16.7 ms{}{}\n", record.name,
-               record.processorMillis.size(), describe(record.processorMillis), describe(record.wallMillis),
-               record.longFrames.size(), record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, "; "));
+    fmt::print("{}: {} frames; processor {}; wall {}; {} collections of script garbage; {} frames above 16.7 ms{}{}\n",
+               record.name, record.processorMillis.size(), describe(record.processorMillis),
+               describe(record.wallMillis), window::collections() - record.collectionsBefore, record.longFrames.size(),
+               record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, "; "));
     record = {};
 }
 

@@ -1,6 +1,7 @@
 #include "driver/qt/Window.h"
 
 #include "engine/qt/QtHost.h"
+#include "engine/qt/ScriptCollector.h"
 #include "engine/qt/Visual.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -107,7 +108,11 @@ std::vector<Element> drawnElements() {
 }
 
 void collectGarbage() {
-    QtHost::get().qml().collectGarbage();
+    QtHost::get().collector().collect();
+}
+
+int collections() {
+    return QtHost::get().collector().collections();
 }
 
 std::size_t itemCount() {

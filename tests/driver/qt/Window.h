@@ -15,6 +15,8 @@ std::vector<Element> drawnElements();
 std::size_t itemCount();
 /// Lets the script engine collect its garbage now.
 void collectGarbage();
+/// The script engine's collections of its garbage so far.
+int collections();
 /// From canvas units with y down to the engine's screen points.
 tindral::Vec2 toScreen(tindral::Vec2 point);
 

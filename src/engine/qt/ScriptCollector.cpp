@@ -1,0 +1,73 @@
+#include "engine/qt/ScriptCollector.h"
+
+#include <QQmlEngine>
+#include <QtQml/private/qv4engine_p.h>
+#include <QtQml/private/qv4mm_p.h>
+
+#include <limits>
+
+namespace tindral {
+
+namespace {
+
+QV4::MemoryManager& memoryOf(const QQmlEngine& engine) {
+    return *engine.handle()->memoryManager;
+}
+
+/// Qt's engine collects once its heap is full at twice what the last collection left.
+constexpr std::size_t growthAllowed = 2;
+/// A heap that has grown this far through busy frames is collected in the frame that finds it so.
+constexpr std::size_t growthUrgent = 4;
+/// Strings' text, as in Qt.
+constexpr std::size_t smallestUnmanagedBytes = 128 * 1024;
+
+/// Qt's engine collects on an allocation that finds the heap full at twice the slots that the last collection left
+/// in use, or the text of strings past a limit. Both are raised out of reach; a collection sets the first anew.
+/// (Blocking its collections outright does not do: its flag for that also tells the engine that it is collecting.)
+void holdBack(QV4::MemoryManager& memory) {
+    memory.usedSlotsAfterLastFullSweep = std::numeric_limits<std::size_t>::max() / 1000;
+    memory.unmanagedHeapSizeGCLimit = std::numeric_limits<std::size_t>::max() / 8;
+}
+
+} // namespace
+
+ScriptCollector::ScriptCollector(QQmlEngine& engine) : m_engine(engine) {
+    holdBack(memoryOf(m_engine));
+    m_left = measure();
+    m_lastUsed = m_left.used;
+}
+
+ScriptCollector::~ScriptCollector() {
+    QV4::MemoryManager& memory = memoryOf(m_engine);
+    memory.usedSlotsAfterLastFullSweep = 0;
+    memory.unmanagedHeapSizeGCLimit = smallestUnmanagedBytes;
+}
+
+ScriptCollector::Heap ScriptCollector::measure() const {
+    const QV4::MemoryManager& memory = memoryOf(m_engine);
+    return {.used = memory.getUsedMem() + memory.getLargeItemsMem(), .unmanaged = memory.unmanagedHeapSize};
+}
+
+bool ScriptCollector::due(const Heap& now, std::size_t growth) const {
+    return (now.used >= smallestHeapBytes && now.used >= growth * m_left.used) ||
+           (now.unmanaged >= smallestUnmanagedBytes && now.unmanaged >= growth * m_left.unmanaged);
+}
+
+void ScriptCollector::endFrame() {
+    const Heap now = measure();
+    const bool quiet = now.used <= m_lastUsed + quietBytes;
+    m_lastUsed = now.used;
+    if (due(now, quiet ? growthAllowed : growthUrgent))
+        collect();
+}
+
+void ScriptCollector::collect() {
+    QV4::MemoryManager& memory = memoryOf(m_engine);
+    memory.runGC();
+    holdBack(memory);
+    ++m_collections;
+    m_left = measure();
+    m_lastUsed = m_left.used;
+}
+
+} // namespace tindral

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+
+class QQmlEngine;
+
+namespace tindral {
+
+/// When the script engine collects its garbage. Qt 6.4's engine collects its whole heap in one go of several
+/// milliseconds, on whichever allocation finds the heap full: most often in a frame that makes a screen or a dialog,
+/// which is then late. The collector holds Qt's own collections back and collects at the end of a quiet frame, one
+/// that made little script garbage, once the heap has grown as far as Qt would have let it grow; a heap that grows
+/// well past that through busy frames is collected at the end of the frame that finds it so. What a frame allocates
+/// decides, not how long it took, so that the stepped clock of tests stays deterministic.
+class ScriptCollector {
+public:
+    explicit ScriptCollector(QQmlEngine& engine);
+    ScriptCollector(const ScriptCollector&) = delete;
+    /// Gives the engine its own collections back.
+    ~ScriptCollector();
+
+    /// At the end of every frame.
+    void endFrame();
+    /// Collects at once.
+    void collect();
+
+    /// The collections so far, whoever asked for them.
+    int collections() const { return m_collections; }
+
+    /// A frame that leaves the heap at most this much fuller is quiet.
+    static constexpr std::size_t quietBytes = 64 * 1024;
+    /// Below this the heap is never collected for its size, as in Qt.
+    static constexpr std::size_t smallestHeapBytes = 1024 * 1024;
+
+private:
+    struct Heap {
+        /// Of script objects, in bytes.
+        std::size_t used = 0;
+        /// The text of strings and what else script objects hold outside the heap.
+        std::size_t unmanaged = 0;
+    };
+    Heap measure() const;
+    bool due(const Heap& now, std::size_t growth) const;
+
+    QQmlEngine& m_engine;
+    /// What the last collection left.
+    Heap m_left;
+    /// At the end of the frame before.
+    std::size_t m_lastUsed = 0;
+    int m_collections = 0;
+};
+
+} // namespace tindral
