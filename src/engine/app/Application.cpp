@@ -76,7 +76,6 @@ void runFrameParts(double seconds) {
     LayoutRule::applyAll();
     Image::readShownPictures();
     Template::preloadNext();
-    QtHost::get().collector().endFrame();
 }
 
 } // namespace
@@ -122,6 +121,7 @@ void Application::runFrame(double seconds) {
         return;
     const CostClock started;
     runFrameParts(seconds);
+    QtHost::get().collector().endFrame(started.elapsed().processorSeconds);
     state().lastFrameCost = started.elapsed();
     inFrame = false;
 }

@@ -53,9 +53,9 @@ bool ScriptCollector::due(const Heap& now, std::size_t growth) const {
            (now.unmanaged >= smallestUnmanagedBytes && now.unmanaged >= growth * m_left.unmanaged);
 }
 
-void ScriptCollector::endFrame() {
+void ScriptCollector::endFrame(double processorSeconds) {
     const Heap now = measure();
-    const bool quiet = now.used <= m_lastUsed + quietBytes;
+    const bool quiet = now.used <= m_lastUsed + quietBytes && processorSeconds <= quietSeconds;
     m_lastUsed = now.used;
     if (due(now, quiet ? growthAllowed : growthUrgent))
         collect();

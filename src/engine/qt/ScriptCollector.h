@@ -9,9 +9,8 @@ namespace tindral {
 /// When the script engine collects its garbage. Qt 6.4's engine collects its whole heap in one go of several
 /// milliseconds, on whichever allocation finds the heap full: most often in a frame that makes a screen or a dialog,
 /// which is then late. The collector holds Qt's own collections back and collects at the end of a quiet frame, one
-/// that made little script garbage, once the heap has grown as far as Qt would have let it grow; a heap that grows
-/// well past that through busy frames is collected at the end of the frame that finds it so. What a frame allocates
-/// decides, not how long it took, so that the stepped clock of tests stays deterministic.
+/// that made little script garbage and took little time, once the heap has grown as far as Qt would have let it
+/// grow; a heap that grows well past that through busy frames is collected at the end of the frame that finds it so.
 class ScriptCollector {
 public:
     explicit ScriptCollector(QQmlEngine& engine);
@@ -19,16 +18,17 @@ public:
     /// Gives the engine its own collections back.
     ~ScriptCollector();
 
-    /// At the end of every frame.
-    void endFrame();
+    /// At the end of every frame, with the processor time that it has taken so far.
+    void endFrame(double processorSeconds);
     /// Collects at once.
     void collect();
 
     /// The collections so far, whoever asked for them.
     int collections() const { return m_collections; }
 
-    /// A frame that leaves the heap at most this much fuller is quiet.
+    /// A frame that leaves the heap at most this much fuller, in at most this time, is quiet.
     static constexpr std::size_t quietBytes = 64 * 1024;
+    static constexpr double quietSeconds = 0.004;
     /// Below this the heap is never collected for its size, as in Qt.
     static constexpr std::size_t smallestHeapBytes = 1024 * 1024;
 

@@ -16,10 +16,14 @@ namespace {
 class ScriptCollectorTest : public ::testing::Test {
 protected:
     /// Garbage of some `megabytes`, made in one go.
-    void makeGarbage(double megabytes) { run("for (let i = 0; i < %1; ++i) { let cell = { a: i, b: [i, i] }; }", megabytes); }
+    void makeGarbage(double megabytes) {
+        run("for (let i = 0; i < %1; ++i) { let cell = { a: i, b: [i, i] }; }", megabytes);
+    }
 
     /// Live objects of some `megabytes`, which a collection leaves, with as much garbage again.
-    void keep(double megabytes) { run("kept = []; for (let i = 0; i < %1; ++i) kept.push({ a: i, b: [i, i] });", megabytes); }
+    void keep(double megabytes) {
+        run("kept = []; for (let i = 0; i < %1; ++i) kept.push({ a: i, b: [i, i] });", megabytes);
+    }
 
     void run(const char* script, double megabytes) {
         const QJSValue result = m_engine.evaluate(QString::fromLatin1(script).arg(std::lround(megabytes * 8000)));
@@ -64,18 +68,22 @@ TEST_F(ScriptCollectorTest, HoldsQtsOwnCollectionsBackUntilAQuietFrame) {
     EXPECT_FALSE(dropped());
 
     // A busy frame: it made more garbage than a quiet one may, and the heap has not yet grown four times over.
-    collector.endFrame();
+    collector.endFrame(0);
     EXPECT_EQ(collector.collections(), 1);
     EXPECT_FALSE(dropped());
 
-    collector.endFrame();
+    // So is one that took long, whatever it made.
+    collector.endFrame(ScriptCollector::quietSeconds * 2);
+    EXPECT_EQ(collector.collections(), 1);
+
+    collector.endFrame(0);
     EXPECT_EQ(collector.collections(), 2);
     EXPECT_TRUE(dropped());
 
     // What the collection left is the measure from now on.
     makeGarbage(1);
-    collector.endFrame();
-    collector.endFrame();
+    collector.endFrame(0);
+    collector.endFrame(0);
     EXPECT_EQ(collector.collections(), 2);
 }
 
@@ -85,7 +93,7 @@ TEST_F(ScriptCollectorTest, CollectsInABusyFrameOnceTheHeapHasGrownFarPastItsSha
     collector.collect();
     drop();
     makeGarbage(12);
-    collector.endFrame();
+    collector.endFrame(0);
     EXPECT_EQ(collector.collections(), 2);
     EXPECT_TRUE(dropped());
 }
@@ -95,8 +103,8 @@ TEST_F(ScriptCollectorTest, LeavesASmallHeapAlone) {
     collector.collect();
     drop();
     makeGarbage(0.2);
-    collector.endFrame();
-    collector.endFrame();
+    collector.endFrame(0);
+    collector.endFrame(0);
     EXPECT_EQ(collector.collections(), 1);
     EXPECT_FALSE(dropped());
 }
