@@ -14,6 +14,7 @@
 #include "engine/qt/ImageItem.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/NodeItem.h"
+#include "engine/qt/PortraitItem.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/qt/ScriptObject.h"
 #include "platform/LaunchOptions.h"
@@ -263,6 +264,7 @@ QtHost::QtHost()
     LabelItem::registerType();
     ColourRamp::registerType();
     ButtonFaceItem::registerType();
+    PortraitItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);

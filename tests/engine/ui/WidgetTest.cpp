@@ -177,6 +177,27 @@ TEST_F(Widgets, APictureFitsItsImageToItsRectangleBelowWhatStandsInsideIt) {
     EXPECT_EQ(image("inside")->size(), QSizeF(20, 20));
 }
 
+// A portrait's face and frame are laid out by its item, with no bindings: as its size changes, and as the size that
+// a parent gives it does.
+TEST_F(Widgets, APortraitKeepsItsFaceAFifthSmallerThanItsFrameWhateverItsSize) {
+    build(R"(Node { PortraitItem { objectName: "portrait"; size: 80
+        Picture { objectName: "face" } Picture { objectName: "frame" } } })");
+    QQuickItem& portrait = at("portrait")->visual().item();
+    const auto item = [&](std::string_view name) -> QQuickItem& { return at(name)->visual().item(); };
+    EXPECT_EQ(portrait.size(), QSizeF(80, 80));
+    EXPECT_EQ(item("face").position(), QPointF(8, 8));
+    EXPECT_EQ(item("face").size(), QSizeF(64, 64));
+    EXPECT_EQ(item("frame").position(), QPointF(0, 0));
+    EXPECT_EQ(item("frame").size(), QSizeF(80, 80));
+
+    portrait.setProperty("size", 150);
+    EXPECT_EQ(item("face").size(), QSizeF(120, 120));
+    portrait.setSize(QSizeF(200, 100));
+    EXPECT_EQ(item("face").position(), QPointF(20, 20));
+    EXPECT_EQ(item("face").size(), QSizeF(160, 60));
+    EXPECT_EQ(item("frame").size(), QSizeF(200, 100));
+}
+
 // Qt reads a file under the first address off the main thread, so that a picture coming into view costs its frame
 // nothing, and under the second at once, so that a picture on screen that changes leaves no gap. A file keeps the way
 // it was first read: Qt keeps a texture for each address.

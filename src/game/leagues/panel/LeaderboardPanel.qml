@@ -231,7 +231,33 @@ Panel {
                             border.width: 6
                             opacity: 0
                         }
-                        LeaderboardRow { id: ownRow; objectName: "OwnRow"; anchors.fill: parent }
+                        LeaderboardRow {
+                            id: ownRow
+                            objectName: "OwnRow"
+                            anchors.fill: parent
+                            highlight: ownHighlight
+                            ownRank: ownRankLabel
+
+                            // Over the row's background, below its rank, avatar and labels.
+                            Well {
+                                id: ownHighlight
+                                z: -1
+                                width: 300
+                                height: panel.rowHeight
+                                active: false
+                                highlighted: true
+                            }
+                            Heading {
+                                id: ownRankLabel
+                                objectName: "OwnRank"
+                                x: 8
+                                width: 44
+                                height: panel.rowHeight
+                                fontSize: 44
+                                color: Theme.gold
+                                active: false
+                            }
+                        }
                     }
                 }
             }

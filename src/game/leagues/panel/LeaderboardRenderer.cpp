@@ -21,7 +21,7 @@ void LeaderboardRenderer::bind(Binder& scene) {
     scene.optional("m_otherPlayerLevelInfo", m_otherPlayerLevelInfo);
     scene.optional("m_playerNameInfo", m_playerNameInfo);
     scene.optional("m_playerGoldInfo", m_playerGoldInfo);
-    scene.field("m_greenBackground", m_greenBackground);
+    scene.optional("m_greenBackground", m_greenBackground);
     scene.field("m_canvasGroup", m_canvasGroup);
     scene.field("m_avatarView", m_avatarView);
     scene.optional("m_indicator", m_indicator);
@@ -59,7 +59,7 @@ void LeaderboardRenderer::SetPlayerRank(int playerRank) {
 
 void LeaderboardRenderer::SetRendererEnabled(bool enabled) {
     m_rendereEnabled = enabled;
-    m_greenBackground->setActive(enabled);
+    setActiveIfPresent(m_greenBackground, enabled);
     if (m_playerLevelInfo)
         m_playerLevelInfo->object()->setActive(enabled);
     if (m_otherPlayerLevelInfo)
