@@ -16,6 +16,7 @@
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/qt/ScriptObject.h"
+#include "engine/qt/StandingsRowItem.h"
 #include "platform/LaunchOptions.h"
 
 #include <QAnimationDriver>
@@ -263,6 +264,7 @@ QtHost::QtHost()
     LabelItem::registerType();
     ColourRamp::registerType();
     ButtonFaceItem::registerType();
+    StandingsRowItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);
