@@ -11,12 +11,20 @@
 #include "engine/input/Input.h"
 #include "engine/qt/ButtonFaceItem.h"
 #include "engine/qt/ColourRamp.h"
+#include "engine/qt/ControlItem.h"
+#include "engine/qt/FillBarItem.h"
+#include "engine/qt/GlyphItem.h"
 #include "engine/qt/ImageItem.h"
 #include "engine/qt/LabelItem.h"
 #include "engine/qt/NodeItem.h"
 #include "engine/qt/PortraitItem.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/qt/ScriptObject.h"
+#include "engine/qt/ShadowItem.h"
+#include "engine/qt/StandingsRowItem.h"
+#include "engine/qt/SurfaceItem.h"
+#include "engine/qt/TappableItem.h"
+#include "engine/qt/WellItem.h"
 #include "platform/LaunchOptions.h"
 
 #include <QAnimationDriver>
@@ -265,6 +273,14 @@ QtHost::QtHost()
     ColourRamp::registerType();
     ButtonFaceItem::registerType();
     PortraitItem::registerType();
+    StandingsRowItem::registerType();
+    FillBarItem::registerType();
+    ControlItem::registerType();
+    TappableItem::registerType();
+    WellItem::registerType();
+    SurfaceItem::registerType();
+    ShadowItem::registerType();
+    GlyphItem::registerType();
     ScriptObject::registerType();
     m_qml->addImportPath(QString::fromStdString(Resources::root() / "qml"));
     installSpriteImageProvider(*m_qml);

@@ -23,7 +23,8 @@ constexpr std::size_t smallestUnmanagedBytes = 128 * 1024;
 
 /// Qt's engine collects on an allocation that finds the heap full at twice the slots that the last collection left
 /// in use, or the text of strings past a limit. Both are raised out of reach; a collection sets the first anew.
-/// (Blocking its collections outright does not do: its flag for that also tells the engine that it is collecting.)
+/// (Blocking its collections outright does not do: with the engine's flag for that set between collections, the game
+/// crashed in a binding soon after the first.)
 void holdBack(QV4::MemoryManager& memory) {
     memory.usedSlotsAfterLastFullSweep = std::numeric_limits<std::size_t>::max() / 1000;
     memory.unmanagedHeapSizeGCLimit = std::numeric_limits<std::size_t>::max() / 8;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace drive {
@@ -70,7 +71,10 @@ void checkVisibility(const std::vector<Source>& sources) {
     }
     const auto isNode = [&](std::string type) {
         for (int depth = 0; depth < 20; ++depth) {
-            if (type == "NodeItem" || type == "LabelItem" || type == "ImageItem")
+            static const std::set<std::string, std::less<>> nodeItems{"NodeItem",    "LabelItem",    "ImageItem",
+                                                                      "ControlItem", "TappableItem", "WellItem",
+                                                                      "FillBarItem", "GlyphItem"};
+            if (nodeItems.contains(type))
                 return true;
             const auto base = roots.find(type);
             if (base == roots.end() || base->second == type)

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <numeric>
 
 namespace quorvel {
@@ -144,6 +145,22 @@ TEST_F(StandingsDialog, ABracketOfFiftyFallsIntoItsZonesAndScrollsToThePlayer) {
     EXPECT_FALSE(part("FloatingDivision")->isActiveSelf());
 }
 
+TEST_F(StandingsDialog, TheOwnRowIsLitAndItsTextsTurnDark) {
+    enter(7, 20);
+    const auto block = open()->blockOf(7);
+    ASSERT_TRUE(block);
+    // As 0xRRGGBB.
+    const auto placeColour = [](const Ref<SceneObject>& row) {
+        textIn(row, "Place");
+        const Color colour = row->findChild("Place")->component<Text>()->color();
+        const auto byte = [](float share) { return static_cast<std::uint32_t>(std::lround(share * 255)); };
+        return byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+    };
+    EXPECT_EQ(placeColour(block->GetUserPlayerElement()), 0x3E2C8FU);
+    EXPECT_EQ(placeColour(block->GetPlayerElement(21)), 0xFFC940U);
+    EXPECT_EQ(placeColour(part("FloatingRow")), 0x3E2C8FU);
+}
+
 TEST_F(StandingsDialog, TheTopDivisionPaysGemsByPlace) {
     enter(11, 3);
     const auto block = open()->blockOf(11);
@@ -165,8 +182,18 @@ TEST_F(StandingsDialog, DivisionsBelowTheBestEverAreShownAsPassed) {
     for (int division = 1; division <= 11; ++division)
         EXPECT_EQ(dialog->blockOf(division)->object()->findChild("Complete")->isActiveSelf(), division < 9) << division;
     EXPECT_TRUE(part("FloatingDivision")->findChild("Complete")->isActiveSelf());
-    // Division 6 has no demotion, and below it promotion goes by winnings.
-    EXPECT_FALSE(dialog->blockOf(6)->object()->findChild("DemotionLine")->isActiveSelf());
+    // Only the blocks that list rows make their zone lines.
+    EXPECT_FALSE(dialog->blockOf(6)->object()->findChild("DemotionLine"));
+    EXPECT_TRUE(dialog->blockOf(7)->object()->findChild("DemotionLine")->isActiveSelf());
+}
+
+TEST_F(StandingsDialog, TheFirstBracketedDivisionHasNoDemotion) {
+    enter(6, 20);
+    const auto block = open()->blockOf(6);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->object()->findChild("PromotionLine")->isActiveSelf());
+    EXPECT_FALSE(block->object()->findChild("DemotionLine")->isActiveSelf());
+    EXPECT_FALSE(block->object()->findChild("PromoteAt")->isActiveSelf());
 }
 
 TEST_F(StandingsDialog, PrizesAreWrittenWithAllTheirDigits) {

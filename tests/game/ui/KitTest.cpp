@@ -74,5 +74,32 @@ TEST_F(KitTest, ScriptsInsideADialogFrameLandOnTheFrame) {
     EXPECT_TRUE(frame->component<OpacityGroup>());
 }
 
+// The kit's pieces give their defaults without a binding to the theme, which would cost each a script context: they
+// must still be the theme's.
+TEST(KitDefaults, AreTheThemes) {
+    const Ref<SceneObject> root = Template::fromText("KitDefaults", R"(Node {
+        Well { id: well }
+        Well { id: lit; highlighted: true }
+        Surface { id: surface }
+        FillBar { id: bar }
+        readonly property string mismatches: [
+            [well.color, Theme.row, "a well's colour"],
+            [lit.children[0].color, Theme.blue, "a lit well's colour"],
+            [lit.children[0].border.color, Theme.gold, "a lit well's edge"],
+            [surface.border.color, Theme.outline, "a surface's border"],
+            [surface.topColor, Theme.panelTop, "a surface's top"],
+            [surface.bottomColor, Theme.panelBottom, "a surface's bottom"],
+            [bar.tone, Theme.gold, "a bar's tone"],
+            [bar.children[0].color, Theme.well, "a bar's track"],
+            [bar.children[0].border.color, Theme.outline, "a bar's edge"],
+        ].filter(pair => !Qt.colorEqual(pair[0], pair[1])).map(pair => pair[2])
+         .concat(well.radius === Theme.smallRadius ? [] : ["a well's radius"],
+                 surface.radius === Theme.radius ? [] : ["a surface's radius"])
+         .join(", ")
+    })")
+                                      .instantiate();
+    EXPECT_EQ(root->get("mismatches").text(), "");
+}
+
 } // namespace
 } // namespace tindral

@@ -13,31 +13,23 @@ Node {
         id: view
         type: "ZorvenLeagueDivisionRenderer"
         property string m_rowTemplate: "StandingsRow"
-        property string m_grandmasterRowTemplate: "StandingsRowTop"
-        property Item m_listDropDown: list
+        property string m_rowLookTemplate: "StandingsRowLook"
+        property string m_topRowLookTemplate: "StandingsRowLookTop"
+        property string m_rankedRowLookTemplate: "StandingsRowLookRanked"
+        property string m_listTemplate: "StandingsDivisionRows"
         property Item m_headerGroup: headerGroup
         property Item m_bannerHeader: banner
-        property Item m_promotionSpacer: promotionSpacer
-        property Item m_demotionSpacer: demotionSpacer
-        property Item m_innerSpacer: innerSpacer
         property Item m_targetScrollElement: headerGroup
         property Item m_checkSign: seal
-        property Item m_top_100_notice: notice
-        property Item m_weekly_prize: weeklyPrize
+        property string m_weeklyPrizeTemplate: "StandingsWeeklyPrize"
         property Item m_divisionNameInfo: divisionName
         property Item m_msgInfo: message
         property Item m_amountInfo: amount
-        property Item m_promoteat_amount: promoteAtText
-        property Item m_innerRendererContainer: rows
-        property Item m_promotion: promotionLine
-        property Item m_demotion: demotionLine
-        property Item m_promoteat: promoteAt
         property string m_cuecaseTemplate: "LootCuecase"
         property Item m_cuecaseHolder: caseHolder
         property Item m_badge: badge
         property Item m_divisionHeader: head
     }
-    LayoutElement {}
     VerticalLayout { spacing: 10; fitHeight: true }
 
     Node {
@@ -73,11 +65,12 @@ Node {
                 }
             }
         }
+        // The badge, banner and name stand in the middle of the header's 220 units.
         Picture {
             id: badge
             objectName: "Badge"
             x: 24
-            anchors.verticalCenter: parent.verticalCenter
+            y: 15
             width: 190
             height: 190
             sprite: "badge_0"
@@ -85,17 +78,17 @@ Node {
         Node {
             id: banner
             x: 220
-            anchors.verticalCenter: parent.verticalCenter
+            y: 62
             width: 560
             height: 96
 
-            Picture { anchors.fill: parent; sprite: "standings_banner" }
+            Picture { width: 560; height: 96; sprite: "standings_banner" }
         }
         Heading {
             id: divisionName
             objectName: "DivisionName"
             x: 262
-            anchors.verticalCenter: parent.verticalCenter
+            y: 70
             width: 476
             height: 80
             fontSize: 64
@@ -124,19 +117,6 @@ Node {
             color: Theme.gold
             shadow: 3
         }
-        Node {
-            id: weeklyPrize
-            objectName: "WeeklyPrize"
-            x: parent.width - 440
-            y: 46
-            width: 290
-            height: 128
-            active: false
-
-            Rectangle { anchors.fill: parent; radius: Theme.smallRadius; color: Qt.alpha("#0a1024", 0.6); border.color: Qt.alpha(Theme.gem, 0.7); border.width: 2 }
-            Caption { x: 12; y: 8; width: parent.width - 24; height: 48; fontSize: 28; term: "STANDINGS_WEEKLY_PRIZES"; color: Theme.softText }
-            Picture { x: (parent.width - 64) / 2; y: 56; width: 64; height: 64; sprite: "icon_gem" }
-        }
         // The promotion's case, made only where the division has one.
         Node {
             id: caseHolder
@@ -154,82 +134,7 @@ Node {
             height: 112
             active: false
 
-            Picture { anchors.fill: parent; sprite: "standings_seal" }
-        }
-    }
-
-    Node {
-        id: list
-        objectName: "Rows"
-        width: block.width
-        height: 100
-        active: false
-
-        VerticalLayout { spacing: 8; fitHeight: true }
-
-        Node {
-            id: notice
-            width: block.width
-            height: 90
-            active: false
-            LayoutElement {}
-            Body { anchors.fill: parent; term: "STANDINGS_TOP_EMPTY"; color: Theme.quietText; fontSize: 32 }
-        }
-        Node {
-            id: rows
-            width: block.width
-            height: 100
-
-            VerticalLayout { spacing: 6; fitHeight: true }
-
-            Node {
-                id: promoteAt
-                objectName: "PromoteAt"
-                width: block.width
-                height: 72
-                active: false
-
-                Rectangle { anchors.fill: parent; radius: height / 2; color: Qt.alpha(Theme.green, 0.2); border.color: Theme.green; border.width: 2 }
-                Glyph { x: 24; anchors.verticalCenter: parent.verticalCenter; name: "upgrade"; size: 44; tint: Theme.positive }
-                Heading { id: promoteAtText; objectName: "PromoteAtText"; x: 80; width: parent.width - 160; height: parent.height; fontSize: 44 }
-            }
-            Node {
-                id: promotionLine
-                objectName: "PromotionLine"
-                width: block.width
-                height: 64
-
-                Picture { anchors.fill: parent; sprite: "standings_zone_promotion" }
-                Rectangle { anchors.centerIn: parent; width: 360; height: 48; radius: 24; color: "#e00a1024"; border.color: Theme.green; border.width: 2 }
-                Caption {
-                    anchors.centerIn: parent
-                    width: 330
-                    height: 40
-                    fontSize: 30
-                    term: "STANDINGS_PROMOTION_ZONE"
-                    color: Theme.positive
-                }
-            }
-            Node { id: promotionSpacer; width: block.width; height: 6; active: false }
-            Node { id: demotionSpacer; width: block.width; height: 6; active: false }
-            Node {
-                id: demotionLine
-                objectName: "DemotionLine"
-                width: block.width
-                height: 64
-
-                Picture { anchors.fill: parent; sprite: "standings_zone_demotion" }
-                Rectangle { anchors.centerIn: parent; width: 360; height: 48; radius: 24; color: "#e00a1024"; border.color: Theme.red; border.width: 2 }
-                Caption {
-                    anchors.centerIn: parent
-                    width: 330
-                    height: 40
-                    fontSize: 30
-                    term: "STANDINGS_DEMOTION_ZONE"
-                    color: Theme.negative
-                }
-            }
-            Node { id: innerSpacer; width: block.width; height: 18; active: false }
+            Picture { width: 112; height: 112; sprite: "standings_seal" }
         }
     }
 }

@@ -17,6 +17,7 @@
 
 namespace quorvel {
 
+REGISTER_COMPONENT(ZorvenLeagueDivisionRows);
 REGISTER_COMPONENT(ZorvenLeagueDivisionRenderer);
 
 namespace {
@@ -47,27 +48,32 @@ std::int64_t ZorvenLeagueDivisionRenderer::weeklyPrizeOf(int place, const Weekly
     return prizes[8];
 }
 
-void ZorvenLeagueDivisionRenderer::bind(Binder& scene) {
-    scene.field("m_rowTemplate", m_rowTemplate);
-    scene.field("m_grandmasterRowTemplate", m_grandmasterRowTemplate);
-    scene.field("m_listDropDown", m_listDropDown);
-    scene.field("m_headerGroup", m_headerGroup);
-    scene.field("m_bannerHeader", m_bannerHeader);
+void ZorvenLeagueDivisionRows::bind(Binder& scene) {
     scene.field("m_promotionSpacer", m_promotionSpacer);
     scene.field("m_demotionSpacer", m_demotionSpacer);
     scene.field("m_innerSpacer", m_innerSpacer);
-    scene.field("m_targetScrollElement", m_targetScrollElement);
-    scene.field("m_checkSign", m_checkSign);
     scene.field("m_top_100_notice", m_top_100_notice);
-    scene.field("m_weekly_prize", m_weekly_prize);
-    scene.optional("m_divisionNameInfo", m_divisionNameInfo);
-    scene.optional("m_msgInfo", m_msgInfo);
-    scene.optional("m_amountInfo", m_amountInfo);
     scene.optional("m_promoteat_amount", m_promoteat_amount);
     scene.field("m_innerRendererContainer", m_innerRendererContainer);
     scene.field("m_promotion", m_promotion);
     scene.field("m_demotion", m_demotion);
     scene.field("m_promoteat", m_promoteat);
+}
+
+void ZorvenLeagueDivisionRenderer::bind(Binder& scene) {
+    scene.field("m_rowTemplate", m_rowTemplate);
+    scene.field("m_rowLookTemplate", m_rowLookTemplate);
+    scene.field("m_topRowLookTemplate", m_topRowLookTemplate);
+    scene.field("m_rankedRowLookTemplate", m_rankedRowLookTemplate);
+    scene.field("m_listTemplate", m_listTemplate);
+    scene.field("m_headerGroup", m_headerGroup);
+    scene.field("m_bannerHeader", m_bannerHeader);
+    scene.field("m_targetScrollElement", m_targetScrollElement);
+    scene.field("m_checkSign", m_checkSign);
+    scene.field("m_weeklyPrizeTemplate", m_weeklyPrizeTemplate);
+    scene.optional("m_divisionNameInfo", m_divisionNameInfo);
+    scene.optional("m_msgInfo", m_msgInfo);
+    scene.optional("m_amountInfo", m_amountInfo);
     scene.optional("m_cuecaseTemplate", m_cuecaseTemplate);
     scene.optional("m_cuecaseHolder", m_cuecaseHolder);
     scene.optional("m_badge", m_badge);
@@ -97,10 +103,13 @@ void ZorvenLeagueDivisionRenderer::SetDivisionData(std::shared_ptr<vODivisionDat
     if (!m_isFloater) {
         const bool ranked = m_ThisDivision > topList;
         m_bannerHeader->setActive(ranked);
-        m_promotion->setActive(ranked);
-        m_demotion->setActive(ranked);
-        placeZones();
-        buildRows();
+        // Only the top list and a division with rows show the rows' part.
+        if (makeList()) {
+            m_promotion->setActive(ranked);
+            m_demotion->setActive(ranked);
+            placeZones();
+            buildRows();
+        }
     }
     SetBadgeImage(m_ThisDivision);
 }
@@ -141,7 +150,32 @@ void ZorvenLeagueDivisionRenderer::showMessage() {
     m_msgInfo->object()->setActive(!top && prizeShown);
     if (m_amountInfo)
         m_amountInfo->object()->setActive(!top);
-    m_weekly_prize->setActive(top);
+    if (top && !m_weekly_prize) {
+        m_weekly_prize = m_weeklyPrizeTemplate.instantiate(m_headerGroup);
+        // Under the case and the seal.
+        m_weekly_prize->setSiblingIndex((m_cuecaseHolder ? m_cuecaseHolder : m_checkSign)->siblingIndex());
+    }
+    if (m_weekly_prize)
+        m_weekly_prize->setActive(top);
+}
+
+bool ZorvenLeagueDivisionRenderer::makeList() {
+    if (m_listDropDown)
+        return true;
+    if (m_ThisDivision != topList && m_divisionData->vOLeaderboardDataList.empty())
+        return false;
+    const auto list = m_listTemplate.instantiate<ZorvenLeagueDivisionRows>(object());
+    m_listDropDown = list->object();
+    m_promotionSpacer = list->m_promotionSpacer;
+    m_demotionSpacer = list->m_demotionSpacer;
+    m_innerSpacer = list->m_innerSpacer;
+    m_top_100_notice = list->m_top_100_notice;
+    m_promoteat_amount = list->m_promoteat_amount;
+    m_innerRendererContainer = list->m_innerRendererContainer;
+    m_promotion = list->m_promotion;
+    m_demotion = list->m_demotion;
+    m_promoteat = list->m_promoteat;
+    return true;
 }
 
 void ZorvenLeagueDivisionRenderer::placeZones() {
@@ -192,8 +226,8 @@ void ZorvenLeagueDivisionRenderer::buildRows() {
 void ZorvenLeagueDivisionRenderer::addRow(int index, int count) {
     const vODivisionData& division = *m_divisionData;
     const bool grandmaster = m_ThisDivision == topDivision;
-    const Template& source = grandmaster ? m_grandmasterRowTemplate : m_rowTemplate;
-    const auto row = source.instantiate<ZorvenLeagueInnerRenderer>(m_innerRendererContainer);
+    const auto row = m_rowTemplate.instantiate<ZorvenLeagueInnerRenderer>(m_innerRendererContainer);
+    row->SetLookTemplates(grandmaster ? m_topRowLookTemplate : m_rowLookTemplate, m_rankedRowLookTemplate);
     row->object()->setName(fmt::format("InnerRenderer:{}", renderer_list.size()));
     const int place = index + 1;
     row->index = place;

@@ -16,6 +16,18 @@ class LootCuecaseComponent;
 class ZorvenLeagueInnerRenderer;
 struct vODivisionData;
 
+/// The rows' part of a division's block, `StandingsDivisionRows.qml`: the promotion and demotion lines and the rows
+/// between them, or the top list's notice. Only the blocks that list rows make it.
+class ZorvenLeagueDivisionRows : public Component {
+public:
+    Ref<SceneObject> m_promotionSpacer, m_demotionSpacer, m_innerSpacer, m_top_100_notice, m_innerRendererContainer,
+        m_promotion, m_demotion, m_promoteat;
+    Ref<Text> m_promoteat_amount;
+
+protected:
+    void bind(Binder& scene) override;
+};
+
 /// One division of the standings: its header, prize and message, and for the player's division its rows between the
 /// promotion and demotion lines. The top division pays gems by place each week.
 class ZorvenLeagueDivisionRenderer : public Component {
@@ -37,7 +49,10 @@ public:
     Ref<SceneObject> GetPlayerElement(int place) const;
     Ref<SceneObject> GetLastPlayerElement() const { return lastPlayerRect; }
     Ref<SceneObject> GetUserPlayerElement() const { return playerRectTransform; }
-    void EnableExtendedList(bool enabled) { m_listDropDown->setActive(enabled); }
+    void EnableExtendedList(bool enabled) {
+        if (m_listDropDown)
+            m_listDropDown->setActive(enabled);
+    }
     void EnableTop100Mode(bool enabled) { m_headerGroup->setActive(!enabled); }
     void SetBadgeImage(int id);
     bool EvaluatePromotionLootcase();
@@ -56,6 +71,8 @@ private:
     void showMessage();
     bool showsCase() const;
     bool hasCase() const;
+    /// Makes the rows' part of the block, once; says whether the block has it.
+    bool makeList();
     void placeZones();
     void buildRows();
     void addRow(int index, int count);
@@ -63,10 +80,17 @@ private:
     std::string number(std::int64_t value) const;
 
     Template m_rowTemplate;
-    Template m_grandmasterRowTemplate;
-    Ref<SceneObject> m_listDropDown, m_headerGroup, m_bannerHeader, m_promotionSpacer, m_demotionSpacer, m_innerSpacer,
-        m_targetScrollElement, m_checkSign, m_top_100_notice, m_weekly_prize;
-    Ref<Text> m_divisionNameInfo, m_msgInfo, m_amountInfo, m_promoteat_amount;
+    // The rows' looks: a plain one, the top division's with its gems and the top list's with its tag.
+    Template m_rowLookTemplate, m_topRowLookTemplate, m_rankedRowLookTemplate;
+    Template m_listTemplate;
+    Ref<SceneObject> m_headerGroup, m_bannerHeader, m_targetScrollElement, m_checkSign;
+    Template m_weeklyPrizeTemplate;
+    // Made where it shows.
+    Ref<SceneObject> m_weekly_prize;
+    Ref<Text> m_divisionNameInfo, m_msgInfo, m_amountInfo;
+    // The rows' part, once made.
+    Ref<SceneObject> m_listDropDown, m_promotionSpacer, m_demotionSpacer, m_innerSpacer, m_top_100_notice;
+    Ref<Text> m_promoteat_amount;
     Ref<SceneObject> m_innerRendererContainer, m_promotion, m_demotion, m_promoteat;
     Template m_cuecaseTemplate;
     Ref<SceneObject> m_cuecaseHolder;

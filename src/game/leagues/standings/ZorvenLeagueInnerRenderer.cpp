@@ -28,9 +28,9 @@ void ZorvenLeagueRowLook::bind(Binder& scene) {
     scene.field("m_playerCountInfo", m_playerCountInfo);
 }
 
-void ZorvenLeagueInnerRenderer::bind(Binder& scene) {
-    scene.field("m_lookTemplate", m_lookTemplate);
-    scene.field("m_rankedLookTemplate", m_rankedLookTemplate);
+void ZorvenLeagueInnerRenderer::SetLookTemplates(Template look, Template ranked) {
+    m_lookTemplate = std::move(look);
+    m_rankedLookTemplate = std::move(ranked);
 }
 
 void ZorvenLeagueInnerRenderer::SetInnerRendererData(std::shared_ptr<vOLeaderboardData> data) {

@@ -27,7 +27,8 @@ protected:
 
 /// One row of the standings dialog: place, avatar, name, level and score, and in the top division the week's gems.
 /// The row itself is an empty place in the page's layout, its look is made when `MakeLook` is called (the dialog does
-/// so for the rows that come into view, a few a frame), and what was set before is shown then.
+/// so for the rows that come into view, a few a frame), and what was set before is shown then. Its block gives it the
+/// templates of its look, which every row of a block shares.
 class ZorvenLeagueInnerRenderer : public Component {
 public:
     const std::shared_ptr<vOLeaderboardData>& InnerRendererData() const { return m_innerRendererData; }
@@ -50,6 +51,8 @@ public:
     void EnablePlayerRanking(bool enabled);
     bool IsOwnRow() const;
 
+    /// The look of a row, and of one of the top list, which is tagged.
+    void SetLookTemplates(Template look, Template ranked);
     /// Makes the row's items, once, and shows on them what was set. Whether it is of the top list must be set before.
     void MakeLook();
     bool HasLook() const { return static_cast<bool>(m_look); }
@@ -57,9 +60,6 @@ public:
     /// 1-based place in its block.
     int index = 0;
     bool isGlobalRanking = false;
-
-protected:
-    void bind(Binder& scene) override;
 
 private:
     enum class Back { Top, Mid, Bottom, Player };

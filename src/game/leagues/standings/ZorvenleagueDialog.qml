@@ -26,6 +26,7 @@ Node {
         property Item m_floaters: floaters
         property Item m_floaterPlayer: floaterRow
         property Item m_floaterPlayerScript: floaterRow
+        property string m_floaterPlayerLookTemplate: "StandingsRowLook"
         property Item m_top100Button_enabled: topOn
         property Item m_top100Button_disabled: topOff
         property Item m_avatar1st: firstPlace.avatar

@@ -52,8 +52,9 @@ void ZorvenleagueDialogView::compileAhead() {
     if (std::exchange(asked, true))
         return;
     tindral::QtHost& host = tindral::QtHost::get();
-    for (const char* name : {"ZorvenleagueDialog", "StandingsDivision", "StandingsFloatingDivision", "StandingsRow",
-                             "StandingsRowTop", "StandingsRowLook", "StandingsRowLookRanked", "StandingsRowLookTop"})
+    for (const char* name :
+         {"ZorvenleagueDialog", "StandingsDivision", "StandingsDivisionRows", "StandingsFloatingDivision",
+          "StandingsRow", "StandingsRowLook", "StandingsRowLookRanked", "StandingsRowLookTop", "StandingsWeeklyPrize"})
         host.compileAhead(name);
 }
 
@@ -66,6 +67,7 @@ void ZorvenleagueDialogView::bind(Binder& scene) {
     scene.field("m_floaters", m_floaters);
     scene.field("m_floaterPlayer", m_floaterPlayer);
     scene.field("m_floaterPlayerScript", m_floaterPlayerScript);
+    scene.field("m_floaterPlayerLookTemplate", m_floaterPlayerLookTemplate);
     scene.field("m_top100Button_enabled", m_top100Button_enabled);
     scene.field("m_top100Button_disabled", m_top100Button_disabled);
     scene.field("m_avatar1st", m_avatar1st);
@@ -239,6 +241,7 @@ Routine ZorvenleagueDialogView::buildBlocks(std::int64_t highest) {
                 own == leaderboardDataList.end() ? 0 : static_cast<int>(own - leaderboardDataList.begin()) + 1;
             m_floaterPlayerScript->SetInnerRendererData(playerData);
             m_floaterPlayerScript->SetPlayerBackground();
+            m_floaterPlayerScript->SetLookTemplates(m_floaterPlayerLookTemplate, {});
             m_floaterPlayerScript->MakeLook();
         } else if (id > topList) {
             block->ClearList();

@@ -71,6 +71,7 @@ private:
     Ref<ZorvenLeagueDivisionRenderer> m_floaterDivisionHeaderScript;
     Ref<SceneObject> m_floaterPlayer;
     Ref<ZorvenLeagueInnerRenderer> m_floaterPlayerScript;
+    Template m_floaterPlayerLookTemplate;
     Ref<SceneObject> m_top100Button_enabled, m_top100Button_disabled;
     Ref<DynamicAvatarView> m_avatar1st, m_avatar2nd, m_avatar3rd;
     Ref<Text> m_time_info_dynamic;

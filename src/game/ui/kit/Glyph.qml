@@ -1,12 +1,12 @@
 import QtQuick
 import Tindral
 
-// One of the white symbols of assets/art/ui/glyphs.py; colour it with `tint`.
-Picture {
-    property string name
-    property real size: 48
+// One of the white symbols of assets/art/ui/glyphs.py; colour it with `tint`. Its values are those of `GlyphItem`:
+// `name`, and `size` (48), which is its width and height unless it is given either.
+GlyphItem {
+    drawsSprite: true
 
-    width: size
-    height: size
-    sprite: name ? "glyph_" + name : ""
+    Script {
+        type: "Image"
+    }
 }

@@ -1,20 +1,11 @@
 import QtQuick
 import Tindral
 
-// A sunken area inside a panel, or a row of a list. `highlighted` marks the player's own or the chosen one.
-Node {
-    id: well
-
-    property real radius: Theme.smallRadius
-    property color color: Theme.row
-    property bool highlighted: false
-
+// A sunken area inside a panel, or a row of a list. Its values are those of `WellItem`: `radius` (Theme.smallRadius),
+// `color` (Theme.row) and `highlighted`, which marks the player's own or the chosen one; the item sizes and colours the
+// rectangle below.
+WellItem {
     Rectangle {
-        anchors.fill: parent
         z: -1
-        radius: well.radius
-        color: well.highlighted ? Theme.blue : well.color
-        border.color: well.highlighted ? Theme.gold : Qt.alpha(Theme.outline, 0.45)
-        border.width: well.highlighted ? 3 : 2
     }
 }

@@ -36,18 +36,10 @@ Node {
             anchors.fill: parent
             active: false
 
-            Repeater {
-                model: 3
-
-                Rectangle {
-                    required property int index
-
-                    anchors.fill: parent
-                    anchors.margins: -3 * (index + 1)
-                    radius: height / 2
-                    color: Qt.alpha(Theme.gold, 0.9 / (1 + 3 * index))
-                }
-            }
+            // Three rings, each wider and fainter than the one before.
+            Rectangle { anchors.fill: parent; anchors.margins: -3; radius: height / 2; color: Qt.alpha(Theme.gold, 0.9) }
+            Rectangle { anchors.fill: parent; anchors.margins: -6; radius: height / 2; color: Qt.alpha(Theme.gold, 0.9 / 4) }
+            Rectangle { anchors.fill: parent; anchors.margins: -9; radius: height / 2; color: Qt.alpha(Theme.gold, 0.9 / 7) }
 
             SequentialAnimation on opacity {
                 running: shine.visible
