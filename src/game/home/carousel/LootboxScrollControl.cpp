@@ -18,6 +18,7 @@
 #include "game/rooms/card/LocationCardView.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/tutorial/FTUEModule.h"
+#include "game/ui/dialogs/DialogManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -148,7 +149,7 @@ void LootboxScrollControl::Show() {
     m_keptAtRest = false;
     // Shown before its rooms are known (a demo goes home at once), the row wants its cards made ahead sooner.
     if (locationCardList.empty())
-        m_spares.hurry();
+        m_spares.hurry(buildsLater());
     for (const Card& card : locationCardList)
         card->InitializeModels();
     Initialize();
@@ -196,10 +197,48 @@ void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
 void LootboxScrollControl::EmptyContainer() {
     m_keptAtRest = false;
     abandonSeasonMove();
+    m_constructionDue.cancel();
+    discard(std::exchange(m_prepared, {}));
     discard(std::exchange(locationCardList, {}));
 }
 
+// Binding a row's first cards to their rooms is more than a frame's work beside the screen that shows them. Under the
+// login's loader or a dialog, where nothing is seen of the row until the cover goes, half of its plain rooms' cards
+// take their data in the frame that shows home and the row is built in the next, where those cards are bound again at
+// little cost. A row that has its cards, or that is in view, is built at once.
 void LootboxScrollControl::ConstructRooms() {
+    if (m_constructionDue.isRunning())
+        return;
+    if (buildsLater()) {
+        prepareCards();
+        m_constructionDue = startRoutine(constructRoomsNextFrame());
+        return;
+    }
+    constructRoomsNow();
+}
+
+void LootboxScrollControl::prepareCards() {
+    discard(std::exchange(m_prepared, {}));
+    std::vector<LocationPtr> plain;
+    std::ranges::copy_if(m_viewModel.locationList, std::back_inserter(plain),
+                         [](const LocationPtr& record) { return record && !record->IsSeasonRoom; });
+    plain.resize(plain.size() / 2);
+    for (const LocationPtr& record : plain)
+        m_prepared.push_back(CreateLocation(record));
+}
+
+bool LootboxScrollControl::buildsLater() const {
+    const auto dialogs = DialogManager::GetInstance();
+    const bool covered = dialogs && dialogs->GetCurrentDialogId() != DialogId::None;
+    return locationCardList.empty() && covered && isActiveInHierarchy();
+}
+
+Routine LootboxScrollControl::constructRoomsNextFrame() {
+    co_await nextFrame();
+    constructRoomsNow();
+}
+
+void LootboxScrollControl::constructRoomsNow() {
     if (!showRecords())
         return;
     if (tutorialWantsFirstRoom()) {
@@ -229,6 +268,7 @@ bool LootboxScrollControl::showRecords() {
         arranged.push_back(card);
     }
     discard(std::exchange(locationCardList, std::move(arranged)));
+    discard(std::exchange(m_prepared, {}));
     BreadcrumbsManager::Instance().locationModule.LocationCardViewList = locationCardList;
 
     for (const Card& card : locationCardList) {
@@ -240,6 +280,14 @@ bool LootboxScrollControl::showRecords() {
 }
 
 LootboxScrollControl::Card LootboxScrollControl::takeCardFor(const vOLocationData& record) {
+    const auto prepared = std::ranges::find_if(m_prepared, [&](const Card& card) {
+        return card->LocationData()->RoomId == record.RoomId && card->IsSeasonRoom == record.IsSeasonRoom;
+    });
+    if (prepared != m_prepared.end()) {
+        Card card = *prepared;
+        m_prepared.erase(prepared);
+        return card;
+    }
     Card card = cardOfRoom(record.RoomId);
     if (!card || card->IsSeasonRoom != record.IsSeasonRoom)
         return nullptr;

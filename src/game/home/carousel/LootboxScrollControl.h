@@ -44,6 +44,11 @@ private:
 
     static bool isAwayForMatch();
     void ConstructRooms();
+    void constructRoomsNow();
+    /// A row that has no cards yet, under a dialog, is built over two frames.
+    bool buildsLater() const;
+    void prepareCards();
+    Routine constructRoomsNextFrame();
     bool showRecords();
     Card takeCardFor(const vOLocationData& record);
     Card CreateLocation(const LocationPtr& data);
@@ -92,6 +97,9 @@ private:
     bool m_seasonRoomPreMovement = false;
     /// The cards stayed in the row while it was hidden or the matchmaking screen showed, as they were at rest.
     bool m_keptAtRest = false;
+    Task m_constructionDue;
+    /// Cards bound ahead of the row's build, in the frame before it, which takes them.
+    std::vector<Card> m_prepared;
 
     ContentViewModel m_viewModel;
     std::vector<Card> locationCardList;

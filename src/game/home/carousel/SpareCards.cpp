@@ -83,9 +83,9 @@ Task SpareCards::quietFrame() {
     }
 }
 
-void SpareCards::hurry() {
+void SpareCards::hurry(bool stepsThisFrame) {
     m_hurried = true;
-    m_shownFrame = Clock::frameCount();
+    m_shownFrame = stepsThisFrame ? -1 : Clock::frameCount();
 }
 
 int SpareCards::held(const Template& card) const {

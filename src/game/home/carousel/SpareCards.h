@@ -35,8 +35,9 @@ public:
     /// Starts making these, in this order, from the next frame on.
     void makeAhead(std::vector<Planned> cards, Ref<SceneObject> holder);
     /// The row shows and will want its cards as soon as its rooms are known: from the frame after this one, which
-    /// shows it and is left as it is, each card is made over its hurried frames.
-    void hurry();
+    /// shows it and is left as it is, each card is made over its hurried frames. A row that takes its cards only in the
+    /// next frame leaves this one light, and the card under way takes its step in it too.
+    void hurry(bool stepsThisFrame = false);
     /// A card of that template, still under the holder, finished now if it is being made; empty when none is left.
     Ref<SceneObject> take(const Template& card);
     /// Those of that template that are ready, being made or planned.
