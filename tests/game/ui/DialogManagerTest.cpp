@@ -161,6 +161,28 @@ TEST_F(DialogManagerTest, ADialogMadeAheadIsTheOneThatOpensAndLastsOnlyWhileFore
     EXPECT_EQ(trace, "level again claim");
 }
 
+TEST_F(DialogManagerTest, TheNextOfAnOpenKindIsMadeWhileItShowsAndIsTheOneThatFollowsIt) {
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Application::step();
+    };
+    openCase(1, note("first"));
+    openCase(2, note("second"));
+    ASSERT_EQ(shown(), "16:1");
+    frames(20);
+    EXPECT_EQ(SampleDialog::live, 2);
+    EXPECT_EQ(shown(), "16:1");
+
+    dialogs->SafeClose(LootBoxOpeningDialog);
+    EXPECT_EQ(shown(), "16:2");
+    frames(2);
+    EXPECT_EQ(SampleDialog::live, 1);
+    dialogs->SafeClose(LootBoxOpeningDialog);
+    frames(2);
+    EXPECT_EQ(SampleDialog::live, 0);
+    EXPECT_EQ(trace, "first second");
+}
+
 TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {
     const auto startTime = [this] {
         dialogs->OpenInterstitial(std::make_shared<vOShopCardDataV2>(), {}, CueCategory::Epic, 1, 1, {}, note("end"));

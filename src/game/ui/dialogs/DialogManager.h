@@ -118,7 +118,8 @@ private:
     Ref<BaseDialog> create(DialogId id);
     /// The tree made ahead for it, finished now if need be; empty when there is none.
     Ref<SceneObject> takeSpare(DialogId id);
-    void makeSpare(DialogId id, bool held, int afterFrames);
+    /// Also while one of the kind is open, when `evenIfOpen`: the next request for it waits for that one to close.
+    void makeSpare(DialogId id, bool held, int afterFrames, bool evenIfOpen = false);
     void stepSpares();
     /// Steps them while the manager is switched off with the screens, as in a match.
     Task stepSparesWhileAway();

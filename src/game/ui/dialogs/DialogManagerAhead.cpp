@@ -37,9 +37,9 @@ void DialogManager::MakeAhead(DialogId id, int afterFrames) {
     makeSpare(id, true, afterFrames);
 }
 
-void DialogManager::makeSpare(DialogId id, bool held, int afterFrames) {
+void DialogManager::makeSpare(DialogId id, bool held, int afterFrames, bool evenIfOpen) {
     // One that is closing may be followed at once by the next of its kind.
-    if (const auto live = findDialog(id); live && !live->isClosing())
+    if (const auto live = findDialog(id); live && !live->isClosing() && !evenIfOpen)
         return;
     if (const auto spare = std::ranges::find(m_spares, id, &Spare::id); spare != m_spares.end()) {
         spare->held = spare->held || held;

@@ -5,6 +5,9 @@ namespace quorvel {
 
 namespace {
 
+/// The frames that the next of an open dialog's kind waits before its first slice: the open one's own busy frames.
+constexpr int sparedWait = 10;
+
 template <class Content>
 bool holds(const DialogRequest& request) {
     return std::holds_alternative<Content>(request.content);
@@ -24,6 +27,10 @@ void present(BaseDialog& dialog, const Content& content) {
 
 void DialogManager::submit(DialogRequest request) {
     if (mustDefer(request)) {
+        // The next of a kind that is open (a second case of a promotion) follows it in the frame that closes it: it is
+        // made ahead meanwhile, so that this frame does not make it whole beside freeing the one before.
+        if (findDialog(request.id) && !holds<MainModalContent>(request))
+            makeSpare(request.id, true, sparedWait, true);
         // A level-up is filed with the league's case openings; the replay knows it by its content.
         if (holds<PlayerLevelUpContent>(request))
             request.id = DialogId::LootBoxOpeningDialogZorvenleague;
