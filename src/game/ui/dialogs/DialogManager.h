@@ -133,6 +133,8 @@ private:
 
     void submit(DialogRequest request);
     bool mustDefer(const DialogRequest& request) const;
+    /// One of its kind is queued, showing or closing: there is one instance of a dialog.
+    bool followsItsKind(const DialogRequest& request) const;
     QueDialogPayload prepare(DialogRequest request);
     void endEntryOf(const Ref<BaseDialog>& dialog);
     void advanceQueue();

@@ -29,7 +29,7 @@ void DialogManager::submit(DialogRequest request) {
     if (mustDefer(request)) {
         // The next of a kind that is open (a second case of a promotion) follows it in the frame that closes it: it is
         // made ahead meanwhile, so that this frame does not make it whole beside freeing the one before.
-        if (findDialog(request.id) && !holds<MainModalContent>(request))
+        if (followsItsKind(request) && !holds<MainModalContent>(request))
             makeSpare(request.id, true, sparedWait, true);
         // A level-up is filed with the league's case openings; the replay knows it by its content.
         if (holds<PlayerLevelUpContent>(request))
@@ -52,13 +52,16 @@ void DialogManager::submit(DialogRequest request) {
 
 bool DialogManager::mustDefer(const DialogRequest& request) const {
     // There is one instance of a dialog, so a second request would overwrite the data and callback of the first.
-    if (const auto live = findDialog(request.id)) {
-        const bool queued = (currentPayload && currentPayload->Dialog == live) ||
-                            std::ranges::count(m_queList, live, &QueDialogPayload::Dialog) > 0;
-        if (queued || live->isClosing())
-            return true;
-    }
-    return m_hasPlaying && !holds<InterstitialContent>(request) && !isDailyClaim(request);
+    return followsItsKind(request) || (m_hasPlaying && !holds<InterstitialContent>(request) && !isDailyClaim(request));
+}
+
+bool DialogManager::followsItsKind(const DialogRequest& request) const {
+    const auto live = findDialog(request.id);
+    if (!live)
+        return false;
+    const bool queued = (currentPayload && currentPayload->Dialog == live) ||
+                        std::ranges::count(m_queList, live, &QueDialogPayload::Dialog) > 0;
+    return queued || live->isClosing();
 }
 
 DialogManager::QueDialogPayload DialogManager::prepare(DialogRequest request) {
