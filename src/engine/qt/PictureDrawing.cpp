@@ -19,6 +19,7 @@ namespace {
 
 // Qt's `Image.Status` and `Image.FillMode`, whose header is not public.
 constexpr int statusReady = 1;
+constexpr int statusLoading = 2;
 constexpr int fillStretch = 0;
 constexpr int fillPreserveAspectCrop = 2;
 
@@ -35,6 +36,7 @@ struct Templates {
     QMetaProperty mipmap;
     QMetaMethod onStatus;
     QMetaMethod onPaintedGeometry;
+    QMetaMethod onIncomingStatus;
 };
 
 void requireReady(const QQmlComponent& component) {
@@ -77,6 +79,16 @@ void findProperties(Templates& templates, const QObject& image, const QObject& d
     const QMetaObject& own = *drawing.metaObject();
     templates.onStatus = own.method(own.indexOfSlot("statusChanged()"));
     templates.onPaintedGeometry = own.method(own.indexOfSlot("paintedGeometryChanged()"));
+    templates.onIncomingStatus = own.method(own.indexOfSlot("incomingStatusChanged()"));
+}
+
+// Pictures under this address are read on Qt's reader thread (`installSpriteImageProvider`).
+bool readOffTheMainThread(const QUrl& url) {
+    return url.scheme() == QLatin1String("image") && url.host() == QLatin1String("picture-later");
+}
+
+int statusOf(const QQuickItem& image) {
+    return templates().status.read(&image).toInt();
 }
 
 QObject* anchorsOf(QQuickItem& item) {
@@ -97,15 +109,8 @@ PictureDrawing::PictureDrawing(ImageItem& item) : m_item(item) {
     QQmlEngine* engine = qmlEngine(&item);
     if (!engine)
         throw std::runtime_error("A picture is drawn by an item that QML did not make");
-    Templates& made = templatesFor(*engine);
-    m_image = qobject_cast<QQuickItem*>(made.image->create());
-    findProperties(made, *m_image, *this);
-    m_image->setParent(&item);
-    m_image->setParentItem(&item);
-    // Qt's anchors place it, as they round the item's centre to a whole pixel and not the image's.
-    QObject* anchors = anchorsOf(*m_image);
-    anchors->setProperty("centerIn", QVariant::fromValue(static_cast<QQuickItem*>(&item)));
-    anchors->setProperty("alignWhenCentered", false);
+    m_image = makeImage();
+    const Templates& made = templates();
     connect(m_image, made.status.notifySignal(), this, made.onStatus);
     connect(m_image, made.paintedHeight.notifySignal(), this, made.onPaintedGeometry);
     m_image->setOpacity(item.tintAlpha());
@@ -115,7 +120,28 @@ PictureDrawing::PictureDrawing(ImageItem& item) : m_item(item) {
         spriteUrlChanged();
 }
 
+QQuickItem* PictureDrawing::makeImage() {
+    Templates& made = templatesFor(*qmlEngine(&m_item));
+    auto* image = qobject_cast<QQuickItem*>(made.image->create());
+    findProperties(made, *image, *this);
+    image->setParent(&m_item);
+    image->setParentItem(&m_item);
+    // Qt's anchors place it, as they round the item's centre to a whole pixel and not the image's.
+    QObject* anchors = anchorsOf(*image);
+    anchors->setProperty("centerIn", QVariant::fromValue(static_cast<QQuickItem*>(&m_item)));
+    anchors->setProperty("alignWhenCentered", false);
+    return image;
+}
+
 void PictureDrawing::layOut() {
+    layOut(*m_image);
+    if (m_incoming)
+        layOut(*m_incoming);
+    if (m_effect)
+        writeCrop();
+}
+
+void PictureDrawing::layOut(QQuickItem& image) {
     const qreal width = m_item.width();
     const qreal height = m_item.height();
     const qreal nativeWidth = m_item.nativeWidth();
@@ -125,18 +151,19 @@ void PictureDrawing::layOut() {
         const qreal fitted = std::min(width / std::max(nativeWidth, 1.0), height / std::max(nativeHeight, 1.0));
         size = {nativeWidth * fitted, nativeHeight * fitted};
     }
-    m_image->setSize(size);
-    templates().fillMode.write(m_image, m_item.fit() == static_cast<int>(ImageItem::Fit::Cover) ? fillPreserveAspectCrop
-                                                                                                : fillStretch);
-    if (m_effect)
-        writeCrop();
+    image.setSize(size);
+    templates().fillMode.write(&image, m_item.fit() == static_cast<int>(ImageItem::Fit::Cover) ? fillPreserveAspectCrop
+                                                                                               : fillStretch);
 }
 
 void PictureDrawing::nativeSizeChanged() {
     // Art of two thirds of the screen's height or more is drawn at about its own size, and needs no smaller copies,
     // which would take a third more memory and time to make. The choice goes by the sprite alone, so that all
     // pictures of one texture agree.
-    templates().mipmap.write(m_image, std::max(m_item.nativeWidth(), m_item.nativeHeight()) < 700);
+    const bool mipmapped = std::max(m_item.nativeWidth(), m_item.nativeHeight()) < 700;
+    templates().mipmap.write(m_image, mipmapped);
+    if (m_incoming)
+        templates().mipmap.write(m_incoming, mipmapped);
     layOut();
     updateEffect();
 }
@@ -147,7 +174,69 @@ void PictureDrawing::tintChanged() {
 }
 
 void PictureDrawing::spriteUrlChanged() {
-    templates().source.write(m_image, m_item.spriteUrl());
+    const QUrl url = m_item.spriteUrl();
+    if (url == templates().source.read(m_image).toUrl()) {
+        dropIncoming();
+    } else if (readOffTheMainThread(url) && showsPicture()) {
+        receive(url);
+    } else {
+        dropIncoming();
+        templates().source.write(m_image, url);
+    }
+}
+
+bool PictureDrawing::showsPicture() const {
+    return statusOf(*m_image) == statusReady;
+}
+
+void PictureDrawing::receive(const QUrl& url) {
+    const Templates& made = templates();
+    if (!m_incoming) {
+        m_incoming = makeImage();
+        // Drawn nothing until it takes the first one's place, but visible, so that whoever waits for the pictures on
+        // their way to the screen waits for it too.
+        m_incoming->setOpacity(0);
+        made.mipmap.write(m_incoming, made.mipmap.read(m_image));
+        layOut(*m_incoming);
+        connect(m_incoming, made.status.notifySignal(), this, made.onIncomingStatus);
+    }
+    // A file that Qt holds already is there at once, and takes the first one's place in this call.
+    made.source.write(m_incoming, url);
+    if (m_incoming && statusOf(*m_incoming) != statusLoading)
+        takeIncoming();
+}
+
+void PictureDrawing::incomingStatusChanged() {
+    if (m_incoming && statusOf(*m_incoming) != statusLoading)
+        takeIncoming();
+}
+
+void PictureDrawing::takeIncoming() {
+    QQuickItem* shown = std::exchange(m_image, std::exchange(m_incoming, nullptr));
+    const Templates& made = templates();
+    disconnect(m_image, made.status.notifySignal(), this, made.onIncomingStatus);
+    connect(m_image, made.status.notifySignal(), this, made.onStatus);
+    connect(m_image, made.paintedHeight.notifySignal(), this, made.onPaintedGeometry);
+    // In the first one's place, below what stands inside the picture and its effect.
+    m_image->stackBefore(shown);
+    m_image->setOpacity(m_item.tintAlpha());
+    if (m_effect) {
+        m_effect->setProperty("source", QVariant::fromValue(m_image));
+        anchorsOf(*m_effect)->setProperty("fill", QVariant::fromValue(m_image));
+        writeCrop();
+    }
+    disconnect(shown, nullptr, this, nullptr);
+    shown->setParentItem(nullptr);
+    shown->deleteLater();
+    setImageVisible();
+    updateEffect();
+}
+
+void PictureDrawing::dropIncoming() {
+    if (!m_incoming)
+        return;
+    m_incoming->setParentItem(nullptr);
+    std::exchange(m_incoming, nullptr)->deleteLater();
 }
 
 void PictureDrawing::imageShownChanged() {

@@ -14,10 +14,11 @@ QV4::MemoryManager& memoryOf(const QQmlEngine& engine) {
     return *engine.handle()->memoryManager;
 }
 
-/// Qt's engine collects once its heap is full at twice what the last collection left.
-constexpr std::size_t growthAllowed = 2;
+/// Qt's engine collects once its heap is full at twice what the last collection left; a quiet frame collects sooner,
+/// as each collection sweeps all the garbage since the last, at some 2 ms a MiB here.
+constexpr double growthAllowed = 1.5;
 /// A heap that has grown this far through busy frames is collected in the frame that finds it so.
-constexpr std::size_t growthUrgent = 4;
+constexpr double growthUrgent = 4;
 /// Strings' text, as in Qt.
 constexpr std::size_t smallestUnmanagedBytes = 128 * 1024;
 
@@ -49,9 +50,12 @@ ScriptCollector::Heap ScriptCollector::measure() const {
     return {.used = memory.getUsedMem() + memory.getLargeItemsMem(), .unmanaged = memory.unmanagedHeapSize};
 }
 
-bool ScriptCollector::due(const Heap& now, std::size_t growth) const {
-    return (now.used >= smallestHeapBytes && now.used >= growth * m_left.used) ||
-           (now.unmanaged >= smallestUnmanagedBytes && now.unmanaged >= growth * m_left.unmanaged);
+bool ScriptCollector::due(const Heap& now, double growth) const {
+    const auto past = [growth](std::size_t size, std::size_t left) {
+        return static_cast<double>(size) >= growth * static_cast<double>(left);
+    };
+    return (now.used >= smallestHeapBytes && past(now.used, m_left.used)) ||
+           (now.unmanaged >= smallestUnmanagedBytes && past(now.unmanaged, m_left.unmanaged));
 }
 
 void ScriptCollector::endFrame(double processorSeconds) {

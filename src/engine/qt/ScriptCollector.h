@@ -9,8 +9,9 @@ namespace tindral {
 /// When the script engine collects its garbage. Qt 6.4's engine collects its whole heap in one go of several
 /// milliseconds, on whichever allocation finds the heap full: most often in a frame that makes a screen or a dialog,
 /// which is then late. The collector holds Qt's own collections back and collects at the end of a quiet frame, one
-/// that made little script garbage and took little time, once the heap has grown as far as Qt would have let it
-/// grow; a heap that grows well past that through busy frames is collected at the end of the frame that finds it so.
+/// that made little script garbage and took little time, once the heap has grown by half of what the last collection
+/// left (Qt would wait for it to double); a heap that grows fourfold through busy frames is collected at the end of the
+/// frame that finds it so.
 class ScriptCollector {
 public:
     explicit ScriptCollector(QQmlEngine& engine);
@@ -26,9 +27,10 @@ public:
     /// The collections so far, whoever asked for them.
     int collections() const { return m_collections; }
 
-    /// A frame that leaves the heap at most this much fuller, in at most this time, is quiet.
+    /// A frame that leaves the heap at most this much fuller, in at most this time, is quiet: a collection takes 3 to
+    /// 15 ms here, which a frame of more would push past its time.
     static constexpr std::size_t quietBytes = 64 * 1024;
-    static constexpr double quietSeconds = 0.004;
+    static constexpr double quietSeconds = 0.001;
     /// Below this the heap is never collected for its size, as in Qt.
     static constexpr std::size_t smallestHeapBytes = 1024 * 1024;
 
@@ -40,7 +42,7 @@ private:
         std::size_t unmanaged = 0;
     };
     Heap measure() const;
-    bool due(const Heap& now, std::size_t growth) const;
+    bool due(const Heap& now, double growth) const;
 
     QQmlEngine& m_engine;
     /// What the last collection left.

@@ -53,11 +53,13 @@ bool Image::isShowing() const {
 }
 
 void Image::writeUrl(bool first) {
-    object()->set("spriteUrl", pictureUrl(m_sprite.url(), first || object()->get("lateChanges").flag()));
+    const bool offThread = first || object()->get("drawsSprite").flag() || object()->get("lateChanges").flag();
+    object()->set("spriteUrl", pictureUrl(m_sprite.url(), offThread));
 }
 
 // Qt keeps one texture for each address, so a file keeps the way that it was first read: off the main thread when a
-// picture is first shown, at once when a picture on screen changes to it, which would otherwise leave a gap.
+// picture is first shown, or when a picture that draws itself changes to it (it keeps the last one until then), and at
+// once when what stands inside a bare image node changes to it, which would otherwise leave a gap.
 std::string Image::pictureUrl(const std::string& url, bool offThread) {
     static constexpr std::string_view atOnce = "image://picture/";
     static constexpr std::string_view later = "image://picture-later/";

@@ -124,7 +124,13 @@ Node {
 
                             Repeater {
                                 model: [4, 9, 2, 11, 6]
-                                Image { required property int modelData; width: 320; height: 320; source: Theme.spriteUrl("avatar_" + modelData) }
+                                Image {
+                                    required property int modelData
+                                    width: 320
+                                    height: 320
+                                    source: Theme.spriteUrl("avatar_" + modelData)
+                                    asynchronous: true
+                                }
                             }
                         }
                     }

@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "engine/app/Screen.h"
 #include "engine/qt/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -198,29 +199,59 @@ TEST_F(Widgets, APortraitKeepsItsFaceAFifthSmallerThanItsFrameWhateverItsSize) {
     EXPECT_EQ(item("frame").size(), QSizeF(200, 100));
 }
 
-// Qt reads a file under the first address off the main thread, so that a picture coming into view costs its frame
-// nothing, and under the second at once, so that a picture on screen that changes leaves no gap. A file keeps the way
-// it was first read: Qt keeps a texture for each address.
-TEST_F(Widgets, APictureFromAFileIsReadOffTheMainThreadWhenFirstShownAndAtOnceWhenItChanges) {
-    build(R"(Node { Picture { objectName: "first" } Picture { objectName: "second" } })");
+// Qt reads a file under the first address off the main thread and under the second at once. A picture reads its
+// files off the main thread, the first when it is first shown, and each later one while the last still shows, so that
+// a change leaves no gap and no frame waits for a file. What stands inside a bare image node draws the address itself,
+// and reads a change at once. A file keeps the way it was first read: Qt keeps a texture for each address.
+TEST_F(Widgets, APictureKeepsItsLastFileUntilTheNextIsReadAndABareNodeReadsAChangeAtOnce) {
+    build(
+        R"(Node { Picture { objectName: "picture"; Rectangle { objectName: "inside" } } ImageNode { objectName: "bare" }
+        Picture { objectName: "late" } })");
     const Sprite ball = Sprite::named("ball_face_1");
     const Sprite other = Sprite::named("ball_face_2");
+    const Sprite third = Sprite::named("ball_face_3");
     ASSERT_TRUE(ball.url().starts_with("image://picture/"));
-    const auto file = [](const Sprite& sprite) {
-        return sprite.url().substr(std::string_view("image://picture/").size());
+    const auto later = [](const Sprite& sprite) {
+        return "image://picture-later/" + sprite.url().substr(std::string_view("image://picture/").size());
     };
     const auto url = [&](std::string_view name) { return at(name)->get("spriteUrl").text(); };
-    at("first")->component<Image>()->setSprite(ball);
-    Application::step();
-    EXPECT_EQ(url("first"), "image://picture-later/" + file(ball));
+    const auto images = [&] {
+        std::vector<std::pair<std::string, qreal>> found;
+        for (const QQuickItem* child : at("picture")->visual().item().childItems())
+            if (child->inherits("QQuickImageBase"))
+                found.emplace_back(child->property("source").toUrl().toString().toStdString(), child->opacity());
+        return found;
+    };
+    using Shown = std::vector<std::pair<std::string, qreal>>;
 
-    at("first")->component<Image>()->setSprite(other);
-    EXPECT_EQ(url("first"), "image://picture/" + file(other));
-    at("second")->component<Image>()->setSprite(other);
+    at("picture")->component<Image>()->setSprite(ball);
+    at("bare")->component<Image>()->setSprite(ball);
     Application::step();
-    EXPECT_EQ(url("second"), "image://picture/" + file(other));
-    at("first")->component<Image>()->setSprite(ball);
-    EXPECT_EQ(url("first"), "image://picture-later/" + file(ball));
+    EXPECT_EQ(url("picture"), later(ball));
+    EXPECT_EQ(url("bare"), later(ball));
+    Screen::settlePictures();
+    EXPECT_EQ(images(), (Shown{{later(ball), 1}}));
+
+    at("picture")->component<Image>()->setSprite(other);
+    EXPECT_EQ(url("picture"), later(other));
+    EXPECT_EQ(images(), (Shown{{later(ball), 1}, {later(other), 0}}));
+    // A second change while the first is on its way replaces it.
+    at("picture")->component<Image>()->setSprite(third);
+    EXPECT_EQ(images(), (Shown{{later(ball), 1}, {later(third), 0}}));
+    Screen::settlePictures();
+    EXPECT_EQ(images(), (Shown{{later(third), 1}}));
+    EXPECT_EQ(at("picture")->visual().item().childItems().back()->objectName(), "inside");
+    // Back to a file that Qt holds: at once, in its place.
+    at("picture")->component<Image>()->setSprite(ball);
+    EXPECT_EQ(images(), (Shown{{later(ball), 1}}));
+
+    at("bare")->component<Image>()->setSprite(other);
+    EXPECT_EQ(url("bare"), later(other));
+    at("bare")->component<Image>()->setSprite(Sprite::named("ball_face_4"));
+    EXPECT_EQ(url("bare"), Sprite::named("ball_face_4").url());
+    at("late")->component<Image>()->setSprite(Sprite::named("ball_face_4"));
+    Application::step();
+    EXPECT_EQ(url("late"), Sprite::named("ball_face_4").url());
 }
 
 } // namespace

@@ -36,7 +36,14 @@ ImageNode {
         visible: ring.fill > 0
         rotation: -360 * ring.fill
 
-        Image { x: (parent.width - width) / 2; y: 5.5 - height / 2; width: 40; height: 40; source: Theme.spriteUrl("fx_glow") }
+        Image {
+            x: (parent.width - width) / 2
+            y: 5.5 - height / 2
+            width: 40
+            height: 40
+            source: Theme.spriteUrl("fx_glow")
+            asynchronous: true
+        }
         Rectangle { x: (parent.width - width) / 2; width: 11; height: 11; radius: 5.5; color: "white" }
     }
 }

@@ -75,6 +75,7 @@ Node {
             height: 88
             source: Theme.spriteUrl("table_hand")
             mipmap: true
+            asynchronous: true
             opacity: hand.tintAlpha
             scale: hand.gripping ? 0.88 : 1
 

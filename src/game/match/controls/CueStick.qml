@@ -22,7 +22,6 @@ Node {
         objectName: "CueShadow"
         active: false
         sprite: "cue_1"
-        lateChanges: true
         tint: "#50000000"
         opacity: stick.opacity
     }
@@ -31,7 +30,6 @@ Node {
         objectName: "Cue"
         active: false
         sprite: "cue_1"
-        lateChanges: true
 
         NumberAnimation on opacity { running: stick.active; alwaysRunToEnd: true; from: 0; to: 1; duration: Theme.normal }
     }

@@ -69,6 +69,7 @@ SideControl {
                 height: 24
                 source: Theme.spriteUrl("power_chevrons")
                 mipmap: true
+                asynchronous: true
                 opacity: 0.2 - index * 0.018
             }
         }

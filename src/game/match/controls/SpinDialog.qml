@@ -54,7 +54,7 @@ Node {
             property Item m_spinSelectionView: dialog.spinIcon
         }
 
-        Image { anchors.centerIn: parent; width: 400; height: 400; source: Theme.spriteUrl("table_spin_ball"); mipmap: true }
+        Image { anchors.centerIn: parent; width: 400; height: 400; source: Theme.spriteUrl("table_spin_ball"); mipmap: true; asynchronous: true }
         Node {
             id: dot
             objectName: "SpinDot"

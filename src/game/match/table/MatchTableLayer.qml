@@ -79,6 +79,7 @@ Node {
             anchors.margins: 60
             source: Theme.spriteUrl("table_felt")
             fillMode: Image.Tile
+            asynchronous: true
         }
     }
     Node {

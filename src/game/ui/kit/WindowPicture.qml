@@ -12,7 +12,9 @@ Image {
     // Whether it is to be read at all.
     property bool wanted: true
 
-    readonly property size windowPixels: Window.window
+    // The window's size alone: the window itself, handed to the script engine, would make every collection walk all its
+    // items.
+    readonly property size windowPixels: Window.width > 0 && Window.height > 0
         ? Qt.size(Math.ceil(Window.width * Screen.devicePixelRatio), Math.ceil(Window.height * Screen.devicePixelRatio))
         : Qt.size(0, 0)
     // The largest window so far.
