@@ -27,13 +27,15 @@ QQuickItem& lineOf(const SceneObject& label) {
 
 void Text::bind(Binder& scene) {
     scene.handler("refresh", &Text::refresh);
-    Localization::LanguageChanged.add(this, &Text::refresh);
+    Localization::LanguageChanged.add(this, &Text::languageChanged);
     if (const SceneValue term = object()->get("term"); !term.text().empty() && !Localization::hasTerm(term.text()))
         throw std::runtime_error(fmt::format("there is no term \"{}\"", term.text()));
     refresh();
 }
 
 void Text::onEnable() {
+    if (m_shownStale)
+        show();
     object()->set("textShown", true);
 }
 
@@ -51,8 +53,28 @@ void Text::setTerm(std::string_view term) {
 }
 
 void Text::refresh() {
+    m_text = currentText();
+    show();
+}
+
+// A label out of sight has the new language's words at once, and shows them when it comes into sight: laying out
+// every label of every screen anew took most of a frame.
+void Text::languageChanged() {
+    if (isActiveInHierarchy()) {
+        refresh();
+        return;
+    }
+    m_text = currentText();
+    m_shownStale = true;
+}
+
+std::string Text::currentText() const {
     const SceneValue term = object()->get("term");
-    m_text = term.text().empty() ? object()->get("text").text() : Localization::translate(term.text());
+    return term.text().empty() ? object()->get("text").text() : Localization::translate(term.text());
+}
+
+void Text::show() const {
+    m_shownStale = false;
     const auto styled = richText::toStyled(m_text, object()->get("fontSize").real() * 0.9F);
     // Emptied in between, so that plain text is never read as markup.
     if (styled.has_value() != object()->get("styled").flag()) {
@@ -63,6 +85,8 @@ void Text::refresh() {
 }
 
 Vec2 Text::preferredSize() const {
+    if (m_shownStale)
+        show();
     const QQuickItem& line = lineOf(*object());
     return {static_cast<float>(line.implicitWidth()), static_cast<float>(line.implicitHeight())};
 }

@@ -36,8 +36,14 @@ protected:
 
 private:
     void refresh();
+    void languageChanged();
+    std::string currentText() const;
+    /// Hands the text to the label.
+    void show() const;
 
     std::string m_text;
+    /// The label still shows the words of the language before.
+    mutable bool m_shownStale = false;
 };
 
 } // namespace tindral

@@ -1,5 +1,6 @@
 #include "engine/SceneTest.h"
 #include "engine/app/Screen.h"
+#include "engine/localization/Localization.h"
 #include "engine/qt/Visual.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -152,6 +153,31 @@ TEST_F(Widgets, APictureIsReadOnlyOnceItHasBeenShownAtTheEndOfAFrame) {
     const Sprite other = Sprite::fromPixels(1, 1, {{0, 0, 255, 255}});
     at("inTab")->component<Image>()->setSprite(other);
     EXPECT_EQ(url("inTab"), other.url());
+}
+
+// A change of language lays out the labels in sight at once and each of the others when it comes into sight; all of
+// them have the new words at once.
+TEST_F(Widgets, ALabelOutOfSightShowsANewLanguageWhenItComesIntoSight) {
+    build(R"(Node { Label { objectName: "shown"; term: "CUE_SHOP" }
+        Node { objectName: "tab"; active: false; Label { objectName: "hidden"; term: "CUE_SHOP" } } })");
+    const auto shown = [&](std::string_view name) { return at(name)->get("shownText").text(); };
+    const std::string english = Localization::translate("CUE_SHOP");
+    const std::string french = Localization::find("CUE_SHOP", "French").value_or("");
+    ASSERT_NE(english, french);
+
+    ASSERT_TRUE(Localization::setLanguage("French"));
+    EXPECT_EQ(shown("shown"), french);
+    EXPECT_EQ(at("hidden")->component<Text>()->text(), french);
+    EXPECT_EQ(shown("hidden"), english);
+    at("tab")->setActive(true);
+    EXPECT_EQ(shown("hidden"), french);
+
+    // Its size is asked for in the language it has.
+    at("tab")->setActive(false);
+    ASSERT_TRUE(Localization::setLanguage("English"));
+    const float width = at("hidden")->component<Text>()->preferredSize().x;
+    EXPECT_EQ(shown("hidden"), english);
+    EXPECT_FLOAT_EQ(width, at("shown")->component<Text>()->preferredSize().x);
 }
 
 // Nothing is drawn in the journeys, so only this shows where a picture's image lies. Qt's anchors round the picture's
