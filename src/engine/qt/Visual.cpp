@@ -6,8 +6,13 @@
 #include "engine/scene/SceneObject.h"
 
 #include <QMatrix4x4>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QScopedValueRollback>
+#include <QtQml/private/qqmldata_p.h>
+#include <QtQuick/private/qquickloader_p.h>
+
+#include <ranges>
 
 namespace tindral {
 
@@ -94,7 +99,32 @@ QQuickItem& Visual::item() const {
 void Visual::deleteItem() {
     for (const auto& watch : std::exchange(m_watches, {}))
         QObject::disconnect(watch);
+    if (!m_item)
+        return;
+    // A Loader would go on pointing at the item that it made, and reach it again when it is deleted itself.
+    if (auto* loader = qobject_cast<QQuickLoader*>(m_item->parent()); loader && loader->item() == m_item)
+        loader->setActive(false);
     delete m_item.data();
+}
+
+void Visual::stopBindings() {
+    if (!m_item || QQmlData::wasDeleted(m_item))
+        return;
+    // What Qt does first when it deletes an object that QML made, done here to all below at once: the contexts of the
+    // files made there are invalidated, which ends their bindings, and every object is marked as going. The innermost
+    // go first, since marking an outer one takes away what an inner one needs for its own.
+    std::vector<QObject*> made;
+    std::vector<QObject*> below{m_item};
+    while (!below.empty()) {
+        QObject* object = below.back();
+        below.pop_back();
+        if (const QQmlData* data = QQmlData::get(object); data && data->ownContext)
+            made.push_back(object);
+        std::ranges::copy(object->children(), std::back_inserter(below));
+    }
+    for (QObject* root : made | std::views::reverse)
+        QQmlPrivate::qdeclarativeelement_destructor(root);
+    QQmlData::markAsDeleted(m_item);
 }
 
 const Visual* Visual::parent() const {
@@ -117,7 +147,9 @@ void Visual::attachTo(const Visual* parent) {
 void Visual::detach(bool lingers) {
     if (!m_item)
         return;
+    // Without an owner the script engine's collector would delete it, and all below it, whenever it came by.
     m_item->setParent(nullptr);
+    QQmlEngine::setObjectOwnership(m_item, QQmlEngine::CppOwnership);
     if (lingers) {
         takeOver();
         m_item->setParentItem(&QtHost::get().canvas());

@@ -27,6 +27,9 @@ public:
     /// Throws when QML has deleted it, as a `Repeater` does whose model changes.
     QQuickItem& item() const;
     void deleteItem();
+    /// For a dead tree whose items are deleted one by one: its bindings, and those of all below it, no longer follow
+    /// anything, so that deleting one item sets off none of the others'.
+    void stopBindings();
 
     /// Null makes it a root.
     void attachTo(const Visual* parent);

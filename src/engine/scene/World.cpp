@@ -15,9 +15,10 @@ World::World() {
 }
 
 World::~World() {
-    // Items die with their root, whose bindings are dropped first; deleting a child alone would upset them.
+    // Items die with their root, whose bindings are dropped first; deleting a child alone would upset them. A grave
+    // that is being freed in parts still has its root.
     for (const Grave& grave : m_graves)
-        grave.front()->visual().deleteItem();
+        grave.objects.front()->visual().deleteItem();
     for (const SceneObject* root : m_roots)
         root->visual().deleteItem();
 }
@@ -77,13 +78,13 @@ void World::destroyNow(SceneObject& root) {
 
     std::erase(root.siblings(), &root);
     root.m_parent = nullptr;
-    Grave grave{&root};
-    for (std::size_t next = 0; next < grave.size(); ++next) {
-        const SceneObject* object = grave[next];
+    Grave grave{.objects = {&root}};
+    for (std::size_t next = 0; next < grave.objects.size(); ++next) {
+        const SceneObject* object = grave.objects[next];
         object->lifetime()->alive = false;
         for (const auto& component : object->m_components)
             component->lifetime()->alive = false;
-        std::ranges::copy(object->m_children, std::back_inserter(grave));
+        std::ranges::copy(object->m_children, std::back_inserter(grave.objects));
     }
     root.visual().detach(isHeld(grave));
     m_graves.push_back(std::move(grave));
@@ -91,7 +92,7 @@ void World::destroyNow(SceneObject& root) {
 
 bool World::isHeld(const Grave& grave) {
     const auto held = [](const auto& tracked) { return tracked->lifetime()->holds > 0; };
-    return std::ranges::any_of(grave, [&](const SceneObject* object) {
+    return std::ranges::any_of(grave.objects, [&](const SceneObject* object) {
         return held(object) || std::ranges::any_of(object->m_components, held);
     });
 }
@@ -106,19 +107,44 @@ void World::collect() {
     std::erase_if(m_updating, leaves);
     std::erase_if(m_newcomers, leaves);
 
-    // Deleting items costs some 50 microseconds an object: a screen's worth of them is spread over a few frames.
-    // The dead are hidden and out of every layout already, so nothing shows the delay.
+    // Deleting items costs tens of microseconds an object: a screen's worth of them is spread over a few frames, and a
+    // tree larger than a frame's share is freed in parts. The dead are hidden and out of every layout already, so
+    // nothing shows the delay.
     std::size_t deleted = 0;
     for (Grave& grave : std::exchange(m_graves, {})) {
-        if (deleted >= objectsDeletedPerFrame || isHeld(grave)) {
+        if (deleted < objectsDeletedPerFrame && !isHeld(grave))
+            deleted += grave.inParts || grave.objects.size() > objectsDeletedPerFrame
+                           ? freeDeepest(grave, objectsDeletedPerFrame - deleted)
+                           : freeWhole(grave);
+        if (!grave.objects.empty())
             m_graves.push_back(std::move(grave));
-            continue;
-        }
-        deleted += grave.size();
-        grave.front()->visual().deleteItem();
-        for (const SceneObject* object : grave)
-            m_objects.erase(object);
     }
+}
+
+std::size_t World::freeWhole(Grave& grave) {
+    grave.objects.front()->visual().deleteItem();
+    for (const SceneObject* object : grave.objects)
+        m_objects.erase(object);
+    return std::exchange(grave.objects, {}).size();
+}
+
+std::size_t World::freeDeepest(Grave& grave, std::size_t count) {
+    // Without this, an item deleted before the root of its file would set off the bindings that name it.
+    if (!std::exchange(grave.inParts, true))
+        for (const SceneObject* object : grave.objects)
+            object->visual().stopBindings();
+    // The reverse of the breadth-first order frees each object after all below it, and each item with it: a parent's
+    // item never takes along a child's that is still owned here.
+    count = std::min(count, grave.objects.size());
+    for (std::size_t freed = 0; freed < count; ++freed) {
+        SceneObject* object = grave.objects.back();
+        grave.objects.pop_back();
+        // A hold that comes later may still walk what is left.
+        if (SceneObject* parent = object->m_parent)
+            std::erase(parent->m_children, object);
+        m_objects.erase(object);
+    }
+    return count;
 }
 
 } // namespace tindral

@@ -31,14 +31,21 @@ private:
     friend class SceneObject;
     friend class TreeBuilder;
 
-    /// A destroyed tree, root first. Its objects refer to each other, so they are freed together.
-    using Grave = std::vector<SceneObject*>;
+    /// A destroyed tree, breadth first. Its objects refer to each other, so none is freed while anything holds one of
+    /// them; one larger than a frame's share is freed from the back, over several frames.
+    struct Grave {
+        std::vector<SceneObject*> objects;
+        bool inParts = false;
+    };
     static constexpr std::size_t objectsDeletedPerFrame = 150;
 
     void schedule(Component& component);
     void destroyLater(SceneObject& object);
     void destroyNow(SceneObject& root);
     static bool isHeld(const Grave& grave);
+    /// Free the whole grave, or up to `count` of its deepest objects, and take what they freed out of it.
+    std::size_t freeWhole(Grave& grave);
+    std::size_t freeDeepest(Grave& grave, std::size_t count);
 
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_roots;

@@ -1,8 +1,11 @@
+#include "base/Instances.h"
 #include "engine/SceneTest.h"
 #include "engine/qt/Visual.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+
+#include <QPointer>
 
 namespace tindral {
 namespace {
@@ -57,6 +60,93 @@ TEST_F(Lifecycle, ManyDestroyedTreesAreFreedOverFramesAndAllOfThemInTheEnd) {
     Application::stepFrames(3);
     EXPECT_EQ(World::get().objectCount(), 1);
     EXPECT_TRUE(root);
+}
+
+/// Rows of cells under a Node named "large". Each cell's width follows the next one's, which is freed before it.
+std::string largeTree(int rows, std::string_view inside) {
+    constexpr int cells = 20;
+    std::string qml = fmt::format(R"(Node {{ objectName: "large"; anchors.fill: parent; hit: true; {})", inside);
+    for (int row = 0; row < rows; ++row) {
+        qml += " Node {";
+        for (int cell = 0; cell + 1 < cells; ++cell)
+            qml += fmt::format(" Node {{ id: c{0}_{1}; width: c{0}_{2}.width }}", row, cell, cell + 1);
+        qml += fmt::format(" Node {{ id: c{}_{}; width: 10 }} }}", row, cells - 1);
+    }
+    return qml + " }";
+}
+
+/// Notes the depth below `top` of each of its objects whose item is deleted, in that order.
+void recordDeletions(const SceneObject& top, std::vector<int>& depths, int depth = 0) {
+    QObject::connect(&top.visual().item(), &QObject::destroyed, [&depths, depth] { depths.push_back(depth); });
+    for (const auto& child : top.children())
+        recordDeletions(*child, depths, depth + 1);
+}
+
+/// `top` and all that its children lead to, every one of which must still be there.
+std::size_t countReachable(const SceneObject& top) {
+    std::size_t count = 1;
+    for (const auto& child : top.children())
+        count += countReachable(*child);
+    return count;
+}
+
+TEST_F(Lifecycle, ATreeLargerThanAFramesShareIsFreedDeepestFirstOverFrames) {
+    // A Loader points at the item that it made, a Repeater's items are not among the Qt children of its parent, and
+    // a type whose root is of another type has the bindings of both, each naming what is inside.
+    const auto made = R"(Loader { sourceComponent: Node { Node {} } }
+                         Repeater { model: 2; Node { Node { width: a.width } Node { id: a } } }
+                         Outer {})";
+    build(fmt::format(R"(Node {{ anchors.fill: parent
+                             component Inner: Node {{ Item {{ anchors.bottom: last.top }} Node {{ id: last }} }}
+                             component Outer: Inner {{}}
+                             Node {{ objectName: "small"; Node {{}} }} {} }})",
+                      largeTree(15, made)));
+    const Ref<SceneObject> large = at("large");
+    const QPointer<QQuickItem> largeItem = &large->visual().item();
+    std::vector<int> depths;
+    recordDeletions(*large, depths);
+    ASSERT_EQ(World::get().objectCount(), 329);
+    ASSERT_TRUE(Input::hitTest({5, 5}));
+
+    at("small")->destroy();
+    large->destroy();
+    std::vector<std::size_t> counts;
+    for (int frame = 0; frame < 4; ++frame) {
+        Application::step();
+        counts.push_back(World::get().objectCount());
+        if (largeItem) {
+            EXPECT_EQ(countReachable(*large), counts.back() - 1);
+            EXPECT_FALSE(largeItem->isVisible());
+            EXPECT_FALSE(Input::hitTest({5, 5}));
+        }
+    }
+    // The small tree goes whole in its frame, and the large one takes the rest of that frame's share, then a share a
+    // frame.
+    EXPECT_THAT(counts, ElementsAre(179, 29, 1, 1));
+    EXPECT_FALSE(largeItem);
+    EXPECT_EQ(depths.size(), 326);
+    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
+}
+
+TEST_F(Lifecycle, ALargeTreeStaysWholeWhileHeldAndWhatIsLeftOfItGoesAtShutDown) {
+    build(fmt::format("Node {{ anchors.fill: parent; {} }}",
+                      largeTree(10, R"(Script { type: "Probe"; property Item other: c0_0 })")));
+    const auto probe = at("large")->component<Probe>();
+    std::vector<int> depths;
+    recordDeletions(*probe->object(), depths);
+    // The task holds the tree until it ends.
+    probe->task();
+    probe->object()->destroy();
+    Application::stepFrames(3);
+    EXPECT_EQ(World::get().objectCount(), 212);
+
+    for (int frame = 0; frame < 10 && World::get().objectCount() == 212; ++frame)
+        Application::step();
+    EXPECT_THAT(takeTrace(), HasSubstr("large.destroy large.taskEnd"));
+    EXPECT_EQ(World::get().objectCount(), 62);
+    EXPECT_EQ(depths.size(), 150);
+    resetInstances();
+    EXPECT_EQ(depths.size(), 211);
 }
 
 TEST_F(Lifecycle, AHookThatDeactivatesItsParentLeavesEnablesAndDisablesPaired) {
