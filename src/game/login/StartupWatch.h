@@ -14,6 +14,7 @@ enum class StartupStep : std::uint8_t {
     LoginAnswer,  ///< The lounge accepts or refuses the login.
     Profile,      ///< The player's own profile.
     DailyRewards, ///< A new player's login streak, which leads into the tutorial.
+    Claim,        ///< The answer to a new player's claim of the day's reward.
     Inventory,    ///< A new player's cues and the practice room, which the tutorial match needs.
 };
 

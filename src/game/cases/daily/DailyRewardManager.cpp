@@ -155,6 +155,9 @@ void DailyRewardManager::OnOpenDailyRewardDialog(const std::shared_ptr<vODailyRe
 }
 
 void DailyRewardManager::ClaimDailyRewards() {
+    // The calendar has closed: a new player sees nothing but the loader until the answer.
+    if (isWelcomeFlow())
+        StartupWatch::Instance().expect(StartupStep::Claim);
     if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->claimDailyReward();
 }
@@ -164,6 +167,7 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
         "ClaimDailyRewardsOK=====>a_nCurrentRewardIndex:{},a_nCueID:{},a_bGems:{},a_bGold:{},a_nAmount:{},"
         "a_nMillisTillNextReward:{}",
         claim.currentRewardIndex, claim.cueID, claim.gems, claim.gold, claim.amount, claim.millisTillNextReward);
+    StartupWatch::Instance().arrived(StartupStep::Claim);
     CueCategory rarity = CueCategory::Common;
     if (!claim.gems && !claim.gold) {
         const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(std::to_string(claim.cueID));
@@ -189,6 +193,7 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
 void DailyRewardManager::ClaimDailyRewardFailed(int a_nCurrentRewardIndex, std::int64_t a_nMillisUntilNextClaim) {
     QuorvelLogger::LogError("ClaimDailyRewardFailed=====>a_nCurrentRewardIndex:{},a_nMillisUntilNextClaim:{}",
                             a_nCurrentRewardIndex, a_nMillisUntilNextClaim);
+    StartupWatch::Instance().arrived(StartupStep::Claim);
     AudioManager::Instance().PlayMenuBGM();
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->DropAhead(DialogId::ClaimDailyRewardsDialog);
