@@ -64,7 +64,6 @@ void StartupWatch::runOut() {
     QuorvelLogger::LogWarning("The server has not answered the start-up for {} s", answerSeconds);
     if (++m_failures <= freshLoginsUnasked)
         return renew();
-    m_failures = 0;
     PopupManager::GetInstance()->OpenPopup(PopupId::DisconnectionPopup, guarded(this, &StartupWatch::retry), {});
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <set>
-#include <string_view>
 
 namespace quorvel {
 
@@ -41,7 +40,6 @@ public:
     void loginAfresh();
 
     bool isWaiting() const { return !m_pending.empty(); }
-    bool isWaitingFor(StartupStep step) const { return m_pending.contains(step); }
 
 private:
     Task watch();
