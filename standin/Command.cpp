@@ -53,6 +53,8 @@ std::string Command::run() {
                                                                        {"disconnect", &Command::disconnect},
                                                                        {"delay", &Command::delay},
                                                                        {"drop", &Command::drop},
+                                                                       {"lose", &Command::lose},
+                                                                       {"renumber", &Command::renumber},
                                                                        {"refuse", &Command::refuse},
                                                                        {"maintenance", &Command::maintenance},
                                                                        {"stop", &Command::stop},
@@ -98,6 +100,19 @@ void Command::delay() {
 
 void Command::drop() {
     plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), .dropped = true});
+}
+
+void Command::lose() {
+    lounge().lose(static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), m_chosen ? m_chosen->id : 0);
+}
+
+void Command::renumber() {
+    const auto from = static_cast<std::int32_t>(number(INT32_MIN, INT32_MAX));
+    const bool once = hasMore();
+    if (once && word() != "once")
+        fail("A renumbering is for good or 'once'");
+    for (const Account* account : players())
+        lounge().dispatcher().renumber(account->id, from, once);
 }
 
 void Command::refuse() {

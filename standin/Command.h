@@ -18,6 +18,8 @@ private:
     void disconnect();
     void delay();
     void drop();
+    void lose();
+    void renumber();
     void refuse();
     void maintenance();
     void stop() { m_host.stop(); }

@@ -12,10 +12,21 @@ using tindral::Clock;
 
 Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
     : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
-                                        m_unsaved = true;
-                                        if (m_loggedIn.contains(account.id))
-                                            m_dispatcher.send(account.id, message);
+                                        send(account, message);
                                     }} {}
+
+void Lounge::send(const Account& account, const Bytes& message) {
+    m_unsaved = true;
+    if (!m_loggedIn.contains(account.id))
+        return;
+    const auto lost = std::ranges::find_if(m_losses, [&](const auto& loss) {
+        return loss.first == messageId(message) && (loss.second == 0 || loss.second == account.id);
+    });
+    if (lost == m_losses.end())
+        m_dispatcher.send(account.id, message);
+    else
+        m_losses.erase(lost);
+}
 
 Id Lounge::identify(const Caller& caller) {
     if (const Account* known = m_world.accounts.findByToken(caller.tokenHash))
