@@ -192,6 +192,9 @@ void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
     } else if (signal.Payload->Name == ScreenNames::GameScreen) {
         m_keptAtRest = false;
         m_spares.drop();
+        // Home after a match offers every room at its highest wager again.
+        for (const Card& card : locationCardList)
+            card->ForgetChosenWager();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     /// A card kept in its row while the row was hidden starts again as a new card would: it takes its room's data
     /// (the played card too), and its fee steps from the first wager to the one it is given.
     void Rewind();
+    /// The next data that the card takes selects the highest wager again, as after a match.
+    void ForgetChosenWager() { m_wagerChosen = false; }
     void CleanUp();
     void SetAsSpacer();
     Ref<SceneObject> GetFTUEEffectsSet() const { return m_FTUEEffectsSet; }
