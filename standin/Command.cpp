@@ -53,6 +53,7 @@ std::string Command::run() {
                                                                        {"disconnect", &Command::disconnect},
                                                                        {"delay", &Command::delay},
                                                                        {"drop", &Command::drop},
+                                                                       {"lose", &Command::lose},
                                                                        {"refuse", &Command::refuse},
                                                                        {"maintenance", &Command::maintenance},
                                                                        {"stop", &Command::stop},
@@ -98,6 +99,10 @@ void Command::delay() {
 
 void Command::drop() {
     plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), .dropped = true});
+}
+
+void Command::lose() {
+    lounge().lose(static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), m_chosen ? m_chosen->id : 0);
 }
 
 void Command::refuse() {

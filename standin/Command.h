@@ -18,6 +18,7 @@ private:
     void disconnect();
     void delay();
     void drop();
+    void lose();
     void refuse();
     void maintenance();
     void stop() { m_host.stop(); }

@@ -13,7 +13,7 @@ using tindral::Clock;
 Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
     : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
                                         m_unsaved = true;
-                                        if (m_loggedIn.contains(account.id))
+                                        if (m_loggedIn.contains(account.id) && !takeLoss(account.id, message))
                                             m_dispatcher.send(account.id, message);
                                     }} {}
 
@@ -51,6 +51,16 @@ void Lounge::requested(Id player, const Bytes& message) {
         m_delayed.push_back({player, message, Clock::utcMillis() + mishap.delay});
     else if (!mishap.dropped)
         handle(player, message, mishap.refusal);
+}
+
+bool Lounge::takeLoss(Id player, const Bytes& message) {
+    const auto loss = std::ranges::find_if(m_losses, [&](const Loss& planned) {
+        return planned.reply == messageId(message) && (planned.player == 0 || planned.player == player);
+    });
+    if (loss == m_losses.end())
+        return false;
+    m_losses.erase(loss);
+    return true;
 }
 
 void Lounge::handle(Id player, const Bytes& message, Refusal forced) {

@@ -30,6 +30,8 @@ public:
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
+    /// The next reply of this kind to that player (0 for anyone) goes nowhere, as if the network had lost it.
+    void lose(std::int16_t reply, Id player) { m_losses.push_back({reply, player}); }
     /// The last request of this kind that arrived, empty if none did.
     Bytes heard(std::int16_t request) const;
 
@@ -41,6 +43,11 @@ public:
     DailyService& daily() { return m_daily; }
 
 private:
+    struct Loss {
+        std::int16_t reply = 0;
+        Id player = 0;
+    };
+
     struct Delayed {
         Id player = 0;
         Bytes message;
@@ -52,6 +59,7 @@ private:
     void resumed(Id player) override;
     void ended(Id player) override;
 
+    bool takeLoss(Id player, const Bytes& message);
     void handle(Id player, const Bytes& message, Refusal forced);
     void logIn(const Request& request, const Bytes& message);
     void welcome(Account& account);
@@ -73,6 +81,7 @@ private:
 
     std::set<Id> m_loggedIn;
     std::vector<Mishap> m_mishaps;
+    std::vector<Loss> m_losses;
     std::map<std::int16_t, Bytes> m_heard;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
