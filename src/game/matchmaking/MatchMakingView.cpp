@@ -182,6 +182,9 @@ void MatchMakingView::requestCancel() {
 
 void MatchMakingView::awaitAnswer() {
     Showing& showing = m_showing.value();
+    // A match that is under way goes ahead, whatever the lounge says to a cancel that crossed it.
+    if (showing.launched)
+        return;
     showing.answerDue = Clock::time() + answerWait;
     showing.linkUpWhenAsked = WebSocket::Instance().isConnected();
 }
