@@ -175,9 +175,10 @@ void MatchMakingView::requestCancel() {
         GoBackToHomeScreen();
         return;
     }
+    // Armed first, for a lounge that answers within the request.
+    awaitAnswer();
     MessagePropegator2::CancelQuickPlayResult.addUnique(this, &MatchMakingView::cancelQuickPlayResult);
     lounge->sendCancelQuickPlay(RoomManager::getRoomManager().getCurrentRoomID());
-    awaitAnswer();
 }
 
 void MatchMakingView::awaitAnswer() {
