@@ -134,6 +134,15 @@ TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {
     EXPECT_THAT(ann.ids(), ElementsAre(320, 215, 323));
 }
 
+TEST_F(Lounge, CommandLosesTheNextSuchReplyAlone) {
+    begin({"lose 240"});
+    ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
+    ann.send(request::CancelQuickPlay(5));
+    ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
+    ann.send(request::CancelQuickPlay(5));
+    EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(reply::CancelQuickPlayResult(true)));
+}
+
 TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
     begin();
     ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
