@@ -282,6 +282,7 @@ void CueCardsDialogView::Hide() {
     MessagePropegator2::Level.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
+    EndLevelUpHold();
 }
 
 void CueCardsDialogView::OnClose() {
@@ -293,6 +294,7 @@ void CueCardsDialogView::OnClose() {
     applicationModel().BroadCastLocalAction.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
+    EndLevelUpHold();
     RemoveSelectionCallbacks();
     dropSacrificeAhead();
     // Closed by the player during the lessons: the way back home comes next.

@@ -112,6 +112,8 @@ private:
     void SubscribeLevelUp();
     void UnsubscribeLevelUp();
     void ReleaseLevelUpControl();
+    /// While a level-up of this dialog is under way, lets the player level-ups that wait for it come.
+    void EndLevelUpHold();
 
     // Ranking up.
     void OnClickedRankUpGo();

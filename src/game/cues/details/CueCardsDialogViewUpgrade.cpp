@@ -28,6 +28,8 @@
 
 #include <protocol/lounge/CueRecords.h>
 
+#include <utility>
+
 namespace quorvel {
 
 namespace {
@@ -65,6 +67,16 @@ void CueCardsDialogView::SubscribeRankUp() {
 void CueCardsDialogView::UnsubscribeRankUp() {
     MessagePropegator2::CueLevelUpOK.remove(this, &CueCardsDialogView::cueRankUpOK);
     MessagePropegator2::CueLevelUpFailed.remove(this, &CueCardsDialogView::cueRankUpFailed);
+}
+
+void CueCardsDialogView::EndLevelUpHold() {
+    // The card's animation ends with the dialog, so a player level-up that waits for it comes now.
+    if (!std::exchange(m_didClickedCueLevelUp, false))
+        return;
+    if (const auto monitor = CueRewardMonitor::GetInstance()) {
+        monitor->HasLevelUpAnimation = false;
+        monitor->CheckLevelUpPendingObject();
+    }
 }
 
 void CueCardsDialogView::ReleaseLevelUpControl() {
