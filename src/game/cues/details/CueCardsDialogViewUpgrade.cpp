@@ -232,7 +232,9 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
         FillDetails();
     }
     Show();
+    bool levelUpFollows = false;
     if (const auto monitor = CueRewardMonitor::GetInstance()) {
+        levelUpFollows = monitor->HoldsLevelUp();
         monitor->HasLevelUpAnimation = false;
         monitor->CheckLevelUpPendingObject();
     }
@@ -244,7 +246,8 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
     FTUEModule& tutorial = FTUEModule::Instance();
     if (!tutorial.HasFinishedFTUE) {
         QuorvelLogger::Log("FTUEState CueCardsDialogView:{}", static_cast<int>(tutorial.GetCurrentState()));
-        if (tutorial.GetCurrentState() == FTUEStates::STATE_13) {
+        // A player level-up that this one brought takes the lesson on, and its dialog closes this one.
+        if (tutorial.GetCurrentState() == FTUEStates::STATE_13 && !levelUpFollows) {
             if (const auto overlay = tutorial.GetApplicationFTUEView())
                 overlay->Reach(FTUEStates::STATE_15);
             OnClose();
