@@ -295,6 +295,7 @@ void CueCardsDialogView::OnClose() {
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     EndLevelUpHold();
+    EndRankUpHold();
     RemoveSelectionCallbacks();
     dropSacrificeAhead();
     // Closed by the player during the lessons: the way back home comes next.
@@ -314,8 +315,10 @@ void CueCardsDialogView::OnPlayerLevelUp(int level, int /*goldBonus*/, int /*gem
 }
 
 void CueCardsDialogView::OnReceiveLocalSignal(const LocalSignal& signal) {
-    if (signal.EventType == LocalEvents::RankUpClosed && std::exchange(m_RankUpShown, false))
+    if (signal.EventType == LocalEvents::RankUpClosed && std::exchange(m_RankUpShown, false)) {
         Show();
+        EndRankUpHold();
+    }
 }
 
 void CueCardsDialogView::OnClickActiveUseButton() {
@@ -380,6 +383,7 @@ void CueCardsDialogView::CloseNotifier(DialogId id, int index) {
             RefreshDataAfterRankUp();
         }
         Show();
+        EndRankUpHold();
         return;
     }
     if (m_openedDialogs.empty() && index == m_coverIndex && !isClosing())

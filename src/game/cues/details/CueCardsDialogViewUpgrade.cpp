@@ -69,14 +69,26 @@ void CueCardsDialogView::UnsubscribeRankUp() {
     MessagePropegator2::CueLevelUpFailed.remove(this, &CueCardsDialogView::cueRankUpFailed);
 }
 
-void CueCardsDialogView::EndLevelUpHold() {
-    // The card's animation ends with the dialog, so a player level-up that waits for it comes now.
-    if (!std::exchange(m_didClickedCueLevelUp, false))
-        return;
+namespace {
+
+void releaseHeldLevelUps() {
     if (const auto monitor = CueRewardMonitor::GetInstance()) {
         monitor->HasLevelUpAnimation = false;
         monitor->CheckLevelUpPendingObject();
     }
+}
+
+} // namespace
+
+void CueCardsDialogView::EndLevelUpHold() {
+    // The card's animation ends with the dialog, so a player level-up that waits for it comes now.
+    if (std::exchange(m_didClickedCueLevelUp, false))
+        releaseHeldLevelUps();
+}
+
+void CueCardsDialogView::EndRankUpHold() {
+    if (std::exchange(m_rankUpHoldsLevelUp, false))
+        releaseHeldLevelUps();
 }
 
 void CueCardsDialogView::ReleaseLevelUpControl() {
@@ -435,6 +447,9 @@ void CueCardsDialogView::RRankUpStarted() {
     QuorvelLogger::Log("CueCardsDialogView: RRankUpStarted");
     UnsubscribeLevelUp();
     m_RankUpShown = true;
+    m_rankUpHoldsLevelUp = true;
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->HasLevelUpAnimation = true;
 }
 
 void CueCardsDialogView::RUpFailCallback() {
@@ -442,6 +457,7 @@ void CueCardsDialogView::RUpFailCallback() {
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     ReleaseRankUpControl();
+    EndRankUpHold();
     // The selection stays open for another try, which subscribes again.
     SubscribeRankUp();
 }
@@ -450,6 +466,7 @@ void CueCardsDialogView::cueRankUpFailed(std::int64_t /*cueID*/, std::uint8_t /*
     QuorvelLogger::Log("rankup status: failed");
     ReleaseRankUpControl();
     UnsubscribeRankUp();
+    EndRankUpHold();
 }
 
 void CueCardsDialogView::PassedToRankUpOnClose() {
@@ -468,6 +485,7 @@ void CueCardsDialogView::OnCloseCallbackForSelect() {
     EnableArrow(true);
     m_SelectDialogShown = false;
     Show();
+    EndRankUpHold();
 }
 
 } // namespace quorvel
