@@ -32,6 +32,8 @@ public:
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
     /// The last request of this kind that arrived, empty if none did.
     Bytes heard(std::int16_t request) const;
+    /// How many requests of this kind arrived.
+    std::int64_t heardCount(std::int16_t request) const;
 
     World& world() { return m_world; }
     Dispatcher& dispatcher() { return m_dispatcher; }
@@ -74,6 +76,7 @@ private:
     std::set<Id> m_loggedIn;
     std::vector<Mishap> m_mishaps;
     std::map<std::int16_t, Bytes> m_heard;
+    std::map<std::int16_t, std::int64_t> m_heardCount;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;

@@ -200,6 +200,9 @@ Ref<LootCardAnimationView> LootBoxOpeningDialogView::makeRewardCard(const std::s
     if (!m_rewardContainer)
         return {};
     auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    const Ref<SceneObject> placed = card->object();
+    placed->setScale(1);
+    placed->setLocalPosition(placed->localPosition() + Vec2{0, cardRise()});
     card->SetAnimationData(data);
     card->SetShowNewRedTag(fresh);
     return card;
