@@ -24,6 +24,7 @@ constexpr Id floodFirstId = 900'001;
 /// An id of no case, for contents nobody asked for.
 constexpr Id unaskedCase = 899'999;
 constexpr std::int32_t noRarity = 77;
+constexpr Id unknownCue = 899'999;
 
 using Bend = std::function<Bytes(const Bytes&)>;
 
@@ -65,9 +66,11 @@ Bytes withFullSlots(const Bytes& message) {
     return reply::PeekCueCaseContentOK(contents);
 }
 
+/// The case's rarity is none, and a last slot of no cards is of a cue that no catalogue holds, which has none either.
 Bytes withNoRarity(const Bytes& message) {
     auto [contents] = reply::OpenCueCaseOK.decode(message);
     contents.rarity = noRarity;
+    contents.slotList.push_back({randomCardsSlot, static_cast<std::uint8_t>(contents.slotList.size()), 0, unknownCue});
     return reply::OpenCueCaseOK(contents);
 }
 
