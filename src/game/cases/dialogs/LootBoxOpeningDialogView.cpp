@@ -11,6 +11,7 @@
 #include "game/model/content/LootBoxesCoverResource.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/Saturating.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -449,8 +450,8 @@ void LootBoxOpeningDialogView::hideGiftHeader() {
 void LootBoxOpeningDialogView::checkFirstWin() {
     const auto profile = UserProfileManager::getUserProfileManager().getUserProfile();
     FTUEModule& tutorial = FTUEModule::Instance();
-    if (!profile || profile->m_nEightBallGamesWon + profile->m_nNineBallGamesWon != 1 || isFTUEAnalyticsSent ||
-        !tutorial.HasWonFirstRoom)
+    if (!profile || addSaturating(profile->m_nEightBallGamesWon, profile->m_nNineBallGamesWon) != 1 ||
+        isFTUEAnalyticsSent || !tutorial.HasWonFirstRoom)
         return;
     isFTUEAnalyticsSent = true;
     tutorial.HasWonFirstRoom = false;
