@@ -155,6 +155,16 @@ TEST(CaseContents, TheBubbleSaysWhatTheCaseHolds) {
         EXPECT_EQ(contentsSentences(items), text);
 }
 
+TEST(CaseContents, TheRoomsProgressIsAWholePercentageFromOneToAHundred) {
+    const struct {
+        int progression;
+        int requirement;
+        int percent;
+    } cases[] = {{1, 3, 33}, {1, 1000, 1}, {150, 100, 100}, {99, 100, 99}, {INT32_MAX, 1, 100}, {INT32_MAX, -7, 1}};
+    for (const auto& [progression, requirement, percent] : cases)
+        EXPECT_EQ(progressPercent(progression, requirement), percent) << progression << " of " << requirement;
+}
+
 } // namespace
 } // namespace quorvel
 

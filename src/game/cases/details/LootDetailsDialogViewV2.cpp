@@ -109,6 +109,12 @@ std::string contentsSentences(const RecordList<vOAnimationData>& items) {
     return text;
 }
 
+int progressPercent(int progression, int requirement) {
+    const float percent = static_cast<float>(progression) / static_cast<float>(requirement) * 100.0F;
+    // Bounded before it becomes a whole number: a share far beyond the range of an int would not convert.
+    return static_cast<int>(std::clamp(std::floor(percent), 1.0F, 100.0F));
+}
+
 void LootDetailsDialogViewV2::bind(Binder& scene) {
     BaseDialog::bind(scene);
     scene.optional("m_lootNameInfo", m_lootNameInfo);
@@ -328,9 +334,7 @@ void LootDetailsDialogViewV2::ProcessProgressBars() {
         setActiveIfPresent(barOuterShine, false);
         return;
     }
-    const float percent = static_cast<float>(p) / requirement * 100.0F;
-    const int shown = std::clamp(static_cast<int>(std::floor(percent)), 1, 100);
-    m_progressCountInfo->setPlainText(std::to_string(shown) + "%");
+    m_progressCountInfo->setPlainText(std::to_string(progressPercent(p, r)) + "%");
     setActiveIfPresent(barOuterShine, afterMatch >= r);
 }
 
