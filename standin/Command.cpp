@@ -65,7 +65,8 @@ std::string Command::run() {
                                                                        {"give", &Command::give},
                                                                        {"end-cycle", &Command::endCycle},
                                                                        {"get", &Command::get},
-                                                                       {"books", &Command::books}};
+                                                                       {"books", &Command::books},
+                                                                       {"absurd", &Command::absurd}};
 
     if (hasMore() && m_words.peek() == '@') {
         m_words.ignore();
@@ -259,6 +260,11 @@ void Command::get() {
         m_answer = std::to_string(lounge().world().corrections);
     } else if (field == "rank") {
         m_answer = std::to_string(lounge().world().league.rankOf(account, Clock::utcMillis()));
+    } else if (field.starts_with("count/")) {
+        const auto request = tindral::strings::parse<std::int16_t>(field.substr(6));
+        if (!request)
+            fail("'{}' names no request", field);
+        m_answer = std::to_string(lounge().heardCount(*request));
     } else if (field.starts_with("heard/")) {
         const auto request = tindral::strings::parse<std::int16_t>(field.substr(6));
         if (!request)

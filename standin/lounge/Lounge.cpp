@@ -47,9 +47,16 @@ Bytes Lounge::heard(std::int16_t request) const {
     return found == m_heard.end() ? Bytes{} : found->second;
 }
 
+std::int64_t Lounge::heardCount(std::int16_t request) const {
+    const auto found = m_heardCount.find(request);
+    return found == m_heardCount.end() ? 0 : found->second;
+}
+
 void Lounge::requested(Id player, const Bytes& message) {
-    if (const auto id = messageId(message))
+    if (const auto id = messageId(message)) {
         m_heard[*id] = message;
+        ++m_heardCount[*id];
+    }
     const auto planned = std::ranges::find_if(m_mishaps, [&](const Mishap& mishap) {
         return mishap.request == messageId(message) && (mishap.player == 0 || mishap.player == player);
     });

@@ -34,6 +34,8 @@ public:
     void lose(std::int16_t reply, Id player) { m_losses.emplace_back(reply, player); }
     /// The last request of this kind that arrived, empty if none did.
     Bytes heard(std::int16_t request) const;
+    /// How many requests of this kind arrived.
+    std::int64_t heardCount(std::int16_t request) const;
 
     World& world() { return m_world; }
     Dispatcher& dispatcher() { return m_dispatcher; }
@@ -78,6 +80,7 @@ private:
     std::vector<Mishap> m_mishaps;
     std::vector<std::pair<std::int16_t, Id>> m_losses;
     std::map<std::int16_t, Bytes> m_heard;
+    std::map<std::int16_t, std::int64_t> m_heardCount;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;
