@@ -111,6 +111,37 @@ TEST_F(GameOver, AnnouncesEachResultOnceHoweverItIsLeft) {
     }
 }
 
+// A game with no rematch to offer, such as one against the computer: its countdown of 0 s runs out at once, and the
+// grace period after it goes home by itself, but only for a player who could have afforded a rematch.
+TEST_F(GameOver, AResultWithoutARematchLeavesAfterTheGraceOnlyWhenTheFeeIsCovered) {
+    const struct {
+        const char* chips;
+        std::int64_t change;
+        bool leaves;
+    } cases[]{
+        {"covering the fee", 0, true},
+        {"short of the fee", -4500, false},
+    };
+    for (const auto& [chips, change, leaves] : cases) {
+        SCOPED_TRACE(chips);
+        Wallet::getWallet().changeBalance(CurrencyType::Chips, change);
+        homeSignals.clear();
+        finish(false, 0);
+        Application::stepSeconds(4.5);
+        EXPECT_TRUE(overlay->isActiveInHierarchy());
+        Application::stepSeconds(1);
+        EXPECT_EQ(overlay->isActiveInHierarchy(), !leaves);
+        Application::stepSeconds(30);
+        EXPECT_EQ(overlay->isActiveInHierarchy(), !leaves);
+        EXPECT_THAT(homeSignals, testing::SizeIs(leaves ? 2 : 0));
+
+        overlay->ClickedHome();
+        Application::stepFrames(2);
+        EXPECT_FALSE(overlay->isActiveInHierarchy());
+        EXPECT_THAT(homeSignals, testing::SizeIs(2));
+    }
+}
+
 TEST_F(GameOver, WaitsForAWinsLeaderboardBeforeGoingHome) {
     HomeSequenceManager::GetInstance().GoingToGame();
     finish(true, 0);
