@@ -28,6 +28,10 @@ Node {
         property alias term: hint.term
         property alias glyph: hint.glyph
         property alias hintY: hint.y
+        // Where given, the hint's left edge instead of the middle.
+        property real hintX: -1
+        property alias hintWidth: hint.lineWidth
+        readonly property alias hintHeight: hint.height
 
         anchors.fill: parent
         active: false
@@ -38,7 +42,13 @@ Node {
             property Item m_overflowContainer: copies
             property string m_copyTemplate: lift.copy
         }
-        TutorialHint { id: hint; active: true }
+        TutorialHint {
+            id: hint
+            objectName: "TutorialHint"
+            anchors.horizontalCenter: lift.hintX < 0 ? parent.horizontalCenter : undefined
+            x: lift.hintX
+            active: true
+        }
         Node { id: copies; anchors.fill: parent }
     }
     // A line that leaves the screen below it usable.
@@ -57,7 +67,7 @@ Node {
             property int state: note.step
             property bool m_isOverlay: false
         }
-        TutorialHint { id: hint; y: 150; active: true }
+        TutorialHint { id: hint; objectName: "TutorialHint"; y: 150; active: true }
     }
 
     objectName: "HomeTutorialOverlay"
@@ -160,7 +170,10 @@ Node {
         copy: "TutorialLevelUpButton"
         term: "TUTORIAL_HOME_LEVEL_UP"
         glyph: "upgrade"
-        hintY: 40
+        // Beside the button, in the room between the cue's figures and its use: the dialog's title stays in sight.
+        hintX: overlay.width / 2 + 263
+        hintY: overlay.height / 2 + 213 - levelUp.hintHeight / 2
+        hintWidth: 360
     }
     Note { id: levelling; objectName: "TutorialLevelling"; step: 13; term: "TUTORIAL_HOME_LEVELLING"; glyph: "upgrade" }
     Note { id: playerLevel; objectName: "TutorialPlayerLevel"; step: 14; term: "TUTORIAL_HOME_PLAYER_LEVEL"; glyph: "trophy" }
@@ -186,6 +199,14 @@ Node {
             property bool m_isAutoClose: true
             property int m_duration: 9000
         }
-        TutorialHint { y: 150; active: true; term: "TUTORIAL_HOME_PLAY"; glyph: "trophy" }
+        // Over the pictures of the first rooms, below their names and above their cases, as the row grows with the
+        // height of the screen.
+        TutorialHint {
+            objectName: "TutorialHint"
+            y: 401 + 0.43 * (overlay.height - 1080)
+            active: true
+            term: "TUTORIAL_HOME_PLAY"
+            glyph: "trophy"
+        }
     }
 }
