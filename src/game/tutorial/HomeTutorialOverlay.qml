@@ -58,6 +58,9 @@ Node {
         property int step
         property alias term: hint.term
         property alias glyph: hint.glyph
+        property alias hintY: hint.y
+        // Where given, the hint's left edge instead of the middle.
+        property real hintX: -1
 
         anchors.fill: parent
         active: false
@@ -67,8 +70,19 @@ Node {
             property int state: note.step
             property bool m_isOverlay: false
         }
-        TutorialHint { id: hint; objectName: "TutorialHint"; y: 150; active: true }
+        TutorialHint {
+            id: hint
+            objectName: "TutorialHint"
+            anchors.horizontalCenter: note.hintX < 0 ? parent.horizontalCenter : undefined
+            x: note.hintX
+            y: 150
+            active: true
+        }
     }
+
+    // Where a hint on the home screen lies over the pictures of the first rooms, below their names and above their
+    // cases and buttons, as the row grows with the height of the screen.
+    readonly property real roomPictures: 401 + 0.43 * (height - 1080)
 
     objectName: "HomeTutorialOverlay"
     anchors.fill: parent
@@ -152,7 +166,7 @@ Node {
         copy: "TutorialCuesTab"
         term: "TUTORIAL_HOME_OPEN_CUES"
         glyph: "cues"
-        hintY: overlay.height - 330
+        hintY: overlay.roomPictures
     }
     Lift {
         id: pickCue
@@ -161,7 +175,8 @@ Node {
         copy: "TutorialCueCard"
         term: "TUTORIAL_HOME_PICK_CUE"
         glyph: "cues"
-        hintY: 150
+        // Below the first card of the list, which begins at the top of the tab under its count of cues found.
+        hintY: 690
     }
     Lift {
         id: levelUp
@@ -175,7 +190,16 @@ Node {
         hintY: overlay.height / 2 + 213 - levelUp.hintHeight / 2
         hintWidth: 360
     }
-    Note { id: levelling; objectName: "TutorialLevelling"; step: 13; term: "TUTORIAL_HOME_LEVELLING"; glyph: "upgrade" }
+    // In the cue's details, between its figures and the level-up below them.
+    Note {
+        id: levelling
+        objectName: "TutorialLevelling"
+        step: 13
+        term: "TUTORIAL_HOME_LEVELLING"
+        glyph: "upgrade"
+        hintX: overlay.width / 2 - 156
+        hintY: overlay.height / 2 + 163
+    }
     Note { id: playerLevel; objectName: "TutorialPlayerLevel"; step: 14; term: "TUTORIAL_HOME_PLAYER_LEVEL"; glyph: "trophy" }
     Lift {
         id: backHome
@@ -199,11 +223,9 @@ Node {
             property bool m_isAutoClose: true
             property int m_duration: 9000
         }
-        // Over the pictures of the first rooms, below their names and above their cases, as the row grows with the
-        // height of the screen.
         TutorialHint {
             objectName: "TutorialHint"
-            y: 401 + 0.43 * (overlay.height - 1080)
+            y: overlay.roomPictures
             active: true
             term: "TUTORIAL_HOME_PLAY"
             glyph: "trophy"
