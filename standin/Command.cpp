@@ -53,6 +53,8 @@ std::string Command::run() {
                                                                        {"disconnect", &Command::disconnect},
                                                                        {"delay", &Command::delay},
                                                                        {"drop", &Command::drop},
+                                                                       {"lose", &Command::lose},
+                                                                       {"renumber", &Command::renumber},
                                                                        {"refuse", &Command::refuse},
                                                                        {"maintenance", &Command::maintenance},
                                                                        {"stop", &Command::stop},
@@ -63,7 +65,8 @@ std::string Command::run() {
                                                                        {"give", &Command::give},
                                                                        {"end-cycle", &Command::endCycle},
                                                                        {"get", &Command::get},
-                                                                       {"books", &Command::books}};
+                                                                       {"books", &Command::books},
+                                                                       {"absurd", &Command::absurd}};
 
     if (hasMore() && m_words.peek() == '@') {
         m_words.ignore();
@@ -98,6 +101,19 @@ void Command::delay() {
 
 void Command::drop() {
     plan({.request = static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), .dropped = true});
+}
+
+void Command::lose() {
+    lounge().lose(static_cast<std::int16_t>(number(INT16_MIN, INT16_MAX)), m_chosen ? m_chosen->id : 0);
+}
+
+void Command::renumber() {
+    const auto from = static_cast<std::int32_t>(number(INT32_MIN, INT32_MAX));
+    const bool once = hasMore();
+    if (once && word() != "once")
+        fail("A renumbering is for good or 'once'");
+    for (const Account* account : players())
+        lounge().dispatcher().renumber(account->id, from, once);
 }
 
 void Command::refuse() {
@@ -244,6 +260,11 @@ void Command::get() {
         m_answer = std::to_string(lounge().world().corrections);
     } else if (field == "rank") {
         m_answer = std::to_string(lounge().world().league.rankOf(account, Clock::utcMillis()));
+    } else if (field.starts_with("count/")) {
+        const auto request = tindral::strings::parse<std::int16_t>(field.substr(6));
+        if (!request)
+            fail("'{}' names no request", field);
+        m_answer = std::to_string(lounge().heardCount(*request));
     } else if (field.starts_with("heard/")) {
         const auto request = tindral::strings::parse<std::int16_t>(field.substr(6));
         if (!request)

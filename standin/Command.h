@@ -18,6 +18,8 @@ private:
     void disconnect();
     void delay();
     void drop();
+    void lose();
+    void renumber();
     void refuse();
     void maintenance();
     void stop() { m_host.stop(); }
@@ -30,6 +32,8 @@ private:
     void endCycle();
     void get();
     void books();
+    /// Sends a reply that is well formed but absurd, or bends the next one so.
+    void absurd();
 
     void setDivision(Account& account, Id division);
     void setRank(Account& account, int rank);

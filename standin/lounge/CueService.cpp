@@ -209,6 +209,18 @@ void CueService::levelUp(const Request& request, Id id, Id sacrifice) {
     m_world.pay(account, Currency::Gold, -cost.gold, "cue level-up");
     account.books.book("cue level-up", {.cards = -cost.cards});
     m_world.send(account, reply::CueLevelUpOK(result));
+    rewardLevels(account);
+}
+
+void CueService::rewardLevels(Account& account) {
+    const int level = account.level();
+    if (level <= account.rewardedLevel)
+        return;
+    const LevelReward reward = m_world.content.levels.between(account.rewardedLevel, level);
+    account.rewardedLevel = level;
+    m_world.pay(account, Currency::Gold, reward.gold, "level reward");
+    m_world.pay(account, Currency::Gems, reward.gems, "level reward");
+    m_world.send(account, reply::LevelUpRewards(level, reward.gold, reward.gems));
 }
 
 } // namespace standin

@@ -25,6 +25,8 @@ private:
     void levelUp(const Request& request, Id id, Id sacrifice);
 
     Refusal checkLevelUp(Account& account, Id id, Id sacrifice) const;
+    /// Pays once for each level that the player has reached and not been paid for, and announces the last one.
+    void rewardLevels(Account& account);
     Id drawCue(const CueCase& cueCase, const CardSlot& slot, const std::vector<Id>& drawn);
 
     World& m_world;

@@ -12,10 +12,21 @@ using tindral::Clock;
 
 Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
     : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
-                                        m_unsaved = true;
-                                        if (m_loggedIn.contains(account.id))
-                                            m_dispatcher.send(account.id, message);
+                                        send(account, message);
                                     }} {}
+
+void Lounge::send(const Account& account, const Bytes& message) {
+    m_unsaved = true;
+    if (!m_loggedIn.contains(account.id))
+        return;
+    const auto lost = std::ranges::find_if(m_losses, [&](const auto& loss) {
+        return loss.first == messageId(message) && (loss.second == 0 || loss.second == account.id);
+    });
+    if (lost == m_losses.end())
+        m_dispatcher.send(account.id, message);
+    else
+        m_losses.erase(lost);
+}
 
 Id Lounge::identify(const Caller& caller) {
     if (const Account* known = m_world.accounts.findByToken(caller.tokenHash))
@@ -36,9 +47,16 @@ Bytes Lounge::heard(std::int16_t request) const {
     return found == m_heard.end() ? Bytes{} : found->second;
 }
 
+std::int64_t Lounge::heardCount(std::int16_t request) const {
+    const auto found = m_heardCount.find(request);
+    return found == m_heardCount.end() ? 0 : found->second;
+}
+
 void Lounge::requested(Id player, const Bytes& message) {
-    if (const auto id = messageId(message))
+    if (const auto id = messageId(message)) {
         m_heard[*id] = message;
+        ++m_heardCount[*id];
+    }
     const auto planned = std::ranges::find_if(m_mishaps, [&](const Mishap& mishap) {
         return mishap.request == messageId(message) && (mishap.player == 0 || mishap.player == player);
     });

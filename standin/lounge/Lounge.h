@@ -30,8 +30,12 @@ public:
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
+    /// The next message of this kind to the player (0 for whoever is sent one first) goes nowhere.
+    void lose(std::int16_t reply, Id player) { m_losses.emplace_back(reply, player); }
     /// The last request of this kind that arrived, empty if none did.
     Bytes heard(std::int16_t request) const;
+    /// How many requests of this kind arrived.
+    std::int64_t heardCount(std::int16_t request) const;
 
     World& world() { return m_world; }
     Dispatcher& dispatcher() { return m_dispatcher; }
@@ -52,6 +56,7 @@ private:
     void resumed(Id player) override;
     void ended(Id player) override;
 
+    void send(const Account& account, const Bytes& message);
     void handle(Id player, const Bytes& message, Refusal forced);
     void logIn(const Request& request, const Bytes& message);
     void welcome(Account& account);
@@ -73,7 +78,9 @@ private:
 
     std::set<Id> m_loggedIn;
     std::vector<Mishap> m_mishaps;
+    std::vector<std::pair<std::int16_t, Id>> m_losses;
     std::map<std::int16_t, Bytes> m_heard;
+    std::map<std::int16_t, std::int64_t> m_heardCount;
     std::vector<Delayed> m_delayed;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;

@@ -97,7 +97,7 @@ void Matchmaker::launch(const Seeker& first, const Seeker& second, const Wager& 
                                                               .opponentID = opponent.account->id,
                                                               .opponentPlatformID = guestPlatform,
                                                               .opponentDisplayName = opponent.account->name,
-                                                              .opponentLevel = 1,
+                                                              .opponentLevel = opponent.account->level(),
                                                               .opponentEquippedCueID = opponent.cue,
                                                               .wager = wager.amount,
                                                               .opponentAvatarID = opponent.account->avatar,

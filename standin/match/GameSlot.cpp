@@ -96,8 +96,8 @@ void GameSlot::join(Seat& seat, const Bytes& message) {
 
     List<Participant> participants;
     for (const Seat& each : m_seats)
-        participants.emplace_back(each.account->id, each.account->name, 1, 0, each.joined, guestPlatform, "", 0,
-                                  each.cue, each.account->cueLevel(each.cue));
+        participants.emplace_back(each.account->id, each.account->name, each.account->level(), 0, each.joined,
+                                  guestPlatform, "", 0, each.cue, each.account->cueLevel(each.cue));
     send(seat, match_reply::GameJoined(participants));
 
     if (m_phase == Phase::CalledOff)

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace standin {
 
@@ -11,6 +13,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomProgress, room, slot, points
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRecord, won, lost, winStreak, ballsPocketed, potStreak)
 
 namespace {
+
+/// Level n begins at 23 · (n − 1)² points.
+constexpr std::int64_t pointsPerLevelStep = 23;
 
 void forEachField(auto& account, auto visit) {
     visit("id", account.id);
@@ -27,6 +32,7 @@ void forEachField(auto& account, auto visit) {
     visit("gems", account.gems);
     visit("goldWon", account.goldWon);
     visit("goldSpentOnCues", account.goldSpentOnCues);
+    visit("rewardedLevel", account.rewardedLevel);
     visit("stake", account.stake);
     visit("botGameRoom", account.botGameRoom);
     visit("botGameWager", account.botGameWager);
@@ -58,6 +64,15 @@ void from_json(const nlohmann::json& json, Account& account) {
     // An account kept before there were books opens them with what it holds.
     if (!json.contains("books"))
         account.books.opening = holdingsOf(account);
+    // A preset, or an account kept from before level rewards, has been paid for the levels it starts at.
+    if (!json.contains("rewardedLevel"))
+        account.rewardedLevel = account.level();
+}
+
+int Account::level() const {
+    // The profile carries the gold spent as a 32-bit number.
+    const std::int64_t points = std::clamp<std::int64_t>(goldSpentOnCues, 0, INT32_MAX) / pointsPerLevelStep;
+    return static_cast<int>(std::sqrt(static_cast<double>(points))) + 1;
 }
 
 OwnedCue* Account::findCue(Id cue) {

@@ -53,6 +53,8 @@ struct Account {
     std::int64_t gems = 0;
     std::int64_t goldWon = 0;
     std::int64_t goldSpentOnCues = 0;
+    /// The highest level whose reward has been paid.
+    int rewardedLevel = 1;
     /// Paid into an online game that is not decided yet. It comes back if the server goes down first.
     int stake = 0;
     /// The computer game that is paid for and not reported yet; room 0 when there is none.
@@ -82,6 +84,8 @@ struct Account {
 
     std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
     OwnedCue* findCue(Id cue);
+    /// The player's level, which the gold spent on cues brings, as the client derives it from the profile.
+    int level() const;
     /// 1 for a cue that is not owned.
     int cueLevel(Id cue) const;
     /// The first card of a cue brings the cue itself.

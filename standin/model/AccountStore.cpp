@@ -46,6 +46,7 @@ Account& AccountStore::add(Account account) {
     if (account.name.empty())
         account.name = fmt::format("Player{}", account.id);
     account.books = {.opening = holdingsOf(account)};
+    account.rewardedLevel = std::max(account.rewardedLevel, account.level());
     return m_accounts.emplace_back(std::move(account));
 }
 

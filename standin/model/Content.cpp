@@ -27,6 +27,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RivalLooks, avatars, names, styles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TutorialReward, gold, cue, cards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyReward, gold, gems, cue, amount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DailyRewards, interval, rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelBand, from, gold, gems)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRewards, bands)
 
 namespace {
 
@@ -106,6 +108,15 @@ void checkDaily(const Content& content) {
     require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
 }
 
+void checkLevels(const Content& content) {
+    const std::vector<LevelBand>& bands = content.levels.bands;
+    require(!bands.empty() && bands.front().from == 2, "level reward", 0, "a first band from level 2");
+    for (std::size_t band = 0; band < bands.size(); ++band)
+        require(bands[band].gold >= 0 && bands[band].gems >= 0 &&
+                    (band == 0 || bands[band].from > bands[band - 1].from),
+                "level reward", bands[band].from, "no negative amounts and ascending levels");
+}
+
 void checkLeague(const Content& content) {
     Id expected = 1;
     for (const Division& division : content.league.divisions) {
@@ -151,6 +162,7 @@ Content Content::load(const std::filesystem::path& folder) {
     });
     readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
     readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
+    readFile(folder / "levels.json", [&](const json& file) { file.get_to(content.levels); });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
         file.at("tutorialReward").get_to(content.tutorialReward);
@@ -161,7 +173,24 @@ Content Content::load(const std::filesystem::path& folder) {
     checkLeague(content);
     checkShop(content);
     checkDaily(content);
+    checkLevels(content);
     return content;
+}
+
+LevelReward LevelRewards::between(int reached, int level) const {
+    LevelReward reward;
+    // Fewer than 2³² levels at less than 2³¹ each, added to less than 2³¹: within 64 bits.
+    const auto add = [](int& sum, std::int64_t count, int each) {
+        sum = static_cast<int>(std::min<std::int64_t>(sum + count * each, INT32_MAX));
+    };
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const std::int64_t first = std::max<std::int64_t>(bands[band].from, std::int64_t{reached} + 1);
+        const std::int64_t last = band + 1 < bands.size() ? std::min(bands[band + 1].from - 1, level) : level;
+        const std::int64_t count = std::max<std::int64_t>(last - first + 1, 0);
+        add(reward.gold, count, bands[band].gold);
+        add(reward.gems, count, bands[band].gems);
+    }
+    return reward;
 }
 
 const quorvel::ShopOfferRecord* ShopContent::find(Id id) const {

@@ -1,4 +1,4 @@
-// The rooms, cues, cases, divisions, rivals and account presets, as read from the content folder.
+// The rooms, cues, cases, divisions, level rewards, rivals and account presets, as read from the content folder.
 #pragma once
 
 #include "protocol/lounge/ShopRecords.h"
@@ -160,6 +160,26 @@ struct DailyRewards {
     std::vector<DailyReward> rewards;
 };
 
+/// What reaching each level from `from` on pays, up to the next band.
+struct LevelBand {
+    int from = 2;
+    int gold = 0;
+    int gems = 0;
+};
+
+struct LevelReward {
+    int gold = 0;
+    int gems = 0;
+};
+
+/// The rewards of the player's levels, in bands of ascending levels.
+struct LevelRewards {
+    std::vector<LevelBand> bands;
+
+    /// What the levels after `reached` up to `level` pay together; each sum stops at the largest 32-bit number.
+    LevelReward between(int reached, int level) const;
+};
+
 /// Must match the case that the client shows by itself after the tutorial match.
 struct TutorialReward {
     int gold = 0;
@@ -209,6 +229,7 @@ struct Content {
     ShopContent shop;
 
     DailyRewards daily;
+    LevelRewards levels;
     TutorialReward tutorialReward;
     std::map<std::string, Account, std::less<>> presets;
 };

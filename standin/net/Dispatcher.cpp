@@ -97,7 +97,8 @@ void Dispatcher::send(Id player, const Bytes& message) {
         return;
     Session& session = found->second;
     session.kept.push_back(message);
-    transmit(session, session.nextNumber++, message);
+    transmit(session, std::exchange(session.misnumbered, std::nullopt).value_or(session.nextNumber), message);
+    ++session.nextNumber;
 }
 
 void Dispatcher::transmit(const Session& session, std::int32_t number, const Bytes& message) {
@@ -129,6 +130,19 @@ void Dispatcher::cut(Id player) {
     m_listener.cut(std::exchange(session.socket, 0));
     if (!session.endsAt)
         session.endsAt = Clock::utcMillis() + resumeWindow;
+}
+
+void Dispatcher::renumber(Id player, std::int32_t number, bool once) {
+    const auto found = m_sessions.find(player);
+    if (found == m_sessions.end())
+        return;
+    Session& session = found->second;
+    if (once) {
+        session.misnumbered = number;
+        return;
+    }
+    session.kept.clear();
+    session.nextNumber = number;
 }
 
 void Dispatcher::step() {

@@ -40,6 +40,9 @@ public:
     void end(Id player, std::optional<std::uint8_t> reason = std::nullopt);
     /// Drops the socket and leaves the session to be resumed.
     void cut(Id player);
+    /// The player's numbering starts again at `number`, forgetting what is unconfirmed; or, `once`, only the next
+    /// frame carries that number, as if it were garbled on the way.
+    void renumber(Id player, std::int32_t number, bool once);
 
     void step();
 
@@ -49,6 +52,8 @@ private:
         /// Unset until the login request, whose number is the baseline.
         std::optional<std::int32_t> lastReceived;
         std::int32_t nextNumber = 0;
+        /// What the next frame carries in place of its own number.
+        std::optional<std::int32_t> misnumbered;
         /// The unconfirmed messages, whose numbers run up to `nextNumber`.
         std::deque<Bytes> kept;
         bool turnedAway = false;

@@ -78,6 +78,8 @@ GALLERY_PAGE(CueRankUp) {
     }
     page.run("tap RankupAnimationDialogV2/Close");
     page.run("gone RankupAnimationDialogV2");
+    // Its gold takes the player to level 11.
+    page.run("tap PlayerLevelUpDialog/Accept");
     page.run("wait CuesDialog");
     page.seconds(1);
     page.shot("details");

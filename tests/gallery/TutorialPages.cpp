@@ -39,7 +39,11 @@ wait TutorialWelcome 30)");
         if (*tap)
             page.run(std::string("tap ") + tap);
     }
-    page.run("wait TutorialHomeTab 30\ntap TutorialHomeTab\nwait TutorialPlayHand");
+    // The cue's level takes the player up a level too, and that lesson comes before the way home.
+    page.run("wait PlayerLevelUpDialog/Accept 10");
+    page.seconds(1);
+    page.shot("player-level");
+    page.run("tap PlayerLevelUpDialog/Accept\nwait TutorialHomeTab 30\ntap TutorialHomeTab\nwait TutorialPlayHand");
     page.seconds(1);
     page.shot("play");
 }

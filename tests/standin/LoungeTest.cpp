@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Strings.h"
+#include "standin/model/Content.h"
 
 namespace standin {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(Lounge, ContentHasTheShapeThatTheClientReliesOn) {
     }
 }
 
+TEST_F(Lounge, EveryCaseOfTheShopHasItsOwnCoverAndACaseOfThatCover) {
+    ann.logIn();
+    std::set<std::int32_t> covers;
+    std::set<Id> cases;
+    for (const ShopOfferRecord& offer : ann.one(reply::AddShopOffers)) {
+        if (offer.cueCaseID < 0)
+            continue;
+        EXPECT_TRUE(covers.insert(offer.cover).second) << "offer " << offer.shopOfferID << " shares its cover";
+        EXPECT_TRUE(cases.insert(offer.cueCaseID).second) << "offer " << offer.shopOfferID << " shares its case";
+        ann.send(request::PeekCueCaseContents(offer.cueCaseID));
+        EXPECT_EQ(ann.one(reply::PeekCueCaseContentOK).cover, offer.cover) << "offer " << offer.shopOfferID;
+    }
+    EXPECT_GE(cases.size(), 8U);
+}
+
 TEST_F(Lounge, RefusalsChangeNothing) {
     begin({"set gold 60", "set gems 1"});
     const std::vector<std::pair<Bytes, Bytes>> refusals{
@@ -132,6 +148,15 @@ TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {
     EXPECT_THAT(ann.inbox, ElementsAre(reply::BotGameStartDenied(3)));
     wait(0.5);
     EXPECT_THAT(ann.ids(), ElementsAre(320, 215, 323));
+}
+
+TEST_F(Lounge, CommandLosesTheNextSuchReplyAlone) {
+    begin({"lose 240"});
+    ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
+    ann.send(request::CancelQuickPlay(5));
+    ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
+    ann.send(request::CancelQuickPlay(5));
+    EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(reply::CancelQuickPlayResult(true)));
 }
 
 TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
@@ -229,9 +254,59 @@ TEST_F(Lounge, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {
     servers.command("set gold 2500");
     ann.send(request::RequestLevelUp(1, 301));
     EXPECT_EQ(ann.one(reply::CueLevelUpOK), (CueLevelUpRecord{1, 5, 25, 2500, 301}));
-    EXPECT_EQ(ann.gold, 0);
+    EXPECT_EQ(ann.gold, 3000) << "all of the gold, and then the reward of the player's levels 21 to 23";
     EXPECT_EQ(refusal(1, 0), 3);
     EXPECT_EQ(refusal(301, 0), 1);
+}
+
+TEST_F(Lounge, EachLevelThatTheGoldSpentOnCuesReachesIsPaidOnceAndAnnounced) {
+    begin({"set gold 6000", "give cards 1 40"});
+    const auto levelUp = [&] {
+        ann.inbox.clear();
+        ann.send(request::RequestLevelUp(1, 0));
+        ann.take(reply::CueLevelUpOK);
+    };
+    // 1,000 gold spent is level 7, whose way from level 1 pays 3 × 200 + 3 × 300 gold and 3 × 2 + 3 × 3 gems.
+    levelUp();
+    EXPECT_EQ(ann.take(reply::LevelUpRewards), (std::tuple{7, 1500, 15}));
+    EXPECT_EQ(ann.gold, 6000 - 1000 + 1500);
+    EXPECT_EQ(ann.gems, 40 + 15);
+    EXPECT_EQ(servers.command("books"), "balanced");
+
+    ann.logIn();
+    EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::LevelUpRewards.id))) << "a login pays nothing again";
+    // 2,500 gold spent is level 11: levels 8 to 11 alone are paid.
+    levelUp();
+    EXPECT_EQ(ann.take(reply::LevelUpRewards), (std::tuple{11, 2 * 300 + 2 * 500, 2 * 3 + 2 * 5}));
+    EXPECT_EQ(servers.command("books"), "balanced");
+}
+
+TEST_F(Lounge, APlayerWhoStartsHighIsPaidOnlyForTheLevelsAfterThat) {
+    // 3,100,000 gold spent: level 368. A third level of cue 2 costs 4,800 more, which reaches no new level.
+    begin({"preset veteran"});
+    const std::int64_t gold = ann.gold;
+    ann.send(request::RequestLevelUp(2, 0));
+    ann.take(reply::CueLevelUpOK);
+    EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::LevelUpRewards.id)));
+    EXPECT_EQ(ann.gold, gold - 4800);
+}
+
+TEST(LevelRewards, SumsTheBandsOfTheLevelsAfterTheLastPaidOne) {
+    const LevelRewards rewards{{{.from = 2, .gold = 10, .gems = 1}, {.from = 5, .gold = 100, .gems = 2}}};
+    const std::vector<std::tuple<int, int, int, int>> cases{
+        // reached, level, gold, gems
+        {1, 1, 0, 0},
+        {1, 2, 10, 1},
+        {1, 4, 30, 3},
+        {3, 6, 10 + 200, 1 + 4},
+        {7, 5, 0, 0},
+        {-5, 2, 10, 1},
+        {1, INT32_MAX, INT32_MAX, INT32_MAX},
+    };
+    for (const auto& [reached, level, gold, gems] : cases) {
+        const LevelReward reward = rewards.between(reached, level);
+        EXPECT_EQ(std::tuple(reward.gold, reward.gems), std::tuple(gold, gems)) << reached << " to " << level;
+    }
 }
 
 TEST_F(Lounge, TutorialIsRewardedOnceAndLeadsToBronze) {

@@ -113,6 +113,8 @@ public:
     void OnPlayerLevelUp(int a_nLevel, int a_nGold, int a_nGems);
     void TestPlayerLevelUp(int a_nLevel, int a_nGold, int a_nGems) { OnPlayerLevelUp(a_nLevel, a_nGold, a_nGems); }
     void CheckLevelUpPendingObject();
+    /// Whether a player level-up waits for a cue's animation to end.
+    bool HoldsLevelUp() const { return !m_levelUpHolderList.empty(); }
 
     /// One waiting callback: a newer peek replaces an older one, which is never called.
     void StartPeek(std::int64_t cueCaseId, PeekCallback peekCallback, std::int64_t roomId = 0);

@@ -24,6 +24,7 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/PreloaderManager.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
@@ -188,11 +189,10 @@ void GameOverOverlayView::Show() {
     setActiveIfPresent(m_homeButton, true);
 
     if (const UserProfilePtr profile = UserProfileManager::getUserProfileManager().getUserProfile()) {
-        const int played = profile->m_nEightBallGamesWon + profile->m_nEightBallGamesLost +
-                           profile->m_nNineBallGamesWon + profile->m_nNineBallGamesLost;
+        const int played = profile->getTotalPlayedGames();
         if (played <= 0)
             AnalyticsManager::Instance().FirebaseFTUECompletedFirstGame();
-        if (mediator.DidWin && profile->m_nEightBallGamesWon + profile->m_nNineBallGamesWon <= 0)
+        if (mediator.DidWin && addSaturating(profile->m_nEightBallGamesWon, profile->m_nNineBallGamesWon) <= 0)
             FTUEModule::Instance().HasWonFirstRoom = true;
     }
 

@@ -1,6 +1,8 @@
 #include "game/login/LoginSystem.h"
 
+#include "base/Scheduler.h"
 #include "game/login/LoginTools.h"
+#include "game/login/StartupWatch.h"
 #include "game/model/player/SettingsManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
@@ -25,6 +27,7 @@ enum class ConnectionStatus : std::uint8_t { New = 1, Continued = 2, ServersFull
 void sendLoungeLogin() {
     if (const auto link = GameEnvironment::getDispatcherCommunicator())
         link->resetMessages();
+    StartupWatch::Instance().expect(StartupStep::LoginAnswer);
     QuorvelLogger::Log("build version: {}", BuildVersion::nBUILDVERSION);
     const GameEnvironment& environment = GameEnvironment::getInstance();
     GameEnvironment::getLoungeCommunicator()->sendLogin(static_cast<std::int16_t>(environment.m_nResolutionWidth),
@@ -104,6 +107,9 @@ void LoginSystem::loginToLounge(std::string a_cAccessToken, std::int16_t a_nPlat
     Hub::ConnectionStatus.addUnique(this, &LoginSystem::connectionStatus);
     Hub::LoungeLoginOK.addUnique(this, &LoginSystem::loungeLoginOK);
     Hub::LoungeLoginFailed.addUnique(this, &LoginSystem::loungeLoginFailed);
+    Hub::UserProfile.addUnique(this, &LoginSystem::userProfile);
+    ReconnectDispatcherCommunicator::NumberingLost.addUnique(this, &LoginSystem::numberingLost);
+    StartupWatch::Instance().loginStarted();
 
     if (const auto offline = GameEnvironment::getLoungeCommunicator().as<FakeLoungeCommunicator>())
         offline->connectionOpen(FakeLoungeCommunicator::userProfileID);
@@ -127,6 +133,9 @@ void LoginSystem::connectionStatus(std::uint8_t status) {
 }
 
 void LoginSystem::loungeLoginOK() {
+    StartupWatch& watch = StartupWatch::Instance();
+    watch.expect(StartupStep::Profile);
+    watch.arrived(StartupStep::LoginAnswer);
     WebSocket::setLoginDeniedReason(0);
     GameEnvironment::getLoungeCommunicator()->sendRequestUserProfile(m_nUserProfileID);
     setCurrentLoginType();
@@ -135,7 +144,19 @@ void LoginSystem::loungeLoginOK() {
 
 void LoginSystem::loungeLoginFailed(std::uint8_t reason) {
     QuorvelLogger::Log("loungeLoginFailed");
+    StartupWatch::Instance().finish();
     WebSocket::setLoginDeniedReason(reason);
+}
+
+void LoginSystem::userProfile(const UserProfileRecord& profile) {
+    if (profile.userProfileID == m_nUserProfileID)
+        StartupWatch::Instance().arrived(StartupStep::Profile);
+}
+
+void LoginSystem::numberingLost() {
+    QuorvelLogger::LogWarning("The link drops all that the server sends as repeats: logging in afresh");
+    // The link that raised this is still at work on its frame.
+    Scheduler::post(guarded(&StartupWatch::Instance(), &StartupWatch::loginAfresh));
 }
 
 void LoginSystem::pleaseSendLoginMessage() {

@@ -8,6 +8,8 @@
 
 namespace quorvel {
 
+struct UserProfileRecord;
+
 /// The outcome of a login arrives through the lounge's events; this only hears that there was no way to log in.
 class LoginCallback_i {
 public:
@@ -66,6 +68,8 @@ private:
     void loungeLoginOK();
     void loungeLoginFailed(std::uint8_t reason);
     void pleaseSendLoginMessage();
+    void userProfile(const UserProfileRecord& profile);
+    void numberingLost();
     void setCurrentLoginType() const;
     static void CheckFirstLogin();
 

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/login/StartupWatch.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/records/vOPlayerData.h"
@@ -78,6 +79,7 @@ void announceLogin() {
 }
 
 void finishLoginProgress() {
+    StartupWatch::Instance().finish();
     const auto dialog = DialogManager::GetInstance()->findDialog(DialogId::PleaseWaitDialogAsLoader);
     if (const auto loader = dialog.as<PleaseWaitDialogAsLoaderView>())
         loader->Finalize();

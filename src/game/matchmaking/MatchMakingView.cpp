@@ -18,6 +18,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/network/transport/WebSocket.h"
 #include "game/profile/AvatarManager.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/CoreManager.h"
@@ -33,6 +34,8 @@ REGISTER_COMPONENT(MatchMakingView);
 namespace {
 
 constexpr std::string_view seekingSound = "SFX_Versus_Seeking";
+// A lounge answers a cancel at once; one that has refused it has sent the match already.
+constexpr double answerWait = 10;
 
 std::int64_t equippedCueId() {
     const auto cue = Inventory::getInventory().getEquippedCue();
@@ -124,6 +127,10 @@ void MatchMakingView::setState(State state) {
 void MatchMakingView::onUpdate() {
     if (!m_showing)
         return;
+    if (answerIsOverdue()) {
+        GoBackToHomeScreen();
+        return;
+    }
     switch (m_cState) {
     case State::PRE_WAITING_FOR_OPPONENT:
         m_showing->m_vBotStartTime = Clock::time();
@@ -168,13 +175,46 @@ void MatchMakingView::requestCancel() {
         GoBackToHomeScreen();
         return;
     }
+    // Armed first, for a lounge that answers within the request.
+    awaitAnswer();
     MessagePropegator2::CancelQuickPlayResult.addUnique(this, &MatchMakingView::cancelQuickPlayResult);
     lounge->sendCancelQuickPlay(RoomManager::getRoomManager().getCurrentRoomID());
 }
 
+void MatchMakingView::awaitAnswer() {
+    Showing& showing = m_showing.value();
+    // A match that is under way goes ahead, whatever the lounge says to a cancel that crossed it.
+    if (showing.launched)
+        return;
+    showing.answerDue = Clock::time() + answerWait;
+    showing.linkUpWhenAsked = WebSocket::Instance().isConnected();
+}
+
+// An answer may still be on its way over a link that comes back, but the player is not kept waiting for it.
+bool MatchMakingView::answerIsOverdue() const {
+    const Showing& showing = m_showing.value();
+    if (!showing.answerDue)
+        return false;
+    if (showing.linkUpWhenAsked && !WebSocket::Instance().isConnected()) {
+        QuorvelLogger::LogError("MatchMaking: the link was lost while the lounge's answer was awaited");
+        return true;
+    }
+    if (Clock::time() < *showing.answerDue)
+        return false;
+    QuorvelLogger::LogError("MatchMaking: no answer from the lounge in {} s", answerWait);
+    return true;
+}
+
 void MatchMakingView::OnClickedBack() {
     QuorvelLogger::Log("Back: MatchMaking View: ");
-    if (!m_showing || std::exchange(m_showing->backPressed, true))
+    if (!m_showing || m_showing->launched)
+        return;
+    // Asked once already, and not answered yet: the player need not wait any longer than they choose to.
+    if (m_showing->answerDue) {
+        GoBackToHomeScreen();
+        return;
+    }
+    if (std::exchange(m_showing->backPressed, true))
         return;
     m_matchMakingCueView->HideAllAnimations();
     requestCancel();
@@ -187,9 +227,11 @@ void MatchMakingView::cancelQuickPlayResult(bool a_bSuccess) {
     if (!m_showing || m_showing->launched)
         return;
     if (!a_bSuccess) {
-        m_showing->backPressed = false;
+        // The lounge has matched the player: the match is on its way, unless it was lost.
         setState(State::NONE);
+        awaitAnswer();
     } else if (m_cState == State::CANCEL_QUICKPLAY_AND_LAUNCH_BOT_GAME) {
+        m_showing->answerDue.reset();
         backButton->setActive(false);
         setState(State::SETUP_BOT_GAME);
     } else {

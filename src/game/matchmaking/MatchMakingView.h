@@ -58,6 +58,8 @@ private:
 
     void requestOpponent();
     void requestCancel();
+    void awaitAnswer();
+    bool answerIsOverdue() const;
     void cancelQuickPlayResult(bool a_bSuccess);
     void quickPlayDenied(std::uint8_t a_nReason);
     void launchComputerOpponent();
@@ -97,6 +99,9 @@ private:
         double m_vBotStartTime = 0;
         bool m_bOpponentBot = false;
         bool backPressed = false;
+        /// Engine time by which the lounge must have answered a cancel, or have sent the match it refused one for.
+        std::optional<double> answerDue;
+        bool linkUpWhenAsked = false;
         bool launched = false;
         bool gameLoaded = false;
     };

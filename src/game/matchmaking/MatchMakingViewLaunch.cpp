@@ -57,6 +57,7 @@ std::shared_ptr<vOPlayerData> opponentOf(const QuickPlayRecord& match) {
 void MatchMakingView::launchQuickPlay(const QuickPlayRecord& match) {
     if (!m_showing || std::exchange(m_showing->launched, true))
         return;
+    m_showing->answerDue.reset();
     MessagePropegator2::LaunchQuickPlay.removeAll(this);
     backButton->setActive(false);
     AudioManager::Instance().PlaySfx("SFX_Versus_Found");

@@ -172,6 +172,8 @@ inline constexpr Message<List<MapUserRecord>> AddMapUsers{Id::nS_ADD_MAP_USERS};
 inline constexpr Message<List<std::int64_t>> RemoveMapUsers{Id::nS_REMOVE_MAP_USERS};
 /// newXP, deltaCoins, gameID
 inline constexpr Message<std::int32_t, std::int32_t, std::int64_t> UpdateXP{Id::nS_UPDATE_XP};
+/// level, goldBonus, gemBonus: the player's new level and what reaching it paid, which the wallet already holds
+inline constexpr Message<std::int32_t, std::int32_t, std::int32_t> LevelUpRewards{Id::nS_LEVEL_UP_REAWARDS};
 /// userID, status
 inline constexpr Message<std::int64_t, std::uint8_t> PeekedUserStatus{Id::nS_PEEK_USER_STATUS};
 inline constexpr Message<List<UserRecord>> CityMapUsers{Id::nS_CITY_MAP_USERS};

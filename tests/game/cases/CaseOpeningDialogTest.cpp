@@ -80,6 +80,35 @@ TEST_F(CaseOpeningDialogTest, EachTapBringsOutOneCardAndTheTapAfterTheLastShowsT
     }
 }
 
+TEST_F(CaseOpeningDialogTest, EachDialogRaisesItsCardsByItsOwnRiseAndItsContainerMakesUpForIt) {
+    const struct {
+        DialogId id;
+        float rise;
+    } dialogsAndRises[] = {{DialogId::LootBoxOpeningDialog, 155.0F},
+                           {DialogId::LootBoxOpeningDialogZorvenleague, 65.46633F},
+                           {DialogId::ClaimDailyRewardsDialog, 65.46633F}};
+    std::optional<Vec2> shownAt;
+    for (const auto& [id, rise] : dialogsAndRises) {
+        const auto dialog = open(id, 2);
+        ASSERT_TRUE(dialog) << nameOf(id);
+        const Ref<SceneObject> container = dialog->object()->findChild("Rewards");
+        ASSERT_EQ(container->children().size(), 2U) << nameOf(id);
+        for (const Ref<SceneObject>& card : container->children()) {
+            EXPECT_NEAR(card->localPosition().x, 0, 1e-3) << nameOf(id);
+            EXPECT_NEAR(card->localPosition().y, rise, 1e-3) << nameOf(id);
+        }
+        // Every dialog shows its cards at one place on the screen.
+        const Vec2 at = container->child(0)->worldPosition();
+        if (shownAt) {
+            EXPECT_NEAR(at.x, shownAt->x, 1e-2) << nameOf(id);
+            EXPECT_NEAR(at.y, shownAt->y, 1e-2) << nameOf(id);
+        }
+        shownAt = at;
+        dialog->OnClose();
+        Application::step();
+    }
+}
+
 TEST_F(CaseOpeningDialogTest, SkipGoesToTheSummaryAndOnlyTheCloseClaims) {
     const auto dialog = open(DialogId::LootBoxOpeningDialogZorvenleague, 4);
     dialog->OnClickedSkip();

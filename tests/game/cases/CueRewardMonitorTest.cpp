@@ -106,6 +106,23 @@ TEST_F(CueRewardMonitorTest, OrdersCardsByTypeThenRarityAndKeepsRandomSlotsWitho
     EXPECT_FALSE(cards[2]->Name.empty());
 }
 
+TEST_F(CueRewardMonitorTest, ARarityOutsideTheTableShowsAsTheNearestInIt) {
+    const struct {
+        int sent;
+        int shown;
+    } rarities[] = {{-3, 1}, {0, 1}, {1, 1}, {3, 3}, {5, 5}, {6, 5}, {77, 5}};
+    for (const auto& [sent, shown] : rarities) {
+        const auto card = static_cast<std::uint8_t>(std::clamp(sent, 0, 255));
+        const vOCueCasePayload payload =
+            CueRewardMonitor::payloadOf({5, 16, sent, {1, 3}, {0, 1}, {800, 4}, {0, 77}, {false, false}, {card, card}});
+        EXPECT_EQ(payload.CueCaseRarity, shown) << sent;
+        EXPECT_EQ(payload.CardRarities[0], card) << "a gold slot has no rarity to show";
+        const auto cards = monitor->GetAnimationList(payload);
+        EXPECT_EQ(cards.back()->CommonType, nameOf(nearestCategory(card))) << sent;
+        EXPECT_FALSE(cards.back()->CommonType.empty()) << sent;
+    }
+}
+
 TEST_F(CueRewardMonitorTest, OpensGrantedCasesOneAtATimeAndCreditsEachOnce) {
     grant({31, 41});
     EXPECT_THAT(opensAsked(), ElementsAre(31));

@@ -147,9 +147,22 @@ TEST(CaseContents, TheBubbleSaysWhatTheCaseHolds) {
         {{item(1, 1), item(3, 1234)}, "You will get:\n1 coin,\nx1,234 in total random cards."},
         {{item(3, 10, 4, 4), item(3, 5, 103, 3)}, "You will get:\n\n\nGuaranteed cards:\nx10 Epic\nx5 Rare"},
         {{}, ""},
+        // Totals of full slots stop at the largest that they can hold.
+        {{item(1, INT32_MAX), item(1, INT32_MAX), item(2, INT32_MAX), item(2, 1), item(3, INT32_MAX), item(3, 2)},
+         "You will get:\n2,147,483,647 coins,\n2,147,483,647 gems,\nx2,147,483,647 in total random cards."},
     };
     for (const auto& [items, text] : cases)
         EXPECT_EQ(contentsSentences(items), text);
+}
+
+TEST(CaseContents, TheRoomsProgressIsAWholePercentageFromOneToAHundred) {
+    const struct {
+        int progression;
+        int requirement;
+        int percent;
+    } cases[] = {{1, 3, 33}, {1, 1000, 1}, {150, 100, 100}, {99, 100, 99}, {INT32_MAX, 1, 100}, {INT32_MAX, -7, 1}};
+    for (const auto& [progression, requirement, percent] : cases)
+        EXPECT_EQ(progressPercent(progression, requirement), percent) << progression << " of " << requirement;
 }
 
 } // namespace

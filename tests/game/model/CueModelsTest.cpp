@@ -123,6 +123,7 @@ TEST_F(CueModels, OnlyACopiedCardCarriesTheStatistics) {
 }
 
 TEST_F(CueModels, AnOpenedCaseNamesItsRaritiesAndBringsNewCues) {
+    cases.openCueCase(50);
     opened(50, {{cueCardsSlot, 1, 4, 3, true}, {1, 2, 100}, {cueCardsSlot, 3, 4, 77, false}});
 
     EXPECT_THAT(lastOpened.m_anCardRarity, ElementsAre(3, 0, 0));
@@ -145,10 +146,12 @@ TEST_F(CueModels, AnUnknownUnclaimedCaseIsPeekedFirst) {
 TEST_F(CueModels, EachOpeningRemovesExactlyOneOfSeveralEqualCases) {
     peeked(50);
     lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{50, 50, 50}));
+    cases.openCueCase(50);
     opened(50);
     EXPECT_EQ(cases.getUnclaimedCueCases().size(), 2U);
 
     ASSERT_TRUE(cases.takeUnclaimedCueCase());
+    cases.openCueCase(50);
     opened(50);
     EXPECT_EQ(cases.getUnclaimedCueCases().size(), 1U);
 }
@@ -159,8 +162,63 @@ TEST_F(CueModels, AClaimedFreeCaseIsOpenedAtOnceAndCarriesItsNote) {
     EXPECT_EQ(cases.getTimeForNextFreeLootCase(), Clock::utcMillis() + 3'600'000);
 
     opened(31);
+    cases.openCueCase(31);
     opened(31);
     EXPECT_THAT(heard, ElementsAre("opened free", "opened "));
+}
+
+TEST_F(CueModels, OnlyTheContentsOfACaseAskedToBeOpenedCount) {
+    own({{3, 1, false}});
+    const std::vector<OpenedSlotRecord> cards{{cueCardsSlot, 0, 4, 3, false}};
+    opened(60, cards);
+    cases.openCueCase(61);
+    opened(61, cards);
+    opened(61, cards);
+    cases.openCueCase(62);
+    lounge.receive(reply::OpenCueCaseFailed(62, 1));
+    opened(62, cards);
+    cases.openCueCase(63);
+    lounge.receive(reply::LoungeLoginOK(LoginRecord{}));
+    opened(63, cards);
+
+    EXPECT_THAT(heard, ElementsAre("opened "));
+    EXPECT_EQ(lastOpened.m_nCueCaseID, 61);
+    EXPECT_EQ(inventory.getCue(3)->getCueCards(), 4);
+}
+
+TEST_F(CueModels, AFloodOfCasesIsPeekedAFewAtATimeAndEachCaseOnce) {
+    constexpr int distinct = 40;
+    std::vector<std::int64_t> flood(10'000);
+    for (std::size_t i = 0; i < flood.size(); ++i)
+        flood[i] = 1000 + static_cast<std::int64_t>(i % distinct);
+    const auto peeksAsked = [this] { return lounge.takeSent(request::PeekCueCaseContents).size(); };
+
+    lounge.receive(reply::FreeCueCaseList(flood));
+    EXPECT_EQ(peeksAsked(), CueCaseManager::maxPeeksInFlight);
+    lounge.receive(reply::FreeCueCaseList(flood));
+    EXPECT_EQ(peeksAsked(), 0U);
+
+    // Each answer, good or bad, lets one more go.
+    std::size_t asked = CueCaseManager::maxPeeksInFlight;
+    for (int answer = 0; answer < distinct; ++answer) {
+        const std::int64_t id = 1000 + answer;
+        if (answer % 2 == 0)
+            peeked(id);
+        else
+            lounge.receive(reply::PeekCueCaseContentFailed(id));
+        asked += peeksAsked();
+        EXPECT_LE(cases.peeksInFlight(), CueCaseManager::maxPeeksInFlight);
+    }
+    EXPECT_EQ(asked, std::size_t{distinct});
+    EXPECT_EQ(cases.getUnclaimedCueCases().size(), flood.size() / distinct * 2 * (distinct / 2));
+    EXPECT_EQ(std::ranges::count(heard, "added"), distinct / 2);
+
+    // Named once more, the cases that failed wait; a fresh login asks for them again.
+    lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{1001, 1003}));
+    EXPECT_EQ(peeksAsked(), 0U);
+    lounge.receive(reply::LoungeLoginOK(LoginRecord{}));
+    lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{1001, 1003, 1001}));
+    EXPECT_EQ(peeksAsked(), 2U);
 }
 
 TEST_F(CueModels, TheCurvesClimbInStaggeredStepsToTheirMaximum) {

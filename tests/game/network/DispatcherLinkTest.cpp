@@ -1,5 +1,6 @@
 #include "game/network/dispatcher/ReconnectDispatcherCommunicator.h"
 
+#include "base/Clock.h"
 #include "game/network/lounge/LoungeCommunicator.h"
 #include "game/support/SampleMessages.h"
 #include "protocol/dispatcher/Frames.h"
@@ -13,6 +14,7 @@ namespace quorvel {
 namespace {
 
 using namespace testing;
+using tindral::Clock;
 using tindral::Ref;
 
 struct FakeSocket final : WebSocketCreator_i, WebSocketWrapper_i {
@@ -111,6 +113,36 @@ TEST_F(NumberedLink, DeliversEachLoungeMessageOnce) {
     receive(frame(1, 0));
     EXPECT_THAT(delivered, ElementsAre(7, 10, 0));
     EXPECT_THAT(log.take(), Contains(StartsWith("Error: ")).Times(1));
+}
+
+TEST_F(NumberedLink, GivesUpItsSessionOnceItHasHadOnlyRepeatsForAFewSeconds) {
+    int lost = 0;
+    ReconnectDispatcherCommunicator::NumberingLost.add(this, [&lost] { ++lost; });
+    const auto frame = [](int number) { return server_frame::Relay(1, 1, -1, number, reply::ItemBought(number)); };
+    const auto repeatsFor = [&](double seconds) {
+        receive(frame(1));
+        Clock::advance(seconds);
+        receive(frame(1));
+    };
+    receive(frame(1));
+
+    // A resumed session's resend, with new frames after it, is no sign of a lost numbering.
+    repeatsFor(4.9);
+    receive(frame(2));
+    repeatsFor(4.9);
+    EXPECT_EQ(lost, 0);
+    link->onOpen();
+    repeatsFor(4.9);
+    EXPECT_EQ(lost, 0);
+
+    // A number garbled on the way has the server's own taken for repeats.
+    receive(frame(INT32_MAX));
+    receive(frame(3));
+    Clock::advance(ReconnectDispatcherCommunicator::repeatsOnlySeconds);
+    receive(frame(4));
+    receive(frame(5));
+    EXPECT_EQ(lost, 1);
+    EXPECT_THAT(delivered, ElementsAre(1, 2, INT32_MAX));
 }
 
 TEST_F(NumberedLink, ADisconnectFrameClosesIt) {

@@ -99,6 +99,29 @@ TEST_F(LocationCardTest, OpensAtTheHighestWagerAndPlaysTheOneSteppedTo) {
     EXPECT_EQ(applicationModel().PageHistory.back().Name, ScreenNames::MatchMakingScreen);
 }
 
+TEST_F(LocationCardTest, ANewRecordOfItsRoomKeepsTheWagerThatThePlayerChose) {
+    show({});
+    press("Less");
+    card->SetLocationData(SampleRoom{}.record());
+    EXPECT_EQ(text("EntryFee"), "200");
+    EXPECT_EQ(controls(), "Less More Play");
+
+    const std::pair<SampleRoom, const char*> laterRecords[] = {
+        {{.wagers = {200, 500}}, "the room no longer offers it"},
+        {{.id = 7}, "another room"},
+    };
+    for (const auto& [room, why] : laterRecords) {
+        card->SetLocationData(SampleRoom{}.record());
+        press("Less");
+        card->SetLocationData(room.record());
+        EXPECT_EQ(text("EntryFee"), "500") << why;
+    }
+    press("Less");
+    card->Rewind();
+    card->SetLocationData(SampleRoom{}.record());
+    EXPECT_EQ(text("EntryFee"), "500") << "the row was shown again";
+}
+
 TEST_F(LocationCardTest, ShowsTheControlsOfItsKindOfRoom) {
     const std::pair<SampleRoom, const char*> cases[] = {
         {{.wagers = {100}}, "NoLess NoMore Play"},
@@ -125,6 +148,34 @@ TEST_F(LocationCardTest, TheLowestDivisionOpensOnlyTheFirstWagerRoom) {
     features().m_isZorvenleagueOn = false;
     card->UpdateLevel(1);
     EXPECT_FALSE(card->IsLocked());
+}
+
+TEST_F(LocationCardTest, APlayerWhoseDivisionIsNotKnownYetHasTheOneTheLoginReported) {
+    // A login makes the player's data anew, before its first leaderboard says the division.
+    applicationModel().PlayerData = std::make_shared<vOPlayerData>();
+    show({.division = 4});
+    EXPECT_FALSE(card->IsLocked());
+    EXPECT_EQ(controls(), "Less NoMore Play");
+
+    applicationModel().PlayerData->DivisionIdOld = 3;
+    card->UpdateDisplay();
+    EXPECT_EQ(controls(), "Locked");
+}
+
+TEST_F(LocationCardTest, ALockedCardStartsNoMatchWhenItsTopUpArrives) {
+    give(CurrencyType::Gems, 5);
+    show({.division = 4});
+    press("Play");
+    findComponent<BasePopup>()->OnClickAccept();
+    lounge.takeSent();
+
+    LeagueDataManager::Instance().SetPlayerDivisionId(3);
+    card->UpdateDisplay();
+    ASSERT_TRUE(card->IsLocked());
+    give(CurrencyType::Chips, 250);
+    lounge.receive(reply::QuickBuyGoldSuccess(250, 1));
+    wait(1.1);
+    EXPECT_EQ(count(ChangeScreen), 0);
 }
 
 TEST_F(LocationCardTest, StaysFrozenAfterPlayUntilThePlayerIsBack) {

@@ -2,6 +2,7 @@
 
 #include "game/analytics/AnalyticsManager.h"
 #include "game/home/services/NotificationManager.h"
+#include "game/login/StartupWatch.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/content/CueListImageResource.h"
@@ -15,6 +16,7 @@
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
+#include "game/ui/popups/PopupManager.h"
 #include "game/ui/sound/AudioManager.h"
 #include "protocol/lounge/ShopRecords.h"
 
@@ -68,7 +70,11 @@ bool DailyRewardManager::isWelcomeFlow() {
 }
 
 void DailyRewardManager::foreseeWelcomeCalendar(const LoginRecord& login) const {
-    if (features().m_FTUEWW3_isOn && !login.completedFtue && !m_isOpened)
+    if (!features().m_FTUEWW3_isOn || login.completedFtue)
+        return;
+    // A new player's way into the tutorial begins with the day's rewards.
+    StartupWatch::Instance().expect(StartupStep::DailyRewards);
+    if (!m_isOpened)
         if (const auto dialogs = DialogManager::GetInstance())
             dialogs->MakeAhead(DialogId::LoginDailyRewardsDialog, 0);
 }
@@ -77,13 +83,14 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
                                       const std::vector<DailyRewardRecord>& cRewards) {
     QuorvelLogger::Log("DailyRewards=====>CurrentRewardIndex:{},MillisUntilNextClaim:{}", a_nCurrentRewardIndex,
                        a_nMillisUntilNextClaim);
+    StartupWatch::Instance().arrived(StartupStep::DailyRewards);
     if (a_nMillisUntilNextClaim > 0) {
         if (a_nCurrentRewardIndex <= lastDayIndex && a_nMillisUntilNextClaim >= shortestReminderMs)
             ScheduleNotification(a_nMillisUntilNextClaim, a_nCurrentRewardIndex);
         // Today's reward is taken: a new player goes on to the tutorial without the calendar.
         if (isWelcomeFlow()) {
             dropWelcomeCalendar();
-            m_tutorialWait = WaitUntilInventoryIsReady();
+            startTutorialWhenReady(0);
         }
         return;
     }
@@ -118,6 +125,9 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
             if (const auto loader =
                     dialogs->findDialog(DialogId::PleaseWaitDialogAsLoader).as<PleaseWaitDialogAsLoaderView>())
                 loader->HoldNotice();
+        // A notice that the login took long, from before a fresh one, would cover the calendar.
+        if (const auto popups = PopupManager::GetInstance())
+            popups->ClosePopup(PopupId::NoticePopup);
     } else if (features().m_FTUEWW3_isOn || !isTutorialUnfinished()) {
         // The calendar opens once home is up: it is made ready meanwhile, a slice a frame.
         if (const auto dialogs = DialogManager::GetInstance())
@@ -145,6 +155,9 @@ void DailyRewardManager::OnOpenDailyRewardDialog(const std::shared_ptr<vODailyRe
 }
 
 void DailyRewardManager::ClaimDailyRewards() {
+    // The calendar has closed: a new player sees nothing but the loader until the answer.
+    if (isWelcomeFlow())
+        StartupWatch::Instance().expect(StartupStep::Claim);
     if (const auto lounge = GameEnvironment::getLoungeCommunicator())
         lounge->claimDailyReward();
 }
@@ -154,6 +167,7 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
         "ClaimDailyRewardsOK=====>a_nCurrentRewardIndex:{},a_nCueID:{},a_bGems:{},a_bGold:{},a_nAmount:{},"
         "a_nMillisTillNextReward:{}",
         claim.currentRewardIndex, claim.cueID, claim.gems, claim.gold, claim.amount, claim.millisTillNextReward);
+    StartupWatch::Instance().arrived(StartupStep::Claim);
     CueCategory rarity = CueCategory::Common;
     if (!claim.gems && !claim.gold) {
         const CueListImageResource* cue = CueListImageResource::Database::GetCueByBundleId(std::to_string(claim.cueID));
@@ -162,7 +176,7 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
                 dialogs->DropAhead(DialogId::ClaimDailyRewardsDialog);
             // Nothing to show; a new player still goes on to the tutorial.
             if (isWelcomeFlow())
-                m_tutorialWait = WaitUntilInventoryIsReady();
+                startTutorialWhenReady(0);
             return;
         }
         rarity = cue->CueCategory;
@@ -179,12 +193,13 @@ void DailyRewardManager::ClaimDailyRewardsOK(const DailyRewardClaimRecord& claim
 void DailyRewardManager::ClaimDailyRewardFailed(int a_nCurrentRewardIndex, std::int64_t a_nMillisUntilNextClaim) {
     QuorvelLogger::LogError("ClaimDailyRewardFailed=====>a_nCurrentRewardIndex:{},a_nMillisUntilNextClaim:{}",
                             a_nCurrentRewardIndex, a_nMillisUntilNextClaim);
+    StartupWatch::Instance().arrived(StartupStep::Claim);
     AudioManager::Instance().PlayMenuBGM();
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->DropAhead(DialogId::ClaimDailyRewardsDialog);
     // The calendar has closed; a new player is not to be left on it with no way on.
     if (isWelcomeFlow())
-        m_tutorialWait = WaitUntilInventoryIsReady();
+        startTutorialWhenReady(0);
 }
 
 void DailyRewardManager::OpenClaimedDailyReward(std::int64_t a_nCueID, CueCategory cueCategory, bool a_bGems,
@@ -276,19 +291,29 @@ void DailyRewardManager::CallFTUEGame() {
     const vODailyRewardInfoData& state = *currentDailyRewardInfoData;
     const auto& first = state.DailyRewardList.empty() ? nullptr : state.DailyRewardList.front();
     const bool firstDayWasCards = state.CurrentRewardIndex == 1 && first && !first->IsGem && !first->IsGold;
-    // The first day's cue leads the tutorial match, once the inventory holds it; else the equipped one does.
-    if (firstDayWasCards && Inventory::getInventory().findCue(first->CueCardId))
-        FTUEModule::Instance().ProcessStartFTUEGame(first->CueCardId);
-    else
-        m_tutorialWait = WaitUntilInventoryIsReady();
+    startTutorialWhenReady(firstDayWasCards ? first->CueCardId : 0);
 }
 
-Task DailyRewardManager::WaitUntilInventoryIsReady() {
-    while (Inventory::getInventory().getOwnedCues() <= 0)
+void DailyRewardManager::startTutorialWhenReady(std::int64_t preferredCue) {
+    m_tutorialWait.cancel();
+    m_tutorialWait = WaitUntilInventoryIsReady(preferredCue);
+}
+
+bool DailyRewardManager::isReadyForTutorial() {
+    return Inventory::getInventory().getOwnedCues() > 0 && applicationModel().PracticeRoom;
+}
+
+Task DailyRewardManager::WaitUntilInventoryIsReady(std::int64_t preferredCue) {
+    // What a lost message holds back, a fresh login brings: the watch sees to it.
+    StartupWatch& watch = StartupWatch::Instance();
+    if (!isReadyForTutorial())
+        watch.expect(StartupStep::Inventory);
+    while (!isReadyForTutorial())
         co_await nextFrame();
-    while (!applicationModel().PracticeRoom)
-        co_await nextFrame();
-    FTUEModule::Instance().ProcessStartFTUEGame(0);
+    watch.arrived(StartupStep::Inventory);
+    // The first day's cue leads the tutorial match, once the inventory holds it; else the equipped one does.
+    const bool owned = preferredCue != 0 && Inventory::getInventory().findCue(preferredCue);
+    FTUEModule::Instance().ProcessStartFTUEGame(owned ? preferredCue : 0);
 }
 
 void DailyRewardManager::ScheduleNotification(std::int64_t milliseconds, int dayIndex) {

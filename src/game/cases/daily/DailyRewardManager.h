@@ -59,7 +59,10 @@ private:
     static bool isWelcomeFlow();
     /// A new player's calendar opens in the frame that the day's rewards arrive: it is made ahead from the login on.
     void foreseeWelcomeCalendar(const LoginRecord& login) const;
-    Task WaitUntilInventoryIsReady();
+    /// Once the inventory owns a cue and the practice room is known: `preferredCue` if it is owned, else the equipped.
+    void startTutorialWhenReady(std::int64_t preferredCue);
+    static bool isReadyForTutorial();
+    Task WaitUntilInventoryIsReady(std::int64_t preferredCue);
 
     bool m_initialized = false;
     bool m_isOpened = false;

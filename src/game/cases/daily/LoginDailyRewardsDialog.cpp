@@ -9,6 +9,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/shell/CoreManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -137,7 +138,7 @@ void LoginDailyRewardsDialog::PopulateList() {
     for (std::size_t i = 0; i < days; ++i) {
         LoginRewardCard& day = *m_rewardCards[i];
         const vODailyRewardData& reward = *info.DailyRewardList[i];
-        day.SetDayValue(reward.Order + 1);
+        day.SetDayValue(addSaturating(reward.Order, 1));
         day.SetClaimed(reward.Order < index);
         int rarity = 0;
         if (!drawFace(day, i, rarity)) {
@@ -174,7 +175,7 @@ void LoginDailyRewardsDialog::SetRenderersToSuspend() {
     for (std::size_t i = 0; i < days; ++i) {
         LoginRewardCard& day = *m_rewardCards[i];
         const vODailyRewardData& reward = *info.DailyRewardList[i];
-        day.SetDayValue(reward.Order + 1);
+        day.SetDayValue(addSaturating(reward.Order, 1));
         day.SetClaimed(reward.Order < info.CurrentRewardIndex);
         int rarity = 0;
         if (!drawFace(day, i, rarity)) {

@@ -21,6 +21,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/shop/GemPrice.h"
 
 #include <cmath>
@@ -81,13 +82,14 @@ std::string contentsSentences(const RecordList<vOAnimationData>& items) {
                           QuorvelLocalization::Translate(rarity, rarity);
             continue;
         }
-        const auto amount = static_cast<int>(item->RewardAmount);
+        // The totals are 32-bit, and a case of full slots must not run them over.
+        const int amount = saturatingCast<int>(item->RewardAmount);
         if (item->AType == static_cast<int>(TypeIcon::cuecard))
-            randomCards += amount;
+            randomCards = addSaturating(randomCards, amount);
         else if (item->AType == static_cast<int>(TypeIcon::gem))
-            gems += amount;
+            gems = addSaturating(gems, amount);
         else if (item->AType == static_cast<int>(TypeIcon::gold))
-            gold += amount;
+            gold = addSaturating(gold, amount);
     }
     if (randomCards <= 0 && gems <= 0 && gold <= 0 && guaranteed.empty())
         return {};
@@ -105,6 +107,12 @@ std::string contentsSentences(const RecordList<vOAnimationData>& items) {
     if (!guaranteed.empty())
         text += "\n\n" + MessagesConfig::MSG_GUARANTEED_CARDS() + "\n" + guaranteed;
     return text;
+}
+
+int progressPercent(int progression, int requirement) {
+    const float percent = static_cast<float>(progression) / static_cast<float>(requirement) * 100.0F;
+    // Bounded before it becomes a whole number: a share far beyond the range of an int would not convert.
+    return static_cast<int>(std::clamp(std::floor(percent), 1.0F, 100.0F));
 }
 
 void LootDetailsDialogViewV2::bind(Binder& scene) {
@@ -317,7 +325,8 @@ void LootDetailsDialogViewV2::ProcessProgressBars() {
     }
     const auto requirement = static_cast<float>(r);
     fill(m_currentProgressLightGreenBar, p > 0 ? static_cast<float>(p) / requirement : 0);
-    fill(m_shouldBeProgressDarkGreenBar, static_cast<float>(p + w) / requirement);
+    const std::int64_t afterMatch = std::int64_t{p} + w;
+    fill(m_shouldBeProgressDarkGreenBar, static_cast<float>(afterMatch) / requirement);
     if (!m_progressCountInfo)
         return;
     if (p <= 0) {
@@ -325,10 +334,8 @@ void LootDetailsDialogViewV2::ProcessProgressBars() {
         setActiveIfPresent(barOuterShine, false);
         return;
     }
-    const float percent = static_cast<float>(p) / requirement * 100.0F;
-    const int shown = std::clamp(static_cast<int>(std::floor(percent)), 1, 100);
-    m_progressCountInfo->setPlainText(std::to_string(shown) + "%");
-    setActiveIfPresent(barOuterShine, p + w >= r);
+    m_progressCountInfo->setPlainText(std::to_string(progressPercent(p, r)) + "%");
+    setActiveIfPresent(barOuterShine, afterMatch >= r);
 }
 
 void LootDetailsDialogViewV2::CalculateTime() {

@@ -95,5 +95,7 @@ private:
 
 /// The contents of a case as the details say them: gold, gems and random cards, then the guaranteed cards.
 std::string contentsSentences(const RecordList<vOAnimationData>& items);
+/// The share of a room's reward that is done, as a whole percentage from 1 to 100, for progress above 0.
+int progressPercent(int progression, int requirement);
 
 } // namespace quorvel

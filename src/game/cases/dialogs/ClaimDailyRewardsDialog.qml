@@ -4,6 +4,7 @@ import Tindral
 // The day's login reward: a gift case that drops in by itself and opens on a tap.
 LootOpeningStage {
     id: stage
+    cardRise: 65.46633
 
     withSummary: false
     caseShell: "case_free"

@@ -16,6 +16,7 @@ protected:
     bool bannersOnLastCard() const override { return true; }
     bool hasSummary() const override { return false; }
     bool savesSeenKeys() const override { return false; }
+    float cardRise() const override { return 65.46633F; }
     void setUp() override;
     void startCase() override {}
     void beforeTap() override { checkFirstWin(); }

@@ -3,6 +3,7 @@ import Tindral
 
 LootOpeningStage {
     id: stage
+    cardRise: 155
 
     onTapped: view.call("OnClickedTapReceiver")
     onSkipped: view.call("OnClickedSkip")

@@ -11,6 +11,7 @@
 #include "game/model/content/LootBoxesCoverResource.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/model/tools/Saturating.h"
 #include "game/tutorial/FTUEApplicationView.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -200,6 +201,9 @@ Ref<LootCardAnimationView> LootBoxOpeningDialogView::makeRewardCard(const std::s
     if (!m_rewardContainer)
         return {};
     auto card = m_cardReference.instantiate<LootCardAnimationView>(m_rewardContainer);
+    const Ref<SceneObject> placed = card->object();
+    placed->setScale(1);
+    placed->setLocalPosition(placed->localPosition() + Vec2{0, cardRise()});
     card->SetAnimationData(data);
     card->SetShowNewRedTag(fresh);
     return card;
@@ -447,8 +451,8 @@ void LootBoxOpeningDialogView::hideGiftHeader() {
 void LootBoxOpeningDialogView::checkFirstWin() {
     const auto profile = UserProfileManager::getUserProfileManager().getUserProfile();
     FTUEModule& tutorial = FTUEModule::Instance();
-    if (!profile || profile->m_nEightBallGamesWon + profile->m_nNineBallGamesWon != 1 || isFTUEAnalyticsSent ||
-        !tutorial.HasWonFirstRoom)
+    if (!profile || addSaturating(profile->m_nEightBallGamesWon, profile->m_nNineBallGamesWon) != 1 ||
+        isFTUEAnalyticsSent || !tutorial.HasWonFirstRoom)
         return;
     isFTUEAnalyticsSent = true;
     tutorial.HasWonFirstRoom = false;

@@ -80,6 +80,8 @@ protected:
     virtual bool bannersOnLastCard() const { return false; }
     virtual bool hasSummary() const { return true; }
     virtual bool savesSeenKeys() const { return true; }
+    /// How far above its place under the container each reward card comes out, in the container's units.
+    virtual float cardRise() const { return 155.0F; }
     virtual void setUp();
     virtual void startCase();
     virtual void beforeTap() {}

@@ -11,6 +11,7 @@ protected:
     bool suspendsScreens() const override { return true; }
     bool bannersOnLastCard() const override { return true; }
     bool savesSeenKeys() const override { return false; }
+    float cardRise() const override { return 65.46633F; }
     /// The tutorial's reward case wears the gift header until the first tap.
     void startCase() override;
     void beforeTap() override { checkFirstWin(); }

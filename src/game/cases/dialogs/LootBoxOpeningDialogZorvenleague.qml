@@ -3,6 +3,7 @@ import Tindral
 
 LootOpeningStage {
     id: stage
+    cardRise: 65.46633
 
     onTapped: view.call("OnClickedTapReceiver")
     onSkipped: view.call("OnClickedSkip")

@@ -20,6 +20,10 @@ Node {
     readonly property var fronts: [front1, front2, front3, front4, front5, frontFree]
     readonly property var covers: [front1.cover, front2.cover, front3.cover, front4.cover, front5.cover, frontFree.cover]
 
+    // How far above the container the dialog's view raises each reward card; the container sits lower by as much, so
+    // that the cards come out above the open case.
+    property real cardRise: 0
+
     // The daily reward's last card, which stays in view beside the way out; set by the dialog.
     property string finishCard: ""
     property string finishBorder: "cue_border_neutral"
@@ -107,7 +111,7 @@ Node {
         id: container
         objectName: "Rewards"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.caseOpenY - 480
+        y: stage.caseOpenY - 480 + stage.cardRise
         width: 1000
         height: 600
     }

@@ -282,6 +282,7 @@ void CueCardsDialogView::Hide() {
     MessagePropegator2::Level.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
+    EndLevelUpHold();
 }
 
 void CueCardsDialogView::OnClose() {
@@ -293,6 +294,8 @@ void CueCardsDialogView::OnClose() {
     applicationModel().BroadCastLocalAction.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
+    EndLevelUpHold();
+    EndRankUpHold();
     RemoveSelectionCallbacks();
     dropSacrificeAhead();
     // Closed by the player during the lessons: the way back home comes next.
@@ -312,8 +315,10 @@ void CueCardsDialogView::OnPlayerLevelUp(int level, int /*goldBonus*/, int /*gem
 }
 
 void CueCardsDialogView::OnReceiveLocalSignal(const LocalSignal& signal) {
-    if (signal.EventType == LocalEvents::RankUpClosed && std::exchange(m_RankUpShown, false))
+    if (signal.EventType == LocalEvents::RankUpClosed && std::exchange(m_RankUpShown, false)) {
         Show();
+        EndRankUpHold();
+    }
 }
 
 void CueCardsDialogView::OnClickActiveUseButton() {
@@ -378,6 +383,7 @@ void CueCardsDialogView::CloseNotifier(DialogId id, int index) {
             RefreshDataAfterRankUp();
         }
         Show();
+        EndRankUpHold();
         return;
     }
     if (m_openedDialogs.empty() && index == m_coverIndex && !isClosing())

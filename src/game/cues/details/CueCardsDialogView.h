@@ -112,6 +112,9 @@ private:
     void SubscribeLevelUp();
     void UnsubscribeLevelUp();
     void ReleaseLevelUpControl();
+    /// While a level-up of this dialog is under way, lets the player level-ups that wait for it come.
+    void EndLevelUpHold();
+    void EndRankUpHold();
 
     // Ranking up.
     void OnClickedRankUpGo();
@@ -187,6 +190,8 @@ private:
     std::vector<int> m_levelUpStates;
     bool m_SelectDialogShown = false;
     bool m_RankUpShown = false;
+    /// A rank-up of this dialog holds the player level-ups that it brings until its animation has closed.
+    bool m_rankUpHoldsLevelUp = false;
     Ref<SelectCueDialogView> selectDialogView;
     Task m_sacrificeAhead;
     Ref<SceneObject> m_sacrificeHolder;

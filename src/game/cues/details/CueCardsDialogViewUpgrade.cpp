@@ -28,6 +28,8 @@
 
 #include <protocol/lounge/CueRecords.h>
 
+#include <utility>
+
 namespace quorvel {
 
 namespace {
@@ -65,6 +67,28 @@ void CueCardsDialogView::SubscribeRankUp() {
 void CueCardsDialogView::UnsubscribeRankUp() {
     MessagePropegator2::CueLevelUpOK.remove(this, &CueCardsDialogView::cueRankUpOK);
     MessagePropegator2::CueLevelUpFailed.remove(this, &CueCardsDialogView::cueRankUpFailed);
+}
+
+namespace {
+
+void releaseHeldLevelUps() {
+    if (const auto monitor = CueRewardMonitor::GetInstance()) {
+        monitor->HasLevelUpAnimation = false;
+        monitor->CheckLevelUpPendingObject();
+    }
+}
+
+} // namespace
+
+void CueCardsDialogView::EndLevelUpHold() {
+    // The card's animation ends with the dialog, so a player level-up that waits for it comes now.
+    if (std::exchange(m_didClickedCueLevelUp, false))
+        releaseHeldLevelUps();
+}
+
+void CueCardsDialogView::EndRankUpHold() {
+    if (std::exchange(m_rankUpHoldsLevelUp, false))
+        releaseHeldLevelUps();
 }
 
 void CueCardsDialogView::ReleaseLevelUpControl() {
@@ -220,7 +244,9 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
         FillDetails();
     }
     Show();
+    bool levelUpFollows = false;
     if (const auto monitor = CueRewardMonitor::GetInstance()) {
+        levelUpFollows = monitor->HoldsLevelUp();
         monitor->HasLevelUpAnimation = false;
         monitor->CheckLevelUpPendingObject();
     }
@@ -232,7 +258,8 @@ Routine CueCardsDialogView::SettleAfterProgressAnimation() {
     FTUEModule& tutorial = FTUEModule::Instance();
     if (!tutorial.HasFinishedFTUE) {
         QuorvelLogger::Log("FTUEState CueCardsDialogView:{}", static_cast<int>(tutorial.GetCurrentState()));
-        if (tutorial.GetCurrentState() == FTUEStates::STATE_13) {
+        // A player level-up that this one brought takes the lesson on, and its dialog closes this one.
+        if (tutorial.GetCurrentState() == FTUEStates::STATE_13 && !levelUpFollows) {
             if (const auto overlay = tutorial.GetApplicationFTUEView())
                 overlay->Reach(FTUEStates::STATE_15);
             OnClose();
@@ -420,6 +447,9 @@ void CueCardsDialogView::RRankUpStarted() {
     QuorvelLogger::Log("CueCardsDialogView: RRankUpStarted");
     UnsubscribeLevelUp();
     m_RankUpShown = true;
+    m_rankUpHoldsLevelUp = true;
+    if (const auto monitor = CueRewardMonitor::GetInstance())
+        monitor->HasLevelUpAnimation = true;
 }
 
 void CueCardsDialogView::RUpFailCallback() {
@@ -427,6 +457,7 @@ void CueCardsDialogView::RUpFailCallback() {
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     ReleaseRankUpControl();
+    EndRankUpHold();
     // The selection stays open for another try, which subscribes again.
     SubscribeRankUp();
 }
@@ -435,6 +466,7 @@ void CueCardsDialogView::cueRankUpFailed(std::int64_t /*cueID*/, std::uint8_t /*
     QuorvelLogger::Log("rankup status: failed");
     ReleaseRankUpControl();
     UnsubscribeRankUp();
+    EndRankUpHold();
 }
 
 void CueCardsDialogView::PassedToRankUpOnClose() {
@@ -453,6 +485,7 @@ void CueCardsDialogView::OnCloseCallbackForSelect() {
     EnableArrow(true);
     m_SelectDialogShown = false;
     Show();
+    EndRankUpHold();
 }
 
 } // namespace quorvel

@@ -138,6 +138,7 @@ void LootboxScrollControl::Show() {
     const bool onScreenAtRest =
         isActiveInHierarchy() && !locationCardList.empty() && m_seasonStage == SeasonStage::Idle;
     setActive(true);
+    m_placement.reset();
     // After a match the room's bar has to run from where the player left it. Otherwise the row is built anew from
     // the rooms' data: from the cards kept at rest since it was left, bound again, or from new ones.
     if (!isAwayForMatch()) {
@@ -191,11 +192,15 @@ void LootboxScrollControl::onScreenChange(const LocalSignal& signal) {
     } else if (signal.Payload->Name == ScreenNames::GameScreen) {
         m_keptAtRest = false;
         m_spares.drop();
+        // Home after a match offers every room at its highest wager again.
+        for (const Card& card : locationCardList)
+            card->ForgetChosenWager();
     }
 }
 
 void LootboxScrollControl::EmptyContainer() {
     m_keptAtRest = false;
+    m_placement.reset();
     abandonSeasonMove();
     m_constructionDue.cancel();
     discard(std::exchange(m_prepared, {}));
@@ -245,7 +250,12 @@ void LootboxScrollControl::constructRoomsNow() {
         locationCardList.front()->SetRoomData();
         locationCardList.front()->SetCurrentRoomWager();
     }
-    if (!isAwayForMatch() && !startSeasonSequenceIfDue())
+    if (isAwayForMatch() || startSeasonSequenceIfDue())
+        return;
+    // The rooms' data is re-applied whenever a case comes or goes: the row stays where the player has taken it.
+    if (m_placement == placementNow())
+        BreadcrumbsManager::Instance().locationModule.PlayRoomUnlockAnimations();
+    else
         UnlockRooms();
 }
 
@@ -396,6 +406,7 @@ void LootboxScrollControl::UnlockRooms() {
 }
 
 void LootboxScrollControl::MoveToHighestUnlockedLocation() {
+    m_placement = placementNow();
     // The player is looking at a card whose bar has just moved, or whose dialog has just closed.
     for (const Card& card : locationCardList) {
         if (std::exchange(card->m_hasProgressAnimationForLocation, false))
@@ -405,6 +416,11 @@ void LootboxScrollControl::MoveToHighestUnlockedLocation() {
         return;
 
     scrollToCard(highestUnlockedCard());
+}
+
+LootboxScrollControl::Placement LootboxScrollControl::placementNow() const {
+    const Card card = highestUnlockedCard();
+    return {.roomId = card ? card->LocationData()->CurrentRoom->getRoomID() : 0, .withSeasonCard = !!seasonCard()};
 }
 
 LootboxScrollControl::Card LootboxScrollControl::highestUnlockedCard() const {

@@ -69,6 +69,13 @@ private:
 
     void UnlockRooms();
     void MoveToHighestUnlockedLocation();
+    /// Where the row scrolls to, by the room and whether a season card shifts the cards.
+    struct Placement {
+        std::int64_t roomId = 0;
+        bool withSeasonCard = false;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placementNow() const;
     Card highestUnlockedCard() const;
     /// A new shape of the window moves the cards under a kept position, so it scrolls to the room once more.
     Routine rescrollAfterResize();
@@ -97,6 +104,9 @@ private:
     bool m_seasonRoomPreMovement = false;
     /// The cards stayed in the row while it was hidden or the matchmaking screen showed, as they were at rest.
     bool m_keptAtRest = false;
+    /// Set when the row has come to its room since it was shown. A rebuild that would scroll to the same place leaves
+    /// the row where the player has it since.
+    std::optional<Placement> m_placement;
     Task m_constructionDue;
     /// Cards bound ahead of the row's build, in the frame before it, which takes them.
     std::vector<Card> m_prepared;

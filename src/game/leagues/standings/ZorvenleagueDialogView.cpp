@@ -11,6 +11,7 @@
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/scroll/ScrollViewHelper.h"
@@ -162,7 +163,8 @@ void ZorvenleagueDialogView::takeData() {
     playerData = own == leaderboardDataList.end() ? nullptr : *own;
 
     for (const auto& division : divisionDataList) {
-        const auto next = std::ranges::find(divisionDataList, division->DivisionId + 1, &vODivisionData::DivisionId);
+        const auto next =
+            std::ranges::find(divisionDataList, addSaturating(division->DivisionId, 1), &vODivisionData::DivisionId);
         if (next != divisionDataList.end())
             division->NextDataBracket = (*next)->Clone();
     }

@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "game/model/leagues/LeagueQueries.h"
+#include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/Saturating.h"
 #include "game/network/GameEnvironment.h"
 #include "game/network/MessagePropegator2.h"
@@ -49,8 +50,10 @@ void CueCaseManager::peekCueCaseContent(std::int64_t cueCaseID) {
 }
 
 void CueCaseManager::openCueCase(std::int64_t cueCaseID) {
-    if (const auto lounge = GameEnvironment::getLoungeCommunicator())
+    if (const auto lounge = GameEnvironment::getLoungeCommunicator()) {
+        m_opensAwaited.insert(cueCaseID);
         lounge->requestOpenCueCase(cueCaseID);
+    }
 }
 
 std::optional<CueCase> CueCaseManager::takeUnclaimedCueCase() {
@@ -77,9 +80,33 @@ bool CueCaseManager::enlist(std::int64_t cueCaseID) {
         m_cUnclaimedCueCases.push_back(known->second);
         return true;
     }
-    m_cUnresolvedUnclaimedCueCases.insert(cueCaseID);
-    peekCueCaseContent(cueCaseID);
+    // However often the server names a case, its contents are asked for once.
+    int& held = m_cUnresolvedUnclaimedCueCases[cueCaseID];
+    if (held == 0)
+        m_peeksWaiting.push_back(cueCaseID);
+    held = addSaturating(held, 1);
+    sendWaitingPeeks();
     return false;
+}
+
+// A list of a million cases must not become a million requests at once, which would also be sent again at every
+// reconnection until answered.
+void CueCaseManager::sendWaitingPeeks() {
+    while (m_peeksInFlight.size() < maxPeeksInFlight && !m_peeksWaiting.empty()) {
+        const std::int64_t cueCaseID = m_peeksWaiting.front();
+        m_peeksWaiting.pop_front();
+        if (m_cUnresolvedUnclaimedCueCases.contains(cueCaseID) && m_peeksInFlight.insert(cueCaseID).second)
+            peekCueCaseContent(cueCaseID);
+    }
+}
+
+bool CueCaseManager::resolve(const CueCase& content) {
+    const auto waiting = m_cUnresolvedUnclaimedCueCases.find(content.m_nCueCaseID);
+    if (waiting == m_cUnresolvedUnclaimedCueCases.end())
+        return false;
+    m_cUnclaimedCueCases.insert(m_cUnclaimedCueCases.end(), static_cast<std::size_t>(waiting->second), content);
+    m_cUnresolvedUnclaimedCueCases.erase(waiting);
+    return true;
 }
 
 void CueCaseManager::setTimeTillNextFreeCase(std::int64_t millis) {
@@ -88,6 +115,11 @@ void CueCaseManager::setTimeTillNextFreeCase(std::int64_t millis) {
 
 void CueCaseManager::loungeLoginOK(const LoginRecord& login) {
     setTimeTillNextFreeCase(login.millisUntilFreeCueCase);
+    // A fresh session names the cases again, and no answer to the old one's requests comes any more.
+    m_cUnresolvedUnclaimedCueCases.clear();
+    m_peeksWaiting.clear();
+    m_peeksInFlight.clear();
+    m_opensAwaited.clear();
 }
 
 void CueCaseManager::cueCaseList(const std::vector<std::int64_t>& cueCaseIDs) {
@@ -102,8 +134,9 @@ void CueCaseManager::addUnclaimedCueCase(std::int64_t cueCaseID) {
 
 void CueCaseManager::peekCueCaseContentOK(const PeekedCueCaseRecord& record) {
     const CueCase content = CueCase::from(record);
-    if (!isCueCaseKnown(record.cueCaseID) && takeOne(m_cUnresolvedUnclaimedCueCases, record.cueCaseID)) {
-        m_cUnclaimedCueCases.push_back(content);
+    m_peeksInFlight.erase(record.cueCaseID);
+    sendWaitingPeeks();
+    if (!isCueCaseKnown(record.cueCaseID) && resolve(content)) {
         m_cListeners.tell(&CueCaseCallback_i::addedCueCaseToInventory);
         return;
     }
@@ -111,7 +144,10 @@ void CueCaseManager::peekCueCaseContentOK(const PeekedCueCaseRecord& record) {
     m_cListeners.tell(&CueCaseCallback_i::peekCueCaseContentOK, content);
 }
 
-void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) const {
+void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) {
+    // The case stays unresolved and is not asked for again before the next login.
+    m_peeksInFlight.erase(cueCaseID);
+    sendWaitingPeeks();
     m_cListeners.tell(&CueCaseCallback_i::peekCueCaseContentFailed, cueCaseID);
 }
 
@@ -128,15 +164,23 @@ void CueCaseManager::claimFreeCueCaseFailed(std::int64_t timeTillNextFreeCueCase
 }
 
 void CueCaseManager::openCueCaseOK(const OpenedCueCaseRecord& record) {
+    if (!takeOne(m_opensAwaited, record.cueCaseID)) {
+        QuorvelLogger::LogWarning("CueCaseManager: dropped the contents of case {0}, which nobody asked to open",
+                                  record.cueCaseID);
+        return;
+    }
     if (!takeOne(m_takenCueCases, record.cueCaseID)) {
         const auto listed = std::ranges::find(m_cUnclaimedCueCases, record.cueCaseID, &CueCase::m_nCueCaseID);
         if (listed != m_cUnclaimedCueCases.end())
             m_cUnclaimedCueCases.erase(listed);
     }
-    m_cListeners.tell(&CueCaseCallback_i::openCueCaseOK, CueCase::from(record), std::exchange(m_cFreeCueCaseNote, {}));
+    const CueCase opened = CueCase::from(record);
+    m_cListeners.tell(&CueCaseCallback_i::openCueCaseOK, opened, std::exchange(m_cFreeCueCaseNote, {}));
+    CueCaseOpened(opened);
 }
 
 void CueCaseManager::openCueCaseFailed(std::int64_t cueCaseID, std::uint8_t /*reason*/) {
+    takeOne(m_opensAwaited, cueCaseID);
     takeOne(m_takenCueCases, cueCaseID);
     m_cListeners.tell(&CueCaseCallback_i::openCueCaseFailed);
 }

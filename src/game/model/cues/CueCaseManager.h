@@ -4,6 +4,7 @@
 #include "game/model/cues/CueCase.h"
 #include "game/model/tools/Listeners.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,6 +35,10 @@ class CueCaseManager : public Tracked {
 public:
     /// A free case was granted; the next is due in this many milliseconds.
     static inline Event<std::int64_t> FreeCueCaseClaimed;
+    /// A case that was asked to be opened has been, after the listeners heard of it; its cards are the player's now.
+    static inline Event<CueCase> CueCaseOpened;
+    /// Contents asked for at once on behalf of the unclaimed list; the others wait until one of these is answered.
+    static constexpr std::size_t maxPeeksInFlight = 4;
 
     CueCaseManager();
     static CueCaseManager& getCueCaseManager();
@@ -53,6 +58,8 @@ public:
     bool isCueCaseKnown(std::int64_t cueCaseID) const { return m_cKnownCueCases.contains(cueCaseID); }
     /// A granted case waits in the list or for its contents.
     bool hasCasesOnTheWay() const { return !m_cUnclaimedCueCases.empty() || !m_cUnresolvedUnclaimedCueCases.empty(); }
+    /// Peeks sent for the unclaimed list and not yet answered.
+    std::size_t peeksInFlight() const { return m_peeksInFlight.size(); }
 
     /// Milliseconds since 1970; 0 before the login.
     std::int64_t getTimeForNextFreeLootCase() const { return m_nTimeForNextFreeLootCase; }
@@ -67,13 +74,16 @@ public:
 private:
     /// False when the case has to be peeked first.
     bool enlist(std::int64_t cueCaseID);
+    void sendWaitingPeeks();
+    /// Every held case of this id that waited for its contents joins the list; false when none waited.
+    bool resolve(const CueCase& content);
     void setTimeTillNextFreeCase(std::int64_t millis);
 
     void loungeLoginOK(const LoginRecord& login);
     void cueCaseList(const std::vector<std::int64_t>& cueCaseIDs);
     void addUnclaimedCueCase(std::int64_t cueCaseID);
     void peekCueCaseContentOK(const PeekedCueCaseRecord& record);
-    void peekCueCaseContentFailed(std::int64_t cueCaseID) const;
+    void peekCueCaseContentFailed(std::int64_t cueCaseID);
     void claimFreeCueCaseOK(const FreeCueCaseRecord& claim);
     void claimFreeCueCaseFailed(std::int64_t timeTillNextFreeCueCase);
     void openCueCaseOK(const OpenedCueCaseRecord& record);
@@ -81,8 +91,13 @@ private:
 
     std::map<std::int64_t, CueCase> m_cKnownCueCases;
     std::vector<CueCase> m_cUnclaimedCueCases;
-    /// Unclaimed cases whose content is being peeked.
-    std::multiset<std::int64_t> m_cUnresolvedUnclaimedCueCases;
+    /// Unclaimed cases whose content is being peeked, with how many of each the player holds.
+    std::map<std::int64_t, int> m_cUnresolvedUnclaimedCueCases;
+    /// Unresolved ids not yet peeked, oldest first, each once.
+    std::deque<std::int64_t> m_peeksWaiting;
+    std::set<std::int64_t> m_peeksInFlight;
+    /// Asked to be opened and not yet answered: only these answers are the player's.
+    std::multiset<std::int64_t> m_opensAwaited;
     /// Taken off the list and not yet answered: their answer must not remove a second case of the same kind.
     std::multiset<std::int64_t> m_takenCueCases;
     Listeners<CueCaseCallback_i> m_cListeners;

@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Log.h"
+#include "game/model/cues/CueCaseManager.h"
 #include "game/model/player/SettingsManager.h"
 #include "game/model/shop/ProductProvider.h"
 #include "game/network/MessagePropegator2.h"
@@ -25,7 +26,8 @@ Inventory::Inventory() {
     Hub::CueInventory.add(this, &Inventory::cueInventory);
     Hub::CueCardInventory.add(this, &Inventory::cueCardInventory);
     Hub::CueLevelUpOK.add(this, &Inventory::cueLevelUpOK);
-    Hub::OpenCueCaseOK.add(this, &Inventory::openCueCaseOK);
+    // Only a case that was asked to be opened brings cards.
+    CueCaseManager::CueCaseOpened.add(this, &Inventory::openCueCaseOK);
 }
 
 Inventory& Inventory::getInventory() {
@@ -125,10 +127,10 @@ void Inventory::cueLevelUpOK(const CueLevelUpRecord& reply) {
         std::erase(m_cCues, sacrificed);
 }
 
-void Inventory::openCueCaseOK(const OpenedCueCaseRecord& opened) {
-    for (const OpenedSlotRecord& slot : opened.slotList) {
-        if (slot.type == cueCardsSlot)
-            addCue(slot.cueID, slot.amount, slot.limitedEdition);
+void Inventory::openCueCaseOK(const CueCase& opened) {
+    for (std::size_t slot = 0; slot < opened.m_anType.size(); ++slot) {
+        if (opened.m_anType[slot] == cueCardsSlot)
+            addCue(opened.m_anLockedDrop.at(slot), opened.m_anAmount.at(slot), opened.m_abLimitedEdition.at(slot));
     }
 }
 

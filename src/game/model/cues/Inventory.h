@@ -8,7 +8,7 @@
 namespace quorvel {
 
 struct CueCardsRecord;
-struct OpenedCueCaseRecord;
+struct CueCase;
 struct OwnedCueRecord;
 
 /// The cues that the player owns, as the server reports them, and the one that is equipped.
@@ -51,7 +51,7 @@ private:
     void cueInventory(const std::vector<OwnedCueRecord>& cues);
     void cueCardInventory(const std::vector<CueCardsRecord>& cards) const;
     void cueLevelUpOK(const CueLevelUpRecord& reply);
-    void openCueCaseOK(const OpenedCueCaseRecord& opened);
+    void openCueCaseOK(const CueCase& opened);
 
     std::vector<InventoryCuePtr> m_cCues;
 };

@@ -15,4 +15,12 @@ constexpr T addSaturating(T value, T change) {
     return value < min - change ? min : value + change;
 }
 
+/// The value in a narrower type, stopped at the ends of its range.
+template <std::signed_integral T, std::signed_integral From>
+constexpr T saturatingCast(From value) {
+    if (value > std::numeric_limits<T>::max())
+        return std::numeric_limits<T>::max();
+    return value < std::numeric_limits<T>::min() ? std::numeric_limits<T>::min() : static_cast<T>(value);
+}
+
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "game/network/dispatcher/ReconnectDispatcherCommunicator.h"
 
+#include "base/Clock.h"
 #include "game/network/MessageRouter.h"
 #include "game/network/lounge/LoungeCommunicator_i.h"
 #include "protocol/dispatcher/Frames.h"
@@ -27,6 +28,7 @@ void ReconnectDispatcherCommunicator::relay(const Bytes& message) {
 
 void ReconnectDispatcherCommunicator::resetMessages() {
     m_nLastReceivedID = -1;
+    m_repeatsSince.reset();
     m_cUnconfirmedMessagesSent.clear();
 }
 
@@ -36,6 +38,8 @@ void ReconnectDispatcherCommunicator::onOpen() {
         return;
     }
     DispatcherCommunicator::onOpen();
+    // A resumed session sends again what it kept, and some of that has come already.
+    m_repeatsSince.reset();
     for (const auto& [id, frame] : m_cUnconfirmedMessagesSent.getPendingMessages()) {
         Log::info(fmt::format("Resending message {}", id));
         sendIfOpen(frame);
@@ -57,10 +61,22 @@ void ReconnectDispatcherCommunicator::handleRelay(MessageRouter& frame) {
     // The numbers count even when the message behind them is broken, so the two are read apart.
     const auto [serverID, serverType, confirmedID, number] = server_frame::RelayHeader.read(frame.reader());
     if (number <= m_nLastReceivedID)
-        return;
+        return noteRepeat();
+    m_repeatsSince.reset();
     m_nLastReceivedID = number;
     m_cUnconfirmedMessagesSent.confirm(std::int64_t{confirmedID} + 1);
     deliver(serverType, frame.reader().getNextByteArray());
+}
+
+void ReconnectDispatcherCommunicator::noteRepeat() {
+    // One garbled number, or a server that numbers afresh, would otherwise have every later frame taken for a repeat.
+    const double now = Clock::time();
+    if (!m_repeatsSince)
+        m_repeatsSince = now;
+    if (now - *m_repeatsSince < repeatsOnlySeconds || std::exchange(m_bNumberingLost, true))
+        return;
+    Log::warning(fmt::format("Only repeats for {} s: the numbering of the dispatcher is lost", repeatsOnlySeconds));
+    NumberingLost();
 }
 
 void ReconnectDispatcherCommunicator::handleControl(MessageRouter& frame) {

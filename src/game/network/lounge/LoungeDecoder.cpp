@@ -178,6 +178,7 @@ void routePlayerReplies(MessageRouter& router, const LoungeReceivers& to) {
     router.on(reply::AddMapUsers, Hub::AddMapUsers);
     router.on(reply::RemoveMapUsers, Hub::RemoveMapUsers);
     router.on(reply::UpdateXP, Hub::UpdateXP);
+    router.on(reply::LevelUpRewards, Hub::Level);
     router.on(reply::PeekedUserStatus, Hub::UserStatus);
     router.on(reply::CityMapUsers, Hub::CityMapUsers);
     router.on(reply::AddFriend, &to.callback, &Callback::addFriend);

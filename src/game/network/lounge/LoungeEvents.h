@@ -210,10 +210,11 @@ struct LoungeEvents {
     /// highScore
     static inline Event<std::int64_t> ArcadeHighScore;
 
-    // No message of the current protocol raises these.
-
     /// level, goldBonus, gemBonus
     static inline Event<std::int32_t, std::int32_t, std::int32_t> Level;
+
+    // No message of the current protocol raises these.
+
     static inline Event<> ReconnectInitiated;
     /// alreadyClaimed
     static inline Event<bool> HasClaimedFreeBronzeTournamentTicket;

@@ -12,6 +12,7 @@
 #include "game/model/records/vOCueCasePayload.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/profile/AvatarManager.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
 
@@ -38,9 +39,8 @@ ProfileStatistics ProfileStatistics::of(const UserProfile& profile) {
             .progression = profile.getProgression(),
             .progressionRequirement = profile.getProgressionRequirement(),
             .totalGoldWon = profile.getTotalGoldWon(),
-            .totalGamesWon = profile.m_nEightBallGamesWon + profile.m_nNineBallGamesWon,
-            .totalGamesPlayed = profile.m_nEightBallGamesWon + profile.m_nEightBallGamesLost +
-                                profile.m_nNineBallGamesWon + profile.m_nNineBallGamesLost,
+            .totalGamesWon = addSaturating(profile.m_nEightBallGamesWon, profile.m_nNineBallGamesWon),
+            .totalGamesPlayed = profile.getTotalPlayedGames(),
             .winStreak = profile.m_nEightBallWinStreak,
             .playerLevel = profile.getLevel()};
 }
@@ -129,7 +129,7 @@ void PlayerProfileSubDialogView::InquireDetails() {
     if (!own)
         return;
     m_statistics = ProfileStatistics::of(*own);
-    nextPlayerLevel = m_statistics.playerLevel + 1;
+    nextPlayerLevel = addSaturating(m_statistics.playerLevel, 1);
     const ProfileStatistics& s = m_statistics;
     QuorvelLogger::Log(
         "PlayerLevelUp:=> PlayerProfileDialogView: progressPercentage:{}, progression:{}, "

@@ -108,6 +108,7 @@ void LocationCardView::onStart() {
 void LocationCardView::SetLocationData(LocationPtr data) {
     if (!IsAllowDataMovement)
         return;
+    const std::optional<Wager> kept = data ? keptWager(*data) : std::nullopt;
     m_locationData = std::move(data);
     if (!hasRoom())
         return;
@@ -118,7 +119,10 @@ void LocationCardView::SetLocationData(LocationPtr data) {
         return;
 
     SetIcon();
-    SetInitialIndex();
+    if (kept)
+        selectKeptWager(*kept);
+    else
+        SetInitialIndex();
     FillData();
     m_gatedWagerView->LocationData = m_locationData;
     m_gatedWagerView->GatedWagerData = GatedWager;
@@ -189,6 +193,7 @@ void LocationCardView::InitializeModels() {
 
 void LocationCardView::Rewind() {
     IsAllowDataMovement = true;
+    m_wagerChosen = false;
     m_hasProgressAnimationForLocation = false;
     object()->set("wagerStill", true);
     object()->set("wagerIndex", 0);

@@ -39,12 +39,15 @@ public:
     static inline Event<> onGameLoaded;
 
     const LocationPtr& LocationData() const { return m_locationData; }
-    /// Ignored while `IsAllowDataMovement` is off. Selects the highest wager.
+    /// Ignored while `IsAllowDataMovement` is off. Selects the highest wager, unless the player has stepped to another
+    /// one of the same room since the card was last played or rewound: the room's new record keeps that one.
     void SetLocationData(LocationPtr data);
     void InitializeModels();
     /// A card kept in its row while the row was hidden starts again as a new card would: it takes its room's data
     /// (the played card too), and its fee steps from the first wager to the one it is given.
     void Rewind();
+    /// The next data that the card takes selects the highest wager again, as after a match.
+    void ForgetChosenWager() { m_wagerChosen = false; }
     void CleanUp();
     void SetAsSpacer();
     Ref<SceneObject> GetFTUEEffectsSet() const { return m_FTUEEffectsSet; }
@@ -134,6 +137,10 @@ private:
 
     int GetMaxAllowedIndex() const;
     void SetInitialIndex();
+    /// The wager that the player chose in the room that `next` shows again.
+    std::optional<Wager> keptWager(const vOLocationData& next) const;
+    /// Selects the kept wager where the card's list still offers it, else the highest.
+    void selectKeptWager(const Wager& kept);
     void selectWager(int index);
     bool stepWager(int step);
     void UpdateEntryFeeTextDisplay();
@@ -225,6 +232,8 @@ private:
     int m_wagerIndex = 0;
     int m_currentFee = 0;
     int m_highestWager = 0;
+    /// The player stepped to the selected wager.
+    bool m_wagerChosen = false;
     int rewardProgressFromWager = 0;
     int m_playerLevel = 0;
     int m_playerDivision = 1;

@@ -96,7 +96,9 @@ void LocationCardView::GoldTopUpFailed(int /*goldAmount*/, int /*gemCost*/, cons
 }
 
 void LocationCardView::ClickPlay() {
-    if (GetWagers().empty() || !Wallet::getWallet().hasCurrency(CurrencyType::Chips, m_locationData->EntryFee))
+    // A dialog opened from the card (the booster's, the gated wager's, a top-up) may close after the card has locked.
+    if (m_isLocked || GetWagers().empty() ||
+        !Wallet::getWallet().hasCurrency(CurrencyType::Chips, m_locationData->EntryFee))
         return;
 
     const RoomReward& reward = room().getReward();

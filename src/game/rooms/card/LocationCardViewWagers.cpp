@@ -28,6 +28,7 @@ namespace {
 /// Open to a newcomer who has finished the tutorial, whatever it asks for.
 constexpr std::int64_t firstWagerRoomId = 5;
 constexpr int lowestDivision = 1;
+constexpr int unknownDivision = 0;
 constexpr double gatedWagerDelayMillis = 1000;
 
 bool isSameStake(const Wager& a, const Wager& b) {
@@ -68,8 +69,26 @@ int LocationCardView::GetLowestBalance() const {
 }
 
 void LocationCardView::SetInitialIndex() {
+    m_wagerChosen = false;
     selectWager(GetMaxAllowedIndex());
     m_highestWager = m_currentFee;
+}
+
+std::optional<Wager> LocationCardView::keptWager(const vOLocationData& next) const {
+    const bool sameRoom =
+        hasRoom() && next.RoomId == m_locationData->RoomId && next.IsSeasonRoom == m_locationData->IsSeasonRoom;
+    return m_wagerChosen && sameRoom ? m_locationData->CurrentWager : std::nullopt;
+}
+
+void LocationCardView::selectKeptWager(const Wager& kept) {
+    const std::vector<Wager> wagers = GetWagers();
+    const auto same = std::ranges::find_if(wagers, [&](const Wager& wager) { return isSameStake(wager, kept); });
+    if (same == wagers.end()) {
+        SetInitialIndex();
+        return;
+    }
+    m_highestWager = wagers.back().getWagerAmount();
+    selectWager(static_cast<int>(same - wagers.begin()));
 }
 
 void LocationCardView::selectWager(int index) {
@@ -90,6 +109,7 @@ void LocationCardView::selectWager(int index) {
 bool LocationCardView::stepWager(int step) {
     if (tutorialBlocks() || GetWagers().empty())
         return false;
+    m_wagerChosen = true;
     selectWager(m_wagerIndex + step);
     if (features().m_gatedWagersOn)
         SetGatedWagerWarning(isHeldAtGate());
@@ -138,7 +158,10 @@ bool LocationCardView::IsPlayerLocked() const {
 }
 
 void LocationCardView::refreshDivision() {
-    if (const auto& player = applicationModel().PlayerData)
+    // A login makes the player's data anew, and its division is unknown (0) until the first leaderboard arrives: the
+    // league then still holds the division that the login reported.
+    const auto& player = applicationModel().PlayerData;
+    if (player && player->DivisionIdOld != unknownDivision)
         m_playerDivision = player->DivisionIdOld == lowestDivision ? 0 : player->DivisionIdOld;
     else
         m_playerDivision = LeagueDataManager::Instance().GetDivisionId();

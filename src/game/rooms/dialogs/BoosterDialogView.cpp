@@ -133,7 +133,7 @@ BoosterDialogView::entriesFor(const std::vector<std::shared_ptr<vOBoosterData>>&
 
     const auto distance = [](const BoosterDialogData& entry) {
         const InventoryCue& cue = *entry.InventoryCue;
-        return std::abs(cue.getCueCards() - cue.getCueCardsNeeded());
+        return std::abs(std::int64_t{cue.getCueCards()} - cue.getCueCardsNeeded());
     };
     std::ranges::stable_sort(listed, [&](const BoosterDialogData& first, const BoosterDialogData& second) {
         if (distance(first) != distance(second))

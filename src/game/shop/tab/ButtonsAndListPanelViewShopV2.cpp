@@ -12,6 +12,7 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
+#include "game/model/tools/Saturating.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/cards/ShopCardViewSmall.h"
 #include "game/shop/cards/ShopCardViewV2.h"
@@ -242,7 +243,8 @@ ButtonsAndListPanelViewShopV2::CreateShopCardLargeForReel(const std::shared_ptr<
         reel->object()->setName(fmt::format("ShopReel{}", data->ReelColumn));
         // The spacer stays the strip's last child.
         const int last = m_spacerChild ? m_spacerChild->siblingIndex() : m_container->childCount() - 1;
-        reel->object()->setSiblingIndex(std::clamp(ORDER_CHILD_REELS + data->ShopOffer->m_nOrder - 1, 0, last));
+        reel->object()->setSiblingIndex(
+            std::clamp(addSaturating(ORDER_CHILD_REELS - 1, data->ShopOffer->m_nOrder), 0, last));
     }
     reel->ColumnId = data->ReelColumn;
     reel->object()->setActive(true);

@@ -1,0 +1,105 @@
+// Replies that are well formed but absurd, on demand: what a client must survive from a server that has gone wrong.
+// None of them changes an account or its books.
+#include "standin/Command.h"
+
+#include "protocol/lounge/Replies.h"
+
+#include <limits>
+
+namespace standin {
+
+using namespace quorvel;
+
+namespace {
+
+constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint8_t goldSlot = 1;
+constexpr std::uint8_t gemsSlot = 2;
+constexpr std::uint8_t randomCardsSlot = 3;
+
+/// A million ids of a thousand cases that no content holds, each named a thousand times.
+constexpr int floodLength = 1'000'000;
+constexpr int floodCases = 1000;
+constexpr Id floodFirstId = 900'001;
+/// An id of no case, for contents nobody asked for.
+constexpr Id unaskedCase = 899'999;
+constexpr std::int32_t noRarity = 77;
+constexpr Id unknownCue = 899'999;
+
+using Bend = std::function<Bytes(const Bytes&)>;
+
+/// The next message of this kind to the player goes out bent; later ones pass unchanged.
+void bendNext(World& world, Id player, std::int16_t kind, Bend bend) {
+    world.send = [next = world.send, player, kind, bend = std::move(bend),
+                  pending = std::make_shared<bool>(true)](const Account& account, const Bytes& message) {
+        if (*pending && account.id == player && messageId(message) == kind) {
+            *pending = false;
+            return next(account, bend(message));
+        }
+        next(account, message);
+    };
+}
+
+std::vector<std::int64_t> floodOfCases() {
+    std::vector<std::int64_t> ids(floodLength);
+    for (int i = 0; i < floodLength; ++i)
+        ids[static_cast<std::size_t>(i)] = floodFirstId + i % floodCases;
+    return ids;
+}
+
+Bytes withLastOrderAtMost(const Bytes& message) {
+    auto [index, millis, rewards] = reply::DailyRewards.decode(message);
+    if (!rewards.empty())
+        rewards.back().order = most;
+    return reply::DailyRewards(index, millis, rewards);
+}
+
+/// Two slots each of gold, gems and random cards, every one as full as an int goes.
+Bytes withFullSlots(const Bytes& message) {
+    auto [contents] = reply::PeekCueCaseContentOK.decode(message);
+    contents.slotList.clear();
+    for (const std::uint8_t type : {goldSlot, goldSlot, gemsSlot, gemsSlot, randomCardsSlot, randomCardsSlot}) {
+        PeekedSlotRecord slot{type, static_cast<std::uint8_t>(contents.slotList.size()), most};
+        slot.cardRarity = type == randomCardsSlot ? 1 : 0;
+        contents.slotList.push_back(slot);
+    }
+    return reply::PeekCueCaseContentOK(contents);
+}
+
+/// The case's rarity is none, and a last slot of no cards is of a cue that no catalogue holds, which has none either.
+Bytes withNoRarity(const Bytes& message) {
+    auto [contents] = reply::OpenCueCaseOK.decode(message);
+    contents.rarity = noRarity;
+    contents.slotList.push_back({randomCardsSlot, static_cast<std::uint8_t>(contents.slotList.size()), 0, unknownCue});
+    return reply::OpenCueCaseOK(contents);
+}
+
+OpenedCueCaseRecord unaskedContents() {
+    OpenedCueCaseRecord contents{unaskedCase, 3, 3};
+    contents.slotList.push_back({goldSlot, 0, most});
+    contents.slotList.push_back({gemsSlot, 1, most});
+    return contents;
+}
+
+} // namespace
+
+void Command::absurd() {
+    const std::string kind = word();
+    World& world = lounge().world();
+    for (Account* account : players()) {
+        if (kind == "case-flood")
+            world.send(*account, reply::FreeCueCaseList(floodOfCases()));
+        else if (kind == "unasked-open")
+            world.send(*account, reply::OpenCueCaseOK(unaskedContents()));
+        else if (kind == "daily-order")
+            bendNext(world, account->id, reply::DailyRewards.id, withLastOrderAtMost);
+        else if (kind == "full-slots")
+            bendNext(world, account->id, reply::PeekCueCaseContentOK.id, withFullSlots);
+        else if (kind == "no-rarity")
+            bendNext(world, account->id, reply::OpenCueCaseOK.id, withNoRarity);
+        else
+            throw std::runtime_error("No absurdity '" + kind + "'");
+    }
+}
+
+} // namespace standin
