@@ -61,6 +61,8 @@ Node {
         property alias hintY: hint.y
         // Where given, the hint's left edge instead of the middle.
         property real hintX: -1
+        property alias hintWidth: hint.lineWidth
+        readonly property alias hintHeight: hint.height
 
         anchors.fill: parent
         active: false
@@ -200,7 +202,17 @@ Node {
         hintX: overlay.width / 2 - 156
         hintY: overlay.height / 2 + 163
     }
-    Note { id: playerLevel; objectName: "TutorialPlayerLevel"; step: 14; term: "TUTORIAL_HOME_PLAYER_LEVEL"; glyph: "trophy" }
+    // Beside the level-up dialog, whose title and rewards fill it from top to bottom.
+    Note {
+        id: playerLevel
+        objectName: "TutorialPlayerLevel"
+        step: 14
+        term: "TUTORIAL_HOME_PLAYER_LEVEL"
+        glyph: "trophy"
+        hintX: overlay.width / 2 + 510
+        hintY: (overlay.height - playerLevel.hintHeight) / 2
+        hintWidth: 250
+    }
     Lift {
         id: backHome
         objectName: "TutorialBackHome"
