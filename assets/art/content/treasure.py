@@ -198,6 +198,16 @@ def offers():
                 gem(304, 244, 32, 18)]]
 
 
+def flame():
+    """Wins in a row: a fire whose tongues lean together, lighter at its heart."""
+    outer = "M0 -48C10 -30 34 -22 34 6C34 30 18 46 0 46C-18 46 -34 30 -34 6C-34 -12 -22 -20 -18 -34C-10 -22 -8 -14 -4 -10" \
+        "C-2 -26 -6 -38 0 -48Z"
+    inner = "M2 -14C8 -2 20 4 20 20C20 34 10 42 0 42C-10 42 -20 34 -20 20C-20 8 -12 2 -8 -6C-4 2 -2 6 0 8C2 0 0 -6 2 -14Z"
+    return [path(outer, linear("#e8401c", "#ff8a1f", "#ffc23a"), stroke="#ffe7a8", stroke_width=4),
+            path(inner, linear("#ffd25a", "#fff6c8")),
+            ellipse(0, 30, 9, 11, "#fffbe8")]
+
+
 def shop_picture(name, light, pile):
     glints = [sparkle(92, 116, 13), sparkle(282, 96, 17), sparkle(236, 176, 10)]
     return sprite(name, 360, 300, glow(180, 160, 140, light, 0.5), group(pile, filter=shadow(6, 7)), glints)
@@ -220,6 +230,7 @@ def sprites():
            for rarity, (_, body, shade) in RARITIES.items()},
         "xp": [polygon(hexagon, shaded("#8a4df0"), stroke="#dcc6ff", stroke_width=5),
                text(0, 19, "XP", 54)],
+        "streak": flame(),
         "star": star(0, 4, 48, linear(*GOLD), stroke=GOLD_EDGE, stroke_width=4),
         "star_empty": star(0, 4, 48, "#0b1228", stroke="#3d5185", stroke_width=4), }
     view = (-52, -52, 104, 104)

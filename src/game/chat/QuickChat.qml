@@ -34,7 +34,7 @@ Node {
                 property Item m_groupOpponentArea: opponents
             }
             QuickChatBubble { id: own; objectName: "OwnBubble"; x: -root.portraitOffset }
-            QuickChatBubble { id: opponents; objectName: "OpponentBubble"; x: root.portraitOffset }
+            QuickChatBubble { id: opponents; objectName: "OpponentBubble"; x: root.portraitOffset; leftward: true }
         }
 
         Node {

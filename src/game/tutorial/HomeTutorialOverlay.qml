@@ -28,6 +28,10 @@ Node {
         property alias term: hint.term
         property alias glyph: hint.glyph
         property alias hintY: hint.y
+        // Where given, the hint's left edge instead of the middle.
+        property real hintX: -1
+        property alias hintWidth: hint.lineWidth
+        readonly property alias hintHeight: hint.height
 
         anchors.fill: parent
         active: false
@@ -38,7 +42,13 @@ Node {
             property Item m_overflowContainer: copies
             property string m_copyTemplate: lift.copy
         }
-        TutorialHint { id: hint; active: true }
+        TutorialHint {
+            id: hint
+            objectName: "TutorialHint"
+            anchors.horizontalCenter: lift.hintX < 0 ? parent.horizontalCenter : undefined
+            x: lift.hintX
+            active: true
+        }
         Node { id: copies; anchors.fill: parent }
     }
     // A line that leaves the screen below it usable.
@@ -48,6 +58,11 @@ Node {
         property int step
         property alias term: hint.term
         property alias glyph: hint.glyph
+        property alias hintY: hint.y
+        // Where given, the hint's left edge instead of the middle.
+        property real hintX: -1
+        property alias hintWidth: hint.lineWidth
+        readonly property alias hintHeight: hint.height
 
         anchors.fill: parent
         active: false
@@ -57,8 +72,19 @@ Node {
             property int state: note.step
             property bool m_isOverlay: false
         }
-        TutorialHint { id: hint; y: 150; active: true }
+        TutorialHint {
+            id: hint
+            objectName: "TutorialHint"
+            anchors.horizontalCenter: note.hintX < 0 ? parent.horizontalCenter : undefined
+            x: note.hintX
+            y: 150
+            active: true
+        }
     }
+
+    // Where a hint on the home screen lies over the pictures of the first rooms, below their names and above their
+    // cases and buttons, as the row grows with the height of the screen.
+    readonly property real roomPictures: 401 + 0.43 * (height - 1080)
 
     objectName: "HomeTutorialOverlay"
     anchors.fill: parent
@@ -142,7 +168,7 @@ Node {
         copy: "TutorialCuesTab"
         term: "TUTORIAL_HOME_OPEN_CUES"
         glyph: "cues"
-        hintY: overlay.height - 330
+        hintY: overlay.roomPictures
     }
     Lift {
         id: pickCue
@@ -151,7 +177,8 @@ Node {
         copy: "TutorialCueCard"
         term: "TUTORIAL_HOME_PICK_CUE"
         glyph: "cues"
-        hintY: 150
+        // Below the first card of the list, which begins at the top of the tab under its count of cues found.
+        hintY: 690
     }
     Lift {
         id: levelUp
@@ -160,10 +187,32 @@ Node {
         copy: "TutorialLevelUpButton"
         term: "TUTORIAL_HOME_LEVEL_UP"
         glyph: "upgrade"
-        hintY: 40
+        // Beside the button, in the room between the cue's figures and its use: the dialog's title stays in sight.
+        hintX: overlay.width / 2 + 263
+        hintY: overlay.height / 2 + 213 - levelUp.hintHeight / 2
+        hintWidth: 360
     }
-    Note { id: levelling; objectName: "TutorialLevelling"; step: 13; term: "TUTORIAL_HOME_LEVELLING"; glyph: "upgrade" }
-    Note { id: playerLevel; objectName: "TutorialPlayerLevel"; step: 14; term: "TUTORIAL_HOME_PLAYER_LEVEL"; glyph: "trophy" }
+    // In the cue's details, between its figures and the level-up below them.
+    Note {
+        id: levelling
+        objectName: "TutorialLevelling"
+        step: 13
+        term: "TUTORIAL_HOME_LEVELLING"
+        glyph: "upgrade"
+        hintX: overlay.width / 2 - 156
+        hintY: overlay.height / 2 + 163
+    }
+    // Beside the level-up dialog, whose title and rewards fill it from top to bottom.
+    Note {
+        id: playerLevel
+        objectName: "TutorialPlayerLevel"
+        step: 14
+        term: "TUTORIAL_HOME_PLAYER_LEVEL"
+        glyph: "trophy"
+        hintX: overlay.width / 2 + 510
+        hintY: (overlay.height - playerLevel.hintHeight) / 2
+        hintWidth: 250
+    }
     Lift {
         id: backHome
         objectName: "TutorialBackHome"
@@ -186,6 +235,12 @@ Node {
             property bool m_isAutoClose: true
             property int m_duration: 9000
         }
-        TutorialHint { y: 150; active: true; term: "TUTORIAL_HOME_PLAY"; glyph: "trophy" }
+        TutorialHint {
+            objectName: "TutorialHint"
+            y: overlay.roomPictures
+            active: true
+            term: "TUTORIAL_HOME_PLAY"
+            glyph: "trophy"
+        }
     }
 }

@@ -308,6 +308,7 @@ void LootBoxOpeningDialogView::OnReleaseNextReward() {
     card->OnStartIntro.add(this, &LootBoxOpeningDialogView::OnStartCardIntro);
     if (bannersOnLastCard())
         card->TurnOnZorvenleagueFlag = cardsLeft() == 0;
+    object()->set("lastCardOut", cardsLeft() == 0);
     card->Show();
 }
 

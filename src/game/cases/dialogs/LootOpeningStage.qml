@@ -30,6 +30,8 @@ Node {
     property string finishName: ""
     property string finishAmount: ""
     readonly property bool finished: !withSummary && !container.active
+    // The case has no card left to give: the next tap ends the cards. Set by the dialog.
+    property bool lastCardOut: false
 
     // The case waits in the middle and settles lower as it opens, to make room for the cards above it.
     readonly property real caseWaitingY: (height - lootCase.height) / 2 + 40
@@ -127,13 +129,14 @@ Node {
     }
 
     Caption {
+        objectName: "TapPrompt"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6
         width: 900
         height: 40
         color: Theme.quietText
-        term: lootCase.opened > 0 ? "LOOT_TAP_NEXT" : "LOOT_TAP_TO_OPEN"
+        term: lootCase.opened <= 0 ? "LOOT_TAP_TO_OPEN" : stage.lastCardOut ? "LOOT_TAP_CONTINUE" : "LOOT_TAP_NEXT"
         shows: container.visible
     }
 

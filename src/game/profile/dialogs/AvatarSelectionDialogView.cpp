@@ -11,6 +11,7 @@
 #include "game/profile/AvatarLibrary.h"
 #include "game/profile/AvatarManager.h"
 #include "game/profile/dialogs/AvatarSelectionRenderer.h"
+#include "game/ui/scroll/ScrollViewHelper.h"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ REGISTER_COMPONENT(AvatarSelectionDialogView);
 namespace {
 
 constexpr float tileScale = 0.85F;
+// A page keeps a column of the last one in view, so that the player sees where the list went on.
+constexpr float pageShare = 0.7F;
 
 } // namespace
 
@@ -29,6 +32,8 @@ void AvatarSelectionDialogView::bind(Binder& scene) {
     scene.field("m_scroll", m_scroll);
     scene.field("m_container", m_container);
     scene.field("m_avatar_renderer", m_avatar_renderer);
+    scene.handler("OnClickPageForward", &AvatarSelectionDialogView::OnClickPageForward);
+    scene.handler("OnClickPageBack", &AvatarSelectionDialogView::OnClickPageBack);
 }
 
 void AvatarSelectionDialogView::Show() {
@@ -131,6 +136,17 @@ void AvatarSelectionDialogView::ScrollSelection(const Ref<SceneObject>& target) 
         return;
     const float x = target->localPosition().x - m_container->children().front()->localPosition().x;
     m_scroll->setHorizontalPosition(std::clamp(x / range.x, 0.0F, 1.0F));
+}
+
+void AvatarSelectionDialogView::TurnPage(int direction) {
+    if (!m_pager)
+        m_pager = m_scroll->object()->component<ScrollViewHelper>();
+    const Vec2 range = m_scroll->range();
+    if (!m_pager || range.x <= 0)
+        return;
+    const float page = m_scroll->viewport()->width() * pageShare / range.x;
+    const float target = std::clamp(m_scroll->horizontalPosition() + static_cast<float>(direction) * page, 0.0F, 1.0F);
+    m_pager->ScrollToTarget(m_container, true, target);
 }
 
 void AvatarSelectionDialogView::EmptyContainer() {

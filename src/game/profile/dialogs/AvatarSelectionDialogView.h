@@ -13,6 +13,7 @@ class ScrollView;
 namespace quorvel {
 
 class AvatarSelectionRenderer;
+class ScrollViewHelper;
 
 class AvatarSelectionDialogView : public BaseDialog {
 public:
@@ -25,6 +26,9 @@ public:
     void SendSignal();
     void UpdateAvatarIdInLeaderboard(int avatarId);
     void ScrollSelection(const Ref<SceneObject>& target);
+    /// The list's chevrons: a page on, or back, eased.
+    void OnClickPageForward() { TurnPage(1); }
+    void OnClickPageBack() { TurnPage(-1); }
 
     std::vector<vOAvatarData> AvatarDataList;
     int CurrentAvatarId = 0;
@@ -40,8 +44,10 @@ private:
     void BuildList();
     Task buildTiles();
     void EmptyContainer();
+    void TurnPage(int direction);
 
     Ref<ScrollView> m_scroll;
+    Ref<ScrollViewHelper> m_pager;
     Ref<SceneObject> m_container;
     Template m_avatar_renderer;
     std::vector<Ref<AvatarSelectionRenderer>> renderer_list;

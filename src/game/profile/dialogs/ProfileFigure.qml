@@ -28,6 +28,7 @@ Well {
     }
     Picture {
         id: picture
+        objectName: "Icon"
         x: Theme.gap + 14
         anchors.verticalCenter: parent.verticalCenter
         width: 100

@@ -159,7 +159,7 @@ Node {
         ProfileFigure { id: gold; objectName: "GoldWon"; width: (figures.width - Theme.gap) / 2; icon: "shop_gold_3"; term: "PROFILE_GOLD_WON"; tone: Theme.gold }
         ProfileFigure { id: winRate; objectName: "WinRate"; width: (figures.width - Theme.gap) / 2; icon: "icon_star"; term: "PROFILE_WIN_RATE"; tone: Theme.positive }
         ProfileFigure { id: won; objectName: "GamesWon"; width: (figures.width - Theme.gap) / 2; icon: "icon_trophy"; term: "PROFILE_GAMES_WON"; tone: Theme.gem }
-        ProfileFigure { id: streak; objectName: "BestStreak"; width: (figures.width - Theme.gap) / 2; icon: "icon_xp"; term: "PROFILE_BEST_STREAK"; tone: Theme.amber }
+        ProfileFigure { id: streak; objectName: "BestStreak"; width: (figures.width - Theme.gap) / 2; icon: "icon_streak"; term: "PROFILE_BEST_STREAK"; tone: Theme.amber }
     }
 
     Panel {
