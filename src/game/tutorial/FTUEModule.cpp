@@ -158,8 +158,8 @@ Task FTUEModule::CheckAndStartFTUEGame(std::int64_t cueId) {
             watch.expect(StartupStep::Inventory);
         if (hasInventory && std::exchange(isInventoryAwaited, false))
             watch.arrived(StartupStep::Inventory);
-        // The time-out is for what no fresh login mends, so it runs only while the watch awaits nothing.
-        if (watch.isWaiting())
+        // The time-out is for what no fresh login mends, so it stands still while the watch is at work.
+        if (watch.isHolding())
             startTime = Clock::time();
         if (Clock::time() - startTime > setupTimeoutSeconds) {
             abandonSetup(cueId);
