@@ -25,14 +25,16 @@ constexpr Id floodFirstId = 900'001;
 constexpr Id unaskedCase = 899'999;
 constexpr std::int32_t noRarity = 77;
 constexpr Id unknownCue = 899'999;
+constexpr Id firstCue = 1;
 
 using Bend = std::function<Bytes(const Bytes&)>;
 
-/// The next message of this kind to the player goes out bent; later ones pass unchanged.
+/// The next message of this kind to the player goes out bent; later ones pass unchanged. Before any account is made
+/// the player is the newcomer, whose id is none yet: then it is the first account that is sent one.
 void bendNext(World& world, Id player, std::int16_t kind, Bend bend) {
     world.send = [next = world.send, player, kind, bend = std::move(bend),
                   pending = std::make_shared<bool>(true)](const Account& account, const Bytes& message) {
-        if (*pending && account.id == player && messageId(message) == kind) {
+        if (*pending && (player == 0 || account.id == player) && messageId(message) == kind) {
             *pending = false;
             return next(account, bend(message));
         }
@@ -52,6 +54,19 @@ Bytes withLastOrderAtMost(const Bytes& message) {
     if (!rewards.empty())
         rewards.back().order = most;
     return reply::DailyRewards(index, millis, rewards);
+}
+
+/// Due to be claimed today, and no day to show.
+Bytes withNoRewards(const Bytes& message) {
+    auto [index, millis, rewards] = reply::DailyRewards.decode(message);
+    return reply::DailyRewards(index, 0, {});
+}
+
+/// Every cue but the first, which a new player's guided match is played with.
+Bytes withoutFirstCue(const Bytes& message) {
+    auto [cues] = reply::CueInventory.decode(message);
+    std::erase_if(cues, [](const OwnedCueRecord& cue) { return cue.cueID == firstCue; });
+    return reply::CueInventory(cues);
 }
 
 /// Two slots each of gold, gems and random cards, every one as full as an int goes.
@@ -93,6 +108,10 @@ void Command::absurd() {
             world.send(*account, reply::OpenCueCaseOK(unaskedContents()));
         else if (kind == "daily-order")
             bendNext(world, account->id, reply::DailyRewards.id, withLastOrderAtMost);
+        else if (kind == "daily-empty")
+            bendNext(world, account->id, reply::DailyRewards.id, withNoRewards);
+        else if (kind == "no-first-cue")
+            bendNext(world, account->id, reply::CueInventory.id, withoutFirstCue);
         else if (kind == "full-slots")
             bendNext(world, account->id, reply::PeekCueCaseContentOK.id, withFullSlots);
         else if (kind == "no-rarity")

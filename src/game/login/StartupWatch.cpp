@@ -43,6 +43,10 @@ void StartupWatch::arrived(StartupStep step) {
         m_waited = 0;
 }
 
+bool StartupWatch::isHolding() const {
+    return isWaiting() && (WebSocket::Instance().isConnected() || isPlayerAsked());
+}
+
 void StartupWatch::finish() {
     m_pending.clear();
     m_failures = 0;

@@ -40,6 +40,9 @@ public:
     void loginAfresh();
 
     bool isWaiting() const { return !m_pending.empty(); }
+    /// Waits with a way on of its own: it counts the open connection's time, or the player has been asked to retry.
+    /// A wait of the start-up that has its own limit leaves to the watch what a fresh login can bring.
+    bool isHolding() const;
 
 private:
     Task watch();

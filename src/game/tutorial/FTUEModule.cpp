@@ -7,6 +7,7 @@
 #include "game/cases/CueRewardMonitor.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/login/LoginTools.h"
+#include "game/login/StartupWatch.h"
 #include "game/match/GameScript.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -61,6 +62,15 @@ void enterPracticeRoom() {
     for (const Wager& wager : room->getWagers())
         amounts.push_back(wager.getWagerAmount());
     RoomManager::getRoomManager().setCurrentRoom(room->getRoomID(), std::move(amounts), 0);
+}
+
+void abandonSetup(std::int64_t cueId) {
+    QuorvelLogger::LogError("The tutorial match cannot start: cue {} or the practice room is missing", cueId);
+    // Home is ready below the loader; the next login tries the tutorial again.
+    finishLoginProgress();
+    PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {},
+                                           Localization::translate("TUTORIAL_SETUP_ISSUE"),
+                                           Localization::translate("TUTORIAL_SETUP_ISSUE_TEXT"), true);
 }
 
 } // namespace
@@ -137,17 +147,28 @@ void FTUEModule::ProcessStartFTUEGame(std::int64_t cueId) {
 
 Task FTUEModule::CheckAndStartFTUEGame(std::int64_t cueId) {
     Inventory& inventory = Inventory::getInventory();
-    const double startTime = Clock::time();
+    StartupWatch& watch = StartupWatch::Instance();
+    double startTime = Clock::time();
+    bool isInventoryAwaited = false;
     // The daily reward may ask before the profile has let the check judge this login, which can end the tutorial.
     while (!m_hasCheckedLogin || !inventory.findCue(cueId) || !isPracticeRoomKnown()) {
+        // Lost cues or rooms come again with a fresh login, which the watch sees to.
+        const bool hasInventory = inventory.getOwnedCues() > 0 && isPracticeRoomKnown();
+        if (!hasInventory && !std::exchange(isInventoryAwaited, true))
+            watch.expect(StartupStep::Inventory);
+        if (hasInventory && std::exchange(isInventoryAwaited, false))
+            watch.arrived(StartupStep::Inventory);
+        // The time-out is for what no fresh login mends, so it stands still while the watch is at work.
+        if (watch.isHolding())
+            startTime = Clock::time();
         if (Clock::time() - startTime > setupTimeoutSeconds) {
-            PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {},
-                                                   Localization::translate("TUTORIAL_SETUP_ISSUE"),
-                                                   Localization::translate("TUTORIAL_SETUP_ISSUE_TEXT"), true);
+            abandonSetup(cueId);
             co_return;
         }
         co_await delay(setupPollMs);
     }
+    if (isInventoryAwaited)
+        watch.arrived(StartupStep::Inventory);
     if (HasFinishedFTUE)
         co_return;
     QuorvelLogger::Log("CheckAndStartFTUEGame:{}", cueId);

@@ -95,8 +95,12 @@ void DailyRewardManager::DailyRewards(int a_nCurrentRewardIndex, std::int64_t a_
         return;
     }
     if (cRewards.empty()) {
-        if (isWelcomeFlow())
+        QuorvelLogger::LogWarning("A claimable login streak without rewards: no calendar to show");
+        // A new player goes on to the tutorial without the calendar, as when today's reward is taken.
+        if (isWelcomeFlow()) {
             dropWelcomeCalendar();
+            startTutorialWhenReady(0);
+        }
         return;
     }
 

@@ -93,7 +93,9 @@ void logIn() {
     profile.totalGoldWon = 100'000;
 
     Hub& hub = Hub::getMessagePropegator();
-    hub.loungeLoginOK({.displayName = profile.displayName});
+    // A new player's way on, through the day's rewards and into the guided match with its own cue, needs a server:
+    // the player here has been through it.
+    hub.loungeLoginOK({.displayName = profile.displayName, .completedFtue = true});
     Hub::UserProfile(profile);
     hub.wallet({{1, 1'000'000}, {2, 2000}});
     Hub::TotalGoldWon(profile.totalGoldWon);
