@@ -101,7 +101,8 @@ void CueCaseManager::sendWaitingPeeks() {
         m_peeksInFlight.emplace(cueCaseID, after(this, peekAnswerWaitMs, [this, cueCaseID] {
                                     QuorvelLogger::LogWarning("CueCaseManager: no contents of case {0} came",
                                                               cueCaseID);
-                                    endPeek(cueCaseID);
+                                    m_peeksInFlight.erase(cueCaseID);
+                                    sendWaitingPeeks();
                                 }));
         peekCueCaseContent(cueCaseID);
     }
