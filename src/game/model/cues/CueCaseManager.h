@@ -59,8 +59,11 @@ public:
     /// Takes the oldest case off the list in order to open it; nothing when none waits.
     std::optional<CueCase> takeUnclaimedCueCase();
     bool isCueCaseKnown(std::int64_t cueCaseID) const { return m_cKnownCueCases.contains(cueCaseID); }
-    /// A granted case waits in the list or for its contents.
-    bool hasCasesOnTheWay() const { return !m_cUnclaimedCueCases.empty() || !m_cUnresolvedUnclaimedCueCases.empty(); }
+    /// A granted case waits in the list or for contents that are still asked for: those refused, or given up on, are
+    /// not on their way.
+    bool hasCasesOnTheWay() const {
+        return !m_cUnclaimedCueCases.empty() || !m_peeksInFlight.empty() || !m_peeksWaiting.empty();
+    }
     /// Peeks sent for the unclaimed list and not yet answered.
     std::size_t peeksInFlight() const { return m_peeksInFlight.size(); }
 
