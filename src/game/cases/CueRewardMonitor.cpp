@@ -19,6 +19,8 @@ namespace {
 // has no case coming for the room.
 constexpr double roomCaseCheckMs = 1000;
 constexpr int roomCaseIdleChecks = 10;
+// The lounge answers an opening or a claim at once; the post-match sequence and every later case wait for it.
+constexpr double answerWaitMs = 10'000;
 
 bool holdsRequests(std::string_view screen) {
     return screen == "LoginScreen" || screen == "None" || screen == "MatchMakingScreen" || screen == "GameScreen";
@@ -152,6 +154,7 @@ void CueRewardMonitor::RequestToOpenLootCase() {
         PreProcessOpenCueCase(payload, request.MyIntent, false);
         return;
     }
+    awaitAnswer();
     auto& cases = CueCaseManager::getCueCaseManager();
     // The answer opens the opening dialog some frames later: it is made meanwhile, a slice a frame.
     if (dialogs && request.StateOfLootCase != StateOfLootCase::GotFromPlayerLevelUp)
@@ -169,6 +172,14 @@ void CueRewardMonitor::RequestToOpenLootCase() {
         cases.openCueCase(request.CuecaseId);
         break;
     }
+}
+
+void CueRewardMonitor::awaitAnswer() {
+    m_answerWait.cancel();
+    m_answerWait = after(this, answerWaitMs, [this] {
+        if (m_isProcessingLootCase && !m_hasOpenModal)
+            abandonRequest("no answer came");
+    });
 }
 
 void CueRewardMonitor::runDeveloperKeys() {
@@ -191,6 +202,7 @@ void CueRewardMonitor::runDeveloperKeys() {
 void CueRewardMonitor::Claim() {
     if (isTutorialCaseOpen())
         m_tutorialCaseClaimed = true;
+    m_answerWait.cancel();
     m_currentPendingObject.reset();
     m_hasOpenModal = false;
     m_isProcessingLootCase = false;

@@ -164,6 +164,8 @@ private:
     void makeCard(vOAnimationData& card, const vOCueCasePayload& payload, std::size_t slot) const;
     /// A refused open or claim, or a lost connection with a request unanswered, ends that request as claimed.
     void abandonRequest(std::string_view why);
+    /// A request sent to the lounge is given up as refused when no answer has come in time.
+    void awaitAnswer();
     void SavePlayerLevelUp(int a_nLevel);
     void LevelUpExit();
     Routine OnOpenPlayerLevelUpDialog(RecordList<vOAnimationData> cards, int level, Action<> close, float delayTime);
@@ -183,6 +185,7 @@ private:
     std::vector<PendingRequest> m_pendingRequestList;
     std::optional<PendingRequest> m_currentPendingObject;
     bool m_isProcessingLootCase = false;
+    Task m_answerWait;
     bool m_roomProgressComplete = false;
     Task m_roomCaseWait;
     bool m_pauseLootOpening = false;

@@ -207,6 +207,41 @@ TEST_F(CueRewardMonitorTest, ARoomCaseThatNeverComesStillAnswersTheRoomOnceButAS
     EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 2);
 }
 
+TEST_F(CueRewardMonitorTest, ARoomCaseWhoseContentsNeverComeStillAnswersTheRoom) {
+    const std::pair<std::optional<Bytes>, const char*> answers[] = {
+        {reply::PeekCueCaseContentFailed(51), "refused"},
+        {std::nullopt, "lost"},
+    };
+    for (const auto& [answer, why] : answers) {
+        animations.clear();
+        monitor->EarmarkProgressionCompletion();
+        lounge.receive(reply::AddUnclaimedCueCase(51));
+        ASSERT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U) << why;
+        if (answer)
+            lounge.receive(*answer);
+        Application::stepSeconds(60);
+        EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 1) << why;
+        EXPECT_THAT(opensAsked(), ElementsAre()) << why;
+        lounge.receive(reply::LoungeLoginOK(LoginRecord{}));
+    }
+}
+
+TEST_F(CueRewardMonitorTest, AnOpeningThatIsNeverAnsweredEndsAndTheNextCaseOpens) {
+    monitor->EarmarkProgressionCompletion();
+    grant({31, 41});
+    EXPECT_THAT(opensAsked(), ElementsAre(31));
+    Application::stepSeconds(9);
+    EXPECT_TRUE(monitor->isBusy());
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 0);
+    Application::stepSeconds(2);
+    EXPECT_EQ(animations[AnimationEventRewardClaimForFullCompletionOfRoomDone], 1);
+    EXPECT_THAT(opensAsked(), ElementsAre(41));
+    lounge.receive(reply::OpenCueCaseOK(opened(41)));
+    Application::stepSeconds(20);
+    claim();
+    EXPECT_FALSE(monitor->isBusy());
+}
+
 TEST_F(CueRewardMonitorTest, AFreeCaseIsClaimedThenOpenedAndAnEarlyClaimFreesTheMonitor) {
     int shopCalls = 0;
     monitor->ClaimFreeLootCaseFromShop(0, [&shopCalls] { ++shopCalls; });

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Scheduler.h"
 #include "game/model/cues/CueCaseManager.h"
 #include "game/model/cues/CueStatTool.h"
 #include "game/model/cues/Inventory.h"
@@ -219,6 +220,34 @@ TEST_F(CueModels, AFloodOfCasesIsPeekedAFewAtATimeAndEachCaseOnce) {
     lounge.receive(reply::LoungeLoginOK(LoginRecord{}));
     lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{1001, 1003, 1001}));
     EXPECT_EQ(peeksAsked(), 2U);
+}
+
+TEST_F(CueModels, PeeksWhoseAnswersAreLostGiveWayToTheCasesBehindThem) {
+    const auto peeksAsked = [this] {
+        std::vector<std::int64_t> ids;
+        for (const auto& [id] : lounge.takeSent(request::PeekCueCaseContents))
+            ids.push_back(id);
+        return ids;
+    };
+    lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{2001, 2002, 2003, 2004, 2005}));
+    EXPECT_THAT(peeksAsked(), ElementsAre(2001, 2002, 2003, 2004));
+
+    Scheduler::stepSeconds(CueCaseManager::peekAnswerWaitMs / 1000 - 1);
+    lounge.receive(reply::AddUnclaimedCueCase(2006));
+    EXPECT_THAT(peeksAsked(), ElementsAre()) << "the answers may still come";
+
+    Scheduler::stepSeconds(2);
+    EXPECT_THAT(peeksAsked(), ElementsAre(2005, 2006));
+    EXPECT_EQ(cases.peeksInFlight(), 2U);
+
+    // A late answer still brings its case; the cases given up on are not asked for again.
+    peeked(2002);
+    peeked(2006);
+    EXPECT_EQ(cases.getUnclaimedCueCases().size(), 2U);
+    EXPECT_THAT(peeksAsked(), ElementsAre());
+    Scheduler::stepSeconds(CueCaseManager::peekAnswerWaitMs / 1000 + 1);
+    EXPECT_THAT(peeksAsked(), ElementsAre());
+    EXPECT_EQ(cases.peeksInFlight(), 0U);
 }
 
 TEST_F(CueModels, TheCurvesClimbInStaggeredStepsToTheirMaximum) {

@@ -95,9 +95,23 @@ void CueCaseManager::sendWaitingPeeks() {
     while (m_peeksInFlight.size() < maxPeeksInFlight && !m_peeksWaiting.empty()) {
         const std::int64_t cueCaseID = m_peeksWaiting.front();
         m_peeksWaiting.pop_front();
-        if (m_cUnresolvedUnclaimedCueCases.contains(cueCaseID) && m_peeksInFlight.insert(cueCaseID).second)
-            peekCueCaseContent(cueCaseID);
+        if (!m_cUnresolvedUnclaimedCueCases.contains(cueCaseID) || m_peeksInFlight.contains(cueCaseID))
+            continue;
+        // An answer that is lost would otherwise hold its place until the next login, and every case behind it.
+        m_peeksInFlight.emplace(cueCaseID, after(this, peekAnswerWaitMs, [this, cueCaseID] {
+                                    QuorvelLogger::LogWarning("CueCaseManager: no contents of case {0} came",
+                                                              cueCaseID);
+                                    m_peeksInFlight.erase(cueCaseID);
+                                    sendWaitingPeeks();
+                                }));
+        peekCueCaseContent(cueCaseID);
     }
+}
+
+void CueCaseManager::endPeek(std::int64_t cueCaseID) {
+    if (const auto node = m_peeksInFlight.extract(cueCaseID))
+        node.mapped().cancel();
+    sendWaitingPeeks();
 }
 
 bool CueCaseManager::resolve(const CueCase& content) {
@@ -118,7 +132,8 @@ void CueCaseManager::loungeLoginOK(const LoginRecord& login) {
     // A fresh session names the cases again, and no answer to the old one's requests comes any more.
     m_cUnresolvedUnclaimedCueCases.clear();
     m_peeksWaiting.clear();
-    m_peeksInFlight.clear();
+    for (const auto& [cueCaseID, answerWait] : std::exchange(m_peeksInFlight, {}))
+        answerWait.cancel();
     m_opensAwaited.clear();
 }
 
@@ -134,8 +149,7 @@ void CueCaseManager::addUnclaimedCueCase(std::int64_t cueCaseID) {
 
 void CueCaseManager::peekCueCaseContentOK(const PeekedCueCaseRecord& record) {
     const CueCase content = CueCase::from(record);
-    m_peeksInFlight.erase(record.cueCaseID);
-    sendWaitingPeeks();
+    endPeek(record.cueCaseID);
     if (!isCueCaseKnown(record.cueCaseID) && resolve(content)) {
         m_cListeners.tell(&CueCaseCallback_i::addedCueCaseToInventory);
         return;
@@ -146,8 +160,7 @@ void CueCaseManager::peekCueCaseContentOK(const PeekedCueCaseRecord& record) {
 
 void CueCaseManager::peekCueCaseContentFailed(std::int64_t cueCaseID) {
     // The case stays unresolved and is not asked for again before the next login.
-    m_peeksInFlight.erase(cueCaseID);
-    sendWaitingPeeks();
+    endPeek(cueCaseID);
     m_cListeners.tell(&CueCaseCallback_i::peekCueCaseContentFailed, cueCaseID);
 }
 

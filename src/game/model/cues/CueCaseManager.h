@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Task.h"
 #include "game/model/cues/CueCase.h"
 #include "game/model/tools/Listeners.h"
 
@@ -39,6 +40,8 @@ public:
     static inline Event<CueCase> CueCaseOpened;
     /// Contents asked for at once on behalf of the unclaimed list; the others wait until one of these is answered.
     static constexpr std::size_t maxPeeksInFlight = 4;
+    /// A peek of the unclaimed list that is not answered by then gives its place to the next, as a refused one would.
+    static constexpr double peekAnswerWaitMs = 10'000;
 
     CueCaseManager();
     static CueCaseManager& getCueCaseManager();
@@ -56,8 +59,11 @@ public:
     /// Takes the oldest case off the list in order to open it; nothing when none waits.
     std::optional<CueCase> takeUnclaimedCueCase();
     bool isCueCaseKnown(std::int64_t cueCaseID) const { return m_cKnownCueCases.contains(cueCaseID); }
-    /// A granted case waits in the list or for its contents.
-    bool hasCasesOnTheWay() const { return !m_cUnclaimedCueCases.empty() || !m_cUnresolvedUnclaimedCueCases.empty(); }
+    /// A granted case waits in the list or for contents that are still asked for: those refused, or given up on, are
+    /// not on their way.
+    bool hasCasesOnTheWay() const {
+        return !m_cUnclaimedCueCases.empty() || !m_peeksInFlight.empty() || !m_peeksWaiting.empty();
+    }
     /// Peeks sent for the unclaimed list and not yet answered.
     std::size_t peeksInFlight() const { return m_peeksInFlight.size(); }
 
@@ -75,6 +81,8 @@ private:
     /// False when the case has to be peeked first.
     bool enlist(std::int64_t cueCaseID);
     void sendWaitingPeeks();
+    /// The peek's place is free again, whether it was answered or not.
+    void endPeek(std::int64_t cueCaseID);
     /// Every held case of this id that waited for its contents joins the list; false when none waited.
     bool resolve(const CueCase& content);
     void setTimeTillNextFreeCase(std::int64_t millis);
@@ -95,7 +103,8 @@ private:
     std::map<std::int64_t, int> m_cUnresolvedUnclaimedCueCases;
     /// Unresolved ids not yet peeked, oldest first, each once.
     std::deque<std::int64_t> m_peeksWaiting;
-    std::set<std::int64_t> m_peeksInFlight;
+    /// Each with the wait that gives up on its answer.
+    std::map<std::int64_t, Task> m_peeksInFlight;
     /// Asked to be opened and not yet answered: only these answers are the player's.
     std::multiset<std::int64_t> m_opensAwaited;
     /// Taken off the list and not yet answered: their answer must not remove a second case of the same kind.
