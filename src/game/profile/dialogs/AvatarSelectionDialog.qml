@@ -58,7 +58,7 @@ DialogFrame {
     component PageTurn: Tappable {
         id: turn
 
-        property Item hint
+        property ScrollHint hint
         // The chevron lies this far from the middle of the turn, towards the edge.
         property real chevronOffset: 0
 
