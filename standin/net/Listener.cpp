@@ -175,6 +175,32 @@ void Listener::send(SocketId socket, const Bytes& frame) {
     m_sockets->ping(found->second);
 }
 
+void Listener::sendText(SocketId socket, const Bytes& bytes) {
+    const auto found = m_sockets->peers.find(socket);
+    if (found == m_sockets->peers.end())
+        return;
+    found->second.socket->sendTextMessage(
+        QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)));
+    m_sockets->ping(found->second);
+}
+
+void Listener::sendInPieces(SocketId socket, const Bytes& frame, std::size_t pieceSize) {
+    const auto found = m_sockets->peers.find(socket);
+    if (found == m_sockets->peers.end())
+        return;
+    QWebSocket& peer = *found->second.socket;
+    const quint64 usual = peer.outgoingFrameSize();
+    peer.setOutgoingFrameSize(std::max<quint64>(pieceSize, 1));
+    peer.sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
+    peer.setOutgoingFrameSize(usual);
+    m_sockets->ping(found->second);
+}
+
+void Listener::breakOff(SocketId socket) {
+    if (const auto found = m_sockets->peers.find(socket); found != m_sockets->peers.end())
+        found->second.socket->abort();
+}
+
 void Listener::close(SocketId socket) {
     if (QWebSocket* leaving = m_sockets->release(socket)) {
         QObject::connect(leaving, &QWebSocket::disconnected, leaving, &QObject::deleteLater);
