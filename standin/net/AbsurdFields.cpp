@@ -15,10 +15,10 @@ using network::util::BinaryMessageRebuilder;
 using network::util::BinaryMessageRebuilderException;
 
 // The alternatives are in the order of the type tags, so that a value's index is its tag.
-using Value = std::variant<std::uint8_t, std::int16_t, char16_t, std::int32_t, std::int64_t, float, double,
-                           std::string, std::vector<std::uint8_t>, std::vector<std::int16_t>, std::vector<char16_t>,
-                           std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<float>,
-                           std::vector<double>, std::vector<std::string>>;
+using Value =
+    std::variant<std::uint8_t, std::int16_t, char16_t, std::int32_t, std::int64_t, float, double, std::string,
+                 std::vector<std::uint8_t>, std::vector<std::int16_t>, std::vector<char16_t>, std::vector<std::int32_t>,
+                 std::vector<std::int64_t>, std::vector<float>, std::vector<double>, std::vector<std::string>>;
 using Values = std::vector<Value>;
 
 constexpr std::size_t hugeCount = 1'000'000;
@@ -28,23 +28,40 @@ constexpr std::size_t hugeText = hugeBytes / 2;
 
 Value readValue(BinaryMessageRebuilder& source) {
     switch (source.peekNextMessageType()) {
-    case 0: return source.getNextByte();
-    case 1: return source.getNextShort();
-    case 2: return source.getNextChar();
-    case 3: return source.getNextInt();
-    case 4: return source.getNextLong();
-    case 5: return source.getNextFloat();
-    case 6: return source.getNextDouble();
-    case 7: return source.getNextString();
-    case 8: return source.getNextByteArray();
-    case 9: return source.getNextShortArray();
-    case 10: return source.getNextCharArray();
-    case 11: return source.getNextIntArray();
-    case 12: return source.getNextLongArray();
-    case 13: return source.getNextFloatArray();
-    case 14: return source.getNextDoubleArray();
-    case 15: return source.getNextStringArray();
-    default: throw BinaryMessageRebuilderException("Unknown type tag");
+    case 0:
+        return source.getNextByte();
+    case 1:
+        return source.getNextShort();
+    case 2:
+        return source.getNextChar();
+    case 3:
+        return source.getNextInt();
+    case 4:
+        return source.getNextLong();
+    case 5:
+        return source.getNextFloat();
+    case 6:
+        return source.getNextDouble();
+    case 7:
+        return source.getNextString();
+    case 8:
+        return source.getNextByteArray();
+    case 9:
+        return source.getNextShortArray();
+    case 10:
+        return source.getNextCharArray();
+    case 11:
+        return source.getNextIntArray();
+    case 12:
+        return source.getNextLongArray();
+    case 13:
+        return source.getNextFloatArray();
+    case 14:
+        return source.getNextDoubleArray();
+    case 15:
+        return source.getNextStringArray();
+    default:
+        throw BinaryMessageRebuilderException("Unknown type tag");
     }
 }
 
@@ -205,29 +222,30 @@ std::optional<std::size_t> entrySizeAfter(const Values& values, std::size_t at) 
 }
 
 /// The list at the end emptied, or grown to as many entries as its count can say (up to a million) by repeating
-/// those it has.
-Values absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::Random& random) {
+/// those it has. A grown list is put together from its entries' bytes, which is quicker than as values.
+Bytes absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::Random& random) {
+    const auto first = values.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+    std::vector<Bytes> entries;
+    for (auto entry = first; entry != values.end(); entry += static_cast<std::ptrdiff_t>(entrySize))
+        entries.push_back(written(Values(entry, entry + static_cast<std::ptrdiff_t>(entrySize))));
+    values.erase(first, values.end());
     if (random.range(0, 3) == 0) {
-        values.resize(at + 1);
         setCount(values[at], 0);
-        return values;
+        return written(values);
     }
-    const std::size_t entryBytes = written(Values(values.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                                  values.begin() + static_cast<std::ptrdiff_t>(at + 1 + entrySize)))
-                                       .size();
-    const std::size_t count = std::min(countAt(values[at])->most, hugeBytes / std::max<std::size_t>(entryBytes, 1));
-    const std::size_t first = at + 1;
-    values.reserve(first + count * entrySize);
-    for (std::size_t index = values.size() - first; index < count * entrySize; ++index)
-        values.push_back(values[first + index % entrySize]);
+    const std::size_t count = std::min(countAt(values[at])->most, hugeBytes / entries.front().size());
     setCount(values[at], count);
-    return values;
+    Bytes bytes = written(values);
+    bytes.reserve(bytes.size() + count * entries.front().size());
+    for (std::size_t index = 0; index < count; ++index)
+        bytes.insert(bytes.end(), entries[index % entries.size()].begin(), entries[index % entries.size()].end());
+    return bytes;
 }
 
 Bytes absurdOnce(Values values, tindral::Random& random) {
     const auto at = static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())));
     if (const auto entrySize = entrySizeAfter(values, at); entrySize && random.range(0, 2) == 0)
-        return written(absurdList(std::move(values), at, *entrySize, random));
+        return absurdList(std::move(values), at, *entrySize, random);
     makeAbsurd(values[at], random);
     return written(values);
 }

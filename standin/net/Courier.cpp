@@ -55,9 +55,15 @@ void Courier::step() {
 void Courier::carry(SocketId socket, const Verdict& verdict) {
     for (const Outgoing& frame : verdict.frames) {
         switch (frame.form) {
-        case Outgoing::Form::Binary: m_listener.send(socket, frame.bytes); break;
-        case Outgoing::Form::Text: m_listener.sendText(socket, frame.bytes); break;
-        case Outgoing::Form::Fragmented: m_listener.sendInPieces(socket, frame.bytes, frame.pieceSize); break;
+        case Outgoing::Form::Binary:
+            m_listener.send(socket, frame.bytes);
+            break;
+        case Outgoing::Form::Text:
+            m_listener.sendText(socket, frame.bytes);
+            break;
+        case Outgoing::Form::Fragmented:
+            m_listener.sendInPieces(socket, frame.bytes, frame.pieceSize);
+            break;
         }
     }
     if (verdict.cut)

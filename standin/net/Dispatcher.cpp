@@ -103,7 +103,7 @@ void Dispatcher::send(Id player, const Bytes& message) {
 
 void Dispatcher::transmit(const Session& session, std::int32_t number, const Bytes& message) {
     m_courier.send(session.socket, server_frame::Relay(loungeServerId, Codes::nSERVER_TYPE_LOUNGE,
-                                                        session.lastReceived.value_or(-1), number, message));
+                                                       session.lastReceived.value_or(-1), number, message));
 }
 
 void Dispatcher::turnAway(Id player) {

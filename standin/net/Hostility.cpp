@@ -11,8 +11,9 @@ namespace standin {
 
 namespace {
 
-constexpr std::array<std::string_view, faultKinds> faultNames{
-    "drop", "duplicate", "delay", "reorder", "flip", "truncate", "extend", "absurd", "empty", "text", "fragment", "cut"};
+constexpr std::array<std::string_view, faultKinds> faultNames{"drop",  "duplicate", "delay",    "reorder",
+                                                              "flip",  "truncate",  "extend",   "absurd",
+                                                              "empty", "text",      "fragment", "cut"};
 
 constexpr Millis shortestDelay = 100;
 constexpr Millis longestDelay = 8000;
@@ -65,11 +66,21 @@ Verdict Hostility::judge(const Bytes& frame) {
     const Fault fault = pick();
     Outgoing& only = verdict.frames.front();
     switch (fault) {
-    case Fault::Drop: verdict.frames.clear(); break;
-    case Fault::Duplicate: verdict.frames.push_back(only); break;
-    case Fault::Delay: verdict.delay = shortestDelay + m_random.range(0, longestDelay - shortestDelay); break;
-    case Fault::Reorder: verdict.swapped = true; break;
-    case Fault::Flip: only.bytes = garbled(frame, [this](Bytes bytes) { return flipped(std::move(bytes)); }); break;
+    case Fault::Drop:
+        verdict.frames.clear();
+        break;
+    case Fault::Duplicate:
+        verdict.frames.push_back(only);
+        break;
+    case Fault::Delay:
+        verdict.delay = shortestDelay + m_random.range(0, longestDelay - shortestDelay);
+        break;
+    case Fault::Reorder:
+        verdict.swapped = true;
+        break;
+    case Fault::Flip:
+        only.bytes = garbled(frame, [this](Bytes bytes) { return flipped(std::move(bytes)); });
+        break;
     case Fault::Truncate:
         only.bytes = garbled(frame, [this](Bytes bytes) { return truncated(std::move(bytes)); });
         break;
@@ -84,8 +95,12 @@ Verdict Hostility::judge(const Bytes& frame) {
         only.bytes = rewrapped(*relay, std::move(*message));
         break;
     }
-    case Fault::Empty: verdict.frames.insert(verdict.frames.begin(), Outgoing{}); break;
-    case Fault::Text: only.form = Outgoing::Form::Text; break;
+    case Fault::Empty:
+        verdict.frames.insert(verdict.frames.begin(), Outgoing{});
+        break;
+    case Fault::Text:
+        only.form = Outgoing::Form::Text;
+        break;
     case Fault::Fragment:
         only.form = Outgoing::Form::Fragmented;
         only.pieceSize = static_cast<std::size_t>(m_random.range(1, largestFragment + 1));

@@ -55,6 +55,9 @@ public:
         return node.mapped().socket;
     }
 
+    /// False from the moment a socket is broken off until Qt tells that it is gone.
+    static bool connected(const Peer& peer) { return peer.socket->state() == QAbstractSocket::ConnectedState; }
+
     void ping(Peer& peer) {
         ++peer.pingsOut;
         peer.socket->ping();
@@ -169,7 +172,7 @@ void Listener::setMaintenancePage(std::string text) {
 
 void Listener::send(SocketId socket, const Bytes& frame) {
     const auto found = m_sockets->peers.find(socket);
-    if (found == m_sockets->peers.end())
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
         return;
     found->second.socket->sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
     m_sockets->ping(found->second);
@@ -177,7 +180,7 @@ void Listener::send(SocketId socket, const Bytes& frame) {
 
 void Listener::sendText(SocketId socket, const Bytes& bytes) {
     const auto found = m_sockets->peers.find(socket);
-    if (found == m_sockets->peers.end())
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
         return;
     found->second.socket->sendTextMessage(
         QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)));
@@ -186,7 +189,7 @@ void Listener::sendText(SocketId socket, const Bytes& bytes) {
 
 void Listener::sendInPieces(SocketId socket, const Bytes& frame, std::size_t pieceSize) {
     const auto found = m_sockets->peers.find(socket);
-    if (found == m_sockets->peers.end())
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
         return;
     QWebSocket& peer = *found->second.socket;
     const quint64 usual = peer.outgoingFrameSize();

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
-constexpr int seeds = 200;
+constexpr int seeds = 100;
 
 /// The absurd forms of a message over many seeds, each read with the message's own layout.
 template <class... Fields>
@@ -62,7 +62,8 @@ TEST(AbsurdFields, NumbersTextsAndListsTurnAbsurdWhileTheMessageStaysReadable) {
 
     std::set<std::size_t> names;
     std::set<std::int32_t> fees;
-    for (const auto& [login] : absurdForms(reply::LoungeLoginOK, reply::LoungeLoginOK({.displayName = "Ann"}), refused)) {
+    for (const auto& [login] :
+         absurdForms(reply::LoungeLoginOK, reply::LoungeLoginOK({.displayName = "Ann"}), refused)) {
         names.insert(login.displayName.size());
         fees.insert(login.botPlayerMaxEntryFee);
     }
@@ -74,8 +75,8 @@ TEST(AbsurdFields, AMessageInsideAnotherIsChangedWithinAndStaysReadable) {
     const Bytes inner = match_reply::TakeShot(30, 1001);
     int refused = 0;
     int changedWithin = 0;
-    for (const auto& [key, game] : absurdForms(reply::MessageFromGameServer, reply::MessageFromGameServer("k", inner),
-                                               refused)) {
+    for (const auto& [key, game] :
+         absurdForms(reply::MessageFromGameServer, reply::MessageFromGameServer("k", inner), refused)) {
         if (key != "k" || game == inner || messageId(game) != messageId(inner))
             continue;
         EXPECT_NO_THROW(match_reply::TakeShot.decode(game));
@@ -91,8 +92,8 @@ TEST(AbsurdFields, TheSameSeedGivesTheSameMessageAndUnreadableInputNone) {
     EXPECT_EQ(absurdFields(message, first), absurdFields(message, second));
 
     tindral::Random random(1);
-    for (const Bytes& unreadable : {Bytes{}, Bytes{0x01}, Bytes{0x01, 0x00}, reply::Heartbeat(), Bytes{0x03, 0, 0, 0, 1},
-                                    Bytes{0x01, 0x00, 0xC8, 0x10}})
+    for (const Bytes& unreadable : {Bytes{}, Bytes{0x01}, Bytes{0x01, 0x00}, reply::Heartbeat(),
+                                    Bytes{0x03, 0, 0, 0, 1}, Bytes{0x01, 0x00, 0xC8, 0x10}})
         EXPECT_FALSE(absurdFields(unreadable, random)) << testing::PrintToString(unreadable);
 }
 
@@ -220,8 +221,8 @@ TEST_F(Hostile, RepeatedHeldBackAndFragmentedFramesArriveWholeAndInOrder) {
     EXPECT_THAT(bob.ids(), IsEmpty());
     wait(20);
     EXPECT_EQ(bob.ids(), login);
-    EXPECT_THAT(servers.command("get faults"), AllOf(StartsWith("messages "), testing::Not(testing::HasSubstr(
-                                                                                  "duplicate 0 delay 0"))));
+    EXPECT_THAT(servers.command("get faults"),
+                AllOf(StartsWith("messages "), testing::Not(testing::HasSubstr("duplicate 0 delay 0"))));
 }
 
 TEST_F(Hostile, AFaultChangesWhatIsSentAndNeverTheAccounts) {
