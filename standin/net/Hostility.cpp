@@ -64,7 +64,16 @@ Verdict Hostility::judge(const Bytes& frame) {
         return verdict;
 
     const Fault fault = pick();
+    if (!harm(fault, verdict))
+        return verdict;
+    verdict.fault = fault;
+    ++m_counts.at(static_cast<std::size_t>(fault));
+    return verdict;
+}
+
+bool Hostility::harm(Fault fault, Verdict& verdict) {
     Outgoing& only = verdict.frames.front();
+    const Bytes frame = only.bytes;
     switch (fault) {
     case Fault::Drop:
         verdict.frames.clear();
@@ -91,7 +100,7 @@ Verdict Hostility::judge(const Bytes& frame) {
         const std::optional<Relay> relay = relayIn(frame);
         std::optional<Bytes> message = relay ? absurdFields(std::get<4>(*relay), m_random) : std::nullopt;
         if (!message)
-            return verdict;
+            return false;
         only.bytes = rewrapped(*relay, std::move(*message));
         break;
     }
@@ -112,9 +121,7 @@ Verdict Hostility::judge(const Bytes& frame) {
         verdict.cut = true;
         break;
     }
-    verdict.fault = fault;
-    ++m_counts.at(static_cast<std::size_t>(fault));
-    return verdict;
+    return true;
 }
 
 Fault Hostility::pick() {

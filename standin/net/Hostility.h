@@ -71,6 +71,8 @@ public:
 
 private:
     Fault pick();
+    /// Changes the verdict's one frame as the fault does; false when the frame offers nothing for it to change.
+    bool harm(Fault fault, Verdict& verdict);
     Bytes flipped(Bytes bytes);
     Bytes truncated(Bytes bytes);
     Bytes extended(Bytes bytes);
