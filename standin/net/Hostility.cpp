@@ -1,5 +1,6 @@
 #include "standin/net/Hostility.h"
 
+#include "base/Log.h"
 #include "protocol/dispatcher/Frames.h"
 #include "standin/net/AbsurdFields.h"
 
@@ -31,6 +32,14 @@ std::optional<Relay> relayIn(const Bytes& frame) {
     } catch (const network::util::BinaryMessageRebuilderException&) {
         return std::nullopt;
     }
+}
+
+/// "relay 12 of message 323", or "frame 11" for a frame that is no relay.
+std::string describe(const Bytes& frame) {
+    if (const std::optional<Relay> relay = relayIn(frame))
+        return fmt::format("relay {} of message {}", std::get<3>(*relay),
+                           quorvel::messageId(std::get<4>(*relay)).value_or(-1));
+    return fmt::format("frame {}", quorvel::messageId(frame).value_or(-1));
 }
 
 Bytes rewrapped(Relay relay, Bytes message) {
@@ -68,6 +77,7 @@ Verdict Hostility::judge(const Bytes& frame) {
         return verdict;
     verdict.fault = fault;
     ++m_counts.at(static_cast<std::size_t>(fault));
+    tindral::Log::info(fmt::format("Stand-in fault: {} on {}", nameOf(fault), describe(frame)));
     return verdict;
 }
 
