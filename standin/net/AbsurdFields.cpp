@@ -21,11 +21,6 @@ using Value =
                  std::vector<std::int64_t>, std::vector<float>, std::vector<double>, std::vector<std::string>>;
 using Values = std::vector<Value>;
 
-constexpr std::size_t hugeCount = 1'000'000;
-/// A huge string or list stays below this, as the frames of a real server would.
-constexpr std::size_t hugeBytes = 10'000'000;
-constexpr std::size_t hugeText = hugeBytes / 2;
-
 Value readValue(BinaryMessageRebuilder& source) {
     switch (source.peekNextMessageType()) {
     case 0:
@@ -120,9 +115,10 @@ Number absurdNumber(tindral::Random& random) {
 }
 
 /// Markup, format directives and a byte that is no UTF-8, over and over.
-std::string absurdText(tindral::Random& random) {
+std::string absurdText(tindral::Random& random, const Extremes& extremes) {
     static constexpr std::string_view piece = "<b>{}%s&#0;\xff\\";
-    const std::size_t lengths[]{0, 1, 70'000, hugeText};
+    // Two bytes a character on the wire.
+    const std::size_t lengths[]{0, 1, 70'000, extremes.bytes / 2};
     const std::size_t length = lengths[random.range(0, static_cast<int>(std::size(lengths)))];
     std::string text;
     text.reserve(length);
@@ -132,47 +128,44 @@ std::string absurdText(tindral::Random& random) {
 }
 
 template <class Element>
-std::vector<Element> absurdArray(std::vector<Element> values, tindral::Random& random) {
+std::vector<Element> absurdArray(std::vector<Element> values, tindral::Random& random, const Extremes& extremes) {
     if (values.empty() || random.range(0, 2) == 0)
         return {};
-    const std::size_t count = std::min(hugeCount, hugeBytes / sizeof(Element));
+    const std::size_t count = std::min(extremes.count, extremes.bytes / sizeof(Element));
     values.reserve(count);
     for (std::size_t index = 0; values.size() < count; ++index)
         values.push_back(values[index]);
     return values;
 }
 
-std::optional<Bytes> absurdNested(const std::vector<std::uint8_t>& bytes, tindral::Random& random) {
-    return absurdFields(bytes, random);
-}
-
-std::vector<std::string> absurdTexts(const std::vector<std::string>& texts, tindral::Random& random) {
+std::vector<std::string> absurdTexts(const std::vector<std::string>& texts, tindral::Random& random,
+                                     const Extremes& extremes) {
     if (texts.empty() || random.range(0, 2) == 0)
         return {};
     const std::size_t entryBytes = sizeof(std::int32_t) + 2 * texts.front().size();
-    return std::vector<std::string>(std::min(hugeCount, hugeBytes / entryBytes), texts.front());
+    return std::vector<std::string>(std::min(extremes.count, extremes.bytes / entryBytes), texts.front());
 }
 
-void makeAbsurd(Value& value, tindral::Random& random) {
+void makeAbsurd(Value& value, tindral::Random& random, const Extremes& extremes) {
     std::visit(
-        [&random](auto& held) {
+        [&random, &extremes](auto& held) {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_arithmetic_v<Held> && !std::is_same_v<Held, char16_t>) {
                 held = absurdNumber<Held>(random);
             } else if constexpr (std::is_same_v<Held, std::string>) {
-                held = absurdText(random);
+                held = absurdText(random, extremes);
             } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
-                held = absurdTexts(held, random);
+                held = absurdTexts(held, random, extremes);
             } else if constexpr (std::is_same_v<Held, std::vector<std::uint8_t>>) {
                 // Bytes that hold a message of their own are changed within, most of the time.
-                if (auto nested = random.range(0, 4) > 0 ? absurdNested(held, random) : std::nullopt)
+                if (auto nested = random.range(0, 4) > 0 ? absurdFields(held, random, extremes) : std::nullopt)
                     held = std::move(*nested);
                 else
-                    held = absurdArray(std::move(held), random);
+                    held = absurdArray(std::move(held), random, extremes);
             } else if constexpr (std::is_same_v<Held, char16_t>) {
                 held = u'\xfffe';
             } else {
-                held = absurdArray(std::move(held), random);
+                held = absurdArray(std::move(held), random, extremes);
             }
         },
         value);
@@ -184,13 +177,13 @@ struct Count {
     std::size_t most = 0;
 };
 
-std::optional<Count> countAt(const Value& value) {
+std::optional<Count> countAt(const Value& value, std::size_t most) {
     return std::visit(
-        [](const auto& held) -> std::optional<Count> {
+        [most](const auto& held) -> std::optional<Count> {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<Held, std::uint8_t> || std::is_same_v<Held, std::int16_t> ||
                           std::is_same_v<Held, std::int32_t>)
-                return Count{held, std::min<std::size_t>(std::numeric_limits<Held>::max(), hugeCount)};
+                return Count{held, std::min<std::size_t>(std::numeric_limits<Held>::max(), most)};
             else
                 return std::nullopt;
         },
@@ -209,7 +202,7 @@ void setCount(Value& value, std::size_t count) {
 
 /// The number of values in one entry, when the values after `at` are its count of entries, all alike.
 std::optional<std::size_t> entrySizeAfter(const Values& values, std::size_t at) {
-    const std::optional<Count> count = countAt(values[at]);
+    const std::optional<Count> count = countAt(values[at], 0);
     const std::size_t rest = values.size() - at - 1;
     if (!count || count->value < 1 || static_cast<std::size_t>(count->value) > rest ||
         rest % static_cast<std::size_t>(count->value) != 0)
@@ -223,7 +216,8 @@ std::optional<std::size_t> entrySizeAfter(const Values& values, std::size_t at) 
 
 /// The list at the end emptied, or grown to as many entries as its count can say (up to a million) by repeating
 /// those it has. A grown list is put together from its entries' bytes, which is quicker than as values.
-Bytes absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::Random& random) {
+Bytes absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::Random& random,
+                 const Extremes& extremes) {
     const auto first = values.begin() + static_cast<std::ptrdiff_t>(at) + 1;
     std::vector<Bytes> entries;
     for (auto entry = first; entry != values.end(); entry += static_cast<std::ptrdiff_t>(entrySize))
@@ -233,7 +227,8 @@ Bytes absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::
         setCount(values[at], 0);
         return written(values);
     }
-    const std::size_t count = std::min(countAt(values[at])->most, hugeBytes / entries.front().size());
+    const std::size_t count =
+        std::min(countAt(values[at], extremes.count)->most, extremes.bytes / entries.front().size());
     setCount(values[at], count);
     Bytes bytes = written(values);
     bytes.reserve(bytes.size() + count * entries.front().size());
@@ -242,24 +237,24 @@ Bytes absurdList(Values values, std::size_t at, std::size_t entrySize, tindral::
     return bytes;
 }
 
-Bytes absurdOnce(Values values, tindral::Random& random) {
+Bytes absurdOnce(Values values, tindral::Random& random, const Extremes& extremes) {
     const auto at = static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())));
     if (const auto entrySize = entrySizeAfter(values, at); entrySize && random.range(0, 2) == 0)
-        return absurdList(std::move(values), at, *entrySize, random);
-    makeAbsurd(values[at], random);
+        return absurdList(std::move(values), at, *entrySize, random, extremes);
+    makeAbsurd(values[at], random, extremes);
     return written(values);
 }
 
 } // namespace
 
-std::optional<Bytes> absurdFields(const Bytes& message, tindral::Random& random) {
+std::optional<Bytes> absurdFields(const Bytes& message, tindral::Random& random, const Extremes& extremes) {
     // An absurd value may be the one that was there already, such as a 0.
     constexpr int attempts = 8;
     const std::optional<Values> values = readMessage(message);
     if (!values || values->size() < 2)
         return std::nullopt;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        Bytes changed = absurdOnce(*values, random);
+        Bytes changed = absurdOnce(*values, random, extremes);
         if (changed != message)
             return changed;
     }

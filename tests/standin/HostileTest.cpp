@@ -18,7 +18,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
-constexpr int seeds = 100;
+constexpr int seeds = 200;
+/// Small enough for many seeds to be quick.
+constexpr Extremes small{.count = 1000, .bytes = 20'000};
 
 /// The absurd forms of a message over many seeds, each read with the message's own layout.
 template <class... Fields>
@@ -26,7 +28,7 @@ std::vector<std::tuple<Fields...>> absurdForms(Message<Fields...> layout, const 
     std::vector<std::tuple<Fields...>> forms;
     for (int seed = 1; seed <= seeds; ++seed) {
         tindral::Random random(static_cast<std::uint64_t>(seed));
-        const std::optional<Bytes> absurd = absurdFields(message, random);
+        const std::optional<Bytes> absurd = absurdFields(message, random, small);
         EXPECT_TRUE(absurd) << seed;
         EXPECT_EQ(messageId(*absurd), messageId(message)) << seed;
         EXPECT_NE(*absurd, message) << seed;
@@ -49,7 +51,7 @@ TEST(AbsurdFields, NumbersTextsAndListsTurnAbsurdWhileTheMessageStaysReadable) {
         sizes.insert(list.size());
         ids.insert(list.begin(), list.end());
     }
-    EXPECT_THAT(sizes, AllOf(Contains(0), Contains(3), Contains(1'000'000)));
+    EXPECT_THAT(sizes, AllOf(Contains(0), Contains(3), Contains(small.count)));
     EXPECT_THAT(ids, AllOf(Contains(0), Contains(-1), Contains(INT32_MAX), Contains(INT64_MAX), Contains(INT64_MIN)));
     EXPECT_GT(refused, 0);
 
@@ -67,8 +69,29 @@ TEST(AbsurdFields, NumbersTextsAndListsTurnAbsurdWhileTheMessageStaysReadable) {
         names.insert(login.displayName.size());
         fees.insert(login.botPlayerMaxEntryFee);
     }
-    EXPECT_THAT(names, AllOf(Contains(0), Contains(3), Contains(testing::Ge(5'000'000U))));
+    // Each byte that is no UTF-8 comes back as three.
+    EXPECT_THAT(names, AllOf(Contains(0), Contains(3), Contains(testing::Ge(small.bytes / 2))));
     EXPECT_THAT(fees, AllOf(Contains(INT32_MAX), Contains(INT32_MIN), Contains(-1)));
+}
+
+TEST(AbsurdFields, HugeIsAMillionEntriesOrTenMegabytes) {
+    std::optional<std::size_t> longestList;
+    std::optional<std::size_t> longestName;
+    for (std::uint64_t seed = 1; seed < 100 && !(longestList && longestName); ++seed) {
+        tindral::Random random(seed);
+        try {
+            const auto [list] = reply::FreeCueCaseList.decode(*absurdFields(reply::FreeCueCaseList({11, 12}), random));
+            if (list.size() > 2)
+                longestList = list.size();
+        } catch (const BinaryMessageRebuilderException&) {
+            // An impossible count, which the first test looks at.
+        }
+        const auto [login] = reply::LoungeLoginOK.decode(*absurdFields(reply::LoungeLoginOK({}), random));
+        if (login.displayName.size() > 1'000'000)
+            longestName = login.displayName.size();
+    }
+    EXPECT_EQ(longestList, 1'000'000U);
+    EXPECT_THAT(longestName, testing::Optional(testing::Ge(5'000'000U)));
 }
 
 TEST(AbsurdFields, AMessageInsideAnotherIsChangedWithinAndStaysReadable) {
