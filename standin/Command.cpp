@@ -66,7 +66,8 @@ std::string Command::run() {
                                                                        {"end-cycle", &Command::endCycle},
                                                                        {"get", &Command::get},
                                                                        {"books", &Command::books},
-                                                                       {"absurd", &Command::absurd}};
+                                                                       {"absurd", &Command::absurd},
+                                                                       {"hostile", &Command::hostile}};
 
     if (hasMore() && m_words.peek() == '@') {
         m_words.ignore();
@@ -256,7 +257,9 @@ void Command::endCycle() {
 void Command::get() {
     const std::string field = word();
     const Account& account = *players().front();
-    if (field == "corrections") {
+    if (field == "faults") {
+        m_answer = m_host.hostility.tally();
+    } else if (field == "corrections") {
         m_answer = std::to_string(lounge().world().corrections);
     } else if (field == "rank") {
         m_answer = std::to_string(lounge().world().league.rankOf(account, Clock::utcMillis()));
@@ -289,6 +292,34 @@ void Command::books() {
             if (const auto difference = account.books.audit(account))
                 unbalanced.push_back(*difference);
     m_answer = unbalanced.empty() ? "balanced" : fmt::format("{}", fmt::join(unbalanced, "; "));
+}
+
+// "hostile RATE [seed N] [only KIND,KIND]" or "hostile off".
+void Command::hostile() {
+    const std::string rate = word();
+    if (rate == "off")
+        return m_host.hostility.off();
+    const auto fraction = tindral::strings::parse<double>(rate);
+    if (!fraction || !(*fraction > 0 && *fraction <= 1))
+        fail("The share of frames to harm is above 0 and at most 1, not '{}'", rate);
+    std::uint64_t seed = 1;
+    Hostility::Kinds kinds{};
+    while (hasMore()) {
+        const std::string option = word();
+        if (option == "seed") {
+            seed = static_cast<std::uint64_t>(number(0, INT64_MAX));
+        } else if (option == "only") {
+            for (const std::string& name : tindral::strings::split(word(), ',')) {
+                const std::optional<Fault> fault = faultNamed(name);
+                if (!fault)
+                    fail("There is no fault '{}'", name);
+                kinds.at(static_cast<std::size_t>(*fault)) = true;
+            }
+        } else {
+            fail("'hostile' takes seed and only, not '{}'", option);
+        }
+    }
+    m_host.hostility.configure(*fraction, seed, kinds);
 }
 
 bool Command::hasMore() {

@@ -34,6 +34,7 @@ private:
     void books();
     /// Sends a reply that is well formed but absurd, or bends the next one so.
     void absurd();
+    void hostile();
 
     void setDivision(Account& account, Id division);
     void setRank(Account& account, int rank);

@@ -30,6 +30,7 @@ void Host::start() {
         return;
     auto lounge = std::make_unique<Lounge>(content, accounts, m_random, newcomer);
     m_port = lounge->dispatcher().listener().listen(m_port);
+    lounge->dispatcher().setHostility(&hostility);
     m_lounge = std::move(lounge);
     setMaintenance(m_maintenance);
 }

@@ -3,6 +3,7 @@
 
 #include "standin/StandIn.h"
 #include "standin/lounge/Lounge.h"
+#include "standin/net/Hostility.h"
 
 namespace standin {
 
@@ -25,6 +26,8 @@ public:
     AccountStore accounts;
     /// What the next new account starts as.
     Account newcomer;
+    /// Outlasts a restart of the servers, so that its faults stay one seeded sequence.
+    Hostility hostility;
 
 private:
     std::uint16_t m_port;

@@ -40,6 +40,8 @@ void takeCommands(standin::StandIn& servers, QSocketNotifier& notifier) {
 }
 
 bool takesCommands = false;
+/// The words of the `hostile` command, when the fault mode is on from the start.
+std::string hostileMode;
 
 standin::Options readCommandLine(const QCoreApplication& application) {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -48,12 +50,15 @@ standin::Options readCommandLine(const QCoreApplication& application) {
     const QCommandLineOption preset("account", "What new accounts start as: new, regular or veteran.", "PRESET",
                                     QString::fromStdString(standin::Options().preset));
     const QCommandLineOption commands("commands", "Take the commands of the README a line from standard input.");
+    const QCommandLineOption hostile("hostile", "Harm a share of what is sent, as the command 'hostile' does.",
+                                     "\"RATE [seed N] [only KIND,...]\"");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for Tindral's servers on this machine.");
     parser.addHelpOption();
-    parser.addOptions({port, dataDir, preset, commands});
+    parser.addOptions({port, dataDir, preset, commands, hostile});
     parser.process(application);
     takesCommands = parser.isSet(commands);
+    hostileMode = parser.value(hostile).toStdString();
 
     bool valid = false;
     const std::uint16_t number = parser.value(port).toUShort(&valid);
@@ -70,6 +75,8 @@ standin::Options readCommandLine(const QCoreApplication& application) {
 int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     standin::StandIn servers(readCommandLine(application));
+    if (!hostileMode.empty())
+        servers.command("hostile " + hostileMode);
     std::cout << "Listening on 127.0.0.1:" << servers.port() << std::endl;
 
     for (const int signal : {SIGINT, SIGTERM})

@@ -32,8 +32,8 @@ void Dispatcher::opened(SocketId socket, const Caller& caller) {
 
     end(player, Codes::nDISCONNECT_REASON_LOGIN_FROM_A_SECONDARY_DEVICE);
     m_sessions[player] = {.socket = socket, .nextHeartbeat = Clock::utcMillis() + heartbeatInterval};
-    m_listener.send(socket, server_frame::SetActiveLoungeServer(loungeServerId, player));
-    m_listener.send(socket, server_frame::ConnectStatus(Codes::nCONNECT_STATUS_NEW_CONNECTION));
+    m_courier.send(socket, server_frame::SetActiveLoungeServer(loungeServerId, player));
+    m_courier.send(socket, server_frame::ConnectStatus(Codes::nCONNECT_STATUS_NEW_CONNECTION));
 }
 
 void Dispatcher::resume(Id player, SocketId socket) {
@@ -42,7 +42,7 @@ void Dispatcher::resume(Id player, SocketId socket) {
     session.endsAt.reset();
     session.silentHeartbeats = 0;
 
-    m_listener.send(socket, server_frame::ConnectStatus(Codes::nCONNECT_STATUS_CONTINUING_OLD_CONNECTION));
+    m_courier.send(socket, server_frame::ConnectStatus(Codes::nCONNECT_STATUS_CONTINUING_OLD_CONNECTION));
     std::int32_t number = session.firstKept();
     for (const Bytes& message : session.kept)
         transmit(session, number++, message);
@@ -102,8 +102,8 @@ void Dispatcher::send(Id player, const Bytes& message) {
 }
 
 void Dispatcher::transmit(const Session& session, std::int32_t number, const Bytes& message) {
-    m_listener.send(session.socket, server_frame::Relay(loungeServerId, Codes::nSERVER_TYPE_LOUNGE,
-                                                        session.lastReceived.value_or(-1), number, message));
+    m_courier.send(session.socket, server_frame::Relay(loungeServerId, Codes::nSERVER_TYPE_LOUNGE,
+                                                       session.lastReceived.value_or(-1), number, message));
 }
 
 void Dispatcher::turnAway(Id player) {
@@ -117,7 +117,7 @@ void Dispatcher::end(Id player, std::optional<std::uint8_t> reason) {
     if (!session)
         return;
     if (reason)
-        m_listener.send(session.mapped().socket, server_frame::Disconnect(*reason));
+        m_courier.send(session.mapped().socket, server_frame::Disconnect(*reason));
     m_listener.close(session.mapped().socket);
     m_events.ended(player);
 }
@@ -146,6 +146,7 @@ void Dispatcher::renumber(Id player, std::int32_t number, bool once) {
 }
 
 void Dispatcher::step() {
+    m_courier.step();
     const Millis now = Clock::utcMillis();
     std::vector<Id> expired;
     for (auto& [player, session] : m_sessions) {

@@ -1,6 +1,7 @@
 // The dispatcher: one session for each player, whose numbered frames outlive the socket that carries them.
 #pragma once
 
+#include "standin/net/Courier.h"
 #include "standin/net/Listener.h"
 
 #include <deque>
@@ -30,6 +31,8 @@ public:
     explicit Dispatcher(SessionEvents& events) : m_events(events) {}
 
     Listener& listener() { return m_listener; }
+    /// What the servers send goes through it when its fault mode is on.
+    void setHostility(Hostility* hostility) { m_courier.setHostility(hostility); }
 
     /// Kept for a player whose socket is down; dropped for one who has not logged in.
     void send(Id player, const Bytes& message);
@@ -76,6 +79,7 @@ private:
     SessionEvents& m_events;
     std::map<Id, Session> m_sessions;
     Listener m_listener{*this};
+    Courier m_courier{m_listener};
 };
 
 } // namespace standin

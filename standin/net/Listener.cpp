@@ -55,6 +55,9 @@ public:
         return node.mapped().socket;
     }
 
+    /// False from the moment a socket is broken off until Qt tells that it is gone.
+    static bool connected(const Peer& peer) { return peer.socket->state() == QAbstractSocket::ConnectedState; }
+
     void ping(Peer& peer) {
         ++peer.pingsOut;
         peer.socket->ping();
@@ -169,10 +172,36 @@ void Listener::setMaintenancePage(std::string text) {
 
 void Listener::send(SocketId socket, const Bytes& frame) {
     const auto found = m_sockets->peers.find(socket);
-    if (found == m_sockets->peers.end())
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
         return;
     found->second.socket->sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
     m_sockets->ping(found->second);
+}
+
+void Listener::sendText(SocketId socket, const Bytes& bytes) {
+    const auto found = m_sockets->peers.find(socket);
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
+        return;
+    found->second.socket->sendTextMessage(
+        QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)));
+    m_sockets->ping(found->second);
+}
+
+void Listener::sendInPieces(SocketId socket, const Bytes& frame, std::size_t pieceSize) {
+    const auto found = m_sockets->peers.find(socket);
+    if (found == m_sockets->peers.end() || !m_sockets->connected(found->second))
+        return;
+    QWebSocket& peer = *found->second.socket;
+    const quint64 usual = peer.outgoingFrameSize();
+    peer.setOutgoingFrameSize(std::max<quint64>(pieceSize, 1));
+    peer.sendBinaryMessage({reinterpret_cast<const char*>(frame.data()), std::ssize(frame)});
+    peer.setOutgoingFrameSize(usual);
+    m_sockets->ping(found->second);
+}
+
+void Listener::breakOff(SocketId socket) {
+    if (const auto found = m_sockets->peers.find(socket); found != m_sockets->peers.end())
+        found->second.socket->abort();
 }
 
 void Listener::close(SocketId socket) {

@@ -42,10 +42,16 @@ public:
     void setMaintenancePage(std::string text);
 
     void send(SocketId socket, const Bytes& frame);
+    /// The bytes as a text message, each one a character.
+    void sendText(SocketId socket, const Bytes& bytes);
+    /// One message in WebSocket frames of at most `pieceSize` bytes.
+    void sendInPieces(SocketId socket, const Bytes& frame, std::size_t pieceSize);
     /// Closes politely, after all that was sent.
     void close(SocketId socket);
     /// Drops the connection as a failing network would.
     void cut(SocketId socket);
+    /// Breaks the connection as a failing network would, and so raises `lost`.
+    void breakOff(SocketId socket);
 
     /// Whether a connection is being made, or a client has not yet shown that it read all it was sent.
     bool busy() const;

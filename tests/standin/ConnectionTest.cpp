@@ -174,8 +174,10 @@ TEST_F(Connection, AccountsAreOnDiskWithoutTheirTokenBeforeAnyShutdown) {
 }
 
 TEST_F(Connection, CommandsThatCannotRunSaySo) {
-    for (const char* line : {"", "dance", "set gold", "set gold lots", "set luck 3", "set division 12", "set rank 1",
-                             "@1 cut", "cut it out", "preset king", "give case 9999", "get luck"})
+    for (const char* line :
+         {"", "dance", "set gold", "set gold lots", "set luck 3", "set division 12", "set rank 1", "@1 cut",
+          "cut it out", "preset king", "give case 9999", "get luck", "hostile", "hostile 0", "hostile 1.5",
+          "hostile lots", "hostile 0.5 seed", "hostile 0.5 only luck", "hostile 0.5 kindly"})
         EXPECT_THROW(servers.command(line), std::runtime_error) << line;
 }
 

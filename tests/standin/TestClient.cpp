@@ -17,6 +17,7 @@ void TestClient::connect(int attempt) {
         for (const auto& [number, frame] : unconfirmed)
             write(frame);
     });
+    QObject::connect(m_socket.get(), &QWebSocket::binaryFrameReceived, [this] { ++pieces; });
     QObject::connect(m_socket.get(), &QWebSocket::binaryMessageReceived,
                      [this](const QByteArray& frame) { read(Bytes(frame.begin(), frame.end())); });
     m_socket->open(

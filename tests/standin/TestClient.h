@@ -51,6 +51,8 @@ public:
     std::int64_t gold = 0;
     std::int64_t gems = 0;
     bool answersHeartbeats = true;
+    /// The WebSocket frames that carried the messages, which are more than those when a message comes in pieces.
+    int pieces = 0;
 
 private:
     void relay(const Bytes& message);
