@@ -199,6 +199,7 @@ private:
     void randomizeCueInBOTGame();
     void setUpComputerGame();
     void requestComputerGame();
+    void awaitComputerGame();
     void callback_RequestBotGameGranted(int winnings, int rake, int botLevel);
     void callback_RequestBotGameDenied(std::uint8_t reason);
     void chooseBreaker();

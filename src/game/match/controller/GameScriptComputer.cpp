@@ -31,6 +31,8 @@ constexpr float vQUICKPLAY_BOT_TURN_TIMER = 30;
 constexpr float beginnersTurnTime = 90;
 /// The tutorial takes a turn away only well after its countdown has ended.
 constexpr float vFTUE_GAME_TIMER = 120;
+/// The lounge answers a request for a game at once; a socket that is resumed meanwhile brings a lost answer again.
+constexpr double botGameAnswerTimeout = 15;
 
 std::string displayNameOf(const UserProfilePtr& profile, const char* fallback) {
     return profile ? profile->getDisplayName() : fallback;
@@ -71,6 +73,15 @@ void GameScript::requestComputerGame() {
     QuorvelLogger::Log("Requesting BOTGAMESTART for RoomID: {}, with Wager: {}", rooms.getCurrentRoomID(),
                        rooms.getCurrentWager());
     GameEnvironment::getLoungeCommunicator()->requestBotGameStart(rooms.getCurrentRoomID(), rooms.getCurrentWager());
+}
+
+// An answer that was lost or garbled on the way never comes: the table would wait for it with no way home.
+void GameScript::awaitComputerGame() {
+    if (secondsInState() <= botGameAnswerTimeout)
+        return;
+    QuorvelLogger::Log("No answer to BOTGAMESTART in {} s, leaving the game", botGameAnswerTimeout);
+    m_controls.disableCueAndControls();
+    enterState(State::QUCIKPLAY_BOT_GAME_DENIED);
 }
 
 void GameScript::callback_RequestBotGameGranted(int winnings, int rake, int botLevel) {

@@ -243,9 +243,13 @@ void GameScript::handle(const MSGPlayAgainStatus& message) {
     }
 }
 
+// Once the slot is closed nothing more comes for this game: a game whose join answer or result was lost on the way
+// would wait for ever. Only the result screen, which has a way home of its own, stays.
 void GameScript::handle(const MSGClosingGameSlot& /*message*/) {
-    if (m_cState == State::LOGIN_OK)
-        m_scene.hud->GotoHome();
+    if (m_cState == State::WANNA_PLAY_AGAIN || m_cState == State::OPPONENT_DONT_WANT_TO_PLAY_AGAIN)
+        return;
+    hideAllGameElements();
+    m_scene.hud->GotoHome();
 }
 
 void GameScript::handle(const MSGCannedChat& message) {

@@ -43,7 +43,7 @@ const GameScript::StateRow& GameScript::rowOf(State state) {
 
         RUN_THEN(INIT_QUICKPLAY_BOT_GAME, setUpComputerGame, QUCIKPLAY_REQUEST_BOT_GAME),
         RUN_THEN(QUCIKPLAY_REQUEST_BOT_GAME, requestComputerGame, QUCIKPLAY_WAIT_BOT_GAME),
-        WAIT(QUCIKPLAY_WAIT_BOT_GAME),
+        RUN(QUCIKPLAY_WAIT_BOT_GAME, awaitComputerGame),
         RUN(QUCIKPLAY_BOT_GAME_DENIED, goHomeShortly),
         RUN(QUCIKPLAY_BOT_GAME_GRANTED, chooseBreaker),
         RUN_THEN(PRE_QUICKPLAY_BOT_GAME_PLAY, beginHumanTurn, QUICKPLAY_BOT_GAME_PLAY),
