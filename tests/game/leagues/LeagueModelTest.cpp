@@ -69,11 +69,33 @@ TEST_F(LeagueModel, RefreshesFiveMinutesAfterEachAnswer) {
     lounge.receive(reply::ChallengerLeaderboardFailed(3));
     EXPECT_THAT(sentAfter(300), IsEmpty());
     EXPECT_EQ(sentAfter(1), Sent{request::GetChallengerLeaderboard(3, 50)});
-    EXPECT_THAT(sentAfter(1000), IsEmpty());
+    EXPECT_THAT(sentAfter(30), IsEmpty());
+    EXPECT_EQ(sentAfter(1), Sent{request::GetChallengerLeaderboard(3, 50)});
 
     lounge.receive(reply::ChallengerLeaderboardOK(2, others));
     EXPECT_FALSE(league.getCurrentLeaderboard());
     EXPECT_EQ(sentAfter(301).size(), 1U);
+}
+
+// A lost answer is asked for again, once per wait and with the same request, until some answer comes.
+TEST_F(LeagueModel, AsksAgainForStandingsWhoseAnswerIsOverdue) {
+    enter(7);
+    lounge.receive(reply::LeagueInfo(7, "M-12-7"));
+    lounge.takeSent();
+    const Sent again{request::GetMasterLeaderboard(7, 12, 7, 50)};
+    EXPECT_THAT(sentAfter(30), IsEmpty());
+    EXPECT_EQ(sentAfter(1), again);
+    EXPECT_THAT(sentAfter(29), IsEmpty());
+    EXPECT_EQ(sentAfter(2), again);
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_THAT(sentAfter(1), IsEmpty());
+
+    lounge.receive(reply::MasterLeaderboardOK(7, others));
+    ASSERT_TRUE(league.getCurrentLeaderboard());
+    EXPECT_THAT(sentAfter(300), IsEmpty());
+    EXPECT_EQ(sentAfter(1), again);
+    lounge.receive(reply::MasterLeaderboardFailed(7));
+    EXPECT_THAT(sentAfter(300), IsEmpty());
 }
 
 TEST_F(LeagueModel, AChallengerIsScoredByTotalGoldWon) {

@@ -22,6 +22,8 @@ namespace {
 using Hub = MessagePropegator2;
 
 constexpr std::int64_t refreshPeriodMs = 300'000;
+// An answer to the standings that has not come by then is taken as lost.
+constexpr double standingsWaitSeconds = 30;
 // Up to here the score is the total gold won, and from here on it grows by each match: this division takes both.
 constexpr int firstMasterDivision = idOf(ZLDivision::MasterI);
 constexpr std::int64_t ownRowAvatarID = 1;
@@ -92,6 +94,11 @@ void LeagueManager::relayMovements() {
 }
 
 void LeagueManager::process() {
+    if (m_nStandingsAskedAt && Clock::realtime() - *m_nStandingsAskedAt > standingsWaitSeconds) {
+        QuorvelLogger::Log("no answer to the leaderboard of division {}: asking again", m_nCurrentDivision);
+        requestStandings(m_bStandingsBracketed);
+        return;
+    }
     if (!m_nLeaderboardTimestamp || Clock::utcMillis() - *m_nLeaderboardTimestamp <= refreshPeriodMs)
         return;
     m_nLeaderboardTimestamp.reset();
@@ -101,9 +108,12 @@ void LeagueManager::process() {
 
 void LeagueManager::scheduleRefresh() {
     m_nLeaderboardTimestamp = Clock::utcMillis();
+    m_nStandingsAskedAt.reset();
 }
 
-void LeagueManager::requestStandings(bool bracketed) const {
+void LeagueManager::requestStandings(bool bracketed) {
+    m_nStandingsAskedAt = Clock::realtime();
+    m_bStandingsBracketed = bracketed;
     const auto lounge = GameEnvironment::getLoungeCommunicator();
     if (!lounge)
         return;

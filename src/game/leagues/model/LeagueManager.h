@@ -39,7 +39,8 @@ public:
     LeagueManager(const LeagueManager&) = delete;
     LeagueManager& operator=(const LeagueManager&) = delete;
 
-    /// Once a frame while logged in: asks for the standings again when they have grown old.
+    /// Once a frame while logged in: asks for the standings again when they have grown old, or when an answer is
+    /// overdue.
     void process();
     /// Adds a match's net winnings to the player's row, in the divisions that are scored by them.
     void updateGameOver(int winnings, int rake);
@@ -73,7 +74,7 @@ private:
 
     const Division* findDivision(std::int64_t id) const;
     const Division* settleCurrentDivision();
-    void requestStandings(bool bracketed) const;
+    void requestStandings(bool bracketed);
     void takeStandings(std::int64_t divisionID, const Standings& standings, std::int64_t ownScoreIfMissing);
     void scheduleRefresh();
     LeaderboardEntry* ownRow();
@@ -85,6 +86,9 @@ private:
     std::map<std::int64_t, std::shared_ptr<const CueCase>> m_cFreeCueCases;
     /// When the last standings were answered; nothing before the first answer and while a refresh is on its way.
     std::optional<std::int64_t> m_nLeaderboardTimestamp;
+    /// When the standings were last asked for, while their answer is awaited; it is asked again once it is overdue.
+    std::optional<double> m_nStandingsAskedAt;
+    bool m_bStandingsBracketed = false;
     std::int64_t m_nCurrentDivision = 0;
     std::string m_cCurrentLeaderboardName;
     int m_nLeagueCycleCounter = 0;
