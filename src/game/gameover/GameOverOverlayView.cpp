@@ -40,6 +40,8 @@ constexpr std::int64_t practiceRoom = 4;
 constexpr float panelCountSeconds = 1.6F;
 /// The result's first frames, before the tutorial case's opening is made ahead.
 constexpr int caseAheadWait = 2;
+/// How long a tap on home after a win waits for the league's board.
+constexpr double leaderboardWaitSeconds = 10;
 
 void forEachAlpha(const Ref<AvatarGameOverViewModel>& panel, void (*action)(AlphaHelperForSpriteRenderers&)) {
     if (!panel)
@@ -320,11 +322,21 @@ Task GameOverOverlayView::GotoHome(bool withoutLeaderboard) {
 
     if (didWin && !withoutLeaderboard) {
         const HomeSequenceManager& sequence = HomeSequenceManager::GetInstance();
-        if (!sequence.GetIsInGameMode() || !sequence.DidLeagueDataManagerTriggeredAfterGame()) {
-            if (sequence.GetIsInGameMode())
-                QuorvelLogger::Log("GTEST: Leaderboard data not triggered after game..please wait");
+        if (!sequence.GetIsInGameMode()) {
             m_goingHome = false;
             co_return;
+        }
+        if (!sequence.DidLeagueDataManagerTriggeredAfterGame()) {
+            QuorvelLogger::Log("GTEST: Leaderboard data not triggered after game..please wait");
+            // A board that is lost on the way must not keep the player at the table: the tap is kept a while for it,
+            // and home has a bound of its own for a board that has not come.
+            const double since = Clock::time();
+            while (!sequence.DidLeagueDataManagerTriggeredAfterGame() && Clock::time() - since < leaderboardWaitSeconds)
+                co_await nextFrame();
+            if (mediator.ResultCount != result || !isActiveInHierarchy() || !sequence.GetIsInGameMode()) {
+                m_goingHome = false;
+                co_return;
+            }
         }
     }
 

@@ -30,7 +30,7 @@ public:
     void Hide();
     void Reset();
     void ClickedHome();
-    /// Announces the result and leaves. After a win it waits for the league's board unless that is given up.
+    /// Announces the result and leaves. After a win it waits a while for the league's board unless that is given up.
     Task GotoHome(bool withoutLeaderboard = false);
     /// Goes home with the mediator's result, shown or not, without waiting for a win's leaderboard.
     /// Does nothing when the way home has been taken for this result, or is being taken.

@@ -27,7 +27,7 @@ enum class ConnectionStatus : std::uint8_t { New = 1, Continued = 2, ServersFull
 void sendLoungeLogin() {
     if (const auto link = GameEnvironment::getDispatcherCommunicator())
         link->resetMessages();
-    StartupWatch::Instance().expect(StartupStep::LoginAnswer);
+    StartupWatch::Instance().loginSent();
     QuorvelLogger::Log("build version: {}", BuildVersion::nBUILDVERSION);
     const GameEnvironment& environment = GameEnvironment::getInstance();
     GameEnvironment::getLoungeCommunicator()->sendLogin(static_cast<std::int16_t>(environment.m_nResolutionWidth),
@@ -135,6 +135,9 @@ void LoginSystem::connectionStatus(std::uint8_t status) {
 void LoginSystem::loungeLoginOK() {
     StartupWatch& watch = StartupWatch::Instance();
     watch.expect(StartupStep::Profile);
+    // The offline lounge answers at once, and only what it is asked.
+    if (!GameEnvironment::getLoungeCommunicator().as<FakeLoungeCommunicator>())
+        watch.expectWelcome();
     watch.arrived(StartupStep::LoginAnswer);
     WebSocket::setLoginDeniedReason(0);
     GameEnvironment::getLoungeCommunicator()->sendRequestUserProfile(m_nUserProfileID);

@@ -5,8 +5,10 @@
 #include "game/login/LoginSystem.h"
 #include "game/login/LoginTools.h"
 #include "game/model/tools/QuorvelLogger.h"
+#include "game/network/MessagePropegator2.h"
 #include "game/network/transport/WebSocket.h"
 #include "game/shell/GameLifecycleManager.h"
+#include "game/shell/PreloaderManager.h"
 #include "game/ui/popups/PopupManager.h"
 
 namespace quorvel {
@@ -25,10 +27,46 @@ StartupWatch& StartupWatch::Instance() {
 }
 
 void StartupWatch::loginStarted() {
+    listenToWelcome();
     if (!m_renewing)
         m_failures = 0;
     m_pending.clear();
+    loginSent();
+}
+
+void StartupWatch::loginSent() {
+    m_welcomeHeard = 0;
+    m_pending.erase(StartupStep::Welcome);
     expect(StartupStep::LoginAnswer);
+}
+
+void StartupWatch::listenToWelcome() {
+    if (std::exchange(m_listening, true))
+        return;
+    using Hub = MessagePropegator2;
+    Hub::Wallet.add(this, [this] { heard(Wallet); });
+    Hub::CueStats.add(this, [this] { heard(CueStats); });
+    Hub::CueInventory.add(this, [this] { heard(Cues); });
+    Hub::CueCardInventory.add(this, [this] { heard(CueCards); });
+    Hub::CueUpgradeTables.add(this, [this] { heard(UpgradeTables); });
+    Hub::RoomList.add(this, [this] { heard(Rooms); });
+    Hub::FreeCueCaseList.add(this, [this] { heard(FreeCases); });
+    Hub::AddShopOffers.add(this, [this] { heard(ShopOffers); });
+    Hub::DivisionList.add(this, [this] { heard(Divisions); });
+    Hub::LeagueInfo.add(this, [this] { heard(League); });
+    Hub::DailyRewards.add(this, [this] { heard(DailyRewards); });
+}
+
+void StartupWatch::expectWelcome() {
+    if (m_welcomeHeard == WholeWelcome)
+        return arrived(StartupStep::Welcome);
+    expect(StartupStep::Welcome);
+}
+
+void StartupWatch::heard(WelcomePart part) {
+    m_welcomeHeard |= part;
+    if (m_welcomeHeard == WholeWelcome)
+        arrived(StartupStep::Welcome);
 }
 
 void StartupWatch::expect(StartupStep step) {
@@ -43,20 +81,30 @@ void StartupWatch::arrived(StartupStep step) {
         m_waited = 0;
 }
 
+bool StartupWatch::awaitsOnlyWelcome() const {
+    return m_pending.size() == 1 && m_pending.contains(StartupStep::Welcome) && isLoggedIn();
+}
+
 bool StartupWatch::isHolding() const {
     return isWaiting() && (WebSocket::Instance().isConnected() || isPlayerAsked());
 }
 
 void StartupWatch::finish() {
+    const bool welcome = m_pending.contains(StartupStep::Welcome);
     m_pending.clear();
-    m_failures = 0;
+    if (welcome)
+        m_pending.insert(StartupStep::Welcome);
+    else
+        m_failures = 0;
 }
 
 Task StartupWatch::watch() {
     while (isWaiting()) {
         co_await nextFrame();
-        // A connection that is down has bounds of its own, and the player's retry after them.
-        if (WebSocket::Instance().isConnected() && !isPlayerAsked())
+        // A connection that is down has bounds of its own, and the player's retry after them. A match is not broken
+        // off for what it does without.
+        const bool held = awaitsOnlyWelcome() && PreloaderManager::Instance().IsInGame;
+        if (WebSocket::Instance().isConnected() && !isPlayerAsked() && !held)
             m_waited += Clock::deltaTime();
         if (isWaiting() && m_waited >= answerSeconds)
             runOut();
@@ -78,15 +126,22 @@ void StartupWatch::retry() {
 
 void StartupWatch::renew() {
     m_renewing = true;
-    LoginSystem::Instance().reconnect();
+    freshLogin();
     m_renewing = false;
 }
 
+void StartupWatch::freshLogin() {
+    if (isLoggedIn() && (!isWaiting() || awaitsOnlyWelcome()))
+        GameLifecycleManager::Instance().ProcessRestart();
+    else
+        LoginSystem::Instance().reconnect();
+}
+
 void StartupWatch::loginAfresh() {
-    if (isWaiting() || !isLoggedIn())
+    if (isWaiting())
         renew();
     else
-        GameLifecycleManager::Instance().ProcessRestart();
+        freshLogin();
 }
 
 } // namespace quorvel
