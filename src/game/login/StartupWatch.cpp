@@ -7,8 +7,10 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/network/transport/WebSocket.h"
+#include "game/shell/CoreManager.h"
 #include "game/shell/GameLifecycleManager.h"
 #include "game/shell/PreloaderManager.h"
+#include "game/shell/ScreenManager.h"
 #include "game/ui/popups/PopupManager.h"
 
 namespace quorvel {
@@ -18,6 +20,14 @@ namespace {
 bool isPlayerAsked() {
     const auto popups = PopupManager::GetInstance();
     return popups && popups->IsDisplayed(PopupId::DisconnectionPopup);
+}
+
+/// A match, a search or a purchase under way, which a restart would break off.
+bool isPlayerBusy() {
+    if (PreloaderManager::Instance().IsInGame || CoreManager::Instance().isPurchasing)
+        return true;
+    const auto screens = ScreenManager::GetInstance();
+    return screens && screens->GetCurrentScreenName() == ScreenNames::MatchMakingScreen;
 }
 
 } // namespace
@@ -101,9 +111,9 @@ void StartupWatch::finish() {
 Task StartupWatch::watch() {
     while (isWaiting()) {
         co_await nextFrame();
-        // A connection that is down has bounds of its own, and the player's retry after them. A match is not broken
-        // off for what it does without.
-        const bool held = awaitsOnlyWelcome() && PreloaderManager::Instance().IsInGame;
+        // A connection that is down has bounds of its own, and the player's retry after them. What the player is doing
+        // is not broken off for what it does without.
+        const bool held = awaitsOnlyWelcome() && isPlayerBusy();
         if (WebSocket::Instance().isConnected() && !isPlayerAsked() && !held)
             m_waited += Clock::deltaTime();
         if (isWaiting() && m_waited >= answerSeconds)

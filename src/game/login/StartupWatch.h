@@ -21,7 +21,7 @@ enum class StartupStep : std::uint8_t {
 /// Gives the server a while of open connection for each step of the start-up. Past it the client logs in afresh on a
 /// new socket, which makes the server send all of the welcome again; after repeated failures the disconnection popup
 /// offers the player the retry. The welcome is awaited beyond the loader: once the player is at home a fresh login is
-/// the game's restart, which waits for the end of a match.
+/// the game's restart, which waits for the end of a match, a search or a purchase.
 class StartupWatch : public Tracked {
 public:
     /// Seconds of open connection without a step's answer.
