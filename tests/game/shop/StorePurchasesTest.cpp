@@ -1,3 +1,4 @@
+#include "base/Scheduler.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/shell/CoreManager.h"
 #include "game/shop/purchases/GenericIAPService.h"
@@ -208,6 +209,50 @@ TEST_F(StorePurchases, AStorePurchaseSeenBeforeIsConfirmedYetReportedAsRefused) 
     EXPECT_EQ(kept().size(), 1U);
     EXPECT_THAT(heard, ElementsAre("gems refused 1011 5 Offer has already been processed!",
                                    "gems refused 1011 7 Unknown reason. In-App Purchase is pending."));
+}
+
+// A lost answer must not hold the offer, nor the player, for good; nor may its late arrival confirm with the store a
+// later receipt that the server may never have had.
+TEST_F(StorePurchases, APurchaseWhoseAnswerDoesNotComeIsGivenUpAndItsLateAnswerConfirmsNothing) {
+    const double wait = GenericIAPService::answerWaitMs / 1000;
+    sendOffers();
+    service->BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    answerSheet(true);
+    Scheduler::stepSeconds(wait - 1);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_TRUE(CoreManager::Instance().isPurchasing);
+    Scheduler::stepSeconds(2);
+    EXPECT_THAT(heard, ElementsAre("gems refused 1011 7 Unknown reason. In-App Purchase is pending."));
+    EXPECT_FALSE(CoreManager::Instance().isPurchasing);
+
+    service->BuyProduct(1011, &gold, "tindral_gem_pack_002");
+    answerSheet(true);
+    ASSERT_EQ(buys().size(), 2U);
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    lounge.receive(reply::BuyShopOfferOK(1011, -1, 500, 0));
+    EXPECT_THAT(heard, ElementsAre("gems refused 1011 7 Unknown reason. In-App Purchase is pending.",
+                                   "gold got 1011 500 0 receipt"));
+    EXPECT_EQ(kept().size(), 2U);
+    Scheduler::stepSeconds(wait + 1);
+    EXPECT_EQ(heard.size(), 2U);
+
+    // Both come again at the next start, where the server tells each apart.
+    start();
+    sendOffers();
+    EXPECT_EQ(buys().size(), 2U);
+    lounge.receive(reply::BuyShopOfferFailed(1011, 5));
+    lounge.receive(reply::BuyShopOfferFailed(1011, 5));
+    EXPECT_THAT(kept(), IsEmpty());
+
+    // A gold pack given up answers its card, and its late answer reaches no one.
+    heard.clear();
+    service->BuyProduct(1000, &gold, "");
+    Scheduler::stepSeconds(wait + 1);
+    lounge.receive(reply::BuyShopOfferOK(1000, -1, 0, 1500));
+    EXPECT_THAT(heard, ElementsAre("gold store failed 1000 10"));
+    service->BuyProduct(1000, &gold, "");
+    lounge.receive(reply::BuyShopOfferOK(1000, -1, 0, 1500));
+    EXPECT_THAT(heard, ElementsAre("gold store failed 1000 10", "gold got 1000 0 1500 no receipt"));
 }
 
 TEST_F(StorePurchases, AReceiptThatCannotBeReadStaysPendingAndNeverReachesTheLog) {

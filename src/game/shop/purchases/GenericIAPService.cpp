@@ -1,5 +1,6 @@
 #include "game/shop/purchases/GenericIAPService.h"
 
+#include "base/Task.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shell/CoreManager.h"
@@ -115,7 +116,7 @@ void GenericIAPService::BuyProduct(std::int64_t shopOfferID, Listener<IAPShopOff
         QuorvelLogger::Log("Purchase non-iap product with shopOfferId:{}", shopOfferID);
         PendingTransaction pending(shopOfferID, std::nullopt);
         pending.Callback = std::move(callback);
-        m_pending.emplace(shopOfferID, std::move(pending));
+        waitForAnswer(shopOfferID, std::move(pending));
         ShopManager::getShopManager().buyShopOffer(shopOfferID, this, "", "", "");
         return;
     }
@@ -180,11 +181,52 @@ tindral::PurchaseProcessingResult GenericIAPService::ProcessPurchase(const tindr
     }
     PendingTransaction pending(shopOfferID, receipt);
     pending.Callback = std::move(callback);
-    m_pending.emplace(shopOfferID, std::move(pending));
+    waitForAnswer(shopOfferID, std::move(pending));
     QuorvelLogger::Log("ProcessPurchase: ShopOfferId:{}", shopOfferID);
     ShopManager::getShopManager().buyShopOffer(shopOfferID, this, receipt->GetStore(), receipt->GetTransacationId(),
                                                receipt->GetPayload());
     return tindral::PurchaseProcessingResult::Pending;
+}
+
+void GenericIAPService::waitForAnswer(std::int64_t shopOfferID, PendingTransaction pending) {
+    const std::uint64_t serial = pending.Serial = ++m_lastSerial;
+    m_pending.emplace(shopOfferID, std::move(pending));
+    after(this, answerWaitMs, [this, shopOfferID, serial] { giveUp(shopOfferID, serial); });
+}
+
+void GenericIAPService::giveUp(std::int64_t shopOfferID, std::uint64_t serial) {
+    const auto [first, last] = m_pending.equal_range(shopOfferID);
+    const auto waiting =
+        std::find_if(first, last, [serial](const auto& entry) { return entry.second.Serial == serial; });
+    if (waiting == last)
+        return;
+    QuorvelLogger::LogWarning("No answer came for the purchase of shop offer {}; it is given up", shopOfferID);
+    const PendingTransaction given = std::move(waiting->second);
+    m_pending.erase(waiting);
+    ++m_owedAnswers[shopOfferID];
+    setPurchasing(false);
+    auto* callback = given.Callback.get();
+    if (!callback)
+        return;
+    if (given.ReceiptInfo)
+        callback->buyShopOfferFailed(shopOfferID,
+                                     IAPBuyShopOfferErrorUtility::GetErrorDescription(
+                                         BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_UNKNOWN_REASON),
+                                     BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_UNKNOWN_REASON);
+    else
+        callback->buyIAPFailed(shopOfferID,
+                               IAPBuyShopOfferErrorUtility::GetIAPErrorDescription(StoreFailureReason::Unknown),
+                               StoreFailureReason::Unknown);
+}
+
+bool GenericIAPService::takeOwedAnswer(std::int64_t shopOfferID) {
+    const auto owed = m_owedAnswers.find(shopOfferID);
+    if (owed == m_owedAnswers.end() || m_pending.contains(shopOfferID))
+        return false;
+    if (--owed->second == 0)
+        m_owedAnswers.erase(owed);
+    QuorvelLogger::LogWarning("A late answer for shop offer {} came for a purchase given up", shopOfferID);
+    return true;
 }
 
 std::optional<PendingTransaction> GenericIAPService::confirmPendingPurchase(std::int64_t a_nShopOfferID) {
@@ -194,7 +236,11 @@ std::optional<PendingTransaction> GenericIAPService::confirmPendingPurchase(std:
         found = std::move(oldest->second);
         m_pending.erase(oldest);
     }
-    if (found && found->ReceiptInfo) {
+    if (found && found->ReceiptInfo && m_owedAnswers.contains(a_nShopOfferID)) {
+        // The answer may be the one owed to a purchase given up: confirming this receipt could forget one that the
+        // server never had. Left unconfirmed, it comes again at the store's next start and the server knows it then.
+        QuorvelLogger::Log("Purchase for a_nShopOfferID:{} left to the store's next start", a_nShopOfferID);
+    } else if (found && found->ReceiptInfo) {
         QuorvelLogger::Log("Confirming Purchase for a_nShopOfferID:{}", a_nShopOfferID);
         if (auto* controller = tindral::Store::controller()) {
             tindral::StoreProduct confirmed;
@@ -210,6 +256,8 @@ std::optional<PendingTransaction> GenericIAPService::confirmPendingPurchase(std:
 void GenericIAPService::buyShopOfferOK(std::int64_t a_nShopOfferID, std::int64_t a_nCueCaseID, int a_nGemAmount,
                                        int a_nGoldAmount) {
     QuorvelLogger::Log("buyShopOfferOK from IAPService");
+    if (takeOwedAnswer(a_nShopOfferID))
+        return;
     const auto pending = confirmPendingPurchase(a_nShopOfferID);
     auto* callback = pending ? pending->Callback.get() : nullptr;
     if (pending && pending->ReceiptInfo) {
@@ -230,6 +278,8 @@ void GenericIAPService::buyShopOfferFailed(std::int64_t a_nShopOfferID, BuyShopO
     QuorvelLogger::Log("BuyShopOfferFailedReason:{}", nameOf(a_cReason));
     const std::string text = IAPBuyShopOfferErrorUtility::GetErrorDescription(a_cReason);
     QuorvelLogger::Log("buyShopOfferFailed:{}", text);
+    if (takeOwedAnswer(a_nShopOfferID))
+        return;
 
     std::optional<PendingTransaction> pending;
     if (a_cReason == BuyShopOfferFailedReason::nBUY_SHOP_OFFER_FAILED_ALREADY_PROCESSED) {

@@ -10,6 +10,8 @@ struct PendingTransaction {
     PendingTransaction(std::int64_t shopOfferID, std::optional<ReceiptInfo> receipt);
 
     std::int64_t ShopOfferID = 0;
+    /// Tells this purchase from an earlier or a later one of the same offer.
+    std::uint64_t Serial = 0;
     /// None for a purchase paid in gold or gems.
     std::optional<quorvel::ReceiptInfo> ReceiptInfo;
     std::string ProductId;
