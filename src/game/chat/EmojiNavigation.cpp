@@ -10,6 +10,8 @@ REGISTER_COMPONENT(EmojiNavigation);
 
 void EmojiNavigation::bind(Binder& scene) {
     scene.field("m_emojiId", m_emojiId);
+    scene.optional("m_tapArea", m_tapArea);
+    scene.field("m_empjiSfx", m_empjiSfx);
     scene.handler("OnClickEmoji", &EmojiNavigation::OnClickEmoji);
 }
 
@@ -21,13 +23,15 @@ void EmojiNavigation::AddSpecialEmoji(EmojiId specialEmojiId, int cueLevel, int 
 }
 
 void EmojiNavigation::refresh() const {
+    if (!m_tapArea)
+        return;
     if (QuickChatManager::Instance().GetEmojiType(m_emojiId) == EmojiType::CappedChat)
-        object()->set("phrase", QuorvelTools::GetTranslatedEmojiCappedChat(descriptionOf(m_emojiId)));
+        m_tapArea->set("phrase", QuorvelTools::GetTranslatedEmojiCappedChat(descriptionOf(m_emojiId)));
     else
-        object()->set("sprite", QuickChatManager::spriteNameOf(GetEmojiId()));
-    object()->set("special", SubEmojiId != EmojiId::None);
-    object()->set("unlockLevel", RequiredUnlock);
-    object()->set("interactable", !IsLocked());
+        m_tapArea->set("sprite", QuickChatManager::spriteNameOf(GetEmojiId()));
+    m_tapArea->set("special", SubEmojiId != EmojiId::None);
+    m_tapArea->set("unlockLevel", RequiredUnlock);
+    m_tapArea->set("interactable", !IsLocked());
 }
 
 } // namespace quorvel

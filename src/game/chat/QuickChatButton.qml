@@ -14,7 +14,12 @@ Tappable {
     objectName: "ChatItem" + item
     onClicked: view.call("OnClickEmoji")
 
-    Script { id: view; type: "EmojiNavigation"; property int m_emojiId: button.item }
+    Script {
+        id: view
+        type: "EmojiNavigation"
+        property int m_emojiId: button.item
+        property Item m_tapArea: button
+    }
     Rectangle {
         anchors.fill: parent
         radius: Theme.smallRadius

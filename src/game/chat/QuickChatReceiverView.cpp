@@ -1,6 +1,7 @@
 #include "game/chat/QuickChatReceiverView.h"
 
 #include "engine/scene/Binder.h"
+#include "game/chat/EmojiNavigation.h"
 #include "game/chat/QuickChatManager.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/ui/animation/BasicAnimationHandler.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int opponentBubbleTime = 3000;
 
-/// A special emoji sounds like its base.
-std::string soundOf(EmojiId item) {
-    std::string name = fmt::format("sfx_emoji_{}", static_cast<int>(QuickChatManager::GetBaseEmojiEquivalent(item)));
-    return AudioClip::find(name) ? name : "SFX_UI_Message";
-}
-
 } // namespace
 
 void QuickChatReceiverView::bind(Binder& scene) {
@@ -28,6 +23,8 @@ void QuickChatReceiverView::bind(Binder& scene) {
 }
 
 void QuickChatReceiverView::onWake() {
+    m_playerEmojiList = m_groupPlayerArea->componentsInChildren<EmojiNavigation>(Search::All);
+    m_opponentEmojiList = m_groupOpponentArea->componentsInChildren<EmojiNavigation>(Search::All);
     m_groupPlayerArea->component<BasicAnimationHandler>()->OnDoneAnimation.add(this,
                                                                                &QuickChatReceiverView::OnDoneAnimation);
 }
@@ -40,9 +37,9 @@ void QuickChatReceiverView::ReceiveIncomingChat(int chatId, bool isPlayer) {
     // Switched off first, so that its clip begins again.
     bubble->setActive(false);
     bubble->set("phrase", isPhrase ? QuorvelTools::GetTranslatedEmojiCappedChat(descriptionOf(item)) : "");
-    bubble->set("sprite", Sprite::find(QuickChatManager::spriteNameOf(item)).name());
+    bubble->set("picture", showPicture(isPlayer ? m_playerEmojiList : m_opponentEmojiList,
+                                       isPhrase ? std::nullopt : std::optional(item)));
     bubble->setActive(true);
-    AudioManager::Instance().PlaySfx(soundOf(item));
 
     if (isPhrase)
         (isPlayer ? m_groupOpponentArea : m_groupPlayerArea)->set("phrase", "");
@@ -50,6 +47,18 @@ void QuickChatReceiverView::ReceiveIncomingChat(int chatId, bool isPlayer) {
         m_opponentWait.cancel();
         m_opponentWait = after(this, opponentBubbleTime, [this] { m_groupOpponentArea->setActive(false); });
     }
+}
+
+bool QuickChatReceiverView::showPicture(std::span<const Ref<EmojiNavigation>> pictures, std::optional<EmojiId> item) {
+    bool shown = false;
+    for (const Ref<EmojiNavigation>& picture : pictures) {
+        const bool isItem = picture->GetEmojiId() == item;
+        picture->setActive(isItem);
+        if (isItem && picture->GetEmojiSFX())
+            AudioManager::Instance().PlaySfx(picture->GetEmojiSFX().name());
+        shown = shown || isItem;
+    }
+    return shown;
 }
 
 void QuickChatReceiverView::HideChatComponents() {

@@ -55,14 +55,9 @@ TEST(Localization, FillsInEachParameterOnceFromTheLatestSource) {
 }
 
 TEST(Localization, EveryShippedTermIsInEveryLanguage) {
-    // The change of name gives English its own text for each of the two verdicts that share this term.
-    const std::pair<std::string_view, std::string_view> englishInCode[] = {{"CHG_NAME_MSG_3", "English"}};
     for (const std::string& term : Localization::terms())
         for (const std::string& language : Localization::languages())
-            if (std::ranges::find(englishInCode, std::pair<std::string_view, std::string_view>(term, language)) ==
-                std::end(englishInCode)) {
-                EXPECT_NE(Localization::find(term, language).value_or(""), "") << term << " in " << language;
-            }
+            EXPECT_NE(Localization::find(term, language).value_or(""), "") << term << " in " << language;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/hud/InGameHudView.h"
 
 #include "../ui/UiTest.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/ScrollView.h"
 #include "game/chat/EmojiNavigation.h"
 #include "game/cues/StarCueView.h"
@@ -84,6 +85,45 @@ TEST_F(Hud, ShowsTheOpponentsChatForThreeSecondsUnlessMuted) {
     hud->cannedChat(8, static_cast<int>(EmojiId::Thanks));
     Application::step();
     EXPECT_FALSE(shown("OpponentBubble"));
+}
+
+TEST_F(Hud, AChatItemSoundsOnlyAsThePictureThatShowsIt) {
+    const auto playing = [] {
+        std::set<std::string> names;
+        for (const AudioClip& clip : AudioClip::all())
+            if (AudioManager::Instance().IsAudioPlaying(clip.name()))
+                names.insert(clip.name());
+        return names;
+    };
+    const auto pictures = [this](std::string_view bubble) {
+        std::vector<EmojiId> shown;
+        for (const auto& picture : find(bubble)->componentsInChildren<EmojiNavigation>())
+            shown.push_back(picture->GetEmojiId());
+        return shown;
+    };
+    struct Case {
+        EmojiId item;
+        bool isPicture;
+        std::set<std::string> heard;
+    };
+    // A phrase is words alone; the idle special emoji stands in for no base and has no sound of its own.
+    const Case cases[] = {{EmojiId::Thanks, false, {}},
+                          {EmojiId::Thessamir_Char3_Idle, true, {}},
+                          {EmojiId::Angry, true, {"sfx_emoji_5"}},
+                          {EmojiId::Thessamir_Char1_Intimidating, true, {"sfx_emoji_5"}}};
+    for (const auto& [sender, bubble] : {std::pair{8, "OpponentBubble"}, std::pair{7, "OwnBubble"}}) {
+        for (const auto& [item, isPicture, heard] : cases) {
+            Application::stepSeconds(4);
+            const auto before = playing();
+            hud->cannedChat(sender, static_cast<int>(item));
+            Application::step();
+            std::set<std::string> started;
+            std::ranges::set_difference(playing(), before, std::inserter(started, started.end()));
+            EXPECT_EQ(started, heard) << "item " << static_cast<int>(item) << " in " << bubble;
+            EXPECT_EQ(pictures(bubble), isPicture ? std::vector{item} : std::vector<EmojiId>{})
+                << "item " << static_cast<int>(item) << " in " << bubble;
+        }
+    }
 }
 
 TEST_F(Hud, SendsOneOwnItemAtATime) {

@@ -4,10 +4,12 @@
 #include "game/model/player/SettingsManager.h"
 #include "game/model/player/UserProfile.h"
 #include "game/model/tools/QuorvelLocalization.h"
+#include "game/profile/dialogs/ChangePlayerNameDialogView.h"
 #include "game/profile/dialogs/EulaDialogView.h"
 #include "game/profile/dialogs/LanguageSelectionSlotView.h"
 #include "game/profile/dialogs/PlayerProfileSubDialogView.h"
 #include "platform/OpenUrl.h"
+#include "platform/analytics/AnalyticsService.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 UserProfile profileOf(int level, std::int64_t spent, int requirement) {
     UserProfile profile;
@@ -135,6 +138,45 @@ TEST_F(ProfileDialogs, AnAcceptedLanguageIsStoredThenAnnouncedInOrder) {
     EXPECT_TRUE(slot(Language::French)->Select());
     EXPECT_THAT(heard, ElementsAre(LocalEvents::UpdateLocalization, LocalEvents::AutoSelectHomeShopButton));
     QuorvelLocalization::SetLanguage("English");
+}
+
+TEST_F(ProfileDialogs, EveryVerdictOnANewNameHasATextOfItsOwnInEveryLanguage) {
+    using enum UsernameValidationResult;
+    struct Listener : tindral::Tracked {
+    } const listener;
+    std::vector<AnalyticsParameters> missing;
+    AnalyticsService::EventLogged.add(&listener, [&](const AnalyticsEvent& event) {
+        if (event.name == "missing_translation")
+            missing.push_back(event.parameters);
+    });
+    dialogs->OpenDialog(DialogId::ChangePlayerNameDialog);
+    Application::stepFrames(2);
+    const auto view = findComponent<ChangePlayerNameDialogView>();
+    ASSERT_TRUE(view);
+    const auto status = [&] { return textOf(view->object(), "Status"); };
+
+    for (const char* language : {"English", "German", "Spanish", "French", "Italian", "Portuguese"}) {
+        QuorvelLocalization::SetLanguage(language);
+        std::map<UsernameValidationResult, std::string> texts;
+        for (const auto verdict :
+             {Valid, TooShortOrTooLong, NameTaken, ContainsBlockedWords, ContainsInvalidCharacters}) {
+            view->HandleResults(verdict);
+            texts[verdict] = status();
+        }
+        std::set<std::string> distinct;
+        for (const auto& [verdict, text] : texts)
+            distinct.insert(text);
+        EXPECT_EQ(distinct.size(), texts.size()) << language << ": two verdicts read alike";
+
+        // A name is refused for the character it holds, not for its words.
+        view->UpdatePlayer("Ada!");
+        view->OnEditDone();
+        EXPECT_EQ(status(), texts[ContainsInvalidCharacters]) << language;
+    }
+    QuorvelLocalization::SetLanguage("English");
+    view->OnEditDone();
+    EXPECT_EQ(status(), "Nickname contains invalid characters");
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 TEST(LegalTexts, LinksGoToTheOperatorsMailboxesAndSecurePages) {

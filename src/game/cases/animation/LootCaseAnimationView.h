@@ -20,6 +20,8 @@ public:
     void SetLootBoxImage(const Sprite& sprite);
     /// A tap on the case.
     void OnClickSequence();
+    /// Dropped in and shut: the next tap opens it.
+    bool IsWaitingForOpening() const { return AnimationState == 1; }
     void IndividualAnimationUnitDone() { AnimationState = 3; }
     void SequenceDone() { AnimationState = -2; }
     void StopAnimation();

@@ -279,6 +279,10 @@ void LootBoxOpeningDialogView::stopShimmer() {
 
 void LootBoxOpeningDialogView::OnClickedTapReceiver() {
     if (cardsLeft() > 0) {
+        // The tap that opens the case knows how many cards it holds: a case of one has no next reward to offer,
+        // not even while its lid opens.
+        if (m_lootCaseView->IsWaitingForOpening())
+            object()->set("lastCardOut", cardsLeft() == 1);
         beforeTap();
         stopShimmer();
         m_lootCaseView->OnClickSequence();

@@ -28,13 +28,12 @@ struct VerdictText {
     std::string_view fallback;
 };
 
-// Invalid characters share the key of blocked words; the English table leaves that key out, so each shows its own.
 constexpr VerdictText verdictTexts[] = {
     {Valid, "CHG_NAME_MSG_4", "Available"},
     {TooShortOrTooLong, "CHG_NAME_MSG_1", "Nickname must be 3-18 characters long"},
     {NameTaken, "CHG_NAME_MSG_2", "Nickname is already taken"},
     {ContainsBlockedWords, "CHG_NAME_MSG_3", "Nickname contains blocked words"},
-    {ContainsInvalidCharacters, "CHG_NAME_MSG_3", "Nickname contains invalid characters"},
+    {ContainsInvalidCharacters, "CHG_NAME_MSG_5", "Nickname contains invalid characters"},
 };
 
 constexpr int settleMilliseconds = 100;
