@@ -235,13 +235,11 @@ void Command::givePromotion() {
         fail("There is no division {} or no case {}", division, cueCase);
     for (Account* account : players()) {
         // Of gems and gold the client credits only the gems.
-        if (gems > 0)
-            account->gems += gems;
-        else
-            account->gold += gold;
+        const std::int64_t paid = account->add(gems > 0 ? Currency::Gems : Currency::Gold, gems > 0 ? gems : gold);
         if (cueCase > 0)
             account->cases.push_back(cueCase);
-        account->books.book("command", {.gold = gems > 0 ? 0 : gold, .gems = gems, .cases = cueCase > 0 ? 1 : 0});
+        account->books.book("command",
+                            {.gold = gems > 0 ? 0 : paid, .gems = gems > 0 ? paid : 0, .cases = cueCase > 0 ? 1 : 0});
         lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
     }
 }

@@ -1,6 +1,7 @@
 #include "standin/lounge/CueService.h"
 
 #include "base/Clock.h"
+#include "base/Saturating.h"
 #include "protocol/lounge/Replies.h"
 #include "protocol/lounge/Requests.h"
 
@@ -97,9 +98,9 @@ void CueService::giveCase(Account& account, Id cueCase, const std::string& cause
 }
 
 void CueService::giveCards(Account& account, Id cue, int amount, const std::string& cause) {
-    account.addCards(cue, amount);
-    account.books.book(cause, {.cards = amount});
-    m_world.send(account, reply::CueCardInventory({CueCardsRecord{cue, amount}}));
+    const int added = account.addCards(cue, amount);
+    account.books.book(cause, {.cards = added});
+    m_world.send(account, reply::CueCardInventory({CueCardsRecord{cue, added}}));
 }
 
 void CueService::peekCase(const Request& request, Id id) {
@@ -127,15 +128,14 @@ void CueService::openCase(const Request& request, Id id) {
         return m_world.send(account, reply::OpenCueCaseFailed(id, refusal));
 
     account.cases.erase(held);
-    account.gold += cueCase->gold;
-    account.gems += cueCase->gems;
-    account.books.book("case opened", {.gold = cueCase->gold, .gems = cueCase->gems, .cases = -1});
+    const std::int64_t gold = account.add(Currency::Gold, cueCase->gold);
+    const std::int64_t gems = account.add(Currency::Gems, cueCase->gems);
+    account.books.book("case opened", {.gold = gold, .gems = gems, .cases = -1});
     auto contents = withCurrency<OpenedCueCaseRecord>(*cueCase);
     std::vector<Id> drawn;
     for (const CardSlot& slot : cueCase->cards) {
         drawn.push_back(slot.cue > 0 ? slot.cue : drawCue(*cueCase, slot, drawn));
-        account.addCards(drawn.back(), slot.amount);
-        account.books.book("case opened", {.cards = slot.amount});
+        account.books.book("case opened", {.cards = account.addCards(drawn.back(), slot.amount)});
         addSlot(contents.slotList, cueCardsSlot, slot.amount).cueID = drawn.back();
     }
     m_world.send(account, reply::OpenCueCaseOK(contents));
@@ -205,7 +205,7 @@ void CueService::levelUp(const Request& request, Id id, Id sacrifice) {
     else
         std::erase_if(account.cues, [&](const OwnedCue& cue) { return cue.id == result.sacrificedCue; });
 
-    account.goldSpentOnCues += cost.gold;
+    account.goldSpentOnCues = tindral::addSaturating<std::int64_t>(account.goldSpentOnCues, cost.gold);
     m_world.pay(account, Currency::Gold, -cost.gold, "cue level-up");
     account.books.book("cue level-up", {.cards = -cost.cards});
     m_world.send(account, reply::CueLevelUpOK(result));

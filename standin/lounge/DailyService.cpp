@@ -53,10 +53,8 @@ void DailyService::claim(const Request& request) {
     // The client credits gold and gems only when told; the cards it adds from the reply itself.
     m_world.pay(account, Currency::Gold, reward.gold, "daily reward");
     m_world.pay(account, Currency::Gems, reward.gems, "daily reward");
-    if (reward.cue > 0) {
-        account.addCards(reward.cue, reward.amount);
-        account.books.book("daily reward", {.cards = reward.amount});
-    }
+    if (reward.cue > 0)
+        account.books.book("daily reward", {.cards = account.addCards(reward.cue, reward.amount)});
     account.dailyClaimed = Clock::utcMillis();
     // After the last day the reply counts on past the streak; the next login starts it again.
     const int next = day + 1;

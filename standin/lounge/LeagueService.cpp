@@ -1,6 +1,7 @@
 #include "standin/lounge/LeagueService.h"
 
 #include "base/Clock.h"
+#include "base/Saturating.h"
 #include "base/Strings.h"
 #include "protocol/lounge/Replies.h"
 #include "protocol/lounge/Requests.h"
@@ -65,11 +66,11 @@ void LeagueService::sendBoard(const Account& account) {
 }
 
 void LeagueService::addWinnings(Account& account, int gold) {
-    account.goldWon += gold;
+    account.goldWon = tindral::addSaturating<std::int64_t>(account.goldWon, gold);
     if (m_world.content.division(account.division).isBracketed()) {
         // Here the client adds the winnings to its own row, so it gets the board as it stood before them.
         sendBoard(account);
-        account.cycleScore += gold;
+        account.cycleScore = tindral::addSaturating<std::int64_t>(account.cycleScore, gold);
         return;
     }
 
@@ -88,12 +89,12 @@ void LeagueService::announce(Account& account, const Movement& movement) {
     }
 
     const auto [gold, gems, cueCase] = *movement.prize;
-    account.gold += gold;
-    account.gems += gems;
+    const std::int64_t paidGold = account.add(Currency::Gold, gold);
+    const std::int64_t paidGems = account.add(Currency::Gems, gems);
     // The promotion dialog opens the case itself, so it is not announced as unclaimed.
     if (cueCase > 0)
         account.cases.push_back(cueCase);
-    account.books.book("league prize", {.gold = gold, .gems = gems, .cases = cueCase > 0 ? 1 : 0});
+    account.books.book("league prize", {.gold = paidGold, .gems = paidGems, .cases = cueCase > 0 ? 1 : 0});
     m_world.send(account, movement.podiumRank > 0
                               ? reply::GrandmasterDivisionReward(movement.podiumRank, gold, gems, cueCase)
                               : reply::DivisionPromotionReward(movement.to, gold, gems, cueCase));

@@ -21,10 +21,8 @@ Matchmaker::Matchmaker(World& world, Router& router, Scorekeeper& scorekeeper)
     router.on(request::RequestQuickPlay, this, &Matchmaker::seek);
     router.on(request::CancelQuickPlay, this, &Matchmaker::cancel);
     router.on(request::MessageToGameServer, this, &Matchmaker::forward);
-    for (Account& account : world.accounts.all()) {
-        account.books.book("stake returned", {.gold = account.stake});
-        account.gold += std::exchange(account.stake, 0);
-    }
+    for (Account& account : world.accounts.all())
+        account.books.book("stake returned", {.gold = account.add(Currency::Gold, std::exchange(account.stake, 0))});
 }
 
 Matchmaker::~Matchmaker() = default;

@@ -1,10 +1,13 @@
 #include "standin/model/Account.h"
 
+#include "base/Saturating.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace standin {
 
@@ -85,11 +88,18 @@ int Account::cueLevel(Id cue) const {
     return found == cues.end() ? 1 : found->level;
 }
 
-void Account::addCards(Id cue, int amount) {
-    if (OwnedCue* owned = findCue(cue))
-        owned->cards += amount;
-    else
-        cues.push_back({.id = cue, .level = 1, .cards = amount});
+std::int64_t Account::add(Currency currency, std::int64_t change) {
+    std::int64_t& held = balance(currency);
+    const std::int64_t before = std::exchange(held, tindral::addSaturating(held, change));
+    return held - before;
+}
+
+int Account::addCards(Id cue, int amount) {
+    OwnedCue* owned = findCue(cue);
+    if (!owned)
+        owned = &cues.emplace_back(OwnedCue{.id = cue, .level = 1, .cards = 0});
+    const int before = std::exchange(owned->cards, tindral::addSaturating(owned->cards, amount));
+    return owned->cards - before;
 }
 
 } // namespace standin

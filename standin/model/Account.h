@@ -83,13 +83,16 @@ struct Account {
     Books books;
 
     std::int64_t& balance(Currency currency) { return currency == Currency::Gold ? gold : gems; }
+    /// Adds to a balance, stopping at the ends of its range as the client's wallet does. Returns what was added.
+    std::int64_t add(Currency currency, std::int64_t change);
     OwnedCue* findCue(Id cue);
     /// The player's level, which the gold spent on cues brings, as the client derives it from the profile.
     int level() const;
     /// 1 for a cue that is not owned.
     int cueLevel(Id cue) const;
-    /// The first card of a cue brings the cue itself.
-    void addCards(Id cue, int amount);
+    /// The first card of a cue brings the cue itself. The count stops at the end of its range as the client's does;
+    /// returns the cards that were added.
+    int addCards(Id cue, int amount);
 };
 
 void to_json(nlohmann::json& json, const Account& account);

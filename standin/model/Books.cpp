@@ -1,5 +1,6 @@
 #include "standin/model/Books.h"
 
+#include "base/Saturating.h"
 #include "standin/model/Account.h"
 
 #include <fmt/format.h>
@@ -30,10 +31,11 @@ void from_json(const nlohmann::json& json, Books& books) {
 }
 
 Holdings& Holdings::operator+=(const Holdings& other) {
-    gold += other.gold;
-    gems += other.gems;
-    cases += other.cases;
-    cards += other.cards;
+    using tindral::addSaturating;
+    gold = addSaturating(gold, other.gold);
+    gems = addSaturating(gems, other.gems);
+    cases = addSaturating(cases, other.cases);
+    cards = addSaturating(cards, other.cards);
     return *this;
 }
 

@@ -73,6 +73,59 @@ void require(bool condition, std::string_view kind, Id id, std::string_view need
         throw std::runtime_error(fmt::format("The content is wrong: {} {} needs {}", kind, id, need));
 }
 
+/// What a case or a reward may hold of one thing: far more than any real one does, and little enough that no sum of
+/// them on an account comes near the end of its range.
+struct Amount {
+    std::string_view what;
+    std::int64_t low;
+    std::int64_t high;
+};
+
+constexpr Amount goldAmount{"gold", 0, 10'000'000};
+constexpr Amount gemsAmount{"gems", 0, 100'000};
+constexpr Amount cardsAmount{"cards", 1, 1'000};
+
+void requireAmount(std::string_view file, std::string_view entry, std::int64_t value, const Amount& amount) {
+    if (value < amount.low || value > amount.high)
+        throw std::runtime_error(fmt::format("The content is wrong: {} in {} holds {} {}, and may hold {} to {}", entry,
+                                             file, value, amount.what, amount.low, amount.high));
+}
+
+void requirePrize(std::string_view file, std::string_view entry, const Prize& prize) {
+    requireAmount(file, entry, prize.gold, goldAmount);
+    requireAmount(file, entry, prize.gems, gemsAmount);
+}
+
+void checkAmounts(const Content& content) {
+    for (const CueCase& cueCase : content.cases) {
+        const std::string entry = fmt::format("case {}", cueCase.id);
+        requireAmount("cases.json", entry, cueCase.gold, goldAmount);
+        requireAmount("cases.json", entry, cueCase.gems, gemsAmount);
+        for (const CardSlot& slot : cueCase.cards)
+            requireAmount("cases.json", "a card slot of " + entry, slot.amount, cardsAmount);
+    }
+    int day = 1;
+    for (const DailyReward& reward : content.daily.rewards) {
+        const std::string entry = fmt::format("day {}", day++);
+        requireAmount("daily.json", entry, reward.gold, goldAmount);
+        requireAmount("daily.json", entry, reward.gems, gemsAmount);
+        if (reward.cue > 0)
+            requireAmount("daily.json", entry, reward.amount, cardsAmount);
+    }
+    for (const LevelBand& band : content.levels.bands) {
+        const std::string entry = fmt::format("the band from level {}", band.from);
+        requireAmount("levels.json", entry, band.gold, goldAmount);
+        requireAmount("levels.json", entry, band.gems, gemsAmount);
+    }
+    for (const Division& division : content.league.divisions)
+        requirePrize("league.json", fmt::format("the prize of division {}", division.id), division.prize);
+    for (std::size_t place = 0; place < content.league.podium.size(); ++place)
+        requirePrize("league.json", fmt::format("the prize of podium place {}", place + 1),
+                     content.league.podium[place]);
+    requireAmount("accounts.json", "the tutorial reward", content.tutorialReward.gold, goldAmount);
+    requireAmount("accounts.json", "the tutorial reward", content.tutorialReward.cards, cardsAmount);
+}
+
 void checkRooms(const Content& content) {
     for (const Room& room : content.rooms) {
         require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
@@ -111,10 +164,8 @@ void checkDaily(const Content& content) {
 void checkLevels(const Content& content) {
     const std::vector<LevelBand>& bands = content.levels.bands;
     require(!bands.empty() && bands.front().from == 2, "level reward", 0, "a first band from level 2");
-    for (std::size_t band = 0; band < bands.size(); ++band)
-        require(bands[band].gold >= 0 && bands[band].gems >= 0 &&
-                    (band == 0 || bands[band].from > bands[band - 1].from),
-                "level reward", bands[band].from, "no negative amounts and ascending levels");
+    for (std::size_t band = 1; band < bands.size(); ++band)
+        require(bands[band].from > bands[band - 1].from, "level reward", bands[band].from, "ascending levels");
 }
 
 void checkLeague(const Content& content) {
@@ -168,6 +219,7 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("tutorialReward").get_to(content.tutorialReward);
         file.at("presets").get_to(content.presets);
     });
+    checkAmounts(content);
     checkRooms(content);
     checkCues(content);
     checkLeague(content);

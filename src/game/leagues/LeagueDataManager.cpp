@@ -107,10 +107,15 @@ void LeagueDataManager::loungeLoginOK(const LoginRecord& login) {
 void LeagueDataManager::leaderboardUpdated() {
     UpdateCurrentLeaderboardData();
     QuorvelLogger::Log("LEADERBOARD DATA: leaderboardUpdated: {}", CurrentLeaderboardList.size());
-    if (m_host->isInMatch())
+    if (m_host->isInMatch()) {
         m_host->leaderboardArrivedInMatch();
-    else
+    } else {
+        // After a match the sequence shows the move in its own time; at home nothing holds it back, and the rooms
+        // that the new division opens or closes follow it at once.
+        if (applicationModel().ShowsAnEarlierDivision())
+            applicationModel().ShowCurrentDivision();
         m_movements->StartDailyRewardMonitor();
+    }
 
     if (!IsDoneFirstTimeUpdate) {
         FirstTimeUpdate();

@@ -1,6 +1,7 @@
 #include "game/model/ApplicationModel.h"
 
 #include "base/Log.h"
+#include "game/model/records/vOPlayerData.h"
 
 namespace quorvel {
 
@@ -23,6 +24,16 @@ void ApplicationModel::Back() {
     // Straight to the listeners, so that the way back does not enter the histories.
     BroadCastLocalAction({{}, LocalEvents::ChangeScreen, PageHistory.back(), left});
     BroadcastAnimationEvents({{}, LocalEvents::AnimationEventAllowDataMovement, {}, NavigationButtonId::None});
+}
+
+void ApplicationModel::ShowCurrentDivision() {
+    if (PlayerData)
+        PlayerData->DivisionIdOld = PlayerData->DivisionId;
+    broadcast(LocalEvents::DivisionHeaderUpdate);
+}
+
+bool ApplicationModel::ShowsAnEarlierDivision() const {
+    return PlayerData && PlayerData->DivisionIdOld != PlayerData->DivisionId;
 }
 
 ApplicationModel& applicationModel() {

@@ -41,6 +41,11 @@ public:
     void ResetOpponentData() { OpponentData.reset(); }
     void ResetPlayerData() { PlayerData.reset(); }
 
+    /// The division that the home screen shows becomes the player's own, and the views that show it are told.
+    void ShowCurrentDivision();
+    /// The player's division has moved since the home screen last showed it.
+    bool ShowsAnEarlierDivision() const;
+
     // Each of these is null until something sets it.
     std::shared_ptr<vOLocationData> PracticeRoom;
     std::shared_ptr<vOPlayerData> OpponentData;

@@ -5,6 +5,7 @@
 #include "game/leagues/ZorvenleaguePayload.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
+#include "game/model/records/vOPlayerData.h"
 
 #include <gmock/gmock.h>
 
@@ -166,6 +167,16 @@ TEST_F(HomeSequence, LeagueNewsFromTheMatchIsShownAfterTheLeaderboardOneAfterAno
     EXPECT_EQ(std::ranges::count(host->calls, "league dialog"), 2);
     std::exchange(host->close, {})();
     EXPECT_LT(secondsUntilClosed(), 4.5);
+}
+
+TEST_F(HomeSequence, ADivisionThatMovedInAMatchWithoutNewsOfItsOwnIsShownWhenTheFlowEnds) {
+    applicationModel().PlayerData = std::make_shared<vOPlayerData>(vOPlayerData{.DivisionIdOld = 2, .DivisionId = 2});
+    flow.GoingToGame();
+    applicationModel().PlayerData->DivisionId = 3;
+    leaveTheMatch(false);
+    EXPECT_EQ(applicationModel().PlayerData->DivisionIdOld, 2) << "the flow is still on";
+    secondsUntilClosed();
+    EXPECT_EQ(applicationModel().PlayerData->DivisionIdOld, 3);
 }
 
 // The arcade has no flow of its own: its way home hands back the cases and the league's news.

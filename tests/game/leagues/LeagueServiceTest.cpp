@@ -9,6 +9,7 @@
 #include "game/leagues/model/DivisionMovementHelper.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/UserProfileManager.h"
+#include "game/model/records/vOPlayerData.h"
 #include "game/profile/AvatarManager.h"
 #include "game/support/TestLounge.h"
 
@@ -136,6 +137,25 @@ TEST_F(LeagueService, TheOwnRowFramesTheAvatarWithTheDivisionHeldBeforeIt) {
     EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 3) << "the division list frames the new one";
     receive(fullDivisionList());
     EXPECT_EQ(AvatarManager::Instance().GetPlayerDivisionFrameId(), 4);
+}
+
+TEST_F(LeagueService, AtHomeTheDivisionShownFollowsTheLeagueAtOnceAndInAMatchItWaitsForTheFlow) {
+    const auto& player = applicationModel().PlayerData = std::make_shared<vOPlayerData>();
+    int headerUpdates = 0;
+    applicationModel().BroadCastLocalAction.add(
+        [&](const LocalSignal& signal) { headerUpdates += signal.EventType == LocalEvents::DivisionHeaderUpdate; });
+    enter(2);
+    receive(reply::ChallengerLeaderboardOK(2, {{1, 7, 10, "1\r4\rMe"}}));
+    EXPECT_EQ(std::tie(player->DivisionIdOld, headerUpdates), std::tuple(2, 0));
+
+    for (const auto& [inMatch, division, shown, updates] :
+         {std::tuple(false, 3, 3, 1), std::tuple(false, 2, 2, 2), std::tuple(true, 4, 2, 2)}) {
+        host->inMatch = inMatch;
+        receive(reply::LeagueInfo(division, "S-12"));
+        receive(reply::ChallengerLeaderboardOK(division, {{1, 7, 10, "1\r4\rMe"}}));
+        EXPECT_EQ(player->DivisionId, division);
+        EXPECT_EQ(std::tie(player->DivisionIdOld, headerUpdates), std::tuple(shown, updates)) << division;
+    }
 }
 
 TEST_F(LeagueService, ADivisionMissingFromTheLadderSkipsOnlyWhatNeedsIt) {

@@ -162,6 +162,20 @@ TEST_F(LocationCardTest, APlayerWhoseDivisionIsNotKnownYetHasTheOneTheLoginRepor
     EXPECT_EQ(controls(), "Locked");
 }
 
+TEST_F(LocationCardTest, ADivisionThatTheHomeScreenComesToShowOpensAndClosesTheRoomAtOnce) {
+    applicationModel().PlayerData = std::make_shared<vOPlayerData>(vOPlayerData{.DivisionIdOld = 2, .DivisionId = 2});
+    show({.division = 3});
+    ASSERT_EQ(controls(), "Locked");
+
+    applicationModel().PlayerData->DivisionId = 3;
+    applicationModel().ShowCurrentDivision();
+    EXPECT_EQ(controls(), "Less NoMore Play");
+
+    applicationModel().PlayerData->DivisionId = 2;
+    applicationModel().ShowCurrentDivision();
+    EXPECT_EQ(controls(), "Locked");
+}
+
 TEST_F(LocationCardTest, ALockedCardStartsNoMatchWhenItsTopUpArrives) {
     give(CurrencyType::Gems, 5);
     show({.division = 4});

@@ -254,9 +254,7 @@ void HomeSequenceManager::onLeaderboardDone() {
 }
 
 void HomeSequenceManager::announcePromotion() {
-    if (const auto& player = applicationModel().PlayerData)
-        player->DivisionIdOld = player->DivisionId;
-    broadcast(LocalEvents::DivisionHeaderUpdate);
+    applicationModel().ShowCurrentDivision();
     ReleaseZorvenleaguePayload([this] {
         advance(StatePromotionSequence, StatePromotionDone);
         advance(StateClaimPromotion, StatePromotionDone);
@@ -306,6 +304,9 @@ void HomeSequenceManager::closeFlow() {
 
 void HomeSequenceManager::leaveGameMode() {
     m_inGameMode = m_leaderboardTriggeredAfterGame = false;
+    // A move that brought no dialog of its own, or came after a loss, is shown once the sequence is over.
+    if (applicationModel().ShowsAnEarlierDivision())
+        applicationModel().ShowCurrentDivision();
     RoomEventSequenceManager::Instance().ClearMonitoredList();
     m_host->releaseCases();
     BackHome();

@@ -1,26 +1,11 @@
 #pragma once
 
-#include <concepts>
-#include <limits>
+#include "base/Saturating.h"
 
 namespace quorvel {
 
-/// The sum, stopped at the ends of the type's range: for totals that are built from numbers the server sent.
-template <std::signed_integral T>
-constexpr T addSaturating(T value, T change) {
-    constexpr T max = std::numeric_limits<T>::max();
-    constexpr T min = std::numeric_limits<T>::min();
-    if (change > 0)
-        return value > max - change ? max : value + change;
-    return value < min - change ? min : value + change;
-}
-
-/// The value in a narrower type, stopped at the ends of its range.
-template <std::signed_integral T, std::signed_integral From>
-constexpr T saturatingCast(From value) {
-    if (value > std::numeric_limits<T>::max())
-        return std::numeric_limits<T>::max();
-    return value < std::numeric_limits<T>::min() ? std::numeric_limits<T>::min() : static_cast<T>(value);
-}
+// The same helpers as the stand-in's, so that a total built from the server's numbers stops where the server's does.
+using tindral::addSaturating;
+using tindral::saturatingCast;
 
 } // namespace quorvel

@@ -220,6 +220,9 @@ void LocationCardView::OnReceiveLocalSignal(const LocalSignal& signal) {
     case LocalEvents::FromArcadeGameOverToHomeScreen:
         IsAllowDataMovement = true;
         break;
+    case LocalEvents::DivisionHeaderUpdate:
+        OnDivisionShown();
+        break;
     default:
         break;
     }

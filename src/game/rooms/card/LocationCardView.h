@@ -145,6 +145,7 @@ private:
     bool stepWager(int step);
     void UpdateEntryFeeTextDisplay();
     void refreshDivision();
+    void OnDivisionShown();
     bool isClosed() const;
     void showPlayLook(PlayLook look);
     void showArrows();

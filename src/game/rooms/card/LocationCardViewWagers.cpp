@@ -173,6 +173,14 @@ void LocationCardView::refreshDivision() {
     levelInfo->setText(std::to_string(room().getDivisionUnlockRequirement()));
 }
 
+// The home screen shows another division: the rooms that it opens or closes follow at once.
+void LocationCardView::OnDivisionShown() {
+    if (!hasRoom())
+        return;
+    refreshDivision();
+    UpdateButtonState();
+}
+
 /// A season room that is not open, or not yet open to this player.
 bool LocationCardView::isClosed() const {
     const SeasonRoomManager& seasons = SeasonRoomManager::Instance();

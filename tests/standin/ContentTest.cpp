@@ -1,0 +1,122 @@
+#include "TestClient.h"
+
+#include "standin/model/Content.h"
+#include "support/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+
+namespace standin {
+namespace {
+
+using testing::Contains;
+using testing::ThrowsMessage;
+
+/// The content that the stand-in starts with, copied so that a test can spoil one number of it.
+class ContentCopy {
+public:
+    ContentCopy() {
+        const auto real = std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                                     ".." / "share" / "standin");
+        std::filesystem::copy(real, m_folder.path(), std::filesystem::copy_options::recursive);
+    }
+
+    void set(const std::string& file, const std::string& pointer, std::int64_t value) const {
+        nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
+        content.at(nlohmann::json::json_pointer(pointer)) = value;
+        m_folder.write(file, content.dump(2));
+    }
+
+    std::int64_t get(const std::string& file, const std::string& pointer) const {
+        return nlohmann::json::parse(m_folder.read(file)).at(nlohmann::json::json_pointer(pointer)).get<std::int64_t>();
+    }
+
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
+private:
+    tindral::TemporaryFolder m_folder;
+};
+
+struct Spoiled {
+    std::string file;
+    std::string pointer;
+    std::int64_t value;
+    /// With {} for the id of the first case.
+    std::string line;
+};
+
+TEST(Content, AnAmountThatNoRealCaseOrRewardHoldsIsRefusedAtTheStartInOneLine) {
+    const std::vector<Spoiled> table{
+        {"cases.json", "/cases/0/cards/0/amount", INT32_MAX,
+         "The content is wrong: a card slot of case {} in cases.json holds 2147483647 cards, and may hold 1 to 1000"},
+        {"cases.json", "/cases/0/cards/0/amount", 0,
+         "The content is wrong: a card slot of case {} in cases.json holds 0 cards, and may hold 1 to 1000"},
+        {"cases.json", "/cases/0/gold", INT32_MAX,
+         "The content is wrong: case {} in cases.json holds 2147483647 gold, and may hold 0 to 10000000"},
+        {"cases.json", "/cases/0/gems", -1,
+         "The content is wrong: case {} in cases.json holds -1 gems, and may hold 0 to 100000"},
+        {"daily.json", "/rewards/0/amount", 1001,
+         "The content is wrong: day 1 in daily.json holds 1001 cards, and may hold 1 to 1000"},
+        {"levels.json", "/bands/1/gold", 10'000'001,
+         "The content is wrong: the band from level 5 in levels.json holds 10000001 gold, and may hold 0 to 10000000"},
+        {"league.json", "/divisions/2/prize/gems", 100'001,
+         "The content is wrong: the prize of division 3 in league.json holds 100001 gems, and may hold 0 to 100000"},
+        {"league.json", "/podium/0/gems", INT32_MAX,
+         "The content is wrong: the prize of podium place 1 in league.json holds 2147483647 gems, and may hold 0 to "
+         "100000"},
+        {"accounts.json", "/tutorialReward/cards", INT32_MAX,
+         "The content is wrong: the tutorial reward in accounts.json holds 2147483647 cards, and may hold 1 to 1000"},
+    };
+    for (const Spoiled& spoiled : table) {
+        const ContentCopy content;
+        ASSERT_NO_THROW(Content::load(content.path()));
+        content.set(spoiled.file, spoiled.pointer, spoiled.value);
+        const std::string line = fmt::format(fmt::runtime(spoiled.line), content.get("cases.json", "/cases/0/id"));
+        EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); }, ThrowsMessage<std::runtime_error>(line))
+            << spoiled.file << spoiled.pointer;
+    }
+}
+
+struct Sum {
+    std::int64_t held;
+    std::int64_t change;
+    std::int64_t after;
+};
+
+TEST(Account, BalancesStopAtTheEndsOfTheirRangeAndSayWhatTheyTook) {
+    for (const Currency currency : {Currency::Gold, Currency::Gems}) {
+        for (const auto [held, change, after] : {Sum{INT64_MAX - 5, 10, INT64_MAX}, Sum{INT64_MIN + 3, -10, INT64_MIN},
+                                                 Sum{100, -300, -200}, Sum{INT64_MAX, INT64_MIN, -1}}) {
+            Account account;
+            account.balance(currency) = held;
+            EXPECT_EQ(account.add(currency, change), after - held) << held << " + " << change;
+            EXPECT_EQ(account.balance(currency), after);
+        }
+    }
+}
+
+TEST(Account, CardsStopAtTheEndOfTheirRangeAndSayHowManyWereAdded) {
+    Account account;
+    EXPECT_EQ(account.addCards(7, INT32_MAX - 3), INT32_MAX - 3);
+    EXPECT_EQ(account.addCards(7, 10), 3);
+    EXPECT_EQ(account.addCards(7, 10), 0);
+    EXPECT_EQ(account.addCards(8, 10), 10);
+    ASSERT_EQ(account.cues.size(), 2U);
+    EXPECT_EQ(account.cues.at(0).cards, INT32_MAX);
+    EXPECT_EQ(account.cues.at(1).cards, 10);
+}
+
+class Sums : public StandInTest {};
+
+TEST_F(Sums, CardsGivenPastTheirRangeStopThereAndTheBooksStillBalance) {
+    ann.logIn();
+    for (int time = 0; time < 3; ++time)
+        servers.command("give cards 1 1000000000");
+    EXPECT_EQ(servers.command("books"), "balanced");
+    ann.logIn();
+    EXPECT_THAT(ann.one(reply::CueCardInventory), Contains(CueCardsRecord{1, INT32_MAX}));
+}
+
+} // namespace
+} // namespace standin
