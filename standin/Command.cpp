@@ -272,6 +272,9 @@ void Command::get() {
             fail("'{}' names no request", field);
         const Bytes message = lounge().heard(*request);
         m_answer = message.empty() ? "nothing" : spelled(message);
+    } else if (field == "eightBall/played" || field == "nineBall/played") {
+        const GameRecord& record = field.starts_with("nine") ? account.nineBall : account.eightBall;
+        m_answer = std::to_string(std::int64_t{record.won} + record.lost);
     } else {
         const nlohmann::json fields = account;
         const nlohmann::json::json_pointer path("/" + field);

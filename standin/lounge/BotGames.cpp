@@ -11,8 +11,8 @@ using Codes = LoungeProtocol_i;
 
 namespace {
 
-// The client plays the computer at eight-ball in every room.
-constexpr int botRules = pool::logic::Rules_i::nRULES_EIGHT_BALL;
+// The client plays the tutorial's game against the computer at eight-ball, whichever room it counts for.
+constexpr int tutorialRules = pool::logic::Rules_i::nRULES_EIGHT_BALL;
 
 /// `wager` is the room's offer of that amount to the player's division.
 Refusal check(const Account& account, const Room* room, const Wager* wager, int amount) {
@@ -62,7 +62,7 @@ void BotGames::complete(const Request& request, bool won, Id /*bot*/, std::int16
     const Wager* wager =
         room ? m_world.content.findWager(*room, account.highestDivision, account.botGameWager) : nullptr;
     if (wager)
-        m_scorekeeper.book(account, *room, *wager, {won, botRules, ballsPocketed, potStreak});
+        m_scorekeeper.book(account, *room, *wager, {won, room->rules, ballsPocketed, potStreak});
     else if (won)
         m_league.addWinnings(account, 0);
 }
@@ -78,7 +78,7 @@ void BotGames::completeTutorialGame(const Request& request) {
     account.tutorialRewarded = true;
     m_cues.giveCards(account, reward.cue, reward.cards, "tutorial reward");
     const Wager prize{.housePrize = practice->wagers.front().winnings() + reward.gold};
-    m_scorekeeper.book(account, *practice, prize, {.won = true, .rules = botRules});
+    m_scorekeeper.book(account, *practice, prize, {.won = true, .rules = tutorialRules});
 }
 
 } // namespace standin

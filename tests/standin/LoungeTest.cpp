@@ -185,6 +185,19 @@ TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
     EXPECT_EQ(profile.avatarID, 7);
 }
 
+TEST_F(Lounge, AComputerGameCountsForTheGameOfItsRoom) {
+    constexpr Id nineBallRoom = 7;
+    constexpr Id eightBallRoom = 5;
+    begin({"set division 3", "set gold 20000"});
+    playComputer(nineBallRoom, 1000, true);
+    playComputer(eightBallRoom, 50, false);
+
+    ann.send(request::RequestUserProfile(ann.id));
+    const UserProfileRecord profile = ann.one(reply::UserProfile);
+    EXPECT_EQ(profile.nineBall, (GameStatsRecord{1, 0, 1, 5, 3}));
+    EXPECT_EQ(profile.eightBall, (GameStatsRecord{0, 1, 0, 5, 3}));
+}
+
 TEST_F(Lounge, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
     begin({"give progress 5 90"});
     playComputer(5, 50, true);

@@ -196,6 +196,8 @@ private:
     // Against the computer, the tutorial included
     static bool isTutorial() { return gameMode() == GameMode::FTUE_SINGLEPLAYER; }
     static float getBotGameTurnTimer(bool humanPlayer);
+    /// The game of the room that the computer plays in, where it can play that game; else eight-ball.
+    static int computerGameRuleSet();
     void randomizeCueInBOTGame();
     void setUpComputerGame();
     void requestComputerGame();

@@ -400,6 +400,21 @@ DRIVER_COMMAND(StartTutorialMatch, "start-tutorial-match",
     quorvel::FTUEModule::GetInstance().ProcessStartFTUEGame(0);
 }
 
+DRIVER_COMMAND(MatchBalls, "match-balls N [SECONDS]",
+               "wait until the match's table holds N balls, the cue ball and those pocketed among them") {
+    const auto count = static_cast<std::size_t>(arguments.number());
+    const auto held = [] {
+        const auto& table = TableState::Instance().m_cTable;
+        return table ? table->getBalls().size() : 0;
+    };
+    try {
+        driver.waitUntil([&] { return held() == count; }, fmt::format("a table of {} balls", count),
+                         arguments.numberOr(Driver::patience));
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{}; it holds {}", failure.what(), held()));
+    }
+}
+
 DRIVER_COMMAND(MatchState, "match-state NAME [SECONDS]", "wait until the match controller is in that state") {
     const std::string name = arguments.text();
     driver.waitUntil([&] { return matchesPattern(stateName(), name); }, "the match to be in " + name,

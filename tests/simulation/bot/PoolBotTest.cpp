@@ -4,6 +4,8 @@
 #include "simulation/bot/BotSearch.h"
 #include "simulation/bot/WorkingTable.h"
 #include "simulation/rules/EightBallRules.h"
+#include "simulation/rules/NineBallRules.h"
+#include "simulation/table/racks/BallProperties9Ball.h"
 
 #include <cstring>
 
@@ -140,6 +142,38 @@ TEST_F(Bot, AThreadedSearchFindsTheSameShotOrCanBeStopped) {
     bot.stop();
     EXPECT_TRUE(bot.wasSimulationInterrupted());
     EXPECT_FALSE(bot.isSimulationDone() || bot.getSolution());
+}
+
+// Ball 5 lies straight in front of a corner pocket and ball 1 only takes a cut: potting the easy ball first is a foul
+// for as long as ball 1 is on the table.
+TEST(NineBallBot, FirstHitsTheLowestBallWhicheverPotIsEasiest) {
+    const struct {
+        bool withBallOne;
+        int firstContact;
+    } cases[] = {{true, 1}, {false, 5}};
+    for (const auto& each : cases) {
+        fixedpoint::FastMath::seedRandom(1);
+        Table table(std::make_shared<EightByFourTableProperty>(), std::make_shared<BallProperties9Ball>());
+        NineBallRules rules(table);
+        rules.newGame(2);
+        table.getBalls().at(0).spot(0, 0);
+        table.getBalls().at(5).spot(-60, -30);
+        table.getBalls().at(9).spot(60, -40);
+        if (each.withBallOne)
+            table.getBalls().at(1).spot(25, 40);
+        TableUpdate position = rules.getTableUpdate();
+        position.m_nTableState = NineBallRules::nSTATE_PLAY;
+        rules.updateBallsFromServer(position);
+
+        PoolBot bot;
+        bot.StartSimulation(rules.getTableUpdate(), table, rules, {}, 0.5f, 0.5f, 0.5f, 10, nullptr);
+        const BotShotResult shot = bot.getSolution().value();
+        table.takeShot(shot.m_vPower * PoolCueConstants::vMAX_POWER, shot.m_vAngle, shot.m_vSpinX, shot.m_vSpinY);
+        table.runToRest();
+        const LogicalBall* first = table.getShotResults().getFirstCollision();
+        EXPECT_EQ(first ? first->getNumber() : -1, each.firstContact) << each.withBallOne;
+        EXPECT_EQ(rules.wasShotLegal(), NineBallRules::nPLAY_LEGAL_SHOT_CONTINUE) << each.withBallOne;
+    }
 }
 
 // The search aims along directions rounded to floats. g++ 12's block vectoriser dropped that rounding at -O2, so that

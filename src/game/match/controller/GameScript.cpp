@@ -152,7 +152,8 @@ void GameScript::initialize() {
     m_controls.disableCueAndControls();
     m_controls.hideSpinDialog();
     m_scene.hud->HudReset();
-    createTable(Rules_i::nRULES_EIGHT_BALL);
+    // Online the server's rack names the game and makes the table again; against the computer the room names it.
+    createTable(gameMode() == GameMode::SINGLEPLAYER ? computerGameRuleSet() : Rules_i::nRULES_EIGHT_BALL);
 }
 
 void GameScript::createTable(int ruleSetID) {

@@ -1,4 +1,5 @@
-// Games against the computer, the tutorial among them. They are always eight-ball, and the human is player 0.
+// Games against the computer, the tutorial among them. The human is player 0. A quick game is played by the rules of
+// its room, the tutorial always at eight-ball.
 #include "base/Random.h"
 #include "game/hud/InGameHudView.h"
 #include "game/match/GameScript.h"
@@ -38,6 +39,18 @@ std::string displayNameOf(const UserProfilePtr& profile, const char* fallback) {
     return profile ? profile->getDisplayName() : fallback;
 }
 
+bool isPlayableAgainstComputer(int ruleSet) {
+    return ruleSet == Rules_i::nRULES_EIGHT_BALL || ruleSet == Rules_i::nRULES_NINE_BALL;
+}
+
+/// What the computer has left to pocket: its group's balls, or every object ball in a game without groups.
+int ballsLeftFor(const Rules_i& rules, std::optional<int> group) {
+    if (group)
+        return dynamic_cast<const EightBallRules&>(rules).countBallsLeft(*group);
+    const auto isObjectBall = [](const LogicalBall& ball) { return ball.getNumber() != 0 && ball.isInPlay(); };
+    return static_cast<int>(std::ranges::count_if(rules.getTable().getBalls(), isObjectBall));
+}
+
 } // namespace
 
 float GameScript::getBotGameTurnTimer(bool humanPlayer) {
@@ -45,6 +58,15 @@ float GameScript::getBotGameTurnTimer(bool humanPlayer) {
         return beginnersTurnTime;
     const InventoryCuePtr cue = humanPlayer ? Inventory::getInventory().findCue(equippedCue().m_nCueID) : nullptr;
     return cue ? cue->getTime() : vQUICKPLAY_BOT_TURN_TIMER;
+}
+
+int GameScript::computerGameRuleSet() {
+    const RoomManager& rooms = RoomManager::getRoomManager();
+    const RoomPtr room = rooms.findRoom(rooms.getCurrentRoomID());
+    if (room && isPlayableAgainstComputer(room->getRulesetID()))
+        return room->getRulesetID();
+    QuorvelLogger::Log("The computer cannot play the game of room {}, it plays eight-ball", rooms.getCurrentRoomID());
+    return Rules_i::nRULES_EIGHT_BALL;
 }
 
 void GameScript::randomizeCueInBOTGame() {
@@ -137,10 +159,10 @@ void GameScript::passTurnToComputer() {
 
 // It plays best when it has the most to catch up on.
 int GameScript::computerLevel() const {
-    const int group = rules().getBallSets().at(computer);
+    const std::optional<int> group = ballGroupOf(rules(), computer);
     if (group == EightBallRules::nBALLS_NONE)
         return isTutorial() ? m_computer.m_nBotLevel : topLevel;
-    const int catchUp = dynamic_cast<const EightBallRules&>(rules()).countBallsLeft(group) + 2;
+    const int catchUp = ballsLeftFor(rules(), group) + 2;
     return isTutorial() ? catchUp : std::min(topLevel, std::max(catchUp, m_computer.m_nBotLevel));
 }
 
