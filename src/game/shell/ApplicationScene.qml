@@ -54,10 +54,7 @@ Scene {
         HomeTutorialOverlay { id: tutorial }
     }
 
-    DialogLayer {
-        sceneGroup: [screens, trail]
-        screenHolder: screens
-    }
+    DialogLayer { sceneGroup: [screens, trail] }
     ResourceTrailLayer { id: trail }
     PopupLayer {}
 }

@@ -150,8 +150,13 @@ void GameLifecycleManager::ProcessRestart() {
 
 void GameLifecycleManager::loungeLoginOK() {
     MessagePropegator2::LoungeLoginOK.remove(this, &GameLifecycleManager::loungeLoginOK);
-    DialogManager::GetInstance()->CloseDialog(DialogId::PleaseWaitDialogAsLoader);
-    DialogManager::GetInstance()->CloseAllDialog();
+    // The fresh session brings its own data: nothing of the old one stays on screen or waits its turn.
+    if (const auto dialogs = DialogManager::GetInstance()) {
+        dialogs->CloseDialog(DialogId::PleaseWaitDialogAsLoader);
+        dialogs->CloseAllAndFlush();
+    }
+    if (const auto popups = PopupManager::GetInstance())
+        popups->CloseAllPopup();
 }
 
 } // namespace quorvel

@@ -194,5 +194,29 @@ TEST_F(CaseOpeningDialogTest, TheDailyRewardOpensOnItsOwnAndSendsItsGoldToTheCou
     EXPECT_EQ(trace, "claimed");
 }
 
+TEST_F(CaseOpeningDialogTest, AFullScreenOpeningEndsItsMusicAndGivesTheMenuItsOwnBackHoweverItGoes) {
+    using Ending = std::function<void(DialogManager&, LootBoxOpeningDialogView&)>;
+    const std::pair<std::string_view, Ending> endings[] = {
+        {"its close", [](DialogManager&, LootBoxOpeningDialogView& dialog) { dialog.OnClose(); }},
+        {"CloseAllDialog", [](DialogManager& manager, LootBoxOpeningDialogView&) { manager.CloseAllDialog(); }},
+        {"a flush", [](DialogManager& manager, LootBoxOpeningDialogView&) { manager.CloseAllAndFlush(); }},
+    };
+    constexpr std::string_view openingMusic = "bgm_caseopeningsequence_loop";
+    AudioManager& audio = AudioManager::Instance();
+    for (const auto& [way, end] : endings) {
+        SCOPED_TRACE(way);
+        audio.PlayMenuBGM();
+        const auto dialog = open(DialogId::LootBoxOpeningDialogZorvenleague, 1);
+        ASSERT_TRUE(dialog);
+        wait(3);
+        EXPECT_TRUE(audio.IsAudioPlaying(openingMusic));
+        EXPECT_FALSE(audio.IsAudioPlaying(AudioManager::m_defaultBGM));
+        end(*dialogs, *dialog);
+        wait(1);
+        EXPECT_FALSE(audio.IsAudioPlaying(openingMusic));
+        EXPECT_TRUE(audio.IsAudioPlaying(AudioManager::m_defaultBGM));
+    }
+}
+
 } // namespace
 } // namespace quorvel

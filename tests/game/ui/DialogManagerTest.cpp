@@ -103,7 +103,7 @@ TEST_F(DialogManagerTest, TheQueueSurvivesEveryWayOfClosing) {
     EXPECT_EQ(shown(), "16:1");
     dialogs->CloseAllDialog();
     EXPECT_EQ(shown(), "12:7");
-    EXPECT_EQ(trace, "ended");
+    EXPECT_EQ(trace, "ended claimed");
 }
 
 TEST_F(DialogManagerTest, TheDailyClaimShowsAtOnceAndEndsOnlyItsOwnEntry) {
@@ -199,32 +199,6 @@ TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {
     EXPECT_EQ(trace, "end end");
 }
 
-TEST_F(DialogManagerTest, FullScreenAndRankUpDialogsHideTheScreens) {
-    dialogs->object()->destroy();
-    Application::step();
-    const auto root = build(R"(Node {
-        Node { id: home; objectName: "Home" }
-        Node { id: holder; objectName: "Holder" }
-        ResourceTrailLayer { id: trail }
-        DialogLayer { sceneGroup: [home, trail]; screenHolder: holder }
-    })");
-    dialogs = DialogManager::GetInstance();
-    Application::step();
-
-    broadcastAnimation(LocalEvents::AnimationEventFlyGoldTowards);
-    ASSERT_TRUE(SceneObject::find("GoldTrail"));
-    dialogs->DisableScreenGroup();
-    EXPECT_FALSE(SceneObject::find("Home"));
-    dialogs->EnableScreenGroup();
-    EXPECT_TRUE(SceneObject::find("Home"));
-    EXPECT_FALSE(SceneObject::find("GoldTrail"));
-
-    dialogs->OpenDialog(RankupAnimationDialog);
-    EXPECT_FALSE(SceneObject::find("Holder"));
-    dialogs->CloseAllDialog();
-    EXPECT_TRUE(SceneObject::find("Holder"));
-}
-
 TEST_F(DialogManagerTest, AnIdWithoutATemplateClosesByItself) {
     dialogs->OpenDialog(SettingsSubDialog, note("accept"), note("cancel"), note("direct"));
     dialogs->OpenDialogAsMainModal(OptionsSubDialog, note("queued"));
@@ -232,6 +206,120 @@ TEST_F(DialogManagerTest, AnIdWithoutATemplateClosesByItself) {
     Application::stepFrames(3);
     EXPECT_EQ(trace, "direct queued");
     EXPECT_EQ(shown(), "16:1");
+}
+
+/// A full-screen dialog, as the standings, a league opening and a rank-up are.
+class CoveringDialog : public SampleDialog {
+public:
+    bool coversScreens() const override { return true; }
+};
+
+REGISTER_COMPONENT(CoveringDialog);
+
+/// The dialog layer over a screen and the resource trail, which full-screen dialogs switch off.
+class ScreenCoverTest : public DialogManagerTest {
+protected:
+    ScreenCoverTest() {
+        for (const DialogId id : {ZorvenleagueDialog, RankupAnimationDialogV2, LootBoxOpeningDialogZorvenleague})
+            Template::fromText(std::string(nameOf(id)),
+                               R"(Node { anchors.fill: parent; Script { type: "CoveringDialog" } })");
+        dialogs->object()->destroy();
+        Application::step();
+        build(R"(Node {
+            Node { id: home; objectName: "Home" }
+            ResourceTrailLayer { id: trail }
+            DialogLayer { sceneGroup: [home, trail] }
+        })");
+        dialogs = DialogManager::GetInstance();
+        Application::step();
+    }
+
+    void openLeagueCase(int cover, Action<> claim) {
+        dialogs->OpenLootBoxOpeningDialogZorvenleague({}, {}, CueCategory::Rare, cover, std::move(claim));
+    }
+
+    static bool screensShow() { return static_cast<bool>(SceneObject::find("Home")); }
+};
+
+TEST_F(ScreenCoverTest, EveryWayOutOfAFullScreenDialogBringsTheScreensBack) {
+    using Ending = std::function<void(DialogManager&, const Ref<BaseDialog>&)>;
+    const std::vector<std::pair<std::string_view, Ending>> endings{
+        {"its own close", [](DialogManager&, const Ref<BaseDialog>& dialog) { dialog->OnClose(); }},
+        {"CloseDialog",
+         [](DialogManager& manager, const Ref<BaseDialog>&) { manager.CloseDialog(ZorvenleagueDialog); }},
+        {"CloseAllDialog", [](DialogManager& manager, const Ref<BaseDialog>&) { manager.CloseAllDialog(); }},
+        {"a flush", [](DialogManager& manager, const Ref<BaseDialog>&) { manager.CloseAllAndFlush(); }},
+        {"its destruction", [](DialogManager&, const Ref<BaseDialog>& dialog) { dialog->object()->destroy(); }},
+    };
+    for (const auto& [way, end] : endings) {
+        SCOPED_TRACE(way);
+        broadcastAnimation(LocalEvents::AnimationEventFlyGoldTowards);
+        ASSERT_TRUE(SceneObject::find("GoldTrail"));
+        dialogs->OpenDialog(ZorvenleagueDialog);
+        EXPECT_FALSE(screensShow());
+        EXPECT_TRUE(dialogs->AreScreensCovered());
+        end(*dialogs, dialogs->findDialog(ZorvenleagueDialog));
+        Application::step();
+        EXPECT_TRUE(screensShow());
+        EXPECT_FALSE(dialogs->AreScreensCovered());
+        // The trail that was under way when they went starts afresh.
+        EXPECT_FALSE(SceneObject::find("GoldTrail"));
+    }
+}
+
+TEST_F(ScreenCoverTest, TheScreensComeBackWithTheLastFullScreenDialog) {
+    dialogs->OpenDialog(ZorvenleagueDialog);
+    dialogs->OpenDialogAsMainModal(RankupAnimationDialogV2, note("ranked"));
+    dialogs->OpenDialog(ProfilesDialog);
+    EXPECT_EQ(shown(), "26:0 1:0 20:0");
+    for (const DialogId closed : {RankupAnimationDialogV2, ProfilesDialog}) {
+        dialogs->SafeClose(closed);
+        Application::step();
+        EXPECT_FALSE(screensShow());
+    }
+    dialogs->SafeClose(ZorvenleagueDialog);
+    EXPECT_TRUE(screensShow());
+    EXPECT_EQ(trace, "ranked");
+}
+
+TEST_F(ScreenCoverTest, AQueuedFullScreenDialogCoversInItsTurnAfterACloseAll) {
+    dialogs->OpenPlayerLevelUpDialog({}, 7, note("level"));
+    openLeagueCase(1, note("claimed"));
+    ASSERT_EQ(shown(), "12:7");
+    EXPECT_TRUE(screensShow());
+
+    dialogs->CloseAllDialog();
+    EXPECT_EQ(shown(), "30:1");
+    EXPECT_FALSE(screensShow());
+    dialogs->SafeClose(LootBoxOpeningDialogZorvenleague);
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(screensShow());
+    EXPECT_EQ(trace, "level claimed");
+}
+
+TEST_F(ScreenCoverTest, AFlushEndsWhatIsShownQueuedAndDeferredAndWhatTheirEndingsAskFor) {
+    openLeagueCase(1, [this] {
+        trace += "first";
+        openLeagueCase(4, note("asked"));
+    });
+    dialogs->OpenDialogAsMainModal(RankupAnimationDialogV2, note("ranked"));
+    ASSERT_EQ(shown(), "30:1");
+    openLeagueCase(2, note("deferred"));
+    dialogs->OpenDialog(ZorvenleagueDialog);
+    ASSERT_FALSE(screensShow());
+
+    dialogs->CloseAllAndFlush();
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(screensShow());
+    EXPECT_EQ(trace, "first asked ranked deferred");
+
+    // The queue is free again.
+    openLeagueCase(3, note("later"));
+    EXPECT_EQ(shown(), "30:3");
+    EXPECT_FALSE(screensShow());
+    dialogs->SafeClose(LootBoxOpeningDialogZorvenleague);
+    EXPECT_TRUE(screensShow());
+    EXPECT_EQ(trace, "first asked ranked deferred later");
 }
 
 } // namespace

@@ -10,9 +10,9 @@ class LootBoxOpeningDailyReward : public LootBoxOpeningDialogView {
 public:
     /// Only the first call does anything.
     void Show() override;
+    bool coversScreens() const override { return true; }
 
 protected:
-    bool suspendsScreens() const override { return true; }
     bool bannersOnLastCard() const override { return true; }
     bool hasSummary() const override { return false; }
     bool savesSeenKeys() const override { return false; }

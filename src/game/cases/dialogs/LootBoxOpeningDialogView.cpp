@@ -97,11 +97,9 @@ void LootBoxOpeningDialogView::setUp() {
 
 void LootBoxOpeningDialogView::Show() {
     BaseDialog::Show();
-    if (suspendsScreens()) {
-        if (const auto dialogs = DialogManager::GetInstance())
-            dialogs->DisableScreenGroup();
+    // The full-screen openings take the menu's music away while they are up.
+    if (!std::exchange(m_holdsMusic, true) && coversScreens())
         AudioManager::Instance().StopMenuBGM();
-    }
     if (!std::exchange(m_initilized, true)) {
         m_backList.assign(m_back.begin(), m_back.end());
         m_frontList.assign(m_front.begin(), m_front.end());
@@ -193,7 +191,16 @@ void LootBoxOpeningDialogView::makeNextRewardCard() {
 void LootBoxOpeningDialogView::onDestroy() {
     m_making.cancel();
     m_burying.cancel();
+    releaseMusic();
     BaseDialog::onDestroy();
+}
+
+void LootBoxOpeningDialogView::releaseMusic() {
+    if (!std::exchange(m_holdsMusic, false))
+        return;
+    PlayBGM(false);
+    if (coversScreens())
+        AudioManager::Instance().PlayMenuBGM();
 }
 
 Ref<LootCardAnimationView> LootBoxOpeningDialogView::makeRewardCard(const std::shared_ptr<vOAnimationData>& data,
@@ -422,24 +429,18 @@ void LootBoxOpeningDialogView::writeSeenKeys(bool save) {
 void LootBoxOpeningDialogView::OnClose() {
     if (isClosing())
         return;
-    if (suspendsScreens())
-        if (const auto dialogs = DialogManager::GetInstance())
-            dialogs->EnableScreenGroup();
+    // The claim's coins fly over the screens, which must not be reset by their return after it.
+    uncoverScreens();
     writeSeenKeys(savesSeenKeys());
     if (tutorialRunning() && FTUEModule::Instance().GetCurrentState() == FTUEStates::STATE_9)
         if (const auto tutorial = FTUEModule::Instance().GetApplicationFTUEView())
             tutorial->Reach(FTUEStates::STATE_10);
-    PlayBGM(false);
-    if (suspendsScreens())
-        AudioManager::Instance().PlayMenuBGM();
+    releaseMusic();
     beforeClaim();
     BaseDialog::OnClose();
 }
 
 void LootBoxOpeningDialogView::OnSummaryExitDone() {
-    if (suspendsScreens())
-        if (const auto dialogs = DialogManager::GetInstance())
-            dialogs->EnableScreenGroup();
     if (const auto dialogs = DialogManager::GetInstance())
         dialogs->CloseDialog(m_dialog_id);
 }

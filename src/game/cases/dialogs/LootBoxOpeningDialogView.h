@@ -74,8 +74,6 @@ public:
 protected:
     void bind(Binder& scene) override;
 
-    /// The league's and the daily reward's dialogs take the screens and the menu music away while they are up.
-    virtual bool suspendsScreens() const { return false; }
     /// Whether the last card may show the league's and the limited edition's banners.
     virtual bool bannersOnLastCard() const { return false; }
     virtual bool hasSummary() const { return true; }
@@ -125,6 +123,8 @@ protected:
     bool m_initilized = false;
     bool m_didShowSummary = false;
     bool isFTUEAnalyticsSent = false;
+    /// From its showing until `releaseMusic`.
+    bool m_holdsMusic = false;
 
 private:
     void Set3DCase(quorvel::CueCategory category, int coverId);
@@ -132,6 +132,8 @@ private:
     void showBody(std::size_t index, const LootBoxesCoverResource* cover, int coverId, int category);
     Routine skipToSummary();
     void onDestroy() override;
+    /// Ends the opening's loop, and brings the menu's music back where the opening took it away; once, however it ends.
+    void releaseMusic();
     /// A card as the opening noted it: bound, tagged and hidden.
     Ref<LootCardAnimationView> makeRewardCard(const std::shared_ptr<vOAnimationData>& data, bool fresh);
     /// Moves the next unmade card into `rewards`.

@@ -7,8 +7,10 @@ namespace quorvel {
 /// The opening while the league is on: the screens behind and the menu music make way, the last card shows the
 /// player's league bonus, and the tutorial's reward is reported.
 class LootBoxOpeningDialogViewZorvenleague : public LootBoxOpeningDialogView {
+public:
+    bool coversScreens() const override { return true; }
+
 protected:
-    bool suspendsScreens() const override { return true; }
     bool bannersOnLastCard() const override { return true; }
     bool savesSeenKeys() const override { return false; }
     float cardRise() const override { return 65.46633F; }

@@ -282,7 +282,9 @@ void CueCardsDialogView::Hide() {
     MessagePropegator2::Level.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
+    // Closed by the manager, it hears of no rank-up's end any more.
     EndLevelUpHold();
+    EndRankUpHold();
 }
 
 void CueCardsDialogView::OnClose() {

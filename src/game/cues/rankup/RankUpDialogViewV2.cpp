@@ -17,7 +17,6 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
@@ -105,8 +104,6 @@ std::string RankUpDialogViewV2::TranslateRarity(int rarity) {
 
 void RankUpDialogViewV2::Show() {
     BaseDialog::Show();
-    if (const auto manager = DialogManager::GetInstance())
-        manager->DisableScreenGroup();
     m_canPostUpdate = true;
     m_quitProtection = QuitProtection();
 }
@@ -270,8 +267,6 @@ void RankUpDialogViewV2::TestStar() {
 void RankUpDialogViewV2::OnClose() {
     if (!m_canQuit || isClosing())
         return;
-    if (const auto manager = DialogManager::GetInstance())
-        manager->EnableScreenGroup();
     unsubscribePhases();
     RankUpDone();
     RankUpDone.clear();

@@ -73,6 +73,7 @@ public:
 
     void Show() override;
     void OnClose() override;
+    bool coversScreens() const override { return true; }
     void OpenNotifier(DialogId id, int index) override;
     void CloseNotifier(DialogId id, int index) override;
 

@@ -5,7 +5,6 @@
 #include "game/model/config/MessagesConfig.h"
 #include "game/model/records/vODivisionData.h"
 #include "game/model/tools/QuorvelTools.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/sound/AudioManager.h"
 
 namespace quorvel {
@@ -96,8 +95,6 @@ void ZorvenleaguePlayerStatusDialogViewV2::Show() {
     takeWaitingData();
     Initialize();
     BaseDialog::Show();
-    if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->DisableScreenGroup();
     present();
 }
 
@@ -114,14 +111,6 @@ void ZorvenleaguePlayerStatusDialogViewV2::OnAnimationFinished(int /*index*/) {
     animationHelper->OnAnimationSequenceFinished.remove(this,
                                                         &ZorvenleaguePlayerStatusDialogViewV2::OnAnimationFinished);
     m_canExit = true;
-}
-
-void ZorvenleaguePlayerStatusDialogViewV2::close() {
-    if (isClosing())
-        return;
-    if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->EnableScreenGroup();
-    ZorvenleagueStatusDialogBase::close();
 }
 
 } // namespace quorvel

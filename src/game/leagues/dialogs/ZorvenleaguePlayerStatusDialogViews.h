@@ -29,6 +29,7 @@ public:
     void SetPromotionState(PromotionType state) override { PromotionIndex = state; }
     void SetDivisionData(std::shared_ptr<vODivisionData> data) override;
     void Show() override;
+    bool coversScreens() const override { return true; }
     void ProcessTitle();
     void OnAnimationFinished(int index);
     void UpdateWallet() {}
@@ -38,7 +39,6 @@ public:
 private:
     void Initialize();
     Task present();
-    void close() override;
     std::string badgeName() const override;
 
     std::shared_ptr<AnimationStateHelper> animationHelper;

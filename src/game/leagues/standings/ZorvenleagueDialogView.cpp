@@ -13,7 +13,6 @@
 #include "game/model/tools/QuorvelTools.h"
 #include "game/model/tools/Saturating.h"
 #include "game/ui/avatars/DynamicAvatarView.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/scroll/ScrollViewHelper.h"
 #include "game/ui/sound/AudioManager.h"
 
@@ -137,8 +136,6 @@ void ZorvenleagueDialogView::Show() {
         applicationModel().BroadCastLocalAction.add(this, &ZorvenleagueDialogView::OnReceiveLocalSignal);
         m_scroller->scrolled.add(this, [this](Vec2) { OnScrollViewScroll(); });
     }
-    if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->DisableScreenGroup();
     ClearList();
     BaseDialog::Show();
     AudioManager::Instance().PlaySfx(openSound);
@@ -440,14 +437,6 @@ void ZorvenleagueDialogView::UpdateDynamicTimeInfo() {
 void ZorvenleagueDialogView::OnReceiveLocalSignal(const LocalSignal& signal) {
     if (signal.EventType == LocalEvents::ConnectionClosed)
         OnClose();
-}
-
-void ZorvenleagueDialogView::OnClose() {
-    if (isClosing())
-        return;
-    if (const auto dialogs = DialogManager::GetInstance())
-        dialogs->EnableScreenGroup();
-    BaseDialog::OnClose();
 }
 
 void ZorvenleagueDialogView::Hide() {

@@ -25,8 +25,7 @@ class ZorvenleagueDialogView : public BaseDialog {
 public:
     void Show() override;
     void Hide() override;
-    void OnClose() override;
-    using BaseDialog::OnClose;
+    bool coversScreens() const override { return true; }
 
     void UpdateDynamicTimeInfo();
     void OnScrollToPlayer();

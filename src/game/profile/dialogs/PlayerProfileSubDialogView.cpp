@@ -122,6 +122,7 @@ void PlayerProfileSubDialogView::Show() {
 
 void PlayerProfileSubDialogView::onDestroy() {
     UserProfileManager::getUserProfileManager().removeListener(this);
+    BaseDialog::onDestroy();
 }
 
 void PlayerProfileSubDialogView::InquireDetails() {

@@ -96,6 +96,7 @@ void SettingsSubDialogView::Initialize() {
 void SettingsSubDialogView::onDestroy() {
     applicationModel().BroadCastLocalAction.removeAll(this);
     Localization::LanguageChanged.removeAll(this);
+    BaseDialog::onDestroy();
 }
 
 void SettingsSubDialogView::OnUpdateLocalization() {

@@ -18,12 +18,23 @@ void BaseDialog::bind(Binder& scene) {
 void BaseDialog::OnClose() {
     if (std::exchange(m_closing, true))
         return;
+    // What the callbacks start on the screens must find them back already.
+    uncoverScreens();
     // A dialog cannot be closed a second time, so a callback that throws must not leave it open.
     runLogged("close callback", [this] { CloseCallback(); });
     UnsubscribeAll();
     // A callback may have closed this instance already, and opened another of the same id.
     if (const auto manager = DialogManager::GetInstance(); manager && manager->findDialog(m_dialog_id).get() == this)
         manager->CloseDialog(m_dialog_id);
+}
+
+void BaseDialog::uncoverScreens() {
+    if (const auto manager = DialogManager::GetInstance())
+        manager->uncover(*this);
+}
+
+void BaseDialog::onDestroy() {
+    uncoverScreens();
 }
 
 void BaseDialog::OnClose(const Action<>& callback) {

@@ -23,6 +23,9 @@ class BaseDialog : public Component, public LocalizationParameterSource, public 
 public:
     virtual void Show() { setActive(true); }
     virtual void Hide() { setActive(false); }
+    /// A full-screen dialog: from its showing until it is gone, however it goes, the manager keeps the screens behind
+    /// it switched off.
+    virtual bool coversScreens() const { return false; }
 
     /// Runs the close callbacks and has the dialog destroyed. Does nothing once it is closing.
     virtual void OnClose();
@@ -55,6 +58,11 @@ protected:
     void bind(Binder& scene) override;
     void onEnable() override { Localization::addParameterSource(*this); }
     void onDisable() override { Localization::removeParameterSource(*this); }
+    void onDestroy() override;
+
+    /// Gives the screens back ahead of the close's own steps, for a close that starts something on them which their
+    /// return would reset. Every way out does it anyway.
+    void uncoverScreens();
 
     /// For dialogs that hide while covered: the sibling index of the dialog that covers this one.
     int m_coverIndex = -1;
@@ -63,6 +71,8 @@ private:
     friend class DialogManager;
 
     bool m_closing = false;
+    /// Counted among the dialogs that keep the screens switched off.
+    bool m_covering = false;
 };
 
 } // namespace quorvel

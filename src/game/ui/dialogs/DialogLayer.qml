@@ -7,8 +7,6 @@ Node {
 
     // What full-screen dialogs switch off: the screens and the ResourceTrailLayer.
     property alias sceneGroup: manager.sceneGroup
-    // What the rank-up dialogs switch off.
-    property Item screenHolder
 
     objectName: "DialogManager"
     anchors.fill: parent
@@ -19,7 +17,6 @@ Node {
         type: "DialogManager"
         property list<Item> sceneGroup
         property Item m_container: container
-        property Item m_screenHolder: root.screenHolder
         property Item m_stackContainer: waiting
     }
     Node {

@@ -20,16 +20,11 @@ class BlankDialog : public BaseDialog {
     void onUpdate() override { OnClose(); }
 };
 
-bool isRankUp(DialogId id) {
-    return id == DialogId::RankupAnimationDialog || id == DialogId::RankupAnimationDialogV2;
-}
-
 } // namespace
 
 void DialogManager::bind(Binder& scene) {
     scene.field("sceneGroup", sceneGroup);
     scene.field("m_container", m_container);
-    scene.optional("m_screenHolder", m_screenHolder);
     scene.field("m_stackContainer", m_stackContainer);
 }
 
@@ -111,7 +106,7 @@ void DialogManager::show(const Ref<BaseDialog>& dialog) {
         dialog->object()->setParent(m_container);
         dialog->object()->setAsLastSibling();
     }
-    dialog->Show();
+    reveal(*dialog);
     if (!dialog->isClosing()) {
         announceOpen(*dialog);
         foresee(dialog->m_dialog_id);
@@ -123,8 +118,12 @@ void DialogManager::announceOpen(const BaseDialog& dialog) {
     for (const auto& listener : std::vector(m_dialogs))
         if (listener)
             listener->OpenNotifier(dialog.m_dialog_id, index);
-    if (isRankUp(dialog.m_dialog_id))
-        setActiveIfPresent(m_screenHolder, false);
+}
+
+void DialogManager::reveal(BaseDialog& dialog) {
+    if (dialog.coversScreens())
+        cover(dialog);
+    dialog.Show();
 }
 
 void DialogManager::CloseDialog(DialogId id) {
@@ -150,15 +149,27 @@ void DialogManager::remove(const Ref<BaseDialog>& dialog) {
         return;
     const int index = dialog->object()->siblingIndex();
     dialog->m_closing = true;
+    // An entry of the queue ends with its callbacks however its dialog goes, so that whoever waits for it goes on.
+    const Event<> ending = isQueued(dialog) ? dialog->CloseCallback : Event<>{};
     dialog->UnsubscribeAll();
     dialog->Hide();
     dialog->object()->destroy();
+    uncover(*dialog);
     for (const auto& listener : std::vector(m_dialogs))
         if (listener)
             listener->CloseNotifier(dialog->m_dialog_id, index);
-    if (isRankUp(dialog->m_dialog_id))
-        setActiveIfPresent(m_screenHolder, true);
+    runLogged("close callback", [&ending] { ending(); });
     endEntryOf(dialog);
+}
+
+void DialogManager::cover(BaseDialog& dialog) {
+    if (!std::exchange(dialog.m_covering, true) && m_coveringCount++ == 0)
+        DisableScreenGroup();
+}
+
+void DialogManager::uncover(BaseDialog& dialog) {
+    if (std::exchange(dialog.m_covering, false) && --m_coveringCount == 0)
+        EnableScreenGroup();
 }
 
 void DialogManager::SetDialogEnabled(bool isEnabled) {

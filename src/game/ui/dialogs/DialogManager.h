@@ -16,6 +16,9 @@ struct vODivisionData;
 ///
 /// A dialog's template has the name of its id, with the view on its root. An id without a template gets a blank dialog
 /// that closes in its first frame, so that whoever waits for it goes on.
+///
+/// The manager alone switches the screens off behind full-screen dialogs (`BaseDialog::coversScreens`): when the first
+/// of them shows, and on again when the last of them is gone, by whatever way it went.
 class DialogManager : public Component {
 public:
     static Ref<DialogManager> GetInstance() { return sceneInstance<DialogManager>(); }
@@ -68,12 +71,15 @@ public:
 
     /// Ends the current entry of the queue.
     void OnCueDone();
-    /// Closes it without running its callbacks.
+    /// Closes it without running its callbacks, but those that end its entry of the queue.
     void CloseDialog(DialogId id);
     /// Closes it, if it is open, the way the player would.
     void SafeClose(DialogId id);
     /// `CloseDialog` for all that are on screen.
     void CloseAllDialog();
+    /// For a fresh login: closes every dialog, drops the queue and the deferred requests, and runs their callbacks, so
+    /// that whoever waits for one goes on. A request that those callbacks make ends at once in the same way.
+    void CloseAllAndFlush();
 
     /// Starts making that dialog while hidden after that many frames, a slice of its items a frame, so that its opening
     /// takes the tree ready (or finishes it then). For a dialog whose opening is foreseen; `DropAhead` gives the memory
@@ -84,9 +90,8 @@ public:
 
     /// While off, dialogs go on but are not drawn.
     void SetDialogEnabled(bool isEnabled);
-    /// Full-screen dialogs switch the screens behind them off, and on again when they close.
-    void DisableScreenGroup();
-    void EnableScreenGroup();
+    /// Whether a full-screen dialog keeps the screens switched off.
+    bool AreScreensCovered() const { return m_coveringCount > 0; }
     void ShowLootCaseAnimationView();
 
 protected:
@@ -95,6 +100,8 @@ protected:
     void onUpdate() override;
 
 private:
+    friend class BaseDialog;
+
     struct QueDialogPayload {
         Ref<BaseDialog> Dialog;
         Action<> CloseCallback;
@@ -128,13 +135,24 @@ private:
     /// What an open dialog leads to, made ahead while it is open (and a little after, for what its close opens).
     void foresee(DialogId opened);
     void show(const Ref<BaseDialog>& dialog);
+    /// Shows it, with the screens switched off first behind a full-screen one.
+    void reveal(BaseDialog& dialog);
     void announceOpen(const BaseDialog& dialog);
     void remove(const Ref<BaseDialog>& dialog);
+
+    /// Counts it among the dialogs that keep the screens off; the first switches them off.
+    void cover(BaseDialog& dialog);
+    /// Once for each dialog that was counted; the last switches the screens on again.
+    void uncover(BaseDialog& dialog);
+    void DisableScreenGroup();
+    void EnableScreenGroup();
 
     void submit(DialogRequest request);
     bool mustDefer(const DialogRequest& request) const;
     /// One of its kind is queued, showing or closing: there is one instance of a dialog.
     bool followsItsKind(const DialogRequest& request) const;
+    /// It holds the current entry or one that waits.
+    bool isQueued(const Ref<BaseDialog>& dialog) const;
     QueDialogPayload prepare(DialogRequest request);
     void endEntryOf(const Ref<BaseDialog>& dialog);
     void advanceQueue();
@@ -142,8 +160,6 @@ private:
 
     std::vector<Ref<SceneObject>> sceneGroup;
     Ref<SceneObject> m_container;
-    /// Hidden behind the rank-up dialogs.
-    Ref<SceneObject> m_screenHolder;
     /// Inactive: where dialogs are made, and wait.
     Ref<SceneObject> m_stackContainer;
 
@@ -158,6 +174,10 @@ private:
     /// Requests that have no dialog yet; one is replayed each time the queue runs empty.
     std::deque<DialogRequest> m_dialogCache;
     std::vector<Spare> m_spares;
+    /// The live dialogs that keep the screens off.
+    int m_coveringCount = 0;
+    /// While a flush runs the endings of what it dropped.
+    bool m_flushing = false;
 };
 
 } // namespace quorvel

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -26,6 +27,11 @@ void present(BaseDialog& dialog, const Content& content) {
 } // namespace
 
 void DialogManager::submit(DialogRequest request) {
+    if (m_flushing) {
+        if (request.CloseCallback)
+            runLogged("close callback", request.CloseCallback);
+        return;
+    }
     if (mustDefer(request)) {
         // The next of a kind that is open (a second case of a promotion) follows it in the frame that closes it: it is
         // made ahead meanwhile, so that this frame does not make it whole beside freeing the one before.
@@ -46,7 +52,7 @@ void DialogManager::submit(DialogRequest request) {
         currentPayload = entry;
     if (urgent) {
         entry.Dialog->object()->setParent(m_container);
-        entry.Dialog->Show();
+        reveal(*entry.Dialog);
     }
 }
 
@@ -57,11 +63,12 @@ bool DialogManager::mustDefer(const DialogRequest& request) const {
 
 bool DialogManager::followsItsKind(const DialogRequest& request) const {
     const auto live = findDialog(request.id);
-    if (!live)
-        return false;
-    const bool queued = (currentPayload && currentPayload->Dialog == live) ||
-                        std::ranges::count(m_queList, live, &QueDialogPayload::Dialog) > 0;
-    return queued || live->isClosing();
+    return live && (isQueued(live) || live->isClosing());
+}
+
+bool DialogManager::isQueued(const Ref<BaseDialog>& dialog) const {
+    return (currentPayload && currentPayload->Dialog == dialog) ||
+           std::ranges::count(m_queList, dialog, &QueDialogPayload::Dialog) > 0;
 }
 
 DialogManager::QueDialogPayload DialogManager::prepare(DialogRequest request) {
@@ -130,6 +137,27 @@ void DialogManager::advanceQueue() {
         m_dialogCache.pop_front();
         AssesDialogRequirements(std::move(record));
     }
+}
+
+void DialogManager::CloseAllAndFlush() {
+    // What the endings ask for ends at once in turn.
+    const bool outermost = !std::exchange(m_flushing, true);
+    for (const Ref<BaseDialog>& dialog : std::vector(m_dialogs))
+        if (dialog)
+            remove(dialog);
+    // Entries whose dialogs went by other ways, and the requests that never had one.
+    if (currentPayload)
+        OnCueDone();
+    currentPayload.reset();
+    m_hasPlaying = false;
+    for (const QueDialogPayload& entry : std::exchange(m_queList, {}))
+        if (entry.CloseCallback)
+            runLogged("close callback", entry.CloseCallback);
+    for (const DialogRequest& request : std::exchange(m_dialogCache, {}))
+        if (request.CloseCallback)
+            runLogged("close callback", request.CloseCallback);
+    if (outermost)
+        m_flushing = false;
 }
 
 void DialogManager::AssesDialogRequirements(DialogRequest record) {
