@@ -47,7 +47,8 @@ bool UnplayedMatch::leaveForRelogin() {
 }
 
 void UnplayedMatch::showSetupIssue() {
-    PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {}, Localization::translate("TUTORIAL_SETUP_ISSUE"),
+    PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {},
+                                           Localization::translate("TUTORIAL_SETUP_ISSUE"),
                                            Localization::translate("TUTORIAL_SETUP_ISSUE_TEXT"), true);
 }
 
