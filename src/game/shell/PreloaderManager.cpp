@@ -6,6 +6,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/PreloaderView.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <algorithm>
 
@@ -120,6 +121,9 @@ bool PreloaderManager::switchOffUnwantedGame() const {
         return false;
     QuorvelLogger::Log("Preloader: the match was called off while its scene loaded");
     DisableGameSceneObjects();
+    // The match's view began its music as the scene came.
+    AudioManager::Instance().StopGameBGM();
+    AudioManager::Instance().PlayMenuBGM();
     return true;
 }
 
@@ -128,7 +132,7 @@ void PreloaderManager::SilentLoadGame(int sceneNumber) {
     QuorvelLogger::Log("MatchMakingScreenView: Starting Silent Load! Scene Number: {} is present: {}", sceneNumber,
                        isLoaded);
     isSilentLoadDone = false;
-    if (!isLoaded && !IsGameInMemory && !isGameLoadUnderWay()) {
+    if (!isLoaded && !IsGameInMemory) {
         gameAsync = Scenes::loadAsync(sceneNumber);
         gameAsync->allowActivation = false;
         gameAsync->completed.add(this, &PreloaderManager::onGameActivated);
