@@ -44,7 +44,8 @@ public:
     /// The player has not won a game yet.
     static bool isSpecialBOTGame();
 
-    /// Loads the equipped cue and its table, and tells `CoreManager` how that went.
+    /// Loads the equipped cue and its table, and tells `CoreManager` how that went. A match that cannot have them stays
+    /// in `LOAD_FAILED` until the next launch.
     void initiatePreloading();
 
     State state() const { return m_cState; }

@@ -36,8 +36,8 @@ public:
     void Hide() override;
 
     void OnClickedBack();
-    /// The match has loaded its table and cue, or has failed to.
-    Task OnGameLoaded();
+    /// The match has loaded its table and cue.
+    void OnGameLoaded();
     /// Leaves once for each showing.
     void GoBackToHomeScreen();
     /// Switches to the game scene with no matchmaking at all.
@@ -72,6 +72,7 @@ private:
     void OnSilentLoadGameDone();
     void DeployGame();
     static void SwitchToGame();
+    Task enterGame();
 
     void showSearch();
     void UpdatePlayerOne();

@@ -149,9 +149,13 @@ void MatchMakingView::SwitchToGame() {
     HomeSequenceManager::GetInstance().GoingToGame();
 }
 
-Task MatchMakingView::OnGameLoaded() {
-    if (!m_showing || std::exchange(m_showing->gameLoaded, true))
-        co_return;
+void MatchMakingView::OnGameLoaded() {
+    if (m_showing && !std::exchange(m_showing->gameLoaded, true))
+        m_steps.add(enterGame());
+}
+
+// One of the showing's steps, so that a way home meanwhile, such as a fresh login's, leaves the table unshown.
+Task MatchMakingView::enterGame() {
     m_matchMakingCueView->ExitOpponentCue();
     m_matchMakingCueView->ExitPlayerCue();
     co_await delay(exitTime);

@@ -17,6 +17,8 @@ GameSceneSwitch::GameSceneSwitch() {
 
 void GameSceneSwitch::SwitchToGame() {
     PreloaderManager& preloader = PreloaderManager::Instance();
+    // From here the match is under way, half-loaded or not: a fresh login takes the player home from it.
+    preloader.IsInGame = true;
     if (!preloader.ApplicationCamera)
         preloader.ApplicationCamera = Camera::main();
 
@@ -32,8 +34,11 @@ void GameSceneSwitch::SwitchToGame() {
 }
 
 void GameSceneSwitch::OnSilentLoadGameDone() {
-    PreloaderManager::Instance().SilentLoadDone.remove(this, &GameSceneSwitch::OnSilentLoadGameDone);
-    SwitchToGame();
+    PreloaderManager& preloader = PreloaderManager::Instance();
+    preloader.SilentLoadDone.remove(this, &GameSceneSwitch::OnSilentLoadGameDone);
+    // Unless a fresh login has called the match off while its scene was on the way.
+    if (preloader.IsInGame)
+        SwitchToGame();
 }
 
 void GameSceneSwitch::OnGameLoaded() {

@@ -23,6 +23,7 @@
 #include "game/rooms/model/RoomManager.h"
 #include "game/rooms/model/SeasonRoomManager.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/UnplayedMatch.h"
 #include "game/shop/ShopLocalService.h"
 #include "game/shop/offers/OneTimeOfferModule.h"
 #include "game/shop/offers/PromotionOfferModule.h"
@@ -127,10 +128,13 @@ void CoreManager::ShowLoginProgressScreen() {
 
 void CoreManager::OnGameLoadingFinished(bool a_success) {
     QuorvelLogger::Log("OnGameLoadingFinished: {}", a_success);
+    if (!a_success) {
+        UnplayedMatch::leaveUnloaded();
+        return;
+    }
     if (const auto screen = currentMatchMaking())
         screen->OnGameLoaded();
-    if (a_success)
-        LocationCardView::onGameLoaded();
+    LocationCardView::onGameLoaded();
 }
 
 void CoreManager::GoBackToHomeScreen() {

@@ -42,7 +42,7 @@ public:
 
     void EnableGoogleLoginButton(bool enable);
     static void ShowLoginProgressScreen();
-    /// The match has loaded its table and cue, or has failed to.
+    /// The match has loaded its table and cue, and is shown; or it has failed to, and the player is taken back.
     static void OnGameLoadingFinished(bool a_success);
     /// Leaves the matchmaking screen, if that is the current one.
     static void GoBackToHomeScreen();

@@ -11,7 +11,7 @@
 #include "game/network/MessagePropegator2.h"
 #include "game/network/transport/WebSocket.h"
 #include "game/shell/CoreManager.h"
-#include "game/shell/PreloaderManager.h"
+#include "game/shell/UnplayedMatch.h"
 #include "game/tutorial/FTUEModule.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
@@ -135,13 +135,7 @@ void GameLifecycleManager::ProcessRestart() {
     LoginSystem::Instance().reconnect();
     FTUEModule::Instance().SetFTUEStates(FTUEStates::NONE);
 
-    PreloaderManager& preloader = PreloaderManager::Instance();
-    const bool wasInGame = std::exchange(preloader.IsInGame, false);
-    if (wasInGame) {
-        preloader.UnloadSceneByBuildIndex(PreloaderManager::gameScene);
-        PreloaderManager::EnableLoadedApplicationSceneObjects();
-        PreloaderManager::DisableGameSceneObjects();
-    }
+    const bool wasInGame = UnplayedMatch::leaveForRelogin();
     Relogin();
     broadcast(wasInGame ? LocalEvents::ChangeScreen : LocalEvents::AutoSelectHomeShopButton,
               {.Id = 1, .Name = ScreenNames::MainHomeScreen}, NavigationButtonId::Home);

@@ -6,6 +6,7 @@
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/PreloaderView.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/sound/AudioManager.h"
 
 #include <algorithm>
 
@@ -84,8 +85,7 @@ void PreloaderManager::LoadScene(int sceneNumber, bool isReload) {
     }
 
     // A load of the same scene that is under way is shown instead: a second one would make the scene twice.
-    const bool isUnderWay = gameAsync && !gameAsync->isDone && gameAsync->buildIndex == sceneNumber;
-    if (isUnderWay) {
+    if (sceneNumber == gameScene && isGameLoadUnderWay()) {
         ActivateGame();
         showProgress(gameAsync);
         return;
@@ -93,6 +93,10 @@ void PreloaderManager::LoadScene(int sceneNumber, bool isReload) {
     const auto load = Scenes::loadAsync(sceneNumber);
     // The match is made behind the bar a slice a frame, so that its bar moves and no frame takes it all.
     load->spread = sceneNumber == gameScene;
+    if (sceneNumber == gameScene) {
+        gameAsync = load;
+        gameAsync->completed.add(this, [this] { switchOffUnwantedGame(); });
+    }
     showProgress(load);
 }
 
@@ -105,6 +109,22 @@ Task PreloaderManager::showProgress(std::shared_ptr<SceneLoad> load) {
     m_preloader->Hide();
     if (load->buildIndex != bootScene && IsSceneLoaded(bootScene))
         UnloadSceneByBuildIndex(bootScene);
+}
+
+bool PreloaderManager::isGameLoadUnderWay() const {
+    return gameAsync && !gameAsync->isDone;
+}
+
+// A fresh login may have called the match off while its scene was on the way: the scene then arrives switched off.
+bool PreloaderManager::switchOffUnwantedGame() const {
+    if (IsInGame)
+        return false;
+    QuorvelLogger::Log("Preloader: the match was called off while its scene loaded");
+    DisableGameSceneObjects();
+    // The match's view began its music as the scene came.
+    AudioManager::Instance().StopGameBGM();
+    AudioManager::Instance().PlayMenuBGM();
+    return true;
 }
 
 void PreloaderManager::SilentLoadGame(int sceneNumber) {
@@ -139,7 +159,8 @@ void PreloaderManager::onGameActivated() {
     QuorvelLogger::Log("Preloader: Did Load Game!");
     FindGameCamera();
     switchGameCamera(false);
-    FindGameScript();
+    if (!switchOffUnwantedGame())
+        FindGameScript();
 }
 
 void PreloaderManager::EnableGameScene() {
@@ -226,6 +247,9 @@ void PreloaderManager::DisableGameSceneObjects() {
 
 void PreloaderManager::UnloadSceneByBuildIndex(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= Scenes::buildCount())
+        return;
+    // A scene on its way cannot be unloaded yet. It is kept, and the next match takes it instead of loading another.
+    if (buildIndex == gameScene && isGameLoadUnderWay())
         return;
     Scenes::unloadAsync(buildIndex);
     if (buildIndex == gameScene)

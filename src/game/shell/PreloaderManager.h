@@ -23,7 +23,8 @@ public:
 
     static PreloaderManager& Instance();
 
-    /// Loads a scene behind the progress bar; one that is there already is only switched on.
+    /// Loads a scene behind the progress bar; one that is there already is only switched on. A game scene that comes
+    /// when no match is wanted (`IsInGame` is false) comes switched off.
     void LoadScene(int sceneNumber, bool isReload = false);
     /// Loads a scene unseen and holds it back until `ActivateGame`.
     void SilentLoadGame(int sceneNumber = gameScene);
@@ -62,11 +63,15 @@ public:
     /// The silent load waits for `ActivateGame`.
     Event<> SilentLoadDone;
     bool isSilentLoadDone = false;
+    /// From the launch of a match, while its scene may still be on the way, until the player has left it.
     bool IsInGame = false;
     bool IsGameInMemory = false;
 
 private:
     Task showProgress(std::shared_ptr<SceneLoad> load);
+    bool isGameLoadUnderWay() const;
+    /// True for a game scene that has come after its match was called off.
+    bool switchOffUnwantedGame() const;
     Task awaitSilentLoad();
     void onGameActivated();
     void switchGameCamera(bool on) const;

@@ -2,7 +2,6 @@
 
 #include "base/Instances.h"
 #include "engine/app/Application.h"
-#include "engine/localization/Localization.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/cases/CueRewardMonitor.h"
 #include "game/home/sequence/HomeSequenceManager.h"
@@ -19,8 +18,8 @@
 #include "game/network/MessagePropegator2.h"
 #include "game/rooms/model/RoomManager.h"
 #include "game/shell/PreloaderManager.h"
+#include "game/shell/UnplayedMatch.h"
 #include "game/tutorial/FTUEApplicationView.h"
-#include "game/ui/popups/PopupManager.h"
 #include "platform/Preferences.h"
 
 namespace quorvel {
@@ -68,9 +67,7 @@ void abandonSetup(std::int64_t cueId) {
     QuorvelLogger::LogError("The tutorial match cannot start: cue {} or the practice room is missing", cueId);
     // Home is ready below the loader; the next login tries the tutorial again.
     finishLoginProgress();
-    PopupManager::GetInstance()->OpenPopup(PopupId::NoticePopup, {}, {},
-                                           Localization::translate("TUTORIAL_SETUP_ISSUE"),
-                                           Localization::translate("TUTORIAL_SETUP_ISSUE_TEXT"), true);
+    UnplayedMatch::showSetupIssue();
 }
 
 } // namespace

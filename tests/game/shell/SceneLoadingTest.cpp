@@ -4,10 +4,12 @@
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/network/MessagePropegator2.h"
+#include "game/rooms/GameSceneSwitch.h"
 #include "game/shell/CoreManager.h"
 #include "game/shell/GameLifecycleManager.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/UnplayedMatch.h"
 #include "game/ui/BaseScreen.h"
 #include "game/ui/sound/AudioManager.h"
 #include "support/LogCapture.h"
@@ -89,6 +91,19 @@ TEST_F(SceneLoading, TheBarReturnsForALaterLoadAndNoSceneIsMadeTwice) {
     preloader.LoadScene(PreloaderManager::gameScene);
     Application::stepSeconds(1);
     EXPECT_FALSE(isOn("Preloader"));
+    EXPECT_EQ(Scenes::loadedCount(), 2);
+}
+
+TEST_F(SceneLoading, AFreshLoginDuringTheFirstLoadOfTheTableKeepsItOffAndTheNextMatchTakesIt) {
+    GameSceneSwitch::Instance().SwitchToGame();
+    EXPECT_TRUE(UnplayedMatch::leaveForRelogin());
+    Application::stepSeconds(1);
+    EXPECT_FALSE(isOn("Table"));
+    EXPECT_TRUE(isOn("Login"));
+
+    GameSceneSwitch::Instance().SwitchToGame();
+    Application::stepSeconds(1);
+    EXPECT_TRUE(isOn("Table"));
     EXPECT_EQ(Scenes::loadedCount(), 2);
 }
 

@@ -71,6 +71,11 @@ void HomeSequenceManager::GoingToGame() {
     m_host->holdCases();
 }
 
+void HomeSequenceManager::LeftGameUnplayed() {
+    leaveGameMode();
+    ReleaseZorvenleaguePayload([] {});
+}
+
 void HomeSequenceManager::LeaderboardTriggeredAfterGame() {
     m_leaderboardTriggeredAfterGame = true;
     WaitForLeaderboardDone();
@@ -92,8 +97,7 @@ void HomeSequenceManager::OnReceiveLocalSignal(const LocalSignal& signal) {
         beginFlow(readPlayerWin(signal));
         break;
     case LocalEvents::FromArcadeGameOverToHomeScreen:
-        leaveGameMode();
-        ReleaseZorvenleaguePayload([] {});
+        LeftGameUnplayed();
         break;
     default:
         break;

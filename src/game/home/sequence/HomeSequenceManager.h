@@ -39,6 +39,9 @@ public:
     void setHost(std::shared_ptr<HomeSequenceHost> host) { m_host = std::move(host); }
 
     void GoingToGame();
+    /// A match with no result to show, as the arcade's, or one that could not load or that a fresh login broke off:
+    /// home is the player's again at once, and the league's news that waited for the end of the match shows.
+    void LeftGameUnplayed();
     void LeaderboardTriggeredAfterGame();
     /// Opens the dialog at once outside a match, and otherwise in its turn afterwards.
     void AddZorvenleaguePayload(ZorvenleaguePayload payload);

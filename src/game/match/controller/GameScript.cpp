@@ -89,10 +89,16 @@ void GameScript::bind(Binder& scene) {
 }
 
 void GameScript::initiatePreloading() {
-    const bool loaded = m_skin.preload(equippedCue().m_nCueID);
-    if (loaded)
+    if (m_skin.preload(equippedCue().m_nCueID)) {
         QuorvelLogger::Log("Doing callback to CoreManager.Instance().OnGameLoadingFinished( true )!");
-    CoreManager::OnGameLoadingFinished(loaded);
+        CoreManager::OnGameLoadingFinished(true);
+        return;
+    }
+    // A match without its cue and table does not begin, so nothing is asked of the servers: no join, no game against
+    // the computer, no stake. The launch is spent, and the next one starts afresh.
+    launch().armed = false;
+    enterState(State::LOAD_FAILED);
+    CoreManager::OnGameLoadingFinished(false);
 }
 
 // The scene is kept between matches, and the last one may have been left at any point.

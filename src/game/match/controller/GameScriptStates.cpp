@@ -18,6 +18,7 @@ const GameScript::StateRow& GameScript::rowOf(State state) {
     static constexpr std::array rows{
         RUN(WAIT_TWO_FRAMES, waitTwoFrames),
         RUN(INIT, beginMatch),
+        WAIT(LOAD_FAILED),
 
         RUN(WAIT_FOR_LOGIN_RESPONSE, processMessagesFromGameServer),
         RUN(LOGIN_DENIED, goHomeShortly),

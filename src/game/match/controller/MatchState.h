@@ -6,6 +6,7 @@ namespace quorvel {
 enum class MatchState {
     WAIT_TWO_FRAMES,
     INIT,
+    LOAD_FAILED,
 
     // Online
     WAIT_FOR_LOGIN_RESPONSE,
