@@ -122,11 +122,24 @@ bool MainMenuView::select(NavigationButtonId id) {
             continue;
         button->IsSelected = button->NavigationId == id;
         found |= button->IsSelected;
-        const auto mediator = button->component<AnimationMediatorHome>();
-        mediator->ForceChangeState(button->IsSelected ? MediatorState::Selected : MediatorState::Unselected);
-        mediator->PlayCustomAnimation(button->IsSelected ? "Selected" : "Unselected");
+        pose(*button);
     }
     return found;
+}
+
+void MainMenuView::pose(const NavigationButton& button) {
+    const auto mediator = button.component<AnimationMediatorHome>();
+    mediator->ForceChangeState(button.IsSelected ? MediatorState::Selected : MediatorState::Unselected);
+    mediator->PlayCustomAnimation(button.IsSelected ? "Selected" : "Unselected");
+}
+
+void MainMenuView::onEnable() {
+    GetShopList();
+    // A tab chosen while the bar was hidden, as a fresh login behind a full-screen dialog chooses Home, could not
+    // play its pose then; the bar comes back showing what is chosen.
+    for (const auto& button : m_navigationButtons)
+        if (button->IsEnabled)
+            pose(*button);
 }
 
 void MainMenuView::markOpen(NavigationButtonId id) {

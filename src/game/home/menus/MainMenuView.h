@@ -20,7 +20,7 @@ public:
 protected:
     void bind(Binder& scene) override;
     void onWake() override;
-    void onEnable() override { GetShopList(); }
+    void onEnable() override;
 
 private:
     void OnReceiveLocalSignal(const LocalSignal& signal);
@@ -33,6 +33,7 @@ private:
     void configure(NavigationButton& button) const;
     /// False when no enabled button has that id; none is selected then.
     bool select(NavigationButtonId id);
+    static void pose(const NavigationButton& button);
     /// Lights the button of a tab that opened without it.
     void markOpen(NavigationButtonId id);
 
