@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <span>
+#include <string>
+#include <utility>
 
 namespace standin {
 
@@ -91,6 +95,46 @@ void requireAmount(std::string_view file, std::string_view entry, std::int64_t v
                                              file, value, amount.what, amount.low, amount.high));
 }
 
+/// The names under which a file gives amounts.
+using AmountNames = std::span<const std::pair<std::string_view, const Amount*>>;
+
+constexpr std::pair<std::string_view, const Amount*> rewardAmounts[]{
+    {"gold", &goldAmount}, {"gems", &gemsAmount}, {"amount", &cardsAmount}, {"cards", &cardsAmount}};
+constexpr std::pair<std::string_view, const Amount*> wagerAmounts[]{
+    {"amount", &goldAmount}, {"rake", &goldAmount}, {"housePrize", &goldAmount}};
+
+const Amount* amountNamed(AmountNames names, std::string_view key) {
+    const auto found = std::ranges::find(names, key, &std::pair<std::string_view, const Amount*>::first);
+    return found == names.end() ? nullptr : found->second;
+}
+
+bool fitsItsField(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= INT32_MAX;
+    return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+           value.get<std::int64_t>() <= INT32_MAX;
+}
+
+/// The amounts as the file gives them, before they are read into their fields: a number that is not whole, or that a
+/// field cannot hold, would be read as another one, which might pass for a real amount.
+void requireReadableAmounts(std::string_view file, const nlohmann::json& part, AmountNames names = rewardAmounts,
+                            const std::string& pointer = "") {
+    if (part.is_object()) {
+        for (const auto& [key, value] : part.items()) {
+            const std::string at = pointer + "/" + key;
+            const Amount* amount = amountNamed(names, key);
+            if (amount && value.is_number() && !fitsItsField(value))
+                throw std::runtime_error(
+                    fmt::format("The content is wrong: {} in {} holds {} {}, and may hold {} to {}", at, file,
+                                value.dump(), amount->what, amount->low, amount->high));
+            requireReadableAmounts(file, value, names, at);
+        }
+    } else if (part.is_array()) {
+        for (std::size_t index = 0; index < part.size(); ++index)
+            requireReadableAmounts(file, part[index], names, pointer + "/" + std::to_string(index));
+    }
+}
+
 void requirePrize(std::string_view file, std::string_view entry, const Prize& prize) {
     requireAmount(file, entry, prize.gold, goldAmount);
     requireAmount(file, entry, prize.gems, gemsAmount);
@@ -130,6 +174,13 @@ void checkRooms(const Content& content) {
     for (const Room& room : content.rooms) {
         require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
                 "wagers in ascending order");
+        // So that a pot, twice the stake with the house's share, is within the range of its field.
+        for (std::size_t index = 0; index < room.wagers.size(); ++index) {
+            const Wager& wager = room.wagers[index];
+            const std::string entry = fmt::format("wager {} of room {}", index + 1, room.id);
+            for (const int gold : {wager.amount, wager.rake, wager.housePrize})
+                requireAmount("rooms.json", entry, gold, goldAmount);
+        }
         require(!room.rewards.empty(), "room", room.id, "a reward");
         for (const RoomReward& reward : room.rewards) {
             require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
@@ -192,6 +243,7 @@ Content Content::load(const std::filesystem::path& folder) {
     using nlohmann::json;
     Content content;
     readFile(folder / "rooms.json", [&](const json& file) {
+        requireReadableAmounts("rooms.json", file, wagerAmounts);
         file.at("opens").get_to(content.roomsOpen);
         file.at("closes").get_to(content.roomsClose);
         file.at("rooms").get_to(content.rooms);
@@ -202,6 +254,7 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("cues").get_to(content.cues);
     });
     readFile(folder / "cases.json", [&](const json& file) {
+        requireReadableAmounts("cases.json", file);
         file.at("freeCaseInterval").get_to(content.freeCaseInterval);
         file.at("cases").get_to(content.cases);
     });
@@ -211,11 +264,21 @@ Content Content::load(const std::filesystem::path& folder) {
         for (const auto& offer : file.at("promotionOffers"))
             content.shop.promotionOffers.push_back(readOffer(offer));
     });
-    readFile(folder / "league.json", [&](const json& file) { file.get_to(content.league); });
-    readFile(folder / "daily.json", [&](const json& file) { file.get_to(content.daily); });
-    readFile(folder / "levels.json", [&](const json& file) { file.get_to(content.levels); });
+    readFile(folder / "league.json", [&](const json& file) {
+        requireReadableAmounts("league.json", file);
+        file.get_to(content.league);
+    });
+    readFile(folder / "daily.json", [&](const json& file) {
+        requireReadableAmounts("daily.json", file);
+        file.get_to(content.daily);
+    });
+    readFile(folder / "levels.json", [&](const json& file) {
+        requireReadableAmounts("levels.json", file);
+        file.get_to(content.levels);
+    });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
+        requireReadableAmounts("accounts.json", file.at("tutorialReward"), rewardAmounts, "/tutorialReward");
         file.at("tutorialReward").get_to(content.tutorialReward);
         file.at("presets").get_to(content.presets);
     });

@@ -67,6 +67,19 @@ TEST(Content, AnAmountThatNoRealCaseOrRewardHoldsIsRefusedAtTheStartInOneLine) {
          "100000"},
         {"accounts.json", "/tutorialReward/cards", INT32_MAX,
          "The content is wrong: the tutorial reward in accounts.json holds 2147483647 cards, and may hold 1 to 1000"},
+        // Numbers that a field cannot hold, which would be read as small ones.
+        {"cases.json", "/cases/0/cards/0/amount", 4'294'967'297,
+         "The content is wrong: /cases/0/cards/0/amount in cases.json holds 4294967297 cards, and may hold 1 to 1000"},
+        {"cases.json", "/cases/0/gold", 4'294'967'796,
+         "The content is wrong: /cases/0/gold in cases.json holds 4294967796 gold, and may hold 0 to 10000000"},
+        {"league.json", "/podium/0/gems", -4'294'967'196,
+         "The content is wrong: /podium/0/gems in league.json holds -4294967196 gems, and may hold 0 to 100000"},
+        // A pot is twice the stake with the house's share.
+        {"rooms.json", "/rooms/0/wagers/0/housePrize", INT32_MAX,
+         "The content is wrong: wager 1 of room 4 in rooms.json holds 2147483647 gold, and may hold 0 to 10000000"},
+        {"rooms.json", "/rooms/0/wagers/0/housePrize", 4'294'967'396,
+         "The content is wrong: /rooms/0/wagers/0/housePrize in rooms.json holds 4294967396 gold, and may hold 0 to "
+         "10000000"},
     };
     for (const Spoiled& spoiled : table) {
         const ContentCopy content;
