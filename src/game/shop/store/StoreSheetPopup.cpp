@@ -91,4 +91,9 @@ void StoreSheetPopup::OnClose() {
     BasePopup::OnClose();
 }
 
+void StoreSheetPopup::Hide() {
+    answer(false);
+    BasePopup::Hide();
+}
+
 } // namespace quorvel
