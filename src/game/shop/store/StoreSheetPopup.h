@@ -31,7 +31,6 @@ public:
 
 protected:
     void bind(Binder& scene) override;
-    void onDestroy() override { answer(false); }
 
 private:
     void answer(bool buy);
