@@ -133,7 +133,7 @@ void GameLifecycleManager::ProcessRestart() {
     MessagePropegator2::LoungeLoginOK.addUnique(this, &GameLifecycleManager::loungeLoginOK);
     CoreManager::ShowLoginProgressScreen();
     LoginSystem::Instance().reconnect();
-    FTUEModule::Instance().SetFTUEStates(FTUEStates::NONE);
+    FTUEModule::Instance().BreakOff();
 
     const bool wasInGame = UnplayedMatch::leaveForRelogin();
     Relogin();

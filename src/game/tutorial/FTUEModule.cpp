@@ -100,6 +100,12 @@ void FTUEModule::SetFTUEStates(FTUEStates state) {
         currentState = state;
 }
 
+void FTUEModule::BreakOff() {
+    SetFTUEStates(FTUEStates::NONE);
+    if (m_ftueAppView)
+        m_ftueAppView->Hide();
+}
+
 void FTUEModule::loungeLoginOK(const LoginRecord& login) {
     m_nSecondsSinceCreated = login.secondsSinceCreated;
     m_bCompletedFtue = login.completedFtue;

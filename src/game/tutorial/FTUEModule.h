@@ -33,6 +33,9 @@ public:
     FTUEStates GetCurrentState() const { return HasFinishedFTUE ? FTUEStates::NONE : currentState; }
     /// Ignored once the tutorial is over.
     void SetFTUEStates(FTUEStates state);
+    /// For a fresh login: the lesson under way goes with the old session, and the home overlay with its dimming, so
+    /// that nothing of it is left over the screens. The profile that follows decides anew where the tutorial goes on.
+    void BreakOff();
 
     /// Starts the tutorial match as soon as the player owns that cue; 0 is the equipped one.
     void ProcessStartFTUEGame(std::int64_t cueId);

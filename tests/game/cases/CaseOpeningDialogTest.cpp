@@ -218,5 +218,32 @@ TEST_F(CaseOpeningDialogTest, AFullScreenOpeningEndsItsMusicAndGivesTheMenuItsOw
     }
 }
 
+// The closed case glitters in a loop while it waits for its first tap: the loop ends with the dialog, whichever way it
+// goes, and over the home screen nothing glitters on.
+TEST_F(CaseOpeningDialogTest, AWaitingCaseEndsItsGlitterHoweverItsDialogGoes) {
+    using Ending = std::function<void(DialogManager&, LootBoxOpeningDialogView&)>;
+    const std::pair<std::string_view, Ending> endings[] = {
+        {"its close", [](DialogManager&, LootBoxOpeningDialogView& dialog) { dialog.OnClose(); }},
+        {"CloseDialog",
+         [](DialogManager& manager, LootBoxOpeningDialogView& dialog) { manager.CloseDialog(dialog.m_dialog_id); }},
+        {"CloseAllDialog", [](DialogManager& manager, LootBoxOpeningDialogView&) { manager.CloseAllDialog(); }},
+        {"a flush", [](DialogManager& manager, LootBoxOpeningDialogView&) { manager.CloseAllAndFlush(); }},
+    };
+    constexpr std::string_view glitter = "sfx_case_shimmer_loop";
+    const AudioManager& audio = AudioManager::Instance();
+    for (const DialogId id : {DialogId::LootBoxOpeningDialog, DialogId::LootBoxOpeningDialogZorvenleague,
+                              DialogId::ClaimDailyRewardsDialog})
+        for (const auto& [way, end] : endings) {
+            SCOPED_TRACE(fmt::format("{} by {}", nameOf(id), way));
+            const auto dialog = open(id, 2);
+            ASSERT_TRUE(dialog);
+            ASSERT_TRUE(audio.IsAudioPlaying(glitter));
+            end(*dialogs, *dialog);
+            wait(1);
+            EXPECT_FALSE(dialogs->findDialog(id));
+            EXPECT_FALSE(audio.IsAudioPlaying(glitter));
+        }
+}
+
 } // namespace
 } // namespace quorvel

@@ -275,6 +275,38 @@ TEST_F(ShopTabTest, ARefusedPeekFreesTheCaseCard) {
     EXPECT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
 }
 
+// A case's details hold its card while they are open; however they go, the card takes the next tap.
+TEST_F(ShopTabTest, TheCaseDetailsFreeTheirCardHoweverTheyGo) {
+    TestLounge lounge;
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate();
+    open({cueCase(41, 1, 2)});
+    const auto tall = SceneObject::find("ShopCases")->componentInChildren<ShopCardViewV2>();
+    using Ending = std::function<void(DialogManager&)>;
+    const std::pair<std::string_view, Ending> endings[] = {
+        {"its close", [](DialogManager& manager) { manager.findDialog(DialogId::PurchaseDetailsDialog)->OnClose(); }},
+        {"CloseDialog", [](DialogManager& manager) { manager.CloseDialog(DialogId::PurchaseDetailsDialog); }},
+        {"CloseAllDialog", [](DialogManager& manager) { manager.CloseAllDialog(); }},
+        {"a flush", [](DialogManager& manager) { manager.CloseAllAndFlush(); }},
+    };
+    for (const auto& [way, end] : endings) {
+        SCOPED_TRACE(way);
+        tall->OnClick();
+        ASSERT_EQ(lounge.takeSent(request::PeekCueCaseContents).size(), 1U);
+        lounge.receive(reply::PeekCueCaseContentOK(PeekedCueCaseRecord{4041, 3, 1}));
+        for (int frame = 0; frame < 5; ++frame)
+            Application::step();
+        ASSERT_TRUE(dialogs->IsDisplayed(DialogId::PurchaseDetailsDialog));
+        EXPECT_TRUE(tall->isBuying());
+        end(*dialogs);
+        Application::step();
+        EXPECT_FALSE(dialogs->findDialog(DialogId::PurchaseDetailsDialog));
+        EXPECT_FALSE(tall->isBuying());
+    }
+}
+
 // A price paid with real money is the store's own text, or nothing without store data.
 TEST_F(ShopTabTest, ThePriceFollowsTheCurrency) {
     open({cueCase(41, 1, 2)});

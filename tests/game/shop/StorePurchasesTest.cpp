@@ -3,7 +3,9 @@
 #include "game/shell/CoreManager.h"
 #include "game/shop/purchases/GenericIAPService.h"
 #include "game/shop/purchases/IAPMessages.h"
+#include "game/shop/store/StoreSheetPopup.h"
 #include "game/support/TestLounge.h"
+#include "game/ui/UiTest.h"
 #include "platform/AppPaths.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -275,6 +277,59 @@ TEST_F(StorePurchases, AReceiptThatCannotBeReadStaysPendingAndNeverReachesTheLog
         EXPECT_EQ(line.find(std::get<2>(sent[0])), std::string::npos) << line;
         EXPECT_EQ(line.find(std::get<3>(sent[0])), std::string::npos) << line;
     }
+}
+
+// The game's own sheet, over the popups: however it goes, the store hears an answer, and takes the next purchase.
+class StoreSheet : public UiTest {
+protected:
+    StoreSheet() {
+        AppPaths::useFolder(folder.path());
+        StoreSheetPopup::Install();
+        service.Initialize();
+        lounge.receive(reply::PromotionOffers(List<ShopOfferRecord>{realMoneyOffer(1011, "tindral_gem_pack_002")}));
+    }
+    ~StoreSheet() override { tindral::Store::SetSheet({}); }
+
+    static Ref<StoreSheetPopup> sheet() {
+        const auto open = findComponents<StoreSheetPopup>();
+        return open.empty() ? nullptr : open.front();
+    }
+
+    TemporaryFolder folder;
+    TestLounge lounge;
+    GenericIAPService service{IAPPlatform::Android};
+    Lines heard;
+    Buyer gems{heard, "gems"};
+};
+
+TEST_F(StoreSheet, ASheetThatGoesAnyWayButBuyCancelsItsPurchaseOnce) {
+    using Ending = std::function<void(PopupManager&, StoreSheetPopup&)>;
+    const std::pair<std::string_view, Ending> endings[] = {
+        {"its cancel", [](PopupManager&, StoreSheetPopup& sheet) { sheet.OnClickCancel(); }},
+        {"its close", [](PopupManager&, StoreSheetPopup& sheet) { sheet.OnClose(); }},
+        {"the close-all of a fresh login", [](PopupManager& popups, StoreSheetPopup&) { popups.CloseAllPopup(); }},
+    };
+    for (const auto& [way, end] : endings) {
+        SCOPED_TRACE(way);
+        heard.clear();
+        service.BuyProduct(1011, &gems, "tindral_gem_pack_002");
+        Application::step();
+        const auto open = sheet();
+        ASSERT_TRUE(open);
+        end(*popups, *open);
+        Application::step();
+        Application::step();
+        EXPECT_FALSE(sheet());
+        EXPECT_THAT(heard, ElementsAre("gems store failed 1011 4"));
+        EXPECT_FALSE(CoreManager::Instance().isPurchasing);
+    }
+    // The store is free for the next purchase, which its sheet shows again.
+    service.BuyProduct(1011, &gems, "tindral_gem_pack_002");
+    Application::step();
+    ASSERT_TRUE(sheet());
+    sheet()->OnClickAccept();
+    Application::step();
+    EXPECT_THAT(lounge.takeSent(request::BuyShopOffer), testing::SizeIs(1));
 }
 
 TEST(PurchaseMessages, UnlistedReasonsFallBackToTheGeneralTexts) {

@@ -191,6 +191,8 @@ void LootBoxOpeningDialogView::makeNextRewardCard() {
 void LootBoxOpeningDialogView::onDestroy() {
     m_making.cancel();
     m_burying.cancel();
+    // A case still closed, or on its way to the summary of a skip, glitters on until its tap: not past its dialog.
+    stopShimmer();
     releaseMusic();
     BaseDialog::onDestroy();
 }

@@ -95,6 +95,8 @@ protected:
     /// What a dialog notes of each reward as the opening begins, before its card is made.
     virtual void noteReward(const std::shared_ptr<vOAnimationData>& /*data*/) {}
     void ConstructData();
+    /// Ends the loop that the closed case glitters with: at its first tap, at a skip, and at the latest with the
+    /// dialog.
     void stopShimmer();
     void writeSeenKeys(bool save);
     void HandleFTUEHeader();

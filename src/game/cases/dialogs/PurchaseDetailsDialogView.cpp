@@ -246,11 +246,21 @@ void PurchaseDetailsDialogView::ClickedStartNow() {
 void PurchaseDetailsDialogView::OnClose() {
     if (isClosing())
         return;
+    releaseOpener();
+    BaseDialog::OnClose();
+}
+
+void PurchaseDetailsDialogView::onDestroy() {
+    releaseOpener();
+    BaseDialog::onDestroy();
+}
+
+void PurchaseDetailsDialogView::releaseOpener() {
     m_propagateData = false;
     m_timer.cancel();
-    QuorvelLogger::Log("Close Purchase Details! close callback: {}", MyCloseCallback.empty() ? "True" : "False");
-    MyCloseCallback();
-    BaseDialog::OnClose();
+    const Event<> close = std::exchange(MyCloseCallback, {});
+    QuorvelLogger::Log("Close Purchase Details! close callback: {}", close.empty() ? "True" : "False");
+    close();
 }
 
 void PurchaseDetailsDialogView::OpenNotifier(DialogId /*id*/, int /*index*/) {

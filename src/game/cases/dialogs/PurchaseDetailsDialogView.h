@@ -51,6 +51,7 @@ public:
 
     Event<> BuyCallback;
     Event<> GoToGameCallback;
+    /// Whoever opened the details and waits for their end: called once, however they go.
     Event<> MyCloseCallback;
 
     /// The price as it shows now, for tests.
@@ -58,8 +59,11 @@ public:
 
 protected:
     void bind(Binder& scene) override;
+    void onDestroy() override;
 
 private:
+    /// Ends the countdown and tells the opener, once.
+    void releaseOpener();
     void ProcessPeek();
     void CalculateTime();
     void showBuyButton();

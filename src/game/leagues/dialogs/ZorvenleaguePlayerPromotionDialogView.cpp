@@ -124,6 +124,8 @@ void ZorvenleaguePlayerPromotionDialogView::Show() {
 
 Task ZorvenleaguePlayerPromotionDialogView::present() {
     co_await endOfFrame();
+    if (!isStillShown())
+        co_return;
     m_headerGo->setActive(true);
     m_animHeading->setTrigger("header_promotion_intro");
     AudioManager::Instance().PlayBgm("STNG_Promotion_v01b", false);

@@ -43,6 +43,8 @@ void ZorvenleaguePlayerStatusDialogView::Show() {
 
 Task ZorvenleaguePlayerStatusDialogView::present() {
     co_await endOfFrame();
+    if (!isStillShown())
+        co_return;
     m_sequence = std::make_shared<FirstTimePromotionAnimationState>();
     registerGroups(*m_sequence);
     m_sequence->OnAnimationSequenceFinished.add(this, [this](int) { m_canExit = true; });
@@ -100,6 +102,9 @@ void ZorvenleaguePlayerStatusDialogViewV2::Show() {
 
 Task ZorvenleaguePlayerStatusDialogViewV2::present() {
     co_await endOfFrame();
+    // Gone already, it has given the menu its music back: nothing of its own may take it away again.
+    if (!isStillShown())
+        co_return;
     AudioManager::Instance().StopMenuBGM();
     hideGroups();
     if (animationHelper)

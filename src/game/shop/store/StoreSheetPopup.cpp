@@ -91,4 +91,10 @@ void StoreSheetPopup::OnClose() {
     BasePopup::OnClose();
 }
 
+// Every close goes through here, the popups' own discard included.
+void StoreSheetPopup::Hide() {
+    answer(false);
+    BasePopup::Hide();
+}
+
 } // namespace quorvel

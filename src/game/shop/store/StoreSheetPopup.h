@@ -12,7 +12,8 @@ struct StoreProduct;
 namespace quorvel {
 
 /// The store's own sheet: the product, its price, and plainly that nothing is charged. Buy and Cancel answer the
-/// store once; closing it any other way counts as Cancel.
+/// store once; any other way it goes, its own close or the popups' close-all of a fresh login, counts as Cancel, so
+/// that the store takes the next purchase.
 class StoreSheetPopup : public BasePopup {
 public:
     /// Opens a copy over everything; without a popup layer the purchase is cancelled at once.
@@ -26,6 +27,7 @@ public:
     void OnClickAccept() override;
     void OnClickCancel() override;
     void OnClose() override;
+    void Hide() override;
 
 protected:
     void bind(Binder& scene) override;

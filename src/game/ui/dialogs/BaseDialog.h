@@ -47,6 +47,9 @@ public:
 
     /// From the start of its close callbacks on.
     bool isClosing() const { return m_closing; }
+    /// On screen and not on its way out: what a step that waited since the showing asks before it goes on, since the
+    /// dialog may have gone meanwhile by any way, also in the frame that showed it.
+    bool isStillShown() const { return isAlive() && !m_closing && isActiveInHierarchy(); }
 
     /// Set by the manager.
     DialogId m_dialog_id = DialogId::None;
