@@ -33,6 +33,7 @@ const std::map<std::string_view, void (*)(Options&, Value)> valueOptions{
     {"--language", [](Options& options, Value value) { options.language = value; }},
     {"--only", [](Options& options, Value value) { options.only = value; }},
     {"--page", [](Options& options, Value value) { options.page = value; }},
+    {"--row", [](Options& options, Value value) { options.row = value; }},
     {"--seed", [](Options& options, Value value) { options.seed = positive<std::uint32_t>(value); }},
     {"--shard",
      [](Options& options, Value value) { std::tie(options.shard, options.shardCount) = positivePair(value, '/'); }},
@@ -84,6 +85,7 @@ Plays the game on a stepped clock, by a script or through the pages of the galle
   --fps N             frames in a second of game time (60)
   --utc MILLIS        the date at the start
   --page NAME         begin on a page of the gallery instead of starting the game
+  --row NAME          play only that row of a journey's table
   --server HOST:PORT  use this server instead of a stand-in inside this process
   --data-dir DIR      keep the player's files here instead of in a temporary folder
   --config FILE       as for the game

@@ -20,6 +20,8 @@ struct Options {
     std::string script;
     /// The gallery page that takes the place of the game's start.
     std::string page;
+    /// The one row of a journey's table to play; empty for all of them.
+    std::string row;
     std::optional<std::filesystem::path> gallery;
     std::string only = "*";
     int shard = 1;
