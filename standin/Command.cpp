@@ -176,7 +176,7 @@ void Command::set() {
         } else if (what == "daily") {
             lounge().daily().setNext(*account, static_cast<int>(value) - 1, 0);
         } else if (what == "daily-wait") {
-            lounge().daily().setNext(*account, account->dailyNext, value);
+            lounge().daily().setWait(*account, value);
         } else if (what == "daily-interval") {
             lounge().daily().setInterval(value);
         } else {

@@ -13,10 +13,16 @@ DailyService::DailyService(World& world, Router& router) : m_world(world) {
     router.on(request::ClaimDailyReward, this, &DailyService::claim);
 }
 
-Millis DailyService::untilClaimable(const Account& account) const {
+DailyService::Standing DailyService::standing(const Account& account) const {
+    const int days = static_cast<int>(m_world.content.daily.rewards.size());
+    const int next = std::clamp(account.dailyNext, 0, days - 1);
     if (account.dailyClaimed == 0)
-        return 0;
-    return std::max<Millis>(account.dailyClaimed + interval() - Clock::utcMillis(), 0);
+        return {next, 0};
+    const Millis since = Clock::utcMillis() - account.dailyClaimed;
+    // A day that stood claimable for a whole day without a claim was missed: the streak begins again with its first.
+    if (since >= 2 * interval())
+        return {0, 0};
+    return {next, std::max<Millis>(interval() - since, 0)};
 }
 
 void DailyService::send(const Account& account) const {
@@ -29,7 +35,8 @@ void DailyService::send(const Account& account) const {
                            .amount = std::max({reward.gold, reward.gems, reward.amount}),
                            .order = order++});
     }
-    m_world.send(account, reply::DailyRewards(account.dailyNext, untilClaimable(account), rewards));
+    const Standing now = standing(account);
+    m_world.send(account, reply::DailyRewards(now.day, now.wait, rewards));
 }
 
 void DailyService::setNext(Account& account, int day, Millis wait) const {
@@ -39,11 +46,14 @@ void DailyService::setNext(Account& account, int day, Millis wait) const {
     send(account);
 }
 
+void DailyService::setWait(Account& account, Millis wait) const {
+    setNext(account, standing(account).day, wait);
+}
+
 void DailyService::claim(const Request& request) {
     Account& account = request.account;
     const auto& rewards = m_world.content.daily.rewards;
-    const int day = std::clamp(account.dailyNext, 0, static_cast<int>(rewards.size()) - 1);
-    const Millis wait = untilClaimable(account);
+    const auto [day, wait] = standing(account);
     if (request.refusal(wait > 0 ? 1 : 0) != 0) {
         m_world.send(account, reply::ClaimDailyRewardFailed(day, wait));
         return;

@@ -465,5 +465,39 @@ TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
     EXPECT_EQ(std::get<0>(ann.take(reply::DailyRewards)), 0);
 }
 
+TEST_F(Lounge, ADayLeftUnclaimedForAWholeDayStartsTheStreakAgain) {
+    struct Case {
+        double hours;
+        int index;
+        Millis wait;
+    };
+    constexpr double hour = 60 * minute;
+    servers.command("preset regular");
+    ann.logIn();
+    const auto rewards = std::get<2>(ann.take(reply::DailyRewards));
+    for (const auto [hours, index, wait] :
+         {Case{23, 3, 3'600'000}, {24, 3, 0}, {47.5, 3, 0}, {48, 0, 0}, {30 * 24, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} hours after the third day's claim", hours));
+        servers.command("set daily 3");
+        ann.send(request::ClaimDailyReward());
+        ASSERT_EQ(ann.one(reply::ClaimDailyRewardOK).currentRewardIndex, 3);
+        Clock::advance(hours * hour);
+        ann.logIn();
+        const auto [offered, until, unused] = ann.take(reply::DailyRewards);
+        EXPECT_EQ(offered, index);
+        EXPECT_EQ(until, wait);
+        if (wait > 0)
+            continue;
+        // What the login offered is what a claim pays.
+        ann.inbox.clear();
+        ann.send(request::ClaimDailyReward());
+        const DailyRewardClaimRecord claim = ann.one(reply::ClaimDailyRewardOK);
+        EXPECT_EQ(claim.currentRewardIndex, index + 1);
+        EXPECT_EQ(claim.cueID, rewards.at(static_cast<std::size_t>(index)).cueID);
+        EXPECT_EQ(get("dailyNext"), index + 1);
+    }
+    EXPECT_EQ(servers.command("books"), "balanced");
+}
+
 } // namespace
 } // namespace standin
