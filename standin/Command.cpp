@@ -131,10 +131,12 @@ void Command::maintenance() {
     const std::string state = word();
     if (state == "in") {
         const Millis wait = number(0, maxAmount) * 1000;
+        World& world = lounge().world();
+        m_host.announceMaintenance(Clock::utcMillis() + wait);
         for (const Account* account : players())
-            lounge().world().send(*account, quorvel::reply::ScheduledMaintenance(wait));
+            world.send(*account, quorvel::reply::ScheduledMaintenance(wait));
     } else if (state == "on") {
-        std::string notice = "MAINTENANCE,We are brushing the tables. Please try again soon.";
+        std::string notice(Host::defaultMaintenance);
         if (hasMore())
             std::getline(m_words, notice);
         m_host.setMaintenance(notice);

@@ -1,6 +1,10 @@
 #include "standin/Host.h"
 
+#include "base/Clock.h"
+
 namespace standin {
+
+using tindral::Clock;
 
 namespace {
 
@@ -28,16 +32,23 @@ Host::~Host() {
 void Host::start() {
     if (m_lounge)
         return;
-    auto lounge = std::make_unique<Lounge>(content, accounts, m_random, newcomer);
+    auto lounge = std::make_unique<Lounge>(content, accounts, m_random, newcomer, m_maintenanceAt);
     m_port = lounge->dispatcher().listener().listen(m_port);
     lounge->dispatcher().setHostility(&hostility);
     m_lounge = std::move(lounge);
-    setMaintenance(m_maintenance);
+    showMaintenance();
 }
 
 void Host::stop() {
     m_lounge.reset();
     accounts.save();
+}
+
+void Host::step() {
+    if (m_maintenanceAt && Clock::utcMillis() >= *m_maintenanceAt)
+        setMaintenance(m_maintenance.value_or(std::string(defaultMaintenance)));
+    if (m_lounge)
+        m_lounge->step();
 }
 
 void Host::usePreset(std::string_view name) {
@@ -49,8 +60,18 @@ void Host::usePreset(std::string_view name) {
 
 void Host::setMaintenance(const std::optional<std::string>& notice) {
     m_maintenance = notice;
+    m_maintenanceAt.reset();
+    showMaintenance();
+}
+
+void Host::showMaintenance() {
     if (m_lounge)
-        m_lounge->dispatcher().listener().setMaintenancePage(notice ? "enabled," + *notice : "disabled,,");
+        m_lounge->dispatcher().listener().setMaintenancePage(m_maintenance ? "enabled," + *m_maintenance
+                                                                           : "disabled,,");
+}
+
+void Host::announceMaintenance(Millis at) {
+    m_maintenanceAt = at;
 }
 
 } // namespace standin

@@ -14,13 +14,21 @@ public:
 
     void start();
     void stop();
+    /// Begins an announced maintenance when its time has come, then steps the servers.
+    void step();
     /// Null while stopped.
     Lounge* lounge() const { return m_lounge.get(); }
     std::uint16_t port() const { return m_port; }
 
     void usePreset(std::string_view name);
-    /// Title and body, with a comma between them; nothing when there is no maintenance.
+    /// Title and body, with a comma between them; nothing when there is no maintenance. Either way the announced
+    /// maintenance, if any, is off: it has begun, or it is over.
     void setMaintenance(const std::optional<std::string>& notice);
+    /// The maintenance page goes up at that time, UTC milliseconds, and each login until then is told of it.
+    void announceMaintenance(Millis at);
+
+    static constexpr std::string_view defaultMaintenance =
+        "MAINTENANCE,We are brushing the tables. Please try again soon.";
 
     const Content content;
     AccountStore accounts;
@@ -30,9 +38,12 @@ public:
     Hostility hostility;
 
 private:
+    void showMaintenance();
+
     std::uint16_t m_port;
     tindral::Random m_random;
     std::optional<std::string> m_maintenance;
+    std::optional<Millis> m_maintenanceAt;
     std::unique_ptr<Lounge> m_lounge;
 };
 

@@ -13,8 +13,7 @@ std::uint16_t StandIn::port() const {
 }
 
 void StandIn::step() {
-    if (Lounge* lounge = m_host->lounge())
-        lounge->step();
+    m_host->step();
 }
 
 bool StandIn::trafficInFlight() const {

@@ -10,10 +10,12 @@ namespace standin {
 using namespace quorvel;
 using tindral::Clock;
 
-Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
-    : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
-                                        send(account, message);
-                                    }} {}
+Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer,
+               const std::optional<Millis>& maintenanceAt)
+    : m_newcomer(newcomer),
+      m_maintenanceAt(maintenanceAt),
+      m_world{content, accounts, random,
+              [this](const Account& account, const Bytes& message) { send(account, message); }} {}
 
 void Lounge::send(const Account& account, const Bytes& message) {
     m_unsaved = true;
@@ -127,6 +129,8 @@ void Lounge::welcome(Account& account) {
     m_shop.sendOffers(account);
     m_cues.sendCases(account);
     m_daily.send(account);
+    if (m_maintenanceAt && *m_maintenanceAt > now)
+        m_world.send(account, reply::ScheduledMaintenance(*m_maintenanceAt - now));
     // Last, so that neither the wallet nor the list of cases holds the prize already.
     if (movement)
         m_league.announce(account, *movement);

@@ -9,6 +9,7 @@
 #include "standin/net/Dispatcher.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace standin {
@@ -25,8 +26,10 @@ struct Mishap {
 
 class Lounge : private SessionEvents {
 public:
-    /// `newcomer` is what a new account starts as, at the time when it is made.
-    Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer);
+    /// `newcomer` is what a new account starts as, at the time when it is made; `maintenanceAt` when the announced
+    /// maintenance begins, which each login until then is told of.
+    Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer,
+           const std::optional<Millis>& maintenanceAt);
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
@@ -62,6 +65,7 @@ private:
     void welcome(Account& account);
 
     const Account& m_newcomer;
+    const std::optional<Millis>& m_maintenanceAt;
     Dispatcher m_dispatcher{*this};
     World m_world;
     Router m_router;

@@ -148,6 +148,35 @@ TEST_F(Connection, MaintenanceIsAnnouncedAndShownOnTheSamePort) {
     EXPECT_THAT(exchange(page), EndsWith("disabled,,"));
 }
 
+TEST_F(Connection, AnnouncedMaintenanceIsToldAtEachLoginUntilItsPageGoesUpOnTime) {
+    const std::string page = "GET /maintenance HTTP/1.1\r\n\r\n";
+    ann.logIn();
+    servers.command("maintenance in 600");
+    servers.settle();
+    EXPECT_EQ(ann.one(reply::ScheduledMaintenance), 600'000);
+
+    wait(200);
+    servers.command("restart");
+    bob.logIn();
+    EXPECT_EQ(bob.one(reply::ScheduledMaintenance), 400'000);
+    EXPECT_THAT(exchange(page), EndsWith("disabled,,"));
+
+    wait(400);
+    EXPECT_THAT(exchange(page), EndsWith("enabled,MAINTENANCE,We are brushing the tables. Please try again soon."));
+    servers.command("maintenance off");
+    EXPECT_THAT(exchange(page), EndsWith("disabled,,"));
+    ann.logIn();
+    EXPECT_THAT(ann.ids(), Not(testing::Contains(reply::ScheduledMaintenance.id)));
+
+    // Called off before it begins, it is neither told nor put up.
+    servers.command("maintenance in 60");
+    servers.command("maintenance off");
+    wait(61);
+    bob.logIn();
+    EXPECT_THAT(bob.ids(), Not(testing::Contains(reply::ScheduledMaintenance.id)));
+    EXPECT_THAT(exchange(page), EndsWith("disabled,,"));
+}
+
 TEST_F(Connection, BusyPortIsAClearError) {
     EXPECT_THAT([&] { StandIn second({.port = servers.port()}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("is in use")));
