@@ -220,8 +220,8 @@ void Command::give() {
             lounge().cues().giveCase(*account, id, "command");
         else if (what == "cards" && content.findCue(id))
             lounge().cues().giveCards(*account, id, amount, "command");
-        else if (what == "progress" && content.findRoom(id))
-            lounge().rooms().addProgress(*account, *content.findRoom(id), amount);
+        else if (const Room* room = what == "progress" ? lounge().world().findRoom(id) : nullptr)
+            lounge().rooms().addProgress(*account, *room, amount);
         else
             fail("Cannot give {} {}", what, id);
     }

@@ -38,7 +38,7 @@ BotGames::BotGames(World& world, Router& router, Scorekeeper& scorekeeper, Match
 void BotGames::start(const Request& request, Id roomId, int amount) {
     Account& account = request.account;
     m_matchmaker.leave(account);
-    const Room* room = m_world.content.findRoom(roomId);
+    const Room* room = m_world.findRoom(roomId);
     // The client shows an entry fee in the practice room, but nobody pays it.
     if (room && room->isPractice())
         amount = room->wagers.front().amount;
@@ -58,7 +58,7 @@ void BotGames::start(const Request& request, Id roomId, int amount) {
 void BotGames::complete(const Request& request, bool won, Id /*bot*/, std::int16_t ballsPocketed,
                         std::int16_t potStreak, Id /*cue*/) {
     Account& account = request.account;
-    const Room* room = m_world.content.findRoom(std::exchange(account.botGameRoom, 0));
+    const Room* room = m_world.findRoom(std::exchange(account.botGameRoom, 0));
     const Wager* wager =
         room ? m_world.content.findWager(*room, account.highestDivision, account.botGameWager) : nullptr;
     if (wager)

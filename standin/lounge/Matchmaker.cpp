@@ -57,7 +57,7 @@ bool Matchmaker::mayPlayComputer(const Account& account, const Wager& wager) con
 void Matchmaker::seek(const Request& request, Id roomId, const std::vector<std::int32_t>& bets, Id cue) {
     leave(request.account);
     m_lastCue[request.account.id] = cue;
-    const Seeker seeker{&request.account, m_world.content.findRoom(roomId), bets, cue};
+    const Seeker seeker{&request.account, m_world.findRoom(roomId), bets, cue};
     if (const Refusal refusal = request.refusal(check(seeker)))
         return m_world.send(request.account, reply::QuickPlayDenied(refusal));
     if (seeker.room->isSolo())

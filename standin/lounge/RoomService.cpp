@@ -20,8 +20,7 @@ int gemsToSkip(Millis wait) {
 
 RoomRecord describe(const Content& content, const Room& room, Id division) {
     // The client reads a room's order as its wait before the computer opponent.
-    RoomRecord record{room.id,       room.waitSeconds, room.rules, content.roomsOpen, content.roomsClose,
-                      room.division, room.hint};
+    RoomRecord record{room.id, room.waitSeconds, room.rules, room.opens, room.closes, room.division, room.hint};
     for (const Wager& wager : content.wagers(room, division)) {
         WagerRecord& offered = record.wagers.emplace_back(WagerRecord{.wagerAmount = wager.amount,
                                                                       .wagerCurrencyID = wireId(Currency::Gold),
@@ -51,8 +50,8 @@ RoomRecord describe(const Content& content, const Room& room, Id division) {
     return record;
 }
 
-RoomProgressRecord describeProgress(const Content& content, const Room& room, Account& account) {
-    const RewardRotation rotation(content, room);
+RoomProgressRecord describeProgress(const Room& room, Account& account) {
+    const RewardRotation rotation(room);
     const RoomProgress& progress = rotation.progressOf(account, Clock::utcMillis());
     return {room.id, rotation.rewardOf(progress.slot).id, progress.points, progress.collected,
             rotation.rotationOf(progress.slot)};
@@ -67,20 +66,21 @@ RoomService::RoomService(World& world, Router& router, CueService& cues) : m_wor
 void RoomService::sendRooms(Account& account) {
     List<RoomRecord> rooms;
     List<RoomProgressRecord> progress;
-    for (const Room& room : m_world.content.rooms) {
-        rooms.push_back(describe(m_world.content, room, account.division));
-        progress.push_back(describeProgress(m_world.content, room, account));
+    const Millis now = Clock::utcMillis();
+    for (const Room* room : m_world.roomsAt(now)) {
+        rooms.push_back(describe(m_world.content, *room, account.division));
+        progress.push_back(describeProgress(*room, account));
     }
-    m_world.send(account, reply::RoomList(Clock::utcMillis(), rooms));
+    m_world.send(account, reply::RoomList(now, rooms));
     m_world.send(account, reply::UserRoomRewardProgression(progress));
 }
 
 void RoomService::sendProgress(Account& account, const Room& room) {
-    m_world.send(account, reply::UserRoomRewardProgression({describeProgress(m_world.content, room, account)}));
+    m_world.send(account, reply::UserRoomRewardProgression({describeProgress(room, account)}));
 }
 
 void RoomService::addProgress(Account& account, const Room& room, int points) {
-    const RewardRotation rotation(m_world.content, room);
+    const RewardRotation rotation(room);
     RoomProgress& progress = rotation.progressOf(account, Clock::utcMillis());
     const RoomReward& reward = rotation.rewardOf(progress.slot);
     progress.points += std::min(points, reward.requirement - progress.points);
@@ -96,12 +96,12 @@ void RoomService::addProgress(Account& account, const Room& room, int points) {
 
 void RoomService::unlockNextReward(const Request& request, Id roomId) {
     Account& account = request.account;
-    const Room* room = m_world.content.findRoom(roomId);
+    const Room* room = m_world.findRoom(roomId);
     if (!room || request.forced)
         return m_world.send(account, reply::UnlockNextRoomCueCaseFailed(roomId));
 
     const Millis now = Clock::utcMillis();
-    const RewardRotation rotation(m_world.content, *room);
+    const RewardRotation rotation(*room);
     RoomProgress& progress = rotation.progressOf(account, now);
     const int cost = gemsToSkip(rotation.startOf(progress.slot + 1) - now);
     if (!progress.collected || account.gems < cost)

@@ -16,7 +16,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Gate, level, family, cue, rarity
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wager, amount, rake, progress, housePrize, gates)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Booster, cue, minLevel, factor)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomReward, id, requirement, duration, cueCase, boosters)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, rules, division, hint, waitSeconds, botLevel, wagers, rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, name, rules, division, hint, waitSeconds, botLevel, wagers,
+                                                rewards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonTheme, hint, name)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonCalendar, firstStart, length, firstRoomId, themes, room)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(UpgradeCosts, gold, cards)
@@ -170,26 +173,50 @@ void checkAmounts(const Content& content) {
     requireAmount("accounts.json", "the tutorial reward", content.tutorialReward.cards, cardsAmount);
 }
 
-void checkRooms(const Content& content) {
-    for (const Room& room : content.rooms) {
-        require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
-                "wagers in ascending order");
-        // So that a pot, twice the stake with the house's share, is within the range of its field.
-        for (std::size_t index = 0; index < room.wagers.size(); ++index) {
-            const Wager& wager = room.wagers[index];
-            const std::string entry = fmt::format("wager {} of room {}", index + 1, room.id);
-            for (const int gold : {wager.amount, wager.rake, wager.housePrize})
-                requireAmount("rooms.json", entry, gold, goldAmount);
-        }
-        require(!room.rewards.empty(), "room", room.id, "a reward");
-        for (const RoomReward& reward : room.rewards) {
-            require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id,
-                    "a duration and a case");
-            for (const Booster& booster : reward.boosters)
-                require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
-                        "boosters of known cues with a factor");
-        }
+void checkRoom(const Content& content, const Room& room) {
+    require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
+            "wagers in ascending order");
+    // So that a pot, twice the stake with the house's share, is within the range of its field.
+    for (std::size_t index = 0; index < room.wagers.size(); ++index) {
+        const Wager& wager = room.wagers[index];
+        const std::string entry = fmt::format("wager {} of room {}", index + 1, room.id);
+        for (const int gold : {wager.amount, wager.rake, wager.housePrize})
+            requireAmount("rooms.json", entry, gold, goldAmount);
     }
+    require(!room.rewards.empty(), "room", room.id, "a reward");
+    for (const RoomReward& reward : room.rewards) {
+        require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id, "a duration and a case");
+        for (const Booster& booster : reward.boosters)
+            require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
+                    "boosters of known cues with a factor");
+    }
+}
+
+void requireSeasons(bool condition, std::string_view need) {
+    if (!condition)
+        throw std::runtime_error(fmt::format("The content is wrong: the seasons in rooms.json need {}", need));
+}
+
+void checkRooms(const Content& content) {
+    for (const Room& room : content.rooms)
+        checkRoom(content, room);
+
+    const SeasonCalendar& seasons = content.seasons;
+    constexpr Millis hour = Millis{60} * 60 * 1000;
+    constexpr Millis year3000 = 32'503'680'000'000;
+    // Within these bounds no season's times or room id come near the end of their range for millions of years.
+    requireSeasons(seasons.firstStart >= 0 && seasons.firstStart < year3000 && seasons.length >= hour &&
+                       seasons.length <= 366 * 24 * hour,
+                   "a first start from 1970 to 3000 and a length of an hour to a year");
+    const auto named = [](const SeasonTheme& theme) { return theme.hint > 0; };
+    requireSeasons(!seasons.themes.empty() && std::ranges::all_of(seasons.themes, named),
+                   "themes, each with a hint above 0");
+    // The client keeps the id 100 for the room that it shows while there is no season room.
+    const auto before = [&](const Room& room) { return room.id < seasons.firstRoomId; };
+    requireSeasons(std::ranges::all_of(content.rooms, before) && seasons.firstRoomId > 100 &&
+                       seasons.firstRoomId < 1'000'000'000,
+                   "a first room id above 100 and every room's, and below a billion");
+    checkRoom(content, seasons.roomAt(seasons.firstStart));
 }
 
 void checkCues(const Content& content) {
@@ -244,9 +271,12 @@ Content Content::load(const std::filesystem::path& folder) {
     Content content;
     readFile(folder / "rooms.json", [&](const json& file) {
         requireReadableAmounts("rooms.json", file, wagerAmounts);
-        file.at("opens").get_to(content.roomsOpen);
-        file.at("closes").get_to(content.roomsClose);
         file.at("rooms").get_to(content.rooms);
+        for (Room& room : content.rooms) {
+            file.at("opens").get_to(room.opens);
+            file.at("closes").get_to(room.closes);
+        }
+        file.at("seasons").get_to(content.seasons);
     });
     readFile(folder / "cues.json", [&](const json& file) {
         file.at("ranges").get_to(content.cueRanges);
@@ -315,6 +345,18 @@ const quorvel::ShopOfferRecord* ShopContent::find(Id id) const {
             return &*found;
     }
     return nullptr;
+}
+
+Room SeasonCalendar::roomAt(Millis time) const {
+    const std::int64_t number = std::max<Millis>(time - firstStart, 0) / length;
+    const SeasonTheme& theme = themes.at(static_cast<std::size_t>(number) % themes.size());
+    Room season = room;
+    season.id = firstRoomId + number;
+    season.hint = theme.hint;
+    season.name = theme.name;
+    season.opens = firstStart + number * length;
+    season.closes = season.opens + length;
+    return season;
 }
 
 const Room* Content::findRoom(Id id) const {

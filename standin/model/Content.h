@@ -49,6 +49,7 @@ struct RoomReward {
 
 struct Room {
     Id id = 0;
+    std::string name;
     int rules = 0;
     Id division = 0;
     /// -2 arcade, -1 practice, 0 ordinary, 1 to 3 a season's theme.
@@ -57,10 +58,32 @@ struct Room {
     int botLevel = 0;
     std::vector<Wager> wagers;
     std::vector<RoomReward> rewards;
+    /// While the room is open; its rewards rotate from its opening on.
+    Millis opens = 0;
+    Millis closes = 0;
 
     bool isSolo() const { return hint < 0; }
     bool isPractice() const { return hint == -1; }
     bool isSeason() const { return hint > 0; }
+};
+
+/// One of the themes that the season rooms take in turn. The hint is the client's id of the theme.
+struct SeasonTheme {
+    Id hint = 0;
+    std::string name;
+};
+
+/// Seasons of one length, each beginning where the one before it ends. Every season has a room of its own: `room`
+/// with the season's theme, open for the season alone, under the id after that of the season before.
+struct SeasonCalendar {
+    Millis firstStart = 0;
+    Millis length = 0;
+    Id firstRoomId = 0;
+    std::vector<SeasonTheme> themes;
+    Room room;
+
+    /// The room of the season that holds `time`, its end excluded; before the first start, the first season's.
+    Room roomAt(Millis time) const;
 };
 
 struct Cue {
@@ -200,6 +223,7 @@ struct Content {
     /// Throws std::runtime_error for a file that is missing, malformed or refers to something that does not exist.
     static Content load(const std::filesystem::path& folder);
 
+    /// Of the rooms that stay.
     const Room* findRoom(Id id) const;
     const Cue* findCue(Id id) const;
     const CueCase* findCase(Id id) const;
@@ -212,9 +236,9 @@ struct Content {
     /// Null also when the division does not open the room.
     const Wager* findWager(const Room& room, Id division, int amount) const;
 
-    Millis roomsOpen = 0;
-    Millis roomsClose = 0;
+    /// The rooms that stay; the season rooms come from the calendar.
     std::vector<Room> rooms;
+    SeasonCalendar seasons;
 
     CueRanges cueRanges;
     std::array<UpgradeCosts, 5> upgrades;

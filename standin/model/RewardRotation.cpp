@@ -4,7 +4,7 @@
 
 namespace standin {
 
-RewardRotation::RewardRotation(const Content& content, const Room& room) : m_room(room), m_opens(content.roomsOpen) {
+RewardRotation::RewardRotation(const Room& room) : m_room(room), m_opens(room.opens) {
     for (const RoomReward& reward : room.rewards)
         m_length += reward.duration;
 }

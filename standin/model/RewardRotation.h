@@ -8,7 +8,7 @@ namespace standin {
 /// A slot is one reward's turn, counted from the room's opening over all rotations.
 class RewardRotation {
 public:
-    RewardRotation(const Content& content, const Room& room);
+    explicit RewardRotation(const Room& room);
 
     std::int64_t slotAt(Millis time) const;
     Millis startOf(std::int64_t slot) const;

@@ -91,6 +91,31 @@ TEST(Content, AnAmountThatNoRealCaseOrRewardHoldsIsRefusedAtTheStartInOneLine) {
     }
 }
 
+TEST(Content, ASeasonCalendarThatCannotHoldIsRefusedAtTheStartInOneLine) {
+    const std::string need = "The content is wrong: the seasons in rooms.json need ";
+    const std::string period = need + "a first start from 1970 to 3000 and a length of an hour to a year";
+    const std::string ids = need + "a first room id above 100 and every room's, and below a billion";
+    const std::vector<Spoiled> table{
+        {"rooms.json", "/seasons/length", 0, period},
+        {"rooms.json", "/seasons/length", INT64_MAX, period},
+        {"rooms.json", "/seasons/firstStart", -1, period},
+        {"rooms.json", "/seasons/firstStart", INT64_MAX - 1, period},
+        {"rooms.json", "/seasons/themes/1/hint", 0, need + "themes, each with a hint above 0"},
+        {"rooms.json", "/seasons/firstRoomId", 10, ids},
+        {"rooms.json", "/seasons/firstRoomId", 100, ids},
+        {"rooms.json", "/seasons/firstRoomId", INT64_MAX, ids},
+        {"rooms.json", "/seasons/room/rewards/0/duration", 0,
+         "The content is wrong: reward 111 needs a duration and a case"},
+    };
+    for (const Spoiled& spoiled : table) {
+        const ContentCopy content;
+        content.set(spoiled.file, spoiled.pointer, spoiled.value);
+        EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
+                    ThrowsMessage<std::runtime_error>(spoiled.line))
+            << spoiled.pointer << " " << spoiled.value;
+    }
+}
+
 struct Sum {
     std::int64_t held;
     std::int64_t change;

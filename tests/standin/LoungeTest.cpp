@@ -54,7 +54,7 @@ TEST_F(Lounge, ContentHasTheShapeThatTheClientReliesOn) {
     EXPECT_EQ(
         layout,
         (decltype(layout){
-            {4, -1, 0}, {3, -2, 0}, {5, 0, 0}, {6, 0, 2}, {7, 0, 3}, {8, 0, 4}, {9, 0, 5}, {10, 0, 7}, {11, 1, 4}}));
+            {4, -1, 0}, {3, -2, 0}, {5, 0, 0}, {6, 0, 2}, {7, 0, 3}, {8, 0, 4}, {9, 0, 5}, {10, 0, 7}, {1013, 1, 4}}));
     EXPECT_EQ(rooms.back().wagers, rooms.at(5).wagers);
 
     const DivisionListRecord league = ann.one(reply::DivisionList);
@@ -98,7 +98,8 @@ TEST_F(Lounge, RefusalsChangeNothing) {
         {request::RequestBotGameStart(99, 50), reply::BotGameStartDenied(1)},
         {request::RequestBotGameStart(5, -50), reply::BotGameStartDenied(2)},
         {request::RequestBotGameStart(5, 100), reply::BotGameStartDenied(2)},
-        {request::RequestBotGameStart(11, 5000), reply::BotGameStartDenied(3)},
+        {request::RequestBotGameStart(1013, 5000), reply::BotGameStartDenied(3)},
+        {request::RequestBotGameStart(1014, 5000), reply::BotGameStartDenied(1)},
         {request::PeekCueCaseContents(9999), reply::PeekCueCaseContentFailed(9999)},
         {request::RequestOpenCueCase(9999), reply::OpenCueCaseFailed(9999, 1)},
         {request::RequestOpenCueCase(301), reply::OpenCueCaseFailed(301, 2)},
@@ -196,6 +197,37 @@ TEST_F(Lounge, AComputerGameCountsForTheGameOfItsRoom) {
     const UserProfileRecord profile = ann.one(reply::UserProfile);
     EXPECT_EQ(profile.nineBall, (GameStatsRecord{1, 0, 1, 5, 3}));
     EXPECT_EQ(profile.eightBall, (GameStatsRecord{0, 1, 0, 5, 3}));
+}
+
+TEST_F(Lounge, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) {
+    constexpr Millis day = Millis{24} * 60 * 60 * 1000;
+    constexpr Millis rotation = 3 * 2 * 60 * 60 * 1000;
+    const Millis newYear = Clock::utcMillis();
+    begin({"preset veteran"});
+    const auto seasonRoom = [&] {
+        ann.logIn();
+        const RoomRecord room = std::get<1>(ann.take(reply::RoomList)).back();
+        const RoomProgressRecord progress = ann.one(reply::UserRoomRewardProgression).back();
+        EXPECT_EQ(progress.roomID, room.roomID);
+        // As the client counts them, from the room's opening.
+        EXPECT_EQ(progress.rotationCounter, (Clock::utcMillis() - room.startTime) / rotation);
+        return std::tuple(room.roomID, room.decorationHint, room.startTime, room.endTime);
+    };
+    // The thirteenth season since 5 January 2026, of the first theme.
+    EXPECT_EQ(seasonRoom(), std::tuple(1013, 1, newYear - 25 * day, newYear + 3 * day));
+
+    ann.send(request::RequestBotGameStart(1013, 100'000));
+    ann.take(reply::BotGameStartOK);
+    ann.inbox.clear();
+    Clock::advance(3 * 24 * 60 * minute);
+    ann.send(request::BotGameCompleted(true, -1, 5, 3, 301));
+    EXPECT_EQ(ann.one(reply::UserRoomRewardProgression).at(0).roomID, 1013) << "booked in the season it began in";
+
+    for (const auto& [id, hint] : {std::pair{1014, 2}, {1015, 3}, {1016, 1}}) {
+        const Millis opens = newYear + 3 * day + (id - 1014) * 28 * day;
+        EXPECT_EQ(seasonRoom(), std::tuple(id, hint, opens, opens + 28 * day));
+        Clock::advance(28 * 24 * 60 * minute);
+    }
 }
 
 TEST_F(Lounge, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
@@ -399,7 +431,7 @@ TEST_F(Lounge, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
 TEST_F(Lounge, BracketedWinSendsTheBoardThatTheClientAddsItsWinningsTo) {
     begin({"preset veteran"});
     const std::int64_t before = get("cycleScore");
-    playComputer(11, 100'000, true);
+    playComputer(1013, 100'000, true);
     EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 335));
     const auto [division, rows] = ann.take(reply::MasterLeaderboardOK);
     EXPECT_EQ(std::ranges::find(rows, ann.id, &LeagueStandingRecord::userID)->score, before);

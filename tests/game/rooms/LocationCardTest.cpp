@@ -394,6 +394,48 @@ TEST_F(LocationCardTest, TheSeasonHeaderCountsToTheStartAndThenToTheEnd) {
     EXPECT_FALSE(header->isActiveInHierarchy());
 }
 
+TEST_F(LocationCardTest, TheBuiltInSeasonEndsOnItsDayAndItsPlaceholderWaitsForTheNext) {
+    constexpr double day = 24 * 60 * 60;
+    const auto placeholder = [](std::string_view part) {
+        const Ref<SceneObject> found = SceneObject::find("ComingSoon")->findChild(part);
+        return found->isActiveInHierarchy() ? found->component<Text>()->text() : "hidden";
+    };
+    const auto header = Template("SeasonRoomHeader").instantiate<SeasonRoomHeaderView>();
+    header->Show();
+    announceSeason(SeasonRoomID::Thessamir);
+    show({.id = 1013, .hint = 1}, SampleRoom{}.record());
+    EXPECT_EQ(text("SeasonClock"), "2d 23h");
+
+    Clock::advance(3 * day - 2);
+    wait(0.5);
+    EXPECT_EQ(text("SeasonClock"), "1s");
+    wait(2);
+    EXPECT_EQ(text("SeasonClock"), "");
+    EXPECT_FALSE(SceneObject::find("SeasonClocks")) << "the clock goes at the end";
+
+    // The season's room closes with it, and the placeholder takes its place until the next start.
+    announceSeason(SeasonRoomID::None);
+    card->UpdateDisplay();
+    EXPECT_FALSE(header->isActiveInHierarchy());
+    EXPECT_EQ(placeholder("SeasonStartsIn"), "Coming Soon");
+    EXPECT_EQ(placeholder("TimeLeft"), "hidden");
+
+    // The season after the next, which lies ahead, as a period of its own that --config may give.
+    features().m_seasonOptions = StartupFeatureConfiguration::builtInSeason(utcNow() + std::chrono::weeks{4});
+    EXPECT_EQ(features().GetSeasonRoomName(), "Murrowin");
+    card->UpdateDisplay();
+    EXPECT_EQ(placeholder("SeasonStartsIn"), "Starts in:");
+    EXPECT_EQ(placeholder("TimeLeft"), "27d 23h");
+
+    // Murrowin's season under way: its header stays away.
+    Clock::advance(28 * day);
+    announceSeason(SeasonRoomID::Murrowin);
+    header->Show();
+    wait(0.5);
+    EXPECT_TRUE(SeasonRoomManager::IsSeasonRoomOngoing());
+    EXPECT_FALSE(header->isActiveInHierarchy());
+}
+
 TEST(RewardProgressTest, IsNeitherEmptyNorFullTooSoon) {
     EXPECT_EQ((RewardProgress{0, 10, 4}.percent()), 0);
     EXPECT_FLOAT_EQ((RewardProgress{0, 10, 4}.nextShare()), 0.4F);

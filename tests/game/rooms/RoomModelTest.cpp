@@ -307,6 +307,27 @@ TEST_F(SeasonRoom, DatesMayBeSecondsOrMilliseconds) {
     EXPECT_TRUE(SeasonRoomManager::IsSeasonRoomElapsed());
 }
 
+TEST_F(SeasonRoom, TheBuiltInSeasonIsTheOneOfTheStartAndStaysPastItsEnd) {
+    constexpr std::int64_t day = 24 * 60 * minute;
+    const std::int64_t newYear2027 = Clock::utcMillis();
+    const auto dates = [](const StartupFeatureConfiguration& config) {
+        return std::tuple(config.GetSeasonRoomStartTime(), config.GetSeasonRoomEndTime(), config.GetSeasonRoomId(),
+                          config.GetSeasonRoomName());
+    };
+    EXPECT_EQ(dates(features()), std::tuple(newYear2027 - 25 * day, newYear2027 + 3 * day, 1, "Thessamir"));
+    EXPECT_TRUE(SeasonRoomManager::IsSeasonRoomOngoing());
+
+    waitMinutes(3 * 24 * 60);
+    EXPECT_TRUE(SeasonRoomManager::IsSeasonRoomOngoing()) << "the end itself still belongs to the season";
+    waitMinutes(1);
+    EXPECT_TRUE(SeasonRoomManager::IsSeasonRoomElapsed());
+    EXPECT_EQ(dates(features()), std::tuple(newYear2027 - 25 * day, newYear2027 + 3 * day, 1, "Thessamir"));
+
+    // The next start of the game.
+    EXPECT_EQ(dates(StartupFeatureConfiguration()),
+              std::tuple(newYear2027 + 3 * day, newYear2027 + 31 * day, 2, "Korvanth"));
+}
+
 TEST(LiveEvents, AnAnnouncementReplacesItsNamesakeAndAsksForTheRank) {
     TestLounge lounge;
     const LiveEventManager& events = LiveEventManager::getLiveEventManager();

@@ -2,7 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Log.h"
-#include "game/model/tools/DateTime.h"
+#include "game/model/rooms/SeasonCalendar.h"
 #include "game/model/tools/JsonFields.h"
 #include "platform/LaunchOptions.h"
 
@@ -43,12 +43,6 @@ constexpr std::pair<const char*, bool Config::*> switches[] = {
     {"m_developerKeys", &Config::m_developerKeys},
 };
 
-/// The lounge decides when a season room really appears, so the built-in period always surrounds the start of the run.
-Config::SeasonOptions runningSeason() {
-    const TimeSpan now = utcNow().time_since_epoch();
-    return {(now - std::chrono::weeks{1}).count(), (now + std::chrono::weeks{3}).count(), 1, "Thessamir"};
-}
-
 std::optional<Config::SeasonOptions> readSeason(const Json& json) {
     Config::SeasonOptions season;
     JsonFields{json}("START_TIME", season.START_TIME)("END_TIME", season.END_TIME)("SEASON_ID", season.SEASON_ID)(
@@ -58,8 +52,14 @@ std::optional<Config::SeasonOptions> readSeason(const Json& json) {
 
 } // namespace
 
-StartupFeatureConfiguration::StartupFeatureConfiguration() : m_seasonOptions(runningSeason()) {
+StartupFeatureConfiguration::StartupFeatureConfiguration() : m_seasonOptions(builtInSeason(utcNow())) {
     applyOverrides(launchOptions().config());
+}
+
+Config::SeasonOptions StartupFeatureConfiguration::builtInSeason(DateTime time) {
+    const Season season = SeasonCalendar::builtIn().seasonAt(time);
+    return {season.start.time_since_epoch().count(), season.end.time_since_epoch().count(),
+            static_cast<int>(season.room), std::string(season.name)};
 }
 
 StartupFeatureConfiguration& StartupFeatureConfiguration::Instance() {

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Tracked.h"
+#include "game/model/tools/DateTime.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,10 @@ public:
     StartupFeatureConfiguration();
     static StartupFeatureConfiguration& Instance();
 
+    /// The season of the built-in calendar that holds `time`, in milliseconds. The configuration takes the one of its
+    /// making and keeps it for the run, past its end too.
+    static SeasonOptions builtInSeason(DateTime time);
+
     /// Takes over the members of a JSON object that name a switch. One of the wrong type is logged and ignored.
     void applyOverrides(const Json& overrides);
     /// Whether `name` is one of the settings that `applyOverrides` takes.
@@ -44,6 +49,7 @@ public:
     /// The tutorial match starts from the welcome flow instead of at login.
     bool m_FTUEWW3_isOn = true;
     bool m_seasonRoomOn = true;
+    /// The season of the built-in calendar that held the start of the run, unless `--config` gives a period.
     std::optional<SeasonOptions> m_seasonOptions;
     /// The next level-up may be asked for without waiting for the animation of the last.
     bool m_canLevelUpContinuously = false;

@@ -41,6 +41,7 @@ Node {
 
     Picture {
         id: logo
+        objectName: "SeasonHeaderLogo"
         y: group.height - height - 4
         width: 160
         height: width * 260 / 480

@@ -12,6 +12,7 @@ LocationCard {
 
     Picture {
         id: logo
+        objectName: "SeasonLogo"
         parent: card.seasonLayer
         anchors.horizontalCenter: parent.horizontalCenter
         y: -22

@@ -16,7 +16,7 @@ Node {
     }
 
     // Switches the clocks of all groups.
-    Node { id: clocks }
+    Node { id: clocks; objectName: "SeasonClocks" }
 
     SeasonHeaderGroup { id: thessamir; season: 1; counting: clocks.active }
     SeasonHeaderGroup { id: korvanth; season: 2; counting: clocks.active }

@@ -48,6 +48,7 @@ Node {
 
     Heading {
         id: heading
+        objectName: "SeasonStartsIn"
         x: Theme.gap
         y: clock.active ? 440 : 470
         width: parent.width - 2 * x
