@@ -142,7 +142,10 @@ void CueService::openCase(const Request& request, Id id) {
 }
 
 Id CueService::drawCue(const CueCase& cueCase, const CardSlot& slot, const std::vector<Id>& drawn) {
+    // Never the default cue, even where it is all that the case's family has of the rarity: the content holds
+    // another cue of every rarity that a slot draws.
     std::vector<Cue> pool = m_world.content.cues;
+    std::erase_if(pool, std::mem_fn(&Cue::isDefault));
     const auto narrow = [&pool](auto wanted) {
         if (std::ranges::any_of(pool, wanted))
             std::erase_if(pool, std::not_fn(wanted));

@@ -222,11 +222,42 @@ void checkRooms(const Content& content) {
 void checkCues(const Content& content) {
     for (const Cue& cue : content.cues)
         require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
+    const auto drawable = [&](std::uint8_t rarity) {
+        return std::ranges::any_of(content.cues,
+                                   [&](const Cue& cue) { return cue.rarity == rarity && !cue.isDefault; });
+    };
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(std::ranges::count(content.cues, slot.rarity, &Cue::rarity) > 0 &&
-                        (slot.cue == 0 || content.findCue(slot.cue)),
-                    "case", cueCase.id, "a cue for every card slot");
+            require(drawable(slot.rarity) && (slot.cue == 0 || content.findCue(slot.cue)), "case", cueCase.id,
+                    "a cue for every card slot");
+}
+
+/// The client shows no progress for the default cue and never raises it, so its cards would be a reward of nothing.
+void checkDefaultCue(const Content& content) {
+    const auto defaults = std::ranges::count_if(content.cues, &Cue::isDefault);
+    if (defaults != 1)
+        throw std::runtime_error(
+            fmt::format("The content is wrong: cues.json marks {} cues as the default, and must mark one", defaults));
+    const auto refuse = [&](std::string_view file, std::string_view entry, Id cue) {
+        if (const Cue* named = content.findCue(cue); named && named->isDefault)
+            throw std::runtime_error(
+                fmt::format("The content is wrong: {} in {} names cue {}, the default cue, which has no use for cards",
+                            entry, file, cue));
+    };
+    for (const CueCase& cueCase : content.cases)
+        for (const CardSlot& slot : cueCase.cards)
+            refuse("cases.json", fmt::format("a card slot of case {}", cueCase.id), slot.cue);
+    Id day = 1;
+    for (const DailyReward& reward : content.daily.rewards)
+        refuse("daily.json", fmt::format("day {}", day++), reward.cue);
+    refuse("accounts.json", "the tutorial reward", content.tutorialReward.cue);
+}
+
+/// A league prize and a band of level rewards have no field for cards: a cue named in one would pay nothing.
+void requireNoCue(std::string_view file, std::string_view entry, const nlohmann::json& reward, std::string_view kind) {
+    if (reward.is_object() && reward.contains("cue"))
+        throw std::runtime_error(fmt::format("The content is wrong: {} in {} names cue {}, and {} pays no cards", entry,
+                                             file, reward.at("cue").dump(), kind));
 }
 
 void checkDaily(const Content& content) {
@@ -282,6 +313,8 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("ranges").get_to(content.cueRanges);
         file.at("upgrades").get_to(content.upgrades);
         file.at("cues").get_to(content.cues);
+        for (std::size_t index = 0; index < content.cues.size(); ++index)
+            content.cues[index].isDefault = file.at("cues").at(index).value("default", false);
     });
     readFile(folder / "cases.json", [&](const json& file) {
         requireReadableAmounts("cases.json", file);
@@ -297,6 +330,12 @@ Content Content::load(const std::filesystem::path& folder) {
     readFile(folder / "league.json", [&](const json& file) {
         requireReadableAmounts("league.json", file);
         file.get_to(content.league);
+        for (std::size_t index = 0; index < content.league.divisions.size(); ++index)
+            requireNoCue("league.json", fmt::format("the prize of division {}", content.league.divisions[index].id),
+                         file.at("divisions").at(index).value("prize", json::object()), "a league prize");
+        for (std::size_t place = 0; place < content.league.podium.size(); ++place)
+            requireNoCue("league.json", fmt::format("the prize of podium place {}", place + 1),
+                         file.at("podium").at(place), "a league prize");
     });
     readFile(folder / "daily.json", [&](const json& file) {
         requireReadableAmounts("daily.json", file);
@@ -305,6 +344,9 @@ Content Content::load(const std::filesystem::path& folder) {
     readFile(folder / "levels.json", [&](const json& file) {
         requireReadableAmounts("levels.json", file);
         file.get_to(content.levels);
+        for (std::size_t index = 0; index < content.levels.bands.size(); ++index)
+            requireNoCue("levels.json", fmt::format("the band from level {}", content.levels.bands[index].from),
+                         file.at("bands").at(index), "a band of level rewards");
     });
     readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
     readFile(folder / "accounts.json", [&](const json& file) {
@@ -315,6 +357,7 @@ Content Content::load(const std::filesystem::path& folder) {
     checkAmounts(content);
     checkRooms(content);
     checkCues(content);
+    checkDefaultCue(content);
     checkLeague(content);
     checkShop(content);
     checkDaily(content);

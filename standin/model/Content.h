@@ -97,6 +97,9 @@ struct Cue {
     std::uint8_t accuracy = 0;
     std::uint8_t time = 0;
     std::uint8_t precision = 0;
+    /// The cue that every player starts with. The client shows no progress towards its levels and never raises it,
+    /// so no case or reward gives its cards.
+    bool isDefault = false;
 };
 
 struct CueRanges {

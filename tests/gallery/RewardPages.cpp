@@ -21,7 +21,7 @@ std::shared_ptr<vODailyRewardInfoData> streak(int index, std::int64_t millis, bo
         std::int64_t cue;
         bool gems;
         int amount;
-    } days[] = {{1, false, 10},    {-1, false, 1000}, {-1, true, 10}, {301, false, 15},
+    } days[] = {{1, false, 10},    {-1, false, 1000}, {-1, true, 10}, {1, false, 15},
                 {-1, false, 2500}, {-1, true, 25},    {6, false, 20}};
     int order = 0;
     for (const auto& day : days)

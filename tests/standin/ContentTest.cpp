@@ -17,14 +17,13 @@ using testing::ThrowsMessage;
 class ContentCopy {
 public:
     ContentCopy() {
-        const auto real = std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                                                     ".." / "share" / "standin");
-        std::filesystem::copy(real, m_folder.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shippedContent(), m_folder.path(), std::filesystem::copy_options::recursive);
     }
 
-    void set(const std::string& file, const std::string& pointer, std::int64_t value) const {
+    /// Adds the field where the object has none.
+    void set(const std::string& file, const std::string& pointer, const nlohmann::json& value) const {
         nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
-        content.at(nlohmann::json::json_pointer(pointer)) = value;
+        content[nlohmann::json::json_pointer(pointer)] = value;
         m_folder.write(file, content.dump(2));
     }
 
@@ -113,6 +112,50 @@ TEST(Content, ASeasonCalendarThatCannotHoldIsRefusedAtTheStartInOneLine) {
         EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
                     ThrowsMessage<std::runtime_error>(spoiled.line))
             << spoiled.pointer << " " << spoiled.value;
+    }
+}
+
+struct Named {
+    std::string file;
+    std::string pointer;
+    nlohmann::json value;
+    std::string line;
+};
+
+TEST(Content, ARewardOfTheDefaultCueIsRefusedAtTheStartInOneLine) {
+    const ContentCopy shipped;
+    ASSERT_EQ(shipped.get("cues.json", "/cues/18/id"), defaultCue);
+    const std::vector<Named> table{
+        {"daily.json", "/rewards/0/cue", defaultCue,
+         "The content is wrong: day 1 in daily.json names cue 301, the default cue, which has no use for cards"},
+        {"cases.json", "/cases/3/cards/1/cue", defaultCue,
+         "The content is wrong: a card slot of case 31 in cases.json names cue 301, the default cue, which has no use "
+         "for cards"},
+        {"accounts.json", "/tutorialReward/cue", defaultCue,
+         "The content is wrong: the tutorial reward in accounts.json names cue 301, the default cue, which has no use "
+         "for cards"},
+        // These have no field for cards, so the cue would be read as nothing.
+        {"league.json", "/divisions/2/prize/cue", defaultCue,
+         "The content is wrong: the prize of division 3 in league.json names cue 301, and a league prize pays no "
+         "cards"},
+        {"league.json", "/podium/1/cue", defaultCue,
+         "The content is wrong: the prize of podium place 2 in league.json names cue 301, and a league prize pays no "
+         "cards"},
+        {"levels.json", "/bands/1/cue", defaultCue,
+         "The content is wrong: the band from level 5 in levels.json names cue 301, and a band of level rewards pays "
+         "no cards"},
+        // The stand-in knows the default cue from its content alone.
+        {"cues.json", "/cues/18/default", false,
+         "The content is wrong: cues.json marks 0 cues as the default, and must mark one"},
+        {"cues.json", "/cues/0/default", true,
+         "The content is wrong: cues.json marks 2 cues as the default, and must mark one"},
+    };
+    for (const Named& named : table) {
+        const ContentCopy content;
+        content.set(named.file, named.pointer, named.value);
+        EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
+                    ThrowsMessage<std::runtime_error>(named.line))
+            << named.file << named.pointer;
     }
 }
 

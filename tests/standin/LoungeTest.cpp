@@ -4,6 +4,8 @@
 #include "base/Strings.h"
 #include "standin/model/Content.h"
 
+#include <map>
+
 namespace standin {
 namespace {
 
@@ -275,6 +277,51 @@ TEST_F(Lounge, FreeCaseComesOnATimerAndItsCardsAreKept) {
 
     ann.logIn();
     EXPECT_THAT(ann.one(reply::CueCardInventory), Contains(CueCardsRecord{cards.cueID, cards.amount}));
+}
+
+TEST_F(Lounge, NoCaseGivesCardsOfTheDefaultCueAndEachSlotDrawsACueOfItsRarity) {
+    // Twelve openings of a common case of two slots are 156 cards, and a draw that may land on the default cue gives
+    // it dozens of them. Case 84 is of the family whose only common cue is the default one.
+    const Content content = Content::load(shippedContent());
+    const Cue* standard = content.findCue(defaultCue);
+    ASSERT_TRUE(standard && standard->isDefault);
+    ASSERT_TRUE(content.findCase(84) && content.findCase(84)->family == standard->family);
+    begin();
+    for (const CueCase& cueCase : content.cases) {
+        if (content.findCase(cueCase.id) != &cueCase)
+            continue; // only the first case of an id is ever opened
+        std::map<Id, int> cards;
+        for (int time = 0; time < 12; ++time) {
+            ann.inbox.clear();
+            servers.command(fmt::format("give case {}", cueCase.id));
+            ann.send(request::RequestOpenCueCase(cueCase.id));
+            auto drawn = ann.one(reply::OpenCueCaseOK).slotList;
+            std::erase_if(drawn, [](const OpenedSlotRecord& slot) { return slot.type != cueCardsSlot; });
+            ASSERT_EQ(drawn.size(), cueCase.cards.size()) << "case " << cueCase.id;
+            for (std::size_t slot = 0; slot < drawn.size(); ++slot) {
+                cards[drawn[slot].cueID] += drawn[slot].amount;
+                const Cue* cue = content.findCue(drawn[slot].cueID);
+                ASSERT_TRUE(cue) << "case " << cueCase.id;
+                EXPECT_EQ(cue->rarity, cueCase.cards[slot].rarity) << "case " << cueCase.id << " slot " << slot;
+            }
+        }
+        EXPECT_EQ(cards[defaultCue], 0) << "case " << cueCase.id;
+    }
+}
+
+TEST_F(Lounge, TheLoginStreakGivesNoCardsOfTheDefaultCueAndDayFourCardsOfACueANewPlayerOwns) {
+    begin({"preset new"});
+    ann.logIn();
+    const auto owned = ann.one(reply::CueInventory);
+    const auto [index, wait, rewards] = ann.take(reply::DailyRewards);
+    for (const DailyRewardRecord& reward : rewards)
+        EXPECT_NE(reward.cueID, defaultCue) << "day " << reward.order + 1;
+
+    servers.command("set daily 4");
+    ann.send(request::ClaimDailyReward());
+    const DailyRewardClaimRecord claim = ann.one(reply::ClaimDailyRewardOK);
+    EXPECT_TRUE(claim.cueID > 0 && claim.cueID != defaultCue) << claim.cueID;
+    EXPECT_THAT(owned, Contains(testing::Field(&OwnedCueRecord::cueID, claim.cueID)));
 }
 
 TEST_F(Lounge, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {

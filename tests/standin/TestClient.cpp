@@ -8,6 +8,11 @@
 
 namespace standin {
 
+std::filesystem::path shippedContent() {
+    return std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "share" /
+                                      "standin");
+}
+
 void TestClient::connect(int attempt) {
     if (attempt == 0)
         unconfirmed.clear();

@@ -16,6 +16,12 @@ namespace standin {
 
 using namespace quorvel;
 
+/// The content that the stand-in starts with unless told otherwise.
+std::filesystem::path shippedContent();
+
+/// The cue that the client knows as the default one: it shows no progress for it and never raises it.
+inline constexpr Id defaultCue = 301;
+
 class TestClient {
 public:
     TestClient(StandIn& servers, std::string token) : m_servers(servers), m_token(std::move(token)) {}
