@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Booster, cue, minLevel, factor)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomReward, id, requirement, duration, cueCase, boosters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Room, id, name, rules, division, hint, waitSeconds, botLevel, wagers,
                                                 rewards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonTheme, hint, name)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeasonTheme, hint, name, rewards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonCalendar, firstStart, length, firstRoomId, themes, room)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cue, id, family, rarity, division, power, spin, accuracy, time, precision)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CueRanges, power, spin, accuracy, time, precision, startingShare)
@@ -216,7 +217,18 @@ void checkRooms(const Content& content) {
     requireSeasons(std::ranges::all_of(content.rooms, before) && seasons.firstRoomId > 100 &&
                        seasons.firstRoomId < 1'000'000'000,
                    "a first room id above 100 and every room's, and below a billion");
-    checkRoom(content, seasons.roomAt(seasons.firstStart));
+    for (std::size_t theme = 0; theme < seasons.themes.size(); ++theme)
+        checkRoom(content, seasons.roomAt(seasons.firstStart + static_cast<Millis>(theme) * seasons.length));
+}
+
+/// A second entry of an id would never be found, and so never be what its file says.
+template <class Entry>
+void requireDistinctIds(std::string_view file, std::string_view kind, const std::vector<Entry>& entries) {
+    std::set<Id> seen;
+    for (const Entry& entry : entries)
+        if (!seen.insert(entry.id).second)
+            throw std::runtime_error(
+                fmt::format("The content is wrong: {} holds {} {} more than once", file, kind, entry.id));
 }
 
 void checkCues(const Content& content) {
@@ -355,6 +367,9 @@ Content Content::load(const std::filesystem::path& folder) {
         file.at("presets").get_to(content.presets);
     });
     checkAmounts(content);
+    requireDistinctIds("rooms.json", "room", content.rooms);
+    requireDistinctIds("cues.json", "cue", content.cues);
+    requireDistinctIds("cases.json", "case", content.cases);
     checkRooms(content);
     checkCues(content);
     checkDefaultCue(content);
@@ -397,6 +412,8 @@ Room SeasonCalendar::roomAt(Millis time) const {
     season.id = firstRoomId + number;
     season.hint = theme.hint;
     season.name = theme.name;
+    if (!theme.rewards.empty())
+        season.rewards = theme.rewards;
     season.opens = firstStart + number * length;
     season.closes = season.opens + length;
     return season;

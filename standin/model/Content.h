@@ -71,6 +71,8 @@ struct Room {
 struct SeasonTheme {
     Id hint = 0;
     std::string name;
+    /// The cases that its room rotates, of its own theme; the calendar's room's where it names none.
+    std::vector<RoomReward> rewards;
 };
 
 /// Seasons of one length, each beginning where the one before it ends. Every season has a room of its own: `room`

@@ -199,5 +199,21 @@ TEST_F(Sums, CardsGivenPastTheirRangeStopThereAndTheBooksStillBalance) {
     EXPECT_THAT(ann.one(reply::CueCardInventory), Contains(CueCardsRecord{1, INT32_MAX}));
 }
 
+TEST(Content, AnIdGivenTwiceIsRefusedAtTheStartInOneLine) {
+    const std::vector<Named> table{
+        {"cases.json", "/cases/1/id", 905, "The content is wrong: cases.json holds case 905 more than once"},
+        {"cues.json", "/cues/1/id", 1, "The content is wrong: cues.json holds cue 1 more than once"},
+        {"rooms.json", "/rooms/1/id", 4, "The content is wrong: rooms.json holds room 4 more than once"},
+    };
+    for (const Named& named : table) {
+        const ContentCopy content;
+        ASSERT_NO_THROW(Content::load(content.path()));
+        content.set(named.file, named.pointer, named.value);
+        EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
+                    ThrowsMessage<std::runtime_error>(named.line))
+            << named.file << named.pointer;
+    }
+}
+
 } // namespace
 } // namespace standin

@@ -206,9 +206,10 @@ TEST_F(Lounge, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) 
     constexpr Millis rotation = 3 * 2 * 60 * 60 * 1000;
     const Millis newYear = Clock::utcMillis();
     begin({"preset veteran"});
+    RoomRecord room;
     const auto seasonRoom = [&] {
         ann.logIn();
-        const RoomRecord room = std::get<1>(ann.take(reply::RoomList)).back();
+        room = std::get<1>(ann.take(reply::RoomList)).back();
         const RoomProgressRecord progress = ann.one(reply::UserRoomRewardProgression).back();
         EXPECT_EQ(progress.roomID, room.roomID);
         // As the client counts them, from the room's opening.
@@ -225,9 +226,13 @@ TEST_F(Lounge, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) 
     ann.send(request::BotGameCompleted(true, -1, 5, 3, 301));
     EXPECT_EQ(ann.one(reply::UserRoomRewardProgression).at(0).roomID, 1013) << "booked in the season it began in";
 
+    // Each theme's room rotates the cases of its own cues: dragons, dinosaurs, then venomous creatures.
+    const std::map<int, std::uint8_t> coverOfTheme{{1, 5}, {2, 6}, {3, 1}};
     for (const auto& [id, hint] : {std::pair{1014, 2}, {1015, 3}, {1016, 1}}) {
         const Millis opens = newYear + 3 * day + (id - 1014) * 28 * day;
         EXPECT_EQ(seasonRoom(), std::tuple(id, hint, opens, opens + 28 * day));
+        for (const RoomRewardRecord& reward : room.rewards)
+            EXPECT_EQ(reward.cover, coverOfTheme.at(hint)) << "room " << id << " reward " << reward.roomRewardID;
         Clock::advance(28 * 24 * 60 * minute);
     }
 }
