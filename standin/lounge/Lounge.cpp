@@ -10,10 +10,11 @@ namespace standin {
 using namespace quorvel;
 using tindral::Clock;
 
-Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer)
-    : m_newcomer(newcomer), m_world{content, accounts, random, [this](const Account& account, const Bytes& message) {
-                                        send(account, message);
-                                    }} {}
+Lounge::Lounge(const Content& content, AccountStore& accounts, League& league, tindral::Random& random,
+               const Account& newcomer)
+    : m_newcomer(newcomer),
+      m_world{content, accounts, random,
+              [this](const Account& account, const Bytes& message) { send(account, message); }, league} {}
 
 void Lounge::send(const Account& account, const Bytes& message) {
     m_unsaved = true;

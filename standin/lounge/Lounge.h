@@ -26,7 +26,8 @@ struct Mishap {
 class Lounge : private SessionEvents {
 public:
     /// `newcomer` is what a new account starts as, at the time when it is made.
-    Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer);
+    Lounge(const Content& content, AccountStore& accounts, League& league, tindral::Random& random,
+           const Account& newcomer);
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
@@ -42,6 +43,7 @@ public:
     CueService& cues() { return m_cues; }
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
+    bool isLoggedIn(Id player) const { return m_loggedIn.contains(player); }
     DailyService& daily() { return m_daily; }
 
 private:

@@ -431,6 +431,41 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
     }
 }
 
+TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
+    constexpr double hour = 60 * minute;
+    begin();
+    servers.command("set division 6");
+    servers.command("set rank 1");
+    ASSERT_TRUE(servers.settle());
+    ann.inbox.clear();
+    servers.command("end-cycle");
+    ASSERT_TRUE(servers.settle());
+    EXPECT_EQ(std::get<0>(ann.take(reply::DivisionPromotionReward)), 7);
+    EXPECT_EQ(std::get<0>(ann.take(reply::LeagueInfo)), 7);
+    const DivisionListRecord list = ann.one(reply::DivisionList);
+    EXPECT_EQ(list.remainingTimeOnCurrentCycle, list.cycleLength);
+
+    // Where the calendar would have ended the cycle, the new one goes on, to end a full cycle after the command.
+    const std::int64_t gems = get("gems");
+    for (const auto& [wait, left] : {std::pair{4 * 24 * hour, 3 * 24 * hour}, {71 * hour, hour}}) {
+        SCOPED_TRACE(fmt::format("{} h before the end", left / hour));
+        Clock::advance(wait);
+        ann.logIn();
+        EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 7);
+        EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle, static_cast<std::int64_t>(left * 1000));
+        EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::DivisionDemotion.id)));
+        EXPECT_EQ(get("gems"), gems);
+    }
+
+    // Idle in that cycle, the player falls at the first login after it.
+    Clock::advance(hour + minute);
+    ann.logIn();
+    EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 6);
+    EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle,
+              static_cast<std::int64_t>((week - minute) * 1000));
+    EXPECT_THAT(ann.ids(), Contains(reply::DivisionDemotion.id));
+}
+
 TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
     begin({"preset new"});
     ann.inbox.clear();
