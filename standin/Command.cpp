@@ -241,6 +241,8 @@ void Command::givePromotion() {
         account->books.book("command",
                             {.gold = gems > 0 ? 0 : paid, .gems = gems > 0 ? paid : 0, .cases = cueCase > 0 ? 1 : 0});
         lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
+        if (cueCase > 0)
+            lounge().league().sendPrizeCase(*account, division, cueCase);
     }
 }
 

@@ -91,13 +91,21 @@ void LeagueService::announce(Account& account, const Movement& movement) {
     const auto [gold, gems, cueCase] = *movement.prize;
     const std::int64_t paidGold = account.add(Currency::Gold, gold);
     const std::int64_t paidGems = account.add(Currency::Gems, gems);
-    // The promotion dialog opens the case itself, so it is not announced as unclaimed.
     if (cueCase > 0)
         account.cases.push_back(cueCase);
     account.books.book("league prize", {.gold = paidGold, .gems = paidGems, .cases = cueCase > 0 ? 1 : 0});
     m_world.send(account, movement.podiumRank > 0
                               ? reply::GrandmasterDivisionReward(movement.podiumRank, gold, gems, cueCase)
                               : reply::DivisionPromotionReward(movement.to, gold, gems, cueCase));
+    if (cueCase > 0 && movement.podiumRank == 0)
+        sendPrizeCase(account, movement.to, cueCase);
+}
+
+void LeagueService::sendPrizeCase(const Account& account, Id division, Id cueCase) {
+    // Below the brackets the promotion dialog opens the case itself. From there on the dialog only says that the
+    // prize is collected, so the case comes as one to open, as a room's does.
+    if (m_world.content.division(division).isBracketed())
+        m_world.send(account, reply::AddUnclaimedCueCase(cueCase));
 }
 
 void LeagueService::sendChallengerBoard(const Request& request, Id division, int entries) {

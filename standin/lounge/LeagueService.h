@@ -19,6 +19,8 @@ public:
     void addWinnings(Account& account, int gold);
     /// Credits the prize and tells the player, who credits it on their side too.
     void announce(Account& account, const Movement& movement);
+    /// Tells the player of a promotion's case where their promotion dialog does not open it.
+    void sendPrizeCase(const Account& account, Id division, Id cueCase);
 
 private:
     void sendChallengerBoard(const Request& request, Id division, int entries);

@@ -416,7 +416,7 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
                                                            {7, 35, 7, 343},
                                                            {7, 36, 6, 331},
                                                            {6, 50, 6, 343},
-                                                           {8, 1, 9, 329},
+                                                           {8, 1, 9, 307},
                                                            {11, 3, 11, 330},
                                                            {11, 4, 11, 343},
                                                            {3, 1, 3, 343}}) {
@@ -426,6 +426,10 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
         servers.command(fmt::format("set rank {}", rank));
         ann.logIn();
         EXPECT_EQ(ann.ids().back(), lastMessage);
+        // A case won with a bracketed division comes to be opened, as the dialog there does not open it.
+        if (lastMessage == reply::AddUnclaimedCueCase.id) {
+            EXPECT_EQ(ann.one(reply::AddUnclaimedCueCase), std::get<3>(ann.take(reply::DivisionPromotionReward)));
+        }
         EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, next);
         EXPECT_EQ(ann.gems, get("gems"));
     }
