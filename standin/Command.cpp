@@ -247,19 +247,11 @@ void Command::givePromotion() {
 }
 
 void Command::endCycle() {
-    const Millis now = Clock::utcMillis();
-    League& league = lounge().world().league;
-    league.endCycle(now);
-    for (Account* account : players()) {
-        // The others learn of it at their next login, as they would at the end of a week.
-        if (!lounge().isLoggedIn(account->id))
-            continue;
-        if (const auto movement = league.closeCycle(*account, now))
-            lounge().league().announce(*account, *movement);
-        lounge().league().sendDivision(*account);
-        // The client's countdown has not run out, so it is told that a new cycle runs from now.
-        lounge().league().sendDivisions(*account);
-    }
+    lounge().world().league.endCycle(Clock::utcMillis());
+    // The others learn of it at their next login, as they would at the end of a week.
+    for (Account* account : players())
+        if (lounge().isLoggedIn(account->id))
+            lounge().closeCycle(*account);
 }
 
 void Command::get() {

@@ -44,6 +44,9 @@ public:
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
     bool isLoggedIn(Id player) const { return m_loggedIn.contains(player); }
+    /// Judges the cycle of a player who is logged in, and tells them of the new cycle. The client shows a move with
+    /// the division that it holds, so the move is told once it has had the time to take the new one from its board.
+    void closeCycle(Account& account);
     DailyService& daily() { return m_daily; }
 
 private:
@@ -84,6 +87,8 @@ private:
     std::map<std::int16_t, Bytes> m_heard;
     std::map<std::int16_t, std::int64_t> m_heardCount;
     std::vector<Delayed> m_delayed;
+    /// Replies that go out when they are due, or to nobody if the session ends first.
+    std::vector<Delayed> m_held;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;
 };

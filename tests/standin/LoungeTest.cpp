@@ -444,19 +444,24 @@ TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
     ann.inbox.clear();
     servers.command("end-cycle");
     ASSERT_TRUE(servers.settle());
-    EXPECT_EQ(std::get<0>(ann.take(reply::DivisionPromotionReward)), 7);
+    // The client shows a move with the division it holds, so the move waits until the new board could have come.
     EXPECT_EQ(std::get<0>(ann.take(reply::LeagueInfo)), 7);
     const DivisionListRecord list = ann.one(reply::DivisionList);
     EXPECT_EQ(list.remainingTimeOnCurrentCycle, list.cycleLength);
+    EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::DivisionPromotionReward.id)));
+    constexpr double untilTheMove = 1;
+    wait(untilTheMove);
+    EXPECT_EQ(std::get<0>(ann.take(reply::DivisionPromotionReward)), 7);
 
     // Where the calendar would have ended the cycle, the new one goes on, to end a full cycle after the command.
     const std::int64_t gems = get("gems");
-    for (const auto& [wait, left] : {std::pair{4 * 24 * hour, 3 * 24 * hour}, {71 * hour, hour}}) {
+    for (const auto& [passing, left] : {std::pair{4 * 24 * hour, 3 * 24 * hour}, {71 * hour, hour}}) {
         SCOPED_TRACE(fmt::format("{} h before the end", left / hour));
-        Clock::advance(wait);
+        Clock::advance(passing);
         ann.logIn();
         EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 7);
-        EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle, static_cast<std::int64_t>(left * 1000));
+        EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle,
+                  static_cast<std::int64_t>((left - untilTheMove) * 1000));
         EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::DivisionDemotion.id)));
         EXPECT_EQ(get("gems"), gems);
     }
@@ -466,7 +471,7 @@ TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
     ann.logIn();
     EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 6);
     EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle,
-              static_cast<std::int64_t>((week - minute) * 1000));
+              static_cast<std::int64_t>((week - minute - untilTheMove) * 1000));
     EXPECT_THAT(ann.ids(), Contains(reply::DivisionDemotion.id));
 }
 
