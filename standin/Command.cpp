@@ -243,15 +243,17 @@ void Command::givePromotion() {
         account->books.book("command",
                             {.gold = gems > 0 ? 0 : paid, .gems = gems > 0 ? paid : 0, .cases = cueCase > 0 ? 1 : 0});
         lounge().world().send(*account, quorvel::reply::DivisionPromotionReward(division, gold, gems, cueCase));
+        if (cueCase > 0)
+            lounge().league().sendPrizeCase(*account, division, cueCase);
     }
 }
 
 void Command::endCycle() {
-    for (Account* account : players()) {
-        if (const auto movement = lounge().world().league.closeCycle(*account, Clock::utcMillis()))
-            lounge().league().announce(*account, *movement);
-        lounge().league().sendDivision(*account);
-    }
+    lounge().world().league.endCycle(Clock::utcMillis());
+    // The others learn of it at their next login, as they would at the end of a week.
+    for (Account* account : players())
+        if (lounge().isLoggedIn(account->id))
+            lounge().closeCycle(*account);
 }
 
 void Command::get() {

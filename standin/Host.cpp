@@ -32,7 +32,7 @@ Host::~Host() {
 void Host::start() {
     if (m_lounge)
         return;
-    auto lounge = std::make_unique<Lounge>(content, accounts, m_random, newcomer, m_maintenanceAt);
+    auto lounge = std::make_unique<Lounge>(content, accounts, league, m_random, newcomer, m_maintenanceAt);
     m_port = lounge->dispatcher().listener().listen(m_port);
     lounge->dispatcher().setHostility(&hostility);
     m_lounge = std::move(lounge);

@@ -83,21 +83,39 @@ void LeagueService::addWinnings(Account& account, int gold) {
 }
 
 void LeagueService::announce(Account& account, const Movement& movement) {
+    for (const Bytes& message : settle(account, movement))
+        m_world.send(account, message);
+}
+
+std::vector<Bytes> LeagueService::settle(Account& account, const Movement& movement) {
     if (!movement.prize) {
         const auto& layout = movement.to < movement.from ? reply::DivisionDemotion : reply::DivisionPromotion;
-        return m_world.send(account, layout(movement.from, movement.to));
+        return {layout(movement.from, movement.to)};
     }
 
     const auto [gold, gems, cueCase] = *movement.prize;
     const std::int64_t paidGold = account.add(Currency::Gold, gold);
     const std::int64_t paidGems = account.add(Currency::Gems, gems);
-    // The promotion dialog opens the case itself, so it is not announced as unclaimed.
     if (cueCase > 0)
         account.cases.push_back(cueCase);
     account.books.book("league prize", {.gold = paidGold, .gems = paidGems, .cases = cueCase > 0 ? 1 : 0});
-    m_world.send(account, movement.podiumRank > 0
-                              ? reply::GrandmasterDivisionReward(movement.podiumRank, gold, gems, cueCase)
-                              : reply::DivisionPromotionReward(movement.to, gold, gems, cueCase));
+    if (movement.podiumRank > 0)
+        return {reply::GrandmasterDivisionReward(movement.podiumRank, gold, gems, cueCase)};
+    std::vector<Bytes> messages{reply::DivisionPromotionReward(movement.to, gold, gems, cueCase)};
+    if (comesToOpen(movement.to, cueCase))
+        messages.push_back(reply::AddUnclaimedCueCase(cueCase));
+    return messages;
+}
+
+void LeagueService::sendPrizeCase(const Account& account, Id division, Id cueCase) {
+    if (comesToOpen(division, cueCase))
+        m_world.send(account, reply::AddUnclaimedCueCase(cueCase));
+}
+
+// Below the brackets the promotion dialog opens the case itself. From there on the dialog only says that the prize is
+// collected, so the case comes as one to open, as a room's does.
+bool LeagueService::comesToOpen(Id division, Id cueCase) const {
+    return cueCase > 0 && m_world.content.division(division).isBracketed();
 }
 
 void LeagueService::sendChallengerBoard(const Request& request, Id division, int entries) {

@@ -19,8 +19,13 @@ public:
     void addWinnings(Account& account, int gold);
     /// Credits the prize and tells the player, who credits it on their side too.
     void announce(Account& account, const Movement& movement);
+    /// Credits the prize, and gives the messages that tell the player.
+    std::vector<Bytes> settle(Account& account, const Movement& movement);
+    /// Tells the player of a promotion's case where their promotion dialog does not open it.
+    void sendPrizeCase(const Account& account, Id division, Id cueCase);
 
 private:
+    bool comesToOpen(Id division, Id cueCase) const;
     void sendChallengerBoard(const Request& request, Id division, int entries);
     void sendMasterBoard(const Request& request, Id division, int cycle, int bracket, int entries);
     void sendTopBoard(const Request& request, int cycle, int entries);

@@ -10,12 +10,12 @@ namespace standin {
 using namespace quorvel;
 using tindral::Clock;
 
-Lounge::Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer,
-               const std::optional<Millis>& maintenanceAt)
+Lounge::Lounge(const Content& content, AccountStore& accounts, League& league, tindral::Random& random,
+               const Account& newcomer, const std::optional<Millis>& maintenanceAt)
     : m_newcomer(newcomer),
       m_maintenanceAt(maintenanceAt),
       m_world{content, accounts, random,
-              [this](const Account& account, const Bytes& message) { send(account, message); }} {}
+              [this](const Account& account, const Bytes& message) { send(account, message); }, league} {}
 
 void Lounge::send(const Account& account, const Bytes& message) {
     m_unsaved = true;
@@ -136,6 +136,19 @@ void Lounge::welcome(Account& account) {
         m_league.announce(account, *movement);
 }
 
+void Lounge::closeCycle(Account& account) {
+    // Time for the client to ask for its new board and take the division from it.
+    constexpr Millis boardTime = 500;
+    const Millis now = Clock::utcMillis();
+    const std::optional<Movement> movement = m_world.league.closeCycle(account, now);
+    m_league.sendDivision(account);
+    // The client's countdown has not run out, so it is told that a new cycle runs from now.
+    m_league.sendDivisions(account);
+    if (movement)
+        for (Bytes& message : m_league.settle(account, *movement))
+            m_held.push_back({account.id, std::move(message), now + boardTime});
+}
+
 void Lounge::resumed(Id player) {
     m_matchmaker.resumed(*m_world.accounts.find(player));
 }
@@ -143,19 +156,25 @@ void Lounge::resumed(Id player) {
 void Lounge::ended(Id player) {
     m_loggedIn.erase(player);
     std::erase_if(m_delayed, [player](const Delayed& delayed) { return delayed.player == player; });
+    // What was held is paid already: the next login's wallet and list of cases carry it.
+    std::erase_if(m_held, [player](const Delayed& held) { return held.player == player; });
     m_matchmaker.leave(*m_world.accounts.find(player));
 }
 
 void Lounge::step() {
     // One at a time, as handling one can end a session and take its others away.
-    const auto nextDue = [this] {
-        return std::ranges::find_if(m_delayed,
-                                    [](const Delayed& delayed) { return delayed.due <= Clock::utcMillis(); });
+    const auto nextDue = [](std::vector<Delayed>& waiting) {
+        return std::ranges::find_if(waiting, [](const Delayed& delayed) { return delayed.due <= Clock::utcMillis(); });
     };
-    for (auto due = nextDue(); due != m_delayed.end(); due = nextDue()) {
+    for (auto due = nextDue(m_delayed); due != m_delayed.end(); due = nextDue(m_delayed)) {
         const Delayed delayed = std::move(*due);
         m_delayed.erase(due);
         handle(delayed.player, delayed.message, 0);
+    }
+    for (auto due = nextDue(m_held); due != m_held.end(); due = nextDue(m_held)) {
+        const Delayed held = std::move(*due);
+        m_held.erase(due);
+        send(*m_world.accounts.find(held.player), held.message);
     }
     m_dispatcher.step();
     m_matchmaker.step();

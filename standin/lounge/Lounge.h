@@ -28,8 +28,8 @@ class Lounge : private SessionEvents {
 public:
     /// `newcomer` is what a new account starts as, at the time when it is made; `maintenanceAt` when the announced
     /// maintenance begins, which each login until then is told of.
-    Lounge(const Content& content, AccountStore& accounts, tindral::Random& random, const Account& newcomer,
-           const std::optional<Millis>& maintenanceAt);
+    Lounge(const Content& content, AccountStore& accounts, League& league, tindral::Random& random,
+           const Account& newcomer, const std::optional<Millis>& maintenanceAt);
 
     void step();
     void plan(const Mishap& mishap) { m_mishaps.push_back(mishap); }
@@ -45,6 +45,10 @@ public:
     CueService& cues() { return m_cues; }
     RoomService& rooms() { return m_rooms; }
     LeagueService& league() { return m_league; }
+    bool isLoggedIn(Id player) const { return m_loggedIn.contains(player); }
+    /// Judges the cycle of a player who is logged in, and tells them of the new cycle. The client shows a move with
+    /// the division that it holds, so the move is told once it has had the time to take the new one from its board.
+    void closeCycle(Account& account);
     DailyService& daily() { return m_daily; }
 
 private:
@@ -86,6 +90,8 @@ private:
     std::map<std::int16_t, Bytes> m_heard;
     std::map<std::int16_t, std::int64_t> m_heardCount;
     std::vector<Delayed> m_delayed;
+    /// Replies that go out when they are due, or to nobody if the session ends first.
+    std::vector<Delayed> m_held;
     /// An account changes only around a message to or from its player.
     bool m_unsaved = false;
 };

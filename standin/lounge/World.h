@@ -14,7 +14,7 @@ struct World {
     AccountStore& accounts;
     tindral::Random& random;
     std::function<void(const Account&, const Bytes&)> send;
-    League league{content, accounts};
+    League& league;
     /// How many shots the clients and the referee did not agree on.
     int corrections = 0;
 

@@ -31,11 +31,15 @@ int rollBetween(Id rival, Trait trait, int low, int high) {
 
 int League::cycleAt(Millis time) const {
     const LeagueRules& rules = m_content.league;
-    return static_cast<int>(std::max<Millis>(time - rules.firstCycleStart, 0) / rules.cycleLength) + 1;
+    return static_cast<int>(std::max<Millis>(time + m_ahead - rules.firstCycleStart, 0) / rules.cycleLength) + 1;
 }
 
 Millis League::startOfCycle(int cycle) const {
-    return m_content.league.firstCycleStart + (Millis{cycle} - 1) * m_content.league.cycleLength;
+    return m_content.league.firstCycleStart + (Millis{cycle} - 1) * m_content.league.cycleLength - m_ahead;
+}
+
+void League::endCycle(Millis now) {
+    m_ahead += startOfCycle(cycleAt(now) + 1) - now;
 }
 
 std::string League::boardName(const Account& account) const {

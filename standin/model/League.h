@@ -35,6 +35,9 @@ public:
 
     int cycleAt(Millis time) const;
     Millis startOfCycle(int cycle) const;
+    /// The running cycle ends now and the next one begins, to run its full length; each player's is judged at their
+    /// next login unless it is closed sooner.
+    void endCycle(Millis now);
     std::string boardName(const Account& account) const;
 
     /// Best first: the players of a division, and rivals in the seats that are left.
@@ -54,6 +57,8 @@ private:
 
     const Content& m_content;
     const AccountStore& m_accounts;
+    /// How far the cycles run ahead of the calendar, after those that were ended early.
+    Millis m_ahead = 0;
 };
 
 } // namespace standin

@@ -500,7 +500,7 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
                                                            {7, 35, 7, 343},
                                                            {7, 36, 6, 331},
                                                            {6, 50, 6, 343},
-                                                           {8, 1, 9, 329},
+                                                           {8, 1, 9, 307},
                                                            {11, 3, 11, 330},
                                                            {11, 4, 11, 343},
                                                            {3, 1, 3, 343}}) {
@@ -510,9 +510,53 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
         servers.command(fmt::format("set rank {}", rank));
         ann.logIn();
         EXPECT_EQ(ann.ids().back(), lastMessage);
+        // A case won with a bracketed division comes to be opened, as the dialog there does not open it.
+        if (lastMessage == reply::AddUnclaimedCueCase.id) {
+            EXPECT_EQ(ann.one(reply::AddUnclaimedCueCase), std::get<3>(ann.take(reply::DivisionPromotionReward)));
+        }
         EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, next);
         EXPECT_EQ(ann.gems, get("gems"));
     }
+}
+
+TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
+    constexpr double hour = 60 * minute;
+    begin();
+    servers.command("set division 6");
+    servers.command("set rank 1");
+    ASSERT_TRUE(servers.settle());
+    ann.inbox.clear();
+    servers.command("end-cycle");
+    ASSERT_TRUE(servers.settle());
+    // The client shows a move with the division it holds, so the move waits until the new board could have come.
+    EXPECT_EQ(std::get<0>(ann.take(reply::LeagueInfo)), 7);
+    const DivisionListRecord list = ann.one(reply::DivisionList);
+    EXPECT_EQ(list.remainingTimeOnCurrentCycle, list.cycleLength);
+    EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::DivisionPromotionReward.id)));
+    constexpr double untilTheMove = 1;
+    wait(untilTheMove);
+    EXPECT_EQ(std::get<0>(ann.take(reply::DivisionPromotionReward)), 7);
+
+    // Where the calendar would have ended the cycle, the new one goes on, to end a full cycle after the command.
+    const std::int64_t gems = get("gems");
+    for (const auto& [passing, left] : {std::pair{4 * 24 * hour, 3 * 24 * hour}, {71 * hour, hour}}) {
+        SCOPED_TRACE(fmt::format("{} h before the end", left / hour));
+        Clock::advance(passing);
+        ann.logIn();
+        EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 7);
+        EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle,
+                  static_cast<std::int64_t>((left - untilTheMove) * 1000));
+        EXPECT_THAT(ann.ids(), testing::Not(Contains(reply::DivisionDemotion.id)));
+        EXPECT_EQ(get("gems"), gems);
+    }
+
+    // Idle in that cycle, the player falls at the first login after it.
+    Clock::advance(hour + minute);
+    ann.logIn();
+    EXPECT_EQ(ann.one(reply::LoungeLoginOK).divisionID, 6);
+    EXPECT_EQ(ann.one(reply::DivisionList).remainingTimeOnCurrentCycle,
+              static_cast<std::int64_t>((week - minute - untilTheMove) * 1000));
+    EXPECT_THAT(ann.ids(), Contains(reply::DivisionDemotion.id));
 }
 
 TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
