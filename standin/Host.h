@@ -32,8 +32,8 @@ public:
 
     const Content content;
     AccountStore accounts;
-    /// Outlasts a restart of the servers, so that a cycle that was ended early stays ended.
-    League league{content, accounts};
+    /// Outlasts a restart of the servers, and of the stand-in, so that a cycle that was ended early stays ended.
+    League league;
     /// What the next new account starts as.
     Account newcomer;
     /// Outlasts a restart of the servers, so that its faults stay one seeded sequence.

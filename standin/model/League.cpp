@@ -1,9 +1,13 @@
 #include "standin/model/League.h"
 
+#include "base/Log.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace standin {
 
@@ -29,6 +33,23 @@ int rollBetween(Id rival, Trait trait, int low, int high) {
 
 } // namespace
 
+League::League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir)
+    : m_content(content), m_accounts(accounts) {
+    if (dataDir.empty())
+        return;
+    m_file = dataDir / "league.json";
+    if (!std::filesystem::exists(m_file))
+        return;
+    try {
+        nlohmann::json::parse(std::ifstream(m_file)).at("ahead").get_to(m_ahead);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", m_file.string(), error.what()));
+    }
+    constexpr Millis thousandYears = Millis{1000} * 366 * day;
+    if (m_ahead < 0 || m_ahead > thousandYears)
+        throw std::runtime_error(fmt::format("Cannot read {}: the cycles are {} ms ahead", m_file.string(), m_ahead));
+}
+
 int League::cycleAt(Millis time) const {
     const LeagueRules& rules = m_content.league;
     return static_cast<int>(std::max<Millis>(time + m_ahead - rules.firstCycleStart, 0) / rules.cycleLength) + 1;
@@ -40,6 +61,17 @@ Millis League::startOfCycle(int cycle) const {
 
 void League::endCycle(Millis now) {
     m_ahead += startOfCycle(cycleAt(now) + 1) - now;
+    if (m_file.empty())
+        return;
+    const std::filesystem::path draft = m_file.string() + ".new";
+    std::ofstream out(draft);
+    out << nlohmann::json{{"ahead", m_ahead}}.dump();
+    out.close();
+    std::error_code error;
+    if (out)
+        std::filesystem::rename(draft, m_file, error);
+    if (!out || error)
+        tindral::Log::error("Cannot write " + m_file.string());
 }
 
 std::string League::boardName(const Account& account) const {

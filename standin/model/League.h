@@ -31,7 +31,9 @@ struct Movement {
 /// division, seat and time, so nothing about them is stored.
 class League {
 public:
-    League(const Content& content, const AccountStore& accounts) : m_content(content), m_accounts(accounts) {}
+    /// With a `dataDir`, a cycle that was ended early stays ended when the stand-in starts again. Throws rather than
+    /// forget a file it cannot read.
+    League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir = {});
 
     int cycleAt(Millis time) const;
     Millis startOfCycle(int cycle) const;
@@ -59,6 +61,7 @@ private:
     const AccountStore& m_accounts;
     /// How far the cycles run ahead of the calendar, after those that were ended early.
     Millis m_ahead = 0;
+    std::filesystem::path m_file;
 };
 
 } // namespace standin

@@ -202,6 +202,29 @@ TEST_F(Connection, AccountsAreOnDiskWithoutTheirTokenBeforeAnyShutdown) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("accounts.json")));
 }
 
+TEST_F(Connection, ACycleEndedEarlyStaysEndedWhenTheStandInStartsAgain) {
+    const tindral::TemporaryFolder folder;
+    const auto cycleLeft = [](StandIn& servers) {
+        TestClient client(servers, "a token");
+        client.logIn();
+        return client.one(reply::DivisionList).remainingTimeOnCurrentCycle;
+    };
+    std::int64_t ended = 0;
+    {
+        StandIn first({.dataDir = folder.path()});
+        const std::int64_t calendar = cycleLeft(first);
+        first.command("end-cycle");
+        ended = cycleLeft(first);
+        EXPECT_GT(ended, calendar);
+    }
+    StandIn second({.dataDir = folder.path()});
+    EXPECT_EQ(cycleLeft(second), ended);
+
+    folder.write("league.json", "{\"ahead\": -5}");
+    EXPECT_THAT([&] { StandIn third({.dataDir = folder.path()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("league.json")));
+}
+
 TEST_F(Connection, CommandsThatCannotRunSaySo) {
     for (const char* line :
          {"", "dance", "set gold", "set gold lots", "set luck 3", "set division 12", "set rank 1", "@1 cut",
