@@ -1,17 +1,12 @@
 // The game and the stand-in each keep the season calendar, the game in its code and the stand-in in its content.
 #include "game/model/rooms/SeasonCalendar.h"
+#include "StandInContent.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
-#include "standin/model/Content.h"
 
 #include <gmock/gmock.h>
 
 namespace quorvel {
 namespace {
-
-standin::Content standInContent() {
-    const auto bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return standin::Content::load(bin / ".." / "share" / "standin");
-}
 
 TEST(SeasonCalendar, TheGameStartsInTheSeasonWhoseRoomTheStandInSends) {
     const standin::Content content = standInContent();

@@ -15,6 +15,8 @@
 #include "game/support/TestLounge.h"
 #include "platform/analytics/AnalyticsService.h"
 
+#include <map>
+
 namespace quorvel {
 namespace {
 
@@ -134,6 +136,30 @@ TEST_F(CueList, ARankUpFromTheDetailsIsReportedOnce) {
     lounge.receive(reply::CueLevelUpOK({.cueID = 2, .level = 10, .sacrificedCue = 202}));
     Scheduler::stepFrames(2);
     EXPECT_EQ(reports, 1);
+}
+
+// The default cue collects no cards: offered for a rank-up beside another cue, its card shows no count of them.
+TEST_F(CueList, TheDefaultCueShowsNoCardCountAmongTheCandidatesForARankUp) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(reply::CueStats({.cues = {{.cueID = 1, .family = 1, .rarity = 1},
+                                             {.cueID = 101, .family = 2, .rarity = 1},
+                                             {.cueID = 301, .family = 4, .rarity = 1}}}));
+    lounge.receive(
+        reply::CueInventory({{.cueID = 1, .level = 4}, {.cueID = 101, .level = 4}, {.cueID = 301, .level = 4}}));
+    const auto select = dialogs->GetDialog<SelectCueDialogView>(DialogId::SelectCueDialog);
+    ASSERT_TRUE(select);
+    select->SetCueData(QuorvelTools::ProcessCardData(Inventory::getInventory().getCue(1)));
+    dialogs->OpenDialog(DialogId::SelectCueDialog);
+    for (int frame = 0; frame < 5; ++frame)
+        Application::step();
+
+    std::map<std::int64_t, bool> counted;
+    for (const auto& candidate : findComponents<CueSelectView>(Search::All))
+        counted[candidate->CueData()->Id] =
+            candidate->GetCardDisplay()->object()->findChild("Count")->isActiveInHierarchy();
+    EXPECT_THAT(counted, testing::ElementsAre(testing::Pair(101, true), testing::Pair(301, false)));
 }
 
 // The automatic choice among candidates in list order: of the lowest rarity, the lowest level no other shares, else of

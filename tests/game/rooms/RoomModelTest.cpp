@@ -295,6 +295,11 @@ TEST_F(SeasonRoom, BorrowsFromGoldUntilThePlayerGetsThere) {
     EXPECT_TRUE(season.GetInTransition());
     season.ReleaseLockForSeasonRoom();
     EXPECT_FALSE(season.IsSeasonRoomLocked());
+
+    // Without a division the source goes back to Gold, and the room before stays the one to move from.
+    LeagueDataManager::Instance().SetPlayerDivisionId(-1);
+    EXPECT_EQ(season.SetSourceDataForSeasonRoom(rooms.getCurrentRooms()), rooms.findRoom(4));
+    EXPECT_EQ(season.GetPreviousSeasonRoomBase(), rooms.findRoom(4)) << "not room 5, the source before";
 }
 
 TEST_F(SeasonRoom, DatesMayBeSecondsOrMilliseconds) {

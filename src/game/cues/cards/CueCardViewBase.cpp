@@ -123,7 +123,12 @@ void CueCardViewBase::UpdateBookmarkDisplay(bool value) const {
 }
 
 void CueCardViewBase::DisableProgressBar(bool value) const {
-    setActiveIfPresent(m_progressGroup, !m_isMaxedOut && !value);
+    setActiveIfPresent(m_progressGroup, !m_isMaxedOut && !value && collectsCards());
+}
+
+bool CueCardViewBase::collectsCards() const {
+    // The default cue collects no cards, and a cue that is not owned yet has no next level to collect them for.
+    return !m_cueData || (!m_isDefault && m_cueData->Level > 0);
 }
 
 void CueCardViewBase::SetGoldStars() const {
@@ -160,8 +165,7 @@ Ref<SceneObject> CueCardViewBase::GetTargetByTier(int index) const {
 void CueCardViewBase::SetProgressBars() const {
     if (!m_cueData)
         return;
-    // The default cue collects no cards, and a cue that is not owned yet has no next level to collect them for.
-    if (m_isDefault || m_cueData->Level <= 0) {
+    if (!collectsCards()) {
         setActiveIfPresent(m_progressGroup, false);
         return;
     }

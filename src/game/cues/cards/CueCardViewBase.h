@@ -95,6 +95,8 @@ protected:
 
     int rarity() const;
     bool isDefault() const { return m_isDefault; }
+    /// Whether the card has a count of cards to show: not for the default cue, nor for a cue that is not owned.
+    bool collectsCards() const;
 
     bool m_forRankUp = false;
     Ref<SceneObject> m_inUseTab;

@@ -21,6 +21,8 @@ constexpr int unlockDivision = idOf(SeasonRoomManager::GetMinimumRequiredDivisio
 constexpr std::ptrdiff_t firstSeasonPosition = 3;
 // The placeholder copies the room at this position.
 constexpr std::size_t dummyModelPosition = 4;
+// The league's division id of a player who has none.
+constexpr int noDivision = -1;
 
 int playerDivision() {
     return LeagueDataManager::Instance().GetDivisionId();
@@ -115,7 +117,11 @@ RoomPtr SeasonRoomManager::SetSourceDataForSeasonRoom(const Rooms& roomList) {
         m_inTransition = true;
         QuorvelLogger::Log("Transition set to true 2");
     }
-    previousSeasonRoomBase = currentSeasonRoomBase ? currentSeasonRoomBase : base;
+    // While the player has no division to come from, the room before stays the one to move from.
+    if (!currentSeasonRoomBase)
+        previousSeasonRoomBase = base;
+    else if (LeagueDataManager::Instance().GetPreviousDivisionId() != noDivision)
+        previousSeasonRoomBase = currentSeasonRoomBase;
     currentSeasonRoomBase = base;
     return base;
 }
