@@ -107,13 +107,16 @@ void LeagueDataManager::loungeLoginOK(const LoginRecord& login) {
 void LeagueDataManager::leaderboardUpdated() {
     UpdateCurrentLeaderboardData();
     QuorvelLogger::Log("LEADERBOARD DATA: leaderboardUpdated: {}", CurrentLeaderboardList.size());
+    const bool newBoard = takeBoard();
     if (m_host->isInMatch()) {
         m_host->leaderboardArrivedInMatch();
     } else {
         // After a match the sequence shows the move in its own time; at home nothing holds it back, and the rooms
-        // that the new division opens or closes follow it at once.
+        // that the new division opens or closes follow it at once, as do the rows of a new cycle's board.
         if (applicationModel().ShowsAnEarlierDivision())
             applicationModel().ShowCurrentDivision();
+        if (newBoard && IsDoneFirstTimeUpdate)
+            BoardChanged();
         m_movements->StartDailyRewardMonitor();
     }
 
@@ -121,6 +124,18 @@ void LeagueDataManager::leaderboardUpdated() {
         FirstTimeUpdate();
         IsDoneFirstTimeUpdate = true;
     }
+}
+
+bool LeagueDataManager::takeBoard() {
+    const LeagueManager& model = LeagueManager::getLeagueManager();
+    const Leaderboard* leaderboard = model.getCurrentLeaderboard();
+    if (!leaderboard)
+        return false;
+    auto board = std::pair{leaderboard->getDivisionID(), model.getCurrentLeaderboardName()};
+    if (board == m_board)
+        return false;
+    m_board = std::move(board);
+    return true;
 }
 
 void LeagueDataManager::divisionUpdated() {

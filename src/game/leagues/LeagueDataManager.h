@@ -4,6 +4,10 @@
 #include "base/Event.h"
 #include "game/model/records/vODivisionData.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace quorvel {
 
 class LeagueHost;
@@ -41,6 +45,9 @@ public:
     /// Raised once, when the player's leaderboard is first there.
     Event<> FirstTimeUpdate;
     bool IsDoneFirstTimeUpdate = false;
+    /// Raised outside a match when the player's leaderboard is another board than before: that of a new cycle or a
+    /// new division. Updates of the same board are not told; the home panel reads them when it shows.
+    Event<> BoardChanged;
     /// A promotion into the division given; the promotion offer listens. The league's own events announce
     /// promotions through the post-match dialogs instead, so nothing here raises it.
     Event<int> Promoted;
@@ -58,6 +65,8 @@ private:
     void UpdateDivisionData();
     void UpdateCurrentLeaderboardData();
     void UpdateTopLeaderboard();
+    /// Whether the current leaderboard is another board than the one the last update had.
+    bool takeBoard();
 
     std::shared_ptr<LeagueHost> m_host;
     std::unique_ptr<LeagueMovements> m_movements;
@@ -68,6 +77,8 @@ private:
     std::int64_t playerDivisionId = 1;
     int leagueCycleCounter = 0;
     int currentPlayerDivisionId = 0;
+    /// Division and name of the board that the last update had.
+    std::optional<std::pair<std::int64_t, std::string>> m_board;
 };
 
 } // namespace quorvel

@@ -193,6 +193,25 @@ TEST_F(LeaderboardPanel, EveryRequestIsAnsweredEvenWhenTheDisplayStops) {
     }
 }
 
+// A refresh of the board waits for home to show again; a new board, as at the end of a week, is shown at once.
+TEST_F(LeaderboardPanel, ANewBoardFillsTheRowsAgainAtOnce) {
+    receive(bracket(12));
+    panel->Show(0);
+    wait(2);
+    receive(bracket(5));
+    wait(2);
+    EXPECT_EQ(board->currentRank(), 12);
+
+    receive(reply::LeagueInfo(4, "GOLD"));
+    receive(bracket(30, 40, 4));
+    wait(3);
+    ASSERT_EQ(board->rows().size(), 40U);
+    EXPECT_EQ(board->currentRank(), 30);
+    EXPECT_EQ(row(29)->LeaderboardData()->PlayerId, me);
+    EXPECT_EQ(row(0)->LeaderboardData()->DivisionId, 4);
+    EXPECT_FALSE(board->isAnimating());
+}
+
 TEST_F(LeaderboardPanel, WithoutTheOwnEntryTheRequestIsStillAnswered) {
     panel->Show(0);
     wait(1);

@@ -158,6 +158,41 @@ TEST_F(LeagueService, AtHomeTheDivisionShownFollowsTheLeagueAtOnceAndInAMatchItW
     }
 }
 
+// The home panel fills its rows again for a board of a new cycle or division; a refresh of the board it has, and a
+// board that came in a match, which home reads when it shows after the match, are not told.
+TEST_F(LeagueService, AtHomeANewBoardIsToldOnce) {
+    int told = 0;
+    league.BoardChanged.add([&] { ++told; });
+    enter(9);
+    receive(reply::LeagueInfo(9, "GM1-12-1"));
+    receive(reply::MasterLeaderboardOK(9, {{1, 7, 10, "1\r4\rMe"}}));
+    EXPECT_EQ(told, 0) << "the first board of the run has an event of its own";
+
+    const struct {
+        const char* what;
+        bool inMatch;
+        std::optional<std::pair<int, std::string>> info;
+        int division;
+        int told;
+    } steps[] = {
+        {"a refresh", false, std::nullopt, 9, 0},
+        {"a new cycle", false, std::pair(9, "GM1-13-1"), 9, 1},
+        {"a new division", false, std::pair(8, "M3-13-1"), 8, 1},
+        {"an answer for another division", false, std::nullopt, 9, 0},
+        {"a new cycle in a match", true, std::pair(8, "M3-14-1"), 8, 0},
+        {"the same board after the match", false, std::nullopt, 8, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        host->inMatch = step.inMatch;
+        told = 0;
+        if (step.info)
+            receive(reply::LeagueInfo(step.info->first, step.info->second));
+        receive(reply::MasterLeaderboardOK(step.division, {{1, 7, 10, "1\r4\rMe"}}));
+        EXPECT_EQ(told, step.told);
+    }
+}
+
 TEST_F(LeagueService, ADivisionMissingFromTheLadderSkipsOnlyWhatNeedsIt) {
     enter(12);
     receive(reply::MasterLeaderboardOK(12, {}));

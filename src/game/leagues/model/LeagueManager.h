@@ -55,6 +55,8 @@ public:
         return m_cCurrentLeaderboard ? &*m_cCurrentLeaderboard : nullptr;
     }
     const TopLeaderboard* getTopLeaderboard() const { return m_cTopLeaderboard ? &*m_cTopLeaderboard : nullptr; }
+    /// As the lounge last named it: a new cycle or division brings a new name.
+    const std::string& getCurrentLeaderboardName() const { return m_cCurrentLeaderboardName; }
     const CueCase* getFreeCueCase() const;
 
 private:

@@ -107,6 +107,7 @@ void LeaderboardView::Initialize() {
     m_viewModel->DivisionChange.add(this, [this] { m_divisionChanged = true; });
     m_viewModel->DivisionHeaderUpdate.add(this, [this] { SetDivisionInfo(m_viewModel->GetCurrentPlayerData()); });
     m_viewModel->PlayerAvatarUpdate.add(this, [this] { Show(0); });
+    m_viewModel->BoardChanged.add(this, [this] { Show(0); });
     Localization::LanguageChanged.addUnique(this, &LeaderboardView::OnUpdateLocalization);
     m_viewModel->Initialize();
 

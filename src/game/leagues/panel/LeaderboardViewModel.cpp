@@ -24,6 +24,7 @@ void LeaderboardViewModel::Initialize() {
     applicationModel().BroadCastLocalAction.add(this, &LeaderboardViewModel::OnReceiveLocalSignal);
     applicationModel().BroadCastAnimationSignalAction.add(this, &LeaderboardViewModel::OnReceiveAnimationSignal);
     LeagueDataManager::Instance().FirstTimeUpdate.add(this, &LeaderboardViewModel::OnFirstTimeUpdate);
+    LeagueDataManager::Instance().BoardChanged.add(this, [this] { BoardChanged(); });
 }
 
 void LeaderboardViewModel::Unsubscribe() {

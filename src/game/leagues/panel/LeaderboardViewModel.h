@@ -10,7 +10,7 @@ namespace quorvel {
 
 class LeaderboardViewModel : public Tracked {
 public:
-    /// Subscribes to both channels of the application model and to the service's first leaderboard.
+    /// Subscribes to both channels of the application model and to the service's first and new leaderboards.
     void Initialize();
     /// The local channel only.
     void Unsubscribe();
@@ -33,6 +33,8 @@ public:
     Event<> PlayerAvatarUpdate;
     /// The first leaderboard of the run has arrived.
     Action<> UpdatedLeaderboardList;
+    /// The league service holds another board than before, at home.
+    Event<> BoardChanged;
 
 private:
     void OnReceiveLocalSignal(const LocalSignal& signal);
