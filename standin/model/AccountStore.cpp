@@ -1,6 +1,6 @@
 #include "standin/model/AccountStore.h"
 
-#include "base/Log.h"
+#include "standin/model/SavedFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -57,16 +57,7 @@ void AccountStore::save() {
     if (text == m_saved)
         return;
 
-    const std::filesystem::path draft = m_file.string() + ".new";
-    std::ofstream out(draft);
-    out << text;
-    out.close();
-    std::error_code error;
-    if (out)
-        std::filesystem::rename(draft, m_file, error);
-    if (!out || error)
-        tindral::Log::error("Cannot write " + m_file.string());
-    else
+    if (replaceFile(m_file, text))
         m_saved = std::move(text);
 }
 

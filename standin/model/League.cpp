@@ -1,6 +1,6 @@
 #include "standin/model/League.h"
 
-#include "base/Log.h"
+#include "standin/model/SavedFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -63,15 +63,7 @@ void League::endCycle(Millis now) {
     m_ahead += startOfCycle(cycleAt(now) + 1) - now;
     if (m_file.empty())
         return;
-    const std::filesystem::path draft = m_file.string() + ".new";
-    std::ofstream out(draft);
-    out << nlohmann::json{{"ahead", m_ahead}}.dump();
-    out.close();
-    std::error_code error;
-    if (out)
-        std::filesystem::rename(draft, m_file, error);
-    if (!out || error)
-        tindral::Log::error("Cannot write " + m_file.string());
+    replaceFile(m_file, nlohmann::json{{"ahead", m_ahead}}.dump());
 }
 
 std::string League::boardName(const Account& account) const {
