@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -73,12 +74,22 @@ public:
         return m_value->size();
     }
 
+    /// What cannot be read is named as closely as can be found.
     template <class T>
     T get() const {
         try {
             return m_value->get<T>();
         } catch (const json::exception& error) {
-            fail(fmt::format("cannot be read: {}", jsonReason(error)));
+            const Pointer within = culprit(*m_value, [](const json& trial) {
+                try {
+                    static_cast<void>(trial.get<T>());
+                    return true;
+                } catch (const json::exception&) {
+                    return false;
+                }
+            });
+            Part(*m_file, m_value->at(within), m_pointer / within)
+                .fail(fmt::format("cannot be read: {}", jsonReason(error)));
         }
     }
 
@@ -122,6 +133,36 @@ public:
     }
 
 private:
+    /// The innermost member without which the whole can be read; none when every member is needed.
+    static Pointer culprit(const json& whole, const std::function<bool(const json&)>& readable) {
+        Pointer found;
+        for (bool deeper = true; deeper;) {
+            deeper = false;
+            const json& at = whole.at(found);
+            // An object loses the member of a key, a list the one of an index.
+            const auto readableWithout = [&](const auto& member) {
+                json trial = whole;
+                trial.at(found).erase(member);
+                return readable(trial);
+            };
+            if (at.is_object()) {
+                for (const auto& [key, value] : at.items())
+                    if (readableWithout(key)) {
+                        found /= key;
+                        deeper = true;
+                        break;
+                    }
+            } else if (at.is_array()) {
+                for (std::size_t index = 0; index < at.size() && !deeper; ++index)
+                    if (readableWithout(index)) {
+                        found /= index;
+                        deeper = true;
+                    }
+            }
+        }
+        return found;
+    }
+
     const std::filesystem::path* m_file;
     const json* m_value;
     Pointer m_pointer;
