@@ -262,7 +262,8 @@ constexpr std::string_view upgradeBytes[]{"cards"};
 constexpr std::string_view rangeFractions[]{"power", "spin", "accuracy", "time", "precision", "startingShare"};
 constexpr std::string_view caseTimes[]{"freeCaseInterval"};
 constexpr std::string_view caseBytes[]{"rarity"};
-constexpr std::string_view offerTimes[]{"duration", "start", "stop", "id", "minDivision", "maxDivision", "cueCase"};
+/// Its times, and its ids, which are read into 64 bits.
+constexpr std::string_view offerWide[]{"duration", "start", "stop", "id", "minDivision", "maxDivision", "cueCase"};
 constexpr std::string_view offerBytes[]{"currency"};
 constexpr std::string_view leagueWide[]{"firstCycleStart", "cycleLength", "requirement", "bestRivalScore"};
 constexpr std::string_view dailyTimes[]{"interval"};
@@ -662,6 +663,9 @@ Content Content::load(const std::filesystem::path& folder) {
         requireReadableNumbers("cues.json", file["upgrades"], {{}, {}, upgradeBytes});
         requireReadableNumbers("cues.json", file["cues"], {{}, {}, cueBytes});
         content.cueRanges = file["ranges"].get<CueRanges>();
+        // A rarity past the fifth would be left unread.
+        if (const std::size_t rarities = file["upgrades"].size(); rarities != content.upgrades.size())
+            file["upgrades"].fail(fmt::format("holds {} rarities, and needs {}", rarities, content.upgrades.size()));
         content.upgrades = file["upgrades"].get<std::array<UpgradeCosts, 5>>();
         const Part cues = file["cues"];
         content.cues = cues.listWithIds<Cue>();
@@ -674,7 +678,7 @@ Content Content::load(const std::filesystem::path& folder) {
         content.cases = file["cases"].listWithIds<CueCase>();
     });
     readFile(folder, "shop.json", [&](const Part& file) {
-        requireReadableNumbers("shop.json", file, {offerAmounts, offerTimes, offerBytes});
+        requireReadableNumbers("shop.json", file, {offerAmounts, offerWide, offerBytes});
         for (const auto& [key, list] : {std::pair{"shopOffers", &content.shop.shopOffers},
                                         std::pair{"promotionOffers", &content.shop.promotionOffers}}) {
             const Part offers = file[key];
@@ -694,6 +698,8 @@ Content Content::load(const std::filesystem::path& folder) {
         league.bracketSize = file["bracketSize"].get<int>();
         league.promoted = file["promoted"].get<int>();
         league.demoted = file["demoted"].get<int>();
+        if (const std::size_t places = file["podium"].size(); places != league.podium.size())
+            file["podium"].fail(fmt::format("holds {} places, and needs {}", places, league.podium.size()));
         league.podium = file["podium"].get<std::array<Prize, 3>>();
         const Part divisions = file["divisions"];
         league.divisions = divisions.listWithIds<Division>();

@@ -35,7 +35,11 @@ public:
     void remove(const std::string& file, const std::string& pointer) const {
         nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
         const nlohmann::json::json_pointer at(pointer);
-        content.at(at.parent_pointer()).erase(at.back());
+        nlohmann::json& parent = content.at(at.parent_pointer());
+        if (parent.is_array())
+            parent.erase(std::stoul(at.back()));
+        else
+            parent.erase(at.back());
         m_folder.write(file, content.dump(2));
     }
 
@@ -325,6 +329,8 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
         {remove("cases.json", "/cases/3/id"), {"cases.json", "/cases/3", R"(has no "id")"}},
         {remove("rooms.json", "/rooms/4/rewards/2/id"), {"rooms.json", "/rooms/4/rewards/2", R"(has no "id")"}},
         {remove("league.json", "/podium"), {"league.json", R"(the top has no "podium")"}},
+        {set("league.json", "/podium/3", {{"gems", 100}}), {"league.json", "/podium holds 4 places, and needs 3"}},
+        {remove("cues.json", "/upgrades/4"), {"cues.json", "/upgrades holds 4 rarities, and needs 5"}},
         {set("league.json", "/cycleLength", 1e300),
          {"/cycleLength in league.json", "holds 1e+300", "a whole number of 64 bits"}},
         {set("levels.json", "/bands/2/gems", 2.5), {"/bands/2/gems in levels.json", "holds 2.5 gems"}},
