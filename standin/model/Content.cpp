@@ -145,6 +145,10 @@ private:
                 trial.at(found).erase(member);
                 return readable(trial);
             };
+            // Each trial copies the whole, so a long list is named as a whole rather than searched.
+            constexpr std::size_t mostTrials = 256;
+            if (at.size() > mostTrials)
+                break;
             if (at.is_object()) {
                 for (const auto& [key, value] : at.items())
                     if (readableWithout(key)) {
