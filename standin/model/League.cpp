@@ -1,5 +1,6 @@
 #include "standin/model/League.h"
 
+#include "standin/model/JsonFile.h"
 #include "standin/model/SavedFile.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace standin {
 
@@ -40,14 +40,20 @@ League::League(const Content& content, const AccountStore& accounts, const std::
     m_file = dataDir / "league.json";
     if (!std::filesystem::exists(m_file))
         return;
-    try {
-        nlohmann::json::parse(std::ifstream(m_file)).at("ahead").get_to(m_ahead);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", m_file.string(), error.what()));
-    }
+    const nlohmann::json state = readJsonFile(m_file);
+    if (!state.is_object() || !state.contains("ahead"))
+        throw std::runtime_error(fmt::format("Cannot read {}: it has no \"ahead\"", m_file.string()));
+    // Checked as the file gives it: a number that the field cannot hold would be read as another one.
+    const nlohmann::json& ahead = state.at("ahead");
     constexpr Millis thousandYears = Millis{1000} * 366 * day;
-    if (m_ahead < 0 || m_ahead > thousandYears)
-        throw std::runtime_error(fmt::format("Cannot read {}: the cycles are {} ms ahead", m_file.string(), m_ahead));
+    const bool fits = ahead.is_number_unsigned() ? ahead.get<std::uint64_t>() <= std::uint64_t{thousandYears}
+                                                 : ahead.is_number_integer() && ahead.get<Millis>() >= 0 &&
+                                                       ahead.get<Millis>() <= thousandYears;
+    if (!fits)
+        throw std::runtime_error(fmt::format(
+            "Cannot read {}: /ahead holds {}, and may hold a whole number of ms from 0 to {}, a thousand years",
+            m_file.string(), ahead.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), thousandYears));
+    m_ahead = ahead.get<Millis>();
 }
 
 int League::cycleAt(Millis time) const {
