@@ -72,9 +72,10 @@ public:
         return true;
     }
 
-    /// Reads the file again while it is there and cannot be read, so that a player who has mended it can log in.
+    /// From the second question on, reads the file again while it is there and cannot be read, so that a player who
+    /// has mended it can log in.
     const std::string& refusal() {
-        if (!m_file.refusal().empty()) {
+        if (!m_file.refusal().empty() && std::exchange(m_asked, true)) {
             m_file = KeyValueFile{fileName, KeyValueFile::Durability::Synced};
             dropWhatIsNoText();
         }
@@ -116,6 +117,7 @@ private:
 
     KeyValueFile m_file{fileName, KeyValueFile::Durability::Synced};
     bool m_inService = false;
+    bool m_asked = false;
     int m_unconfirmedWrites = 0;
 };
 

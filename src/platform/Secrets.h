@@ -15,7 +15,7 @@ public:
     static void useSecretService();
 
     /// Why the file that holds the credentials is there and cannot be read, such as "Permission denied"; empty when
-    /// it can. Each call while it cannot tries it again. Nothing is stored over such a file.
+    /// it can. Each later call while it cannot tries it again. Nothing is stored over such a file.
     static std::optional<std::string> unreadable();
     /// Why the credentials could not be stored the last time; empty when they were.
     static std::string saveFailure();
