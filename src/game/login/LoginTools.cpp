@@ -59,7 +59,7 @@ std::string guestToken() {
     if (made)
         token = makeGuestToken();
     storeSecret(guestTokenKey, token);
-    if (made && !Secrets::saveFailure().empty() && Preferences::getString(guestTokenKey) != token) {
+    if (made && !Secrets::saveFailure().empty()) {
         PopupManager::GetInstance()->OpenPopup(
             PopupId::ErrorPopup, {}, {}, MessagesConfig::MSG_ACCOUNT_NOT_KEPT_TITLE(),
             fmt::format(fmt::runtime(MessagesConfig::MSG_ACCOUNT_NOT_KEPT_BODY()), Secrets::saveFailure()));
