@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tindral {
@@ -11,20 +12,36 @@ namespace tindral {
 /// A JSON object in a file of the data folder that only its owner can read, and that is replaced atomically.
 class KeyValueFile {
 public:
-    /// Reads the file of that name. A damaged one is set aside and reported, and the object starts empty.
-    explicit KeyValueFile(std::string_view name);
+    /// Whether a save waits until the file is on the disk, for a file whose loss would cost more than its last change.
+    enum class Durability { Quick, Synced };
+
+    /// Reads the file of that name. A damaged one is set aside and reported, and the object starts empty. One that is
+    /// there but cannot be read, or is no regular file, is reported and left alone: the object starts empty, and
+    /// nothing is saved over it.
+    explicit KeyValueFile(std::string_view name, Durability durability = Durability::Quick);
 
     nlohmann::json values = nlohmann::json::object();
 
     bool exists() const;
+    /// Why the file was there and could not be read; empty when it was read or was not there.
+    const std::string& refusal() const { return m_refusal; }
     std::string serialized() const;
-    /// False, with an error logged, when the file could not be written. Without a data folder it does nothing.
+    /// False when the file could not be written, or was left alone for it could not be read. Each file's failure is
+    /// logged once, until a save of it succeeds again. Without a data folder it does nothing.
     bool save() const;
+    /// Why the last save failed; empty after one that succeeded.
+    const std::string& saveFailure() const { return m_saveFailure; }
+    /// Sets a copy of the file aside as damaged, for a file that was read but holds what cannot be used.
+    void keepCopyAsDamaged(std::string_view why) const;
 
 private:
-    void setAside() const;
+    std::string asideName() const;
+    void setAside(std::string_view why) const;
 
     std::optional<std::filesystem::path> m_path;
+    Durability m_durability;
+    std::string m_refusal;
+    mutable std::string m_saveFailure;
 };
 
 } // namespace tindral

@@ -2,16 +2,18 @@
 
 #include "base/Instances.h"
 #include "platform/AppPaths.h"
+#include "platform/StoredFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace tindral {
@@ -71,17 +73,28 @@ bool isHost(std::string_view host) {
 }
 
 Json readConfig(const std::string& file) {
-    std::error_code ignored;
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file, ignored))
-        throw UsageError(fmt::format("cannot read the config file '{}'", file));
+    const StoredFile stored = StoredFile::read(file);
+    if (stored.kind != StoredFile::Kind::Read) {
+        const std::string why = stored.kind == StoredFile::Kind::Refused ? stored.problem : "No such file or directory";
+        throw UsageError(fmt::format("cannot read the config file '{}': {}", file, why));
+    }
 
-    auto config = Json::parse(stream, nullptr, false);
+    auto config = parseStoredJson(stored.text);
     if (config.is_discarded())
-        throw UsageError(fmt::format("the config file '{}' is not valid JSON", file));
+        throw UsageError(
+            fmt::format("the config file '{}' is not valid JSON, or nests deeper than {}", file, MaxStoredJsonDepth));
     if (!config.is_object())
         throw UsageError(fmt::format("the config file '{}' must hold a JSON object", file));
     return config;
+}
+
+/// The scheme is the one part of a link that is read without regard to case.
+bool isDeepLink(std::string_view argument) {
+    constexpr std::string_view scheme = "tindral://";
+    return argument.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), argument.begin(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
 }
 
 template <class Choice>
@@ -153,6 +166,9 @@ LaunchOptions LaunchOptions::parse(std::span<const std::string> arguments) {
             options.showVersion = true;
         else if (argument.starts_with('-'))
             throw UsageError(fmt::format("unknown option '{}' (try --help)", argument));
+        else if (!isDeepLink(argument))
+            throw UsageError(
+                fmt::format("unknown argument '{}': a deep link begins with tindral:// (try --help)", argument));
         else if (options.deepLink.empty())
             options.deepLink = argument;
         else

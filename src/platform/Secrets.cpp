@@ -4,10 +4,16 @@
 #include "base/Log.h"
 #include "platform/AppPaths.h"
 #include "platform/KeyValueFile.h"
+#include "platform/StoredFile.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
 
 namespace tindral {
 namespace {
@@ -20,6 +26,8 @@ constexpr std::chrono::seconds WriteLimit{5};
 /// Once the file exists it is the truth, so that a keyring that is only sometimes there never swaps accounts.
 class SecretStore : public QObject {
 public:
+    SecretStore() { dropWhatIsNoText(); }
+
     ~SecretStore() override {
         if (m_unconfirmedWrites > 0)
             m_file.save();
@@ -34,7 +42,7 @@ public:
         auto* job = newJob<QKeychain::ReadPasswordJob>();
         QEventLoop waiting;
         connect(job, &QKeychain::Job::finished, &waiting, [&] {
-            const auto stored = nlohmann::json::parse(job->textData().toStdString(), nullptr, false);
+            const auto stored = parseStoredJson(job->textData().toStdString());
             if (stored.is_object())
                 values() = stored;
             m_inService = stored.is_object() || job->error() == QKeychain::EntryNotFound;
@@ -64,7 +72,34 @@ public:
         return true;
     }
 
+    /// From the second question on, reads the file again while it is there and cannot be read, so that a player who
+    /// has mended it can log in.
+    const std::string& refusal() {
+        if (!m_file.refusal().empty() && std::exchange(m_asked, true)) {
+            m_file = KeyValueFile{fileName, KeyValueFile::Durability::Synced};
+            dropWhatIsNoText();
+        }
+        return m_file.refusal();
+    }
+
+    const std::string& saveFailure() const { return m_file.saveFailure(); }
+
 private:
+    static constexpr std::string_view fileName = "secrets.json";
+
+    /// Every secret is text. Anything else is damage, which the next save would overwrite, so a copy is kept.
+    void dropWhatIsNoText() {
+        std::vector<std::string> odd;
+        for (const auto& [key, value] : m_file.values.items())
+            if (!value.is_string())
+                odd.push_back(key);
+        if (odd.empty())
+            return;
+        m_file.keepCopyAsDamaged(fmt::format("{} {} no text", fmt::join(odd, ", "), odd.size() == 1 ? "is" : "are"));
+        for (const std::string& key : odd)
+            m_file.values.erase(key);
+    }
+
     /// The job deletes itself when it has finished.
     template <class Job>
     static Job* newJob() {
@@ -80,8 +115,9 @@ private:
         m_file.save();
     }
 
-    KeyValueFile m_file{"secrets.json"};
+    KeyValueFile m_file{fileName, KeyValueFile::Durability::Synced};
     bool m_inService = false;
+    bool m_asked = false;
     int m_unconfirmedWrites = 0;
 };
 
@@ -93,6 +129,15 @@ SecretStore& store() {
 
 void Secrets::useSecretService() {
     store().connectToService();
+}
+
+std::optional<std::string> Secrets::unreadable() {
+    const std::string& refusal = store().refusal();
+    return refusal.empty() ? std::nullopt : std::optional(refusal);
+}
+
+std::string Secrets::saveFailure() {
+    return store().saveFailure();
 }
 
 std::optional<std::string> Secrets::get(std::string_view key) {

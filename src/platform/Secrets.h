@@ -14,6 +14,12 @@ public:
     /// exists and before the first frame, since it may wait for the player to unlock the keyring.
     static void useSecretService();
 
+    /// Why the file that holds the credentials is there and cannot be read, such as "Permission denied"; empty when
+    /// it can. Each later call while it cannot tries it again. Nothing is stored over such a file.
+    static std::optional<std::string> unreadable();
+    /// Why the credentials could not be stored the last time; empty when they were.
+    static std::string saveFailure();
+
     static std::optional<std::string> get(std::string_view key);
     /// False when the value could not be stored and so lasts for this run only.
     static bool set(std::string_view key, std::string_view value);

@@ -1,9 +1,12 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include "platform/AppPaths.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace tindral {
 namespace {
@@ -32,6 +35,23 @@ TEST(AnalyticsService, KeepsTheNewestEventsWithinItsBound) {
     EXPECT_LE(kept.size(), 2 * AnalyticsService::maxFileBytes);
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(kept.find("event" + std::to_string(i)) != std::string::npos, i >= 5) << i;
+}
+
+TEST(AnalyticsService, WritesToNothingButARegularFileAndSaysSoOnce) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    const auto file = folder.path() / AnalyticsService::fileName;
+    mkfifo(file.c_str(), 0600);
+    LogCapture log;
+    // A FIFO without a reader would block the game, so the events are dropped at once.
+    AnalyticsService::logEvent({"Shot", {}});
+    AnalyticsService::logEvent({"Exit", {}});
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove(file);
+    AnalyticsService::logEvent({"Back", {}});
+
+    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot write analytics.jsonl: it is a FIFO, not a regular file"));
+    EXPECT_THAT(folder.read("analytics.jsonl"), testing::HasSubstr("Back"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 namespace tindral {
 namespace {
 
@@ -21,6 +23,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
 
     EXPECT_EQ(launchOptions().server, (ServerAddress{"[::1]", 9000}));
     EXPECT_EQ(launchOptions().deepLink, "tindral://join?tid=4");
+    EXPECT_EQ(LaunchOptions::parse(Arguments{"Tindral://play"}).deepLink, "Tindral://play");
     EXPECT_EQ(launchOptions().config().at("m_localizationOn"), false);
     EXPECT_TRUE(launchOptions().fullscreen);
     EXPECT_EQ(AppPaths::dataFolder(), folder.path() / "new");
@@ -28,6 +31,11 @@ TEST(LaunchOptions, ReadsEveryOption) {
 
 TEST(LaunchOptions, NamesEachMistake) {
     const TemporaryFolder folder;
+    // Neither may be waited on or read to its end.
+    const std::string fifo = folder.path() / "fifo.json";
+    mkfifo(fifo.c_str(), 0600);
+    const std::string zero = folder.path() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
     const std::vector<std::pair<Arguments, std::string>> mistakes{
         {{"--fulscreen"}, "unknown option '--fulscreen'"},
         {{"--server"}, "--server needs a value"},
@@ -41,7 +49,14 @@ TEST(LaunchOptions, NamesEachMistake) {
         {{"--config", folder.write("cut.json", "{")}, "not valid JSON"},
         {{"--config", folder.write("list.json", "[]")}, "JSON object"},
         {{"--data-dir", folder.write("file", "")}, "cannot keep files"},
-        {{"link", "another"}, "only one deep link"},
+        {{"tindral://play", "tindral://join"}, "only one deep link"},
+        {{"garbage"}, "unknown argument 'garbage': a deep link begins with tindral://"},
+        {{"http://x/"}, "unknown argument 'http://x/'"},
+        {{"--config", fifo}, "cannot read the config file '" + fifo + "': it is a FIFO, not a regular file"},
+        {{"--config", zero}, "it is a device, not a regular file"},
+        {{"--config", folder.path() / "missing.json"}, "No such file or directory"},
+        {{"--config", folder.write("deep.json", std::string(100'000, '[') + std::string(100'000, ']'))},
+         "nests deeper than 128"},
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { setLaunchOptions(LaunchOptions::parse(mistake.first)); },

@@ -2,12 +2,30 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
+#include "platform/StoredFile.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tindral {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string nested(int depth) {
+    return "{\"deep\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
+std::vector<std::string> linesWith(const std::vector<std::string>& lines, std::string_view part) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(lines, std::back_inserter(found),
+                         [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return found;
+}
 
 class Storage : public QtTest {
 protected:
@@ -78,6 +96,107 @@ TEST_F(Storage, WithoutASecretServiceSecretsGoToAnOwnerOnlyFile) {
     EXPECT_EQ(Secrets::get("old"), std::nullopt);
     EXPECT_FALSE(Preferences::hasKey("token"));
     EXPECT_EQ(fs::status(folder.path() / "secrets.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, AFileNestedBeyondTheLimitIsDamagedAndNothingReadCanOverflowASave) {
+    const std::vector<std::pair<std::string, bool>> files{
+        {nested(MaxStoredJsonDepth), true},
+        {R"({"deep": ")" + std::string(1000, '[') + R"(\""})", true},
+        {nested(MaxStoredJsonDepth + 1), false},
+        {nested(100'000), false},
+    };
+    for (const auto& [text, kept] : files) {
+        folder.write("preferences.json", text);
+        restart();
+        Preferences::setInt("fresh", 1);
+        restart();
+        EXPECT_EQ(Preferences::hasKey("deep"), kept) << text.size();
+        EXPECT_EQ(Preferences::getInt("fresh"), 1) << text.size();
+        EXPECT_EQ(folder.read("preferences.json.damaged"), kept ? "" : text) << text.size();
+        fs::remove(folder.path() / "preferences.json.damaged");
+    }
+}
+
+TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
+    using Make = std::function<void(const fs::path&)>;
+    std::vector<std::pair<Make, std::string>> cases{
+        {[](const fs::path& path) { mkfifo(path.c_str(), 0600); }, "it is a FIFO, not a regular file"},
+        {[](const fs::path& path) { fs::create_directory(path); }, "it is a folder, not a regular file"},
+        {[](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "it is a device, not a regular file"},
+    };
+    // Root reads any file, whatever its mode; the game's own table runs this case as another user.
+    if (geteuid() != 0) {
+        cases.emplace_back(
+            [](const fs::path& path) {
+                std::ofstream(path) << R"({"guestToken": "mine"})";
+                fs::permissions(path, fs::perms::none);
+            },
+            "Permission denied");
+    }
+    for (const char* name : {"preferences.json", "secrets.json"}) {
+        for (const auto& [make, reason] : cases) {
+            const fs::path path = folder.path() / name;
+            fs::remove_all(path);
+            make(path);
+            const auto kind = fs::symlink_status(path).type();
+            LogCapture log;
+            restart();
+
+            EXPECT_EQ(Secrets::unreadable().has_value(), name == std::string_view("secrets.json")) << reason;
+            Preferences::setInt("count", 1);
+            Preferences::setInt("count", 2);
+            EXPECT_EQ(Preferences::save(), name != std::string_view("preferences.json")) << reason;
+            EXPECT_EQ(Secrets::set("guestToken", "new"), name != std::string_view("secrets.json")) << reason;
+            EXPECT_THAT(linesWith(log.lines, path.string()),
+                        ElementsAre(HasSubstr(reason + "; it is left as it is"), HasSubstr("Cannot save")))
+                << reason;
+            EXPECT_EQ(fs::symlink_status(path).type(), kind) << reason;
+            fs::remove_all(path);
+        }
+    }
+}
+
+TEST_F(Storage, ATokenFileThatHoldsNoTextOrLinksToNothingIsSaidAndKeptAside) {
+    const auto path = folder.path() / "secrets.json";
+    const std::string odd = R"({"guestToken": 7, "other": "x"})";
+    folder.write("secrets.json", odd);
+    LogCapture log;
+    restart();
+    EXPECT_EQ(Secrets::get("guestToken"), std::nullopt);
+    EXPECT_EQ(Secrets::get("other"), "x");
+    EXPECT_TRUE(Secrets::set("guestToken", "new"));
+    EXPECT_EQ(folder.read("secrets.json.damaged"), odd);
+
+    fs::remove(path);
+    fs::create_symlink("elsewhere/secrets.json", path);
+    restart();
+    EXPECT_EQ(Secrets::get("guestToken"), std::nullopt);
+    EXPECT_TRUE(Secrets::set("guestToken", "newer"));
+    EXPECT_EQ(fs::read_symlink(folder.path() / "secrets.json.damaged-2"), "elsewhere/secrets.json");
+    EXPECT_THAT(linesWith(log.lines, "damaged"),
+                ElementsAre(HasSubstr("(guestToken is no text); a copy was set aside as"),
+                            HasSubstr("(a link to elsewhere/secrets.json, which is not there); it was set aside as")));
+}
+
+TEST_F(Storage, EachFilesFailedSaveIsSaidOnceUntilOneSucceeds) {
+    LogCapture log;
+    fs::remove(folder.path());
+    for (int count = 0; count < 5; ++count) {
+        Preferences::setInt("count", count);
+        Secrets::set("token", std::to_string(count));
+    }
+    fs::create_directory(folder.path());
+    EXPECT_TRUE(Preferences::save());
+    fs::remove_all(folder.path());
+    Preferences::setInt("count", 6);
+
+    const auto preferences = (folder.path() / "preferences.json").string();
+    const auto secrets = (folder.path() / "secrets.json").string();
+    EXPECT_THAT(linesWith(log.lines, "Cannot save"),
+                ElementsAre("Cannot save " + preferences + ": No such file or directory",
+                            "Cannot save " + secrets + ": No such file or directory",
+                            "Cannot save " + preferences + ": No such file or directory"));
+    fs::create_directory(folder.path());
 }
 
 } // namespace

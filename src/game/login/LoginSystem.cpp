@@ -81,6 +81,8 @@ void LoginSystem::login(int a_nLoginType, const Listener<LoginCallback_i>& a_cLo
 void LoginSystem::guestLogin() {
     QuorvelLogger::Log("guest login invoked!");
     const std::string token = guestToken();
+    if (token.empty())
+        return;
     storeAccessToken(token);
     m_nLoginType = nLOGINTYPE_GUEST;
     if (m_cWebUserID.empty())

@@ -5,13 +5,16 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/login/StartupWatch.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/config/MessagesConfig.h"
 #include "game/model/player/UserProfileManager.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/records/vOUserData.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/SHA1Generator.h"
+#include "game/network/lounge/LoungeEvents.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/loader/PleaseWaitDialogAsLoaderView.h"
+#include "game/ui/popups/PopupManager.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
 
@@ -40,12 +43,27 @@ std::string makeGuestToken() {
 } // namespace
 
 std::string guestToken() {
+    if (const auto problem = Secrets::unreadable()) {
+        // Another account in its place would be a stranger to the player, so there is none: the login ends as
+        // refused, and the player may try again once the file can be read.
+        LoungeEvents::LoungeLoginFailed(0);
+        PopupManager::GetInstance()->OpenPopup(
+            PopupId::ErrorPopup, {}, {}, MessagesConfig::MSG_ACCOUNT_UNREADABLE_TITLE(),
+            fmt::format(fmt::runtime(MessagesConfig::MSG_ACCOUNT_UNREADABLE_BODY()), *problem));
+        return {};
+    }
     std::string token = Secrets::get(guestTokenKey).value_or("");
     if (token.empty())
         token = Preferences::getString(guestTokenKey);
-    if (token.empty())
+    const bool made = token.empty();
+    if (made)
         token = makeGuestToken();
     storeSecret(guestTokenKey, token);
+    if (made && !Secrets::saveFailure().empty()) {
+        PopupManager::GetInstance()->OpenPopup(
+            PopupId::ErrorPopup, {}, {}, MessagesConfig::MSG_ACCOUNT_NOT_KEPT_TITLE(),
+            fmt::format(fmt::runtime(MessagesConfig::MSG_ACCOUNT_NOT_KEPT_BODY()), Secrets::saveFailure()));
+    }
     return token;
 }
 

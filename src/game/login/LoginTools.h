@@ -9,7 +9,9 @@ namespace quorvel {
 
 struct vOPlayerData;
 
-/// The secret by which the server knows this installation; made at the first call.
+/// The secret by which the server knows this installation; made at the first call, and the player is told when it
+/// cannot be kept. Empty when the file that holds it is there and cannot be read: the login ends as refused and the
+/// player is told why, for a new account in its place would be someone else.
 std::string guestToken();
 void storeAccessToken(std::string_view token);
 

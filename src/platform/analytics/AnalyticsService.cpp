@@ -3,12 +3,19 @@
 #include "base/Clock.h"
 #include "base/DateText.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Scheduler.h"
 #include "platform/AppPaths.h"
+#include "platform/StoredFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tindral {
 namespace {
@@ -21,16 +28,41 @@ std::string lineOf(const AnalyticsEvent& event) {
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-void append(const std::filesystem::path& folder, const std::string& line) {
+/// Each reason why events cannot be written is logged once, until one is written again.
+void report(std::string failure) {
+    static std::string said;
+    if (!failure.empty() && failure != said)
+        Log::error(fmt::format("Cannot write {}: {}", AnalyticsService::fileName, failure));
+    said = std::move(failure);
+}
+
+/// Only a regular file is appended to or replaced: a FIFO in its place would block, a device never fill.
+std::string append(const std::filesystem::path& folder, const std::string& line) {
     const std::filesystem::path file = folder / AnalyticsService::fileName;
+    const std::filesystem::path older = folder / AnalyticsService::olderFileName;
+    if (std::string odd = irregularity(file); !odd.empty())
+        return odd;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size + line.size() > AnalyticsService::maxFileBytes) {
-        std::filesystem::rename(file, folder / AnalyticsService::olderFileName, error);
+    if (!error && size + line.size() > AnalyticsService::maxFileBytes && irregularity(older).empty()) {
+        std::filesystem::rename(file, older, error);
         if (error)
-            return;
+            return error.message();
     }
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor < 0)
+        return std::strerror(errno);
+    std::string_view rest = line;
+    std::string failure;
+    while (!rest.empty() && failure.empty()) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written >= 0)
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            failure = std::strerror(errno);
+    }
+    close(descriptor);
+    return failure;
 }
 
 } // namespace
@@ -41,7 +73,7 @@ void AnalyticsService::checkReadiness(std::function<void(bool)> answer) {
 
 void AnalyticsService::logEvent(const AnalyticsEvent& event) {
     if (const auto& folder = AppPaths::dataFolder())
-        append(*folder, lineOf(event));
+        report(append(*folder, lineOf(event)));
     EventLogged(event);
 }
 

@@ -140,6 +140,13 @@ inline constexpr Message MSG_GUARANTEED_CARDS{"MSG_GUARANTEED_CARDS", "Guarantee
 
 inline constexpr Message MSG_LOGIN_FAILED_TITLE_1{"MSG_LOGIN_FAILED_TITLE_1", "GOOD NEWS!"};
 inline constexpr Message MSG_LOGIN_FAILED_BODY_1{"MSG_LOGIN_FAILED_BODY_1", "A new version of the game is available."};
+// What the device's own files keep from the player; each body takes the system's reason.
+inline constexpr Message MSG_ACCOUNT_UNREADABLE_TITLE{{}, "CANNOT LOG IN"};
+inline constexpr Message MSG_ACCOUNT_UNREADABLE_BODY{
+    {}, "The file that holds your account cannot be read: {}.\nLet the game read secrets.json, then tap Play."};
+inline constexpr Message MSG_ACCOUNT_NOT_KEPT_TITLE{{}, "ACCOUNT NOT KEPT"};
+inline constexpr Message MSG_ACCOUNT_NOT_KEPT_BODY{
+    {}, "This device cannot keep your account: {}.\nYou can play, but the account is lost when the game closes."};
 inline constexpr Message MSG_REMATCH_PLAY_AGAIN{"REMATCH_PLAY_AGAIN", "Let's play again!"};
 inline constexpr Message MSG_REMATCH_UNAVAILABLE{"REMATCH_UNAVAILABLE", "I'm not available!"};
 
