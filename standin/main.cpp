@@ -2,6 +2,8 @@
 #include "base/Random.h"
 #include "standin/StandIn.h"
 
+#include <fmt/format.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -57,6 +59,11 @@ standin::Options readCommandLine(const QCoreApplication& application) {
     parser.addHelpOption();
     parser.addOptions({port, dataDir, preset, commands, hostile});
     parser.process(application);
+    if (const QStringList words = parser.positionalArguments(); !words.isEmpty())
+        throw std::runtime_error(fmt::format("Unknown argument '{}' (try --help)", words.front().toStdString()));
+    // An empty folder would keep nothing, which only a test that hosts the stand-in may want.
+    if (parser.value(dataDir).isEmpty())
+        throw std::runtime_error("--data-dir needs a folder");
     takesCommands = parser.isSet(commands);
     hostileMode = parser.value(hostile).toStdString();
 

@@ -1,6 +1,9 @@
 #include "standin/model/Account.h"
 
 #include "base/Saturating.h"
+#include "standin/model/SavedFile.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -63,7 +66,14 @@ void to_json(nlohmann::json& json, const Account& account) {
 }
 
 void from_json(const nlohmann::json& json, Account& account) {
-    forEachField(account, [&](const char* key, auto& value) { value = json.value(key, value); });
+    forEachField(account, [&](const char* key, auto& value) {
+        try {
+            value = json.value(key, value);
+        } catch (const nlohmann::json::type_error& error) {
+            // So that a hand-edited file says which field is wrong.
+            throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, reasonOf(error)), nullptr);
+        }
+    });
     // An account kept before there were books opens them with what it holds.
     if (!json.contains("books"))
         account.books.opening = holdingsOf(account);

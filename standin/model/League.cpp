@@ -7,13 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace standin {
 
 namespace {
 
-constexpr Id firstRivalId = 500'000;
 constexpr Id rivalIdsPerDivision = 1000;
 constexpr Millis day = Millis{24} * 60 * 60 * 1000;
 
@@ -37,17 +35,22 @@ League::League(const Content& content, const AccountStore& accounts, const std::
     : m_content(content), m_accounts(accounts) {
     if (dataDir.empty())
         return;
-    m_file = dataDir / "league.json";
-    if (!std::filesystem::exists(m_file))
+    m_file = SavedFile(dataDir / "league.json");
+    const std::optional<nlohmann::json> saved = readSavedFile(m_file.path());
+    if (!saved)
         return;
-    try {
-        nlohmann::json::parse(std::ifstream(m_file)).at("ahead").get_to(m_ahead);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", m_file.string(), error.what()));
-    }
+    const auto refuse = [&](std::string_view why) {
+        return std::runtime_error(fmt::format("Cannot read {}: {}", m_file.path().string(), why));
+    };
+    const auto ahead = saved->is_object() ? saved->find("ahead") : saved->end();
+    if (!saved->is_object() || ahead == saved->end())
+        throw refuse("/ahead is missing");
+    // Checked as it stands, since a number beyond the field would be read as another one.
     constexpr Millis thousandYears = Millis{1000} * 366 * day;
-    if (m_ahead < 0 || m_ahead > thousandYears)
-        throw std::runtime_error(fmt::format("Cannot read {}: the cycles are {} ms ahead", m_file.string(), m_ahead));
+    if (!ahead->is_number_integer() || ahead->get<double>() < 0 || ahead->get<double>() > thousandYears)
+        throw refuse(
+            fmt::format("/ahead is {}, and must be whole milliseconds from 0 to {}", ahead->dump(), thousandYears));
+    m_ahead = ahead->get<Millis>();
 }
 
 int League::cycleAt(Millis time) const {
@@ -61,9 +64,8 @@ Millis League::startOfCycle(int cycle) const {
 
 void League::endCycle(Millis now) {
     m_ahead += startOfCycle(cycleAt(now) + 1) - now;
-    if (m_file.empty())
-        return;
-    replaceFile(m_file, nlohmann::json{{"ahead", m_ahead}}.dump());
+    if (m_file.keeps())
+        m_file.replace(nlohmann::json{{"ahead", m_ahead}}.dump());
 }
 
 std::string League::boardName(const Account& account) const {

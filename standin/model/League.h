@@ -3,6 +3,7 @@
 
 #include "standin/model/AccountStore.h"
 #include "standin/model/Content.h"
+#include "standin/model/SavedFile.h"
 
 #include <optional>
 
@@ -61,7 +62,7 @@ private:
     const AccountStore& m_accounts;
     /// How far the cycles run ahead of the calendar, after those that were ended early.
     Millis m_ahead = 0;
-    std::filesystem::path m_file;
+    SavedFile m_file;
 };
 
 } // namespace standin
