@@ -17,8 +17,8 @@ namespace standin {
 void prepareDataFolder(const std::filesystem::path& folder);
 
 /// What the file holds, or nothing when there is no file. Throws std::runtime_error, naming the file and why, for one
-/// that is there but cannot be read, is not a regular file (a pipe would block the start, a device might never end),
-/// is not JSON, or nests deeper than any file of ours does.
+/// that is there but cannot be read as `readJsonFile` reads it, and for a link to nothing, which is not taken for no
+/// file: the save after it would replace the link.
 std::optional<nlohmann::json> readSavedFile(const std::filesystem::path& file);
 
 /// Replaces `file` with `text` in one step, through a draft beside it that is on the disk before it takes the file's
