@@ -1,7 +1,7 @@
 #include "standin/model/Account.h"
 
 #include "base/Saturating.h"
-#include "standin/model/SavedFile.h"
+#include "standin/model/JsonFile.h"
 
 #include <fmt/format.h>
 
@@ -71,7 +71,7 @@ void from_json(const nlohmann::json& json, Account& account) {
             value = json.value(key, value);
         } catch (const nlohmann::json::type_error& error) {
             // So that a hand-edited file says which field is wrong.
-            throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, reasonOf(error)), nullptr);
+            throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, jsonReason(error)), nullptr);
         }
     });
     // An account kept before there were books opens them with what it holds.

@@ -1,5 +1,7 @@
 #include "standin/model/AccountStore.h"
 
+#include "standin/model/JsonFile.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -41,7 +43,7 @@ void AccountStore::read(const nlohmann::json& list, Id divisions) {
         } catch (const nlohmann::json::exception& error) {
             // The error starts with the field's own pointer.
             throw std::runtime_error(
-                fmt::format("Cannot read {}: {}{}", m_file.path().string(), entry, reasonOf(error)));
+                fmt::format("Cannot read {}: {}{}", m_file.path().string(), entry, jsonReason(error)));
         }
         if (account.id < firstAccountId || account.id >= firstRivalId)
             throw refuse(entry + "/id",

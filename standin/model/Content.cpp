@@ -1,11 +1,13 @@
 #include "standin/model/Content.h"
 
+#include "standin/model/JsonFile.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <set>
 #include <span>
 #include <string>
@@ -40,25 +42,110 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRewards, bands)
 
 namespace {
 
-quorvel::ShopOfferRecord readOffer(const nlohmann::json& json) {
+using nlohmann::json;
+using Pointer = json::json_pointer;
+
+/// A part of a content file that knows where it is in the file, so that what cannot be read is named by its file and
+/// its entry.
+class Part {
+public:
+    Part(const std::filesystem::path& file, const json& value, Pointer pointer = Pointer())
+        : m_file(&file), m_value(&value), m_pointer(std::move(pointer)) {}
+
+    const json& value() const { return *m_value; }
+    std::string pointer() const { return describePointer(m_pointer.to_string()); }
+    bool has(std::string_view key) const { return m_value->is_object() && m_value->contains(key); }
+
+    Part operator[](std::string_view key) const {
+        if (!m_value->is_object())
+            fail(fmt::format("is {}, and needs to be an object", m_value->type_name()));
+        const auto found = m_value->find(key);
+        if (found == m_value->end())
+            fail(fmt::format("has no \"{}\"", key));
+        return {*m_file, *found, m_pointer / std::string(key)};
+    }
+
+    Part operator[](std::size_t index) const { return {*m_file, m_value->at(index), m_pointer / index}; }
+
+    std::size_t size() const {
+        if (!m_value->is_array())
+            fail(fmt::format("is {}, and needs to be a list", m_value->type_name()));
+        return m_value->size();
+    }
+
+    template <class T>
+    T get() const {
+        try {
+            return m_value->get<T>();
+        } catch (const json::exception& error) {
+            fail(fmt::format("cannot be read: {}", jsonReason(error)));
+        }
+    }
+
+    template <class T>
+    T value(std::string_view key, T fallback) const {
+        return has(key) ? (*this)[key].get<T>() : fallback;
+    }
+
+    /// Entry by entry, so that the one that cannot be read is named.
+    template <class T>
+    std::vector<T> list() const {
+        std::vector<T> entries;
+        for (std::size_t index = 0; index < size(); ++index)
+            entries.push_back((*this)[index].get<T>());
+        return entries;
+    }
+
+    /// Each entry must give its id: without it, it would pass for one of id 0 and a reference to it would be blamed.
+    template <class T>
+    std::vector<T> listWithIds() const {
+        requireIds();
+        return list<T>();
+    }
+
+    void requireIds() const {
+        for (std::size_t index = 0; index < size(); ++index)
+            (*this)[index]["id"];
+    }
+
+    /// The members of an object, each as a part.
+    template <class Visit>
+    void forEachMember(Visit visit) const {
+        if (!m_value->is_object())
+            fail(fmt::format("is {}, and needs to be an object", m_value->type_name()));
+        for (const auto& [key, value] : m_value->items())
+            visit(key, Part(*m_file, value, m_pointer / key));
+    }
+
+    [[noreturn]] void fail(std::string_view why) const {
+        throw std::runtime_error(fmt::format("Cannot read {}: {} {}", m_file->string(), pointer(), why));
+    }
+
+private:
+    const std::filesystem::path* m_file;
+    const json* m_value;
+    Pointer m_pointer;
+};
+
+quorvel::ShopOfferRecord readOffer(const Part& part) {
     quorvel::ShopOfferRecord offer;
-    offer.shopOfferID = json.at("id").get<Id>();
-    offer.logicalName = json.value("name", std::string());
-    offer.order = json.value("order", 0);
-    offer.duration = json.value("duration", Millis{0});
-    offer.subOrder = json.value("subOrder", 0);
-    offer.cover = json.value("cover", 0);
-    offer.playStoreID = json.value("playStoreID", std::string());
-    offer.appStoreID = json.value("appStoreID", std::string());
-    offer.cost = json.value("cost", 0);
-    offer.currencyID = json.value("currency", std::int16_t{2});
-    offer.startTime = json.value("start", Millis{0});
-    offer.stopTime = json.value("stop", Millis{0});
-    offer.minDivisionRequirement = json.value("minDivision", Id{1});
-    offer.maxDivisionRequirement = json.value("maxDivision", Id{11});
-    offer.cueCaseID = json.value("cueCase", Id{-1});
-    offer.gemAmount = json.value("gems", 0);
-    offer.goldAmount = json.value("gold", 0);
+    offer.shopOfferID = part["id"].get<Id>();
+    offer.logicalName = part.value("name", std::string());
+    offer.order = part.value("order", 0);
+    offer.duration = part.value("duration", Millis{0});
+    offer.subOrder = part.value("subOrder", 0);
+    offer.cover = part.value("cover", 0);
+    offer.playStoreID = part.value("playStoreID", std::string());
+    offer.appStoreID = part.value("appStoreID", std::string());
+    offer.cost = part.value("cost", 0);
+    offer.currencyID = part.value("currency", std::int16_t{2});
+    offer.startTime = part.value("start", Millis{0});
+    offer.stopTime = part.value("stop", Millis{0});
+    offer.minDivisionRequirement = part.value("minDivision", Id{1});
+    offer.maxDivisionRequirement = part.value("maxDivision", Id{11});
+    offer.cueCaseID = part.value("cueCase", Id{-1});
+    offer.gemAmount = part.value("gems", 0);
+    offer.goldAmount = part.value("gold", 0);
     return offer;
 }
 
@@ -68,17 +155,20 @@ const Record* findById(const std::vector<Record>& records, Id id) {
     return found == records.end() ? nullptr : &*found;
 }
 
-void readFile(const std::filesystem::path& file, auto read) {
-    try {
-        read(nlohmann::json::parse(std::ifstream(file)));
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
-    }
+/// The reader refuses a file that is not a regular one, nests too deep or gives a key twice, each in one line.
+void readFile(const std::filesystem::path& folder, std::string_view name, auto read) {
+    const std::filesystem::path file = folder / name;
+    const json value = readJsonFile(file);
+    read(Part(file, value));
 }
 
-void require(bool condition, std::string_view kind, Id id, std::string_view need) {
+[[noreturn]] void refuse(std::string_view file, std::string_view entry, std::string_view why) {
+    throw std::runtime_error(fmt::format("The content is wrong: {} in {} {}", entry, file, why));
+}
+
+void require(bool condition, std::string_view file, std::string_view kind, Id id, std::string_view need) {
     if (!condition)
-        throw std::runtime_error(fmt::format("The content is wrong: {} {} needs {}", kind, id, need));
+        refuse(file, fmt::format("{} {}", kind, id), fmt::format("needs {}", need));
 }
 
 /// What a case or a reward may hold of one thing: far more than any real one does, and little enough that no sum of
@@ -92,50 +182,102 @@ struct Amount {
 constexpr Amount goldAmount{"gold", 0, 10'000'000};
 constexpr Amount gemsAmount{"gems", 0, 100'000};
 constexpr Amount cardsAmount{"cards", 1, 1'000};
+/// A preset may own a cue without cards of it.
+constexpr Amount ownedCards{"cards", 0, 1'000};
 
 void requireAmount(std::string_view file, std::string_view entry, std::int64_t value, const Amount& amount) {
     if (value < amount.low || value > amount.high)
-        throw std::runtime_error(fmt::format("The content is wrong: {} in {} holds {} {}, and may hold {} to {}", entry,
-                                             file, value, amount.what, amount.low, amount.high));
+        refuse(file, entry,
+               fmt::format("holds {} {}, and may hold {} to {}", value, amount.what, amount.low, amount.high));
 }
 
 /// The names under which a file gives amounts.
 using AmountNames = std::span<const std::pair<std::string_view, const Amount*>>;
+using Keys = std::span<const std::string_view>;
 
 constexpr std::pair<std::string_view, const Amount*> rewardAmounts[]{
     {"gold", &goldAmount}, {"gems", &gemsAmount}, {"amount", &cardsAmount}, {"cards", &cardsAmount}};
 constexpr std::pair<std::string_view, const Amount*> wagerAmounts[]{
     {"amount", &goldAmount}, {"rake", &goldAmount}, {"housePrize", &goldAmount}};
+constexpr std::pair<std::string_view, const Amount*> presetAmounts[]{
+    {"gold", &goldAmount}, {"gems", &gemsAmount}, {"cards", &ownedCards}};
+constexpr std::pair<std::string_view, const Amount*> offerAmounts[]{{"gold", &goldAmount}, {"gems", &gemsAmount}};
+
+/// How the numbers of a part of a file are read: every number is a whole one that fits 32 bits but those named here.
+struct Numbers {
+    AmountNames amounts;
+    /// Times, and sums that may pass 32 bits.
+    Keys wide = {};
+    /// Read into a byte.
+    Keys bytes = {};
+    /// Not whole.
+    Keys fractions = {};
+};
+
+constexpr std::string_view roomTimes[]{"opens", "closes", "firstStart", "length", "firstRoomId"};
+constexpr std::string_view fraction[]{"factor"};
+constexpr std::string_view cueBytes[]{"rarity", "division", "power", "spin", "accuracy", "time", "precision"};
+constexpr std::string_view upgradeBytes[]{"cards"};
+constexpr std::string_view rangeFractions[]{"power", "spin", "accuracy", "time", "precision", "startingShare"};
+constexpr std::string_view caseTimes[]{"freeCaseInterval"};
+constexpr std::string_view caseBytes[]{"rarity"};
+constexpr std::string_view offerTimes[]{"duration", "start", "stop", "id", "minDivision", "maxDivision", "cueCase"};
+constexpr std::string_view offerBytes[]{"currency"};
+constexpr std::string_view leagueWide[]{"firstCycleStart", "cycleLength", "requirement", "bestRivalScore"};
+constexpr std::string_view dailyTimes[]{"interval"};
+constexpr std::string_view accountWide[]{"gold",         "gems",    "goldWon",   "goldSpentOnCues", "cycleScore",
+                                         "arcadeBest",   "created", "lastLogin", "lastPlayed",      "nextFreeCase",
+                                         "dailyClaimed", "slot",    "cases"};
+
+bool named(Keys keys, std::string_view key) {
+    return std::ranges::find(keys, key) != keys.end();
+}
 
 const Amount* amountNamed(AmountNames names, std::string_view key) {
     const auto found = std::ranges::find(names, key, &std::pair<std::string_view, const Amount*>::first);
     return found == names.end() ? nullptr : found->second;
 }
 
-bool fitsItsField(const nlohmann::json& value) {
+bool isWholeWithin(const json& value, std::int64_t low, std::int64_t high) {
     if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= INT32_MAX;
-    return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-           value.get<std::int64_t>() <= INT32_MAX;
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
+    return value.is_number_integer() && value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
 }
 
-/// The amounts as the file gives them, before they are read into their fields: a number that is not whole, or that a
-/// field cannot hold, would be read as another one, which might pass for a real amount.
-void requireReadableAmounts(std::string_view file, const nlohmann::json& part, AmountNames names = rewardAmounts,
-                            const std::string& pointer = "") {
-    if (part.is_object()) {
-        for (const auto& [key, value] : part.items()) {
-            const std::string at = pointer + "/" + key;
-            const Amount* amount = amountNamed(names, key);
-            if (amount && value.is_number() && !fitsItsField(value))
-                throw std::runtime_error(
-                    fmt::format("The content is wrong: {} in {} holds {} {}, and may hold {} to {}", at, file,
-                                value.dump(), amount->what, amount->low, amount->high));
-            requireReadableAmounts(file, value, names, at);
+/// The numbers as the file gives them, before they are read into their fields: a number that is not whole, or that a
+/// field cannot hold, would be read as another one, which might pass for a real one. The reader's depth limit bounds
+/// the recursion.
+void requireReadableNumbers(std::string_view file, const Part& part, const Numbers& numbers,
+                            std::string_view key = {}) {
+    const json& value = part.value();
+    if (value.is_object()) {
+        part.forEachMember([&](const std::string& member, const Part& inner) {
+            requireReadableNumbers(file, inner, numbers, member);
+        });
+    } else if (value.is_array()) {
+        // The members of a list are read as the list's key says.
+        for (std::size_t index = 0; index < value.size(); ++index)
+            requireReadableNumbers(file, part[index], numbers, key);
+    } else if (value.is_number()) {
+        if (const Amount* amount = amountNamed(numbers.amounts, key);
+            amount && !isWholeWithin(value, INT32_MIN, INT32_MAX))
+            refuse(file, part.pointer(),
+                   fmt::format("holds {} {}, and may hold {} to {}", value.dump(), amount->what, amount->low,
+                               amount->high));
+        if (named(numbers.fractions, key)) {
+            // Within the range of a float, where any real one is.
+            if (!(std::abs(value.get<double>()) <= 1e9))
+                refuse(file, part.pointer(), fmt::format("holds {}, and may hold -1e9 to 1e9", value.dump()));
+            return;
         }
-    } else if (part.is_array()) {
-        for (std::size_t index = 0; index < part.size(); ++index)
-            requireReadableAmounts(file, part[index], names, pointer + "/" + std::to_string(index));
+        if (named(numbers.bytes, key) ? !isWholeWithin(value, 0, UINT8_MAX)
+                                      : !isWholeWithin(value, named(numbers.wide, key) ? INT64_MIN : INT32_MIN,
+                                                       named(numbers.wide, key) ? INT64_MAX : INT32_MAX))
+            refuse(file, part.pointer(),
+                   fmt::format("holds {}, and may hold {}", value.dump(),
+                               named(numbers.bytes, key)  ? "a whole number from 0 to 255"
+                               : named(numbers.wide, key) ? "a whole number of 64 bits"
+                                                          : "a whole number of 32 bits"));
     }
 }
 
@@ -174,22 +316,37 @@ void checkAmounts(const Content& content) {
     requireAmount("accounts.json", "the tutorial reward", content.tutorialReward.cards, cardsAmount);
 }
 
+/// Far more than any room asks or gives, and little enough that a win's progress, boosted, stays within its field.
+constexpr int mostProgress = 1'000'000;
+constexpr float mostBoost = 100;
+
 void checkRoom(const Content& content, const Room& room) {
-    require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "room", room.id,
-            "wagers in ascending order");
+    require(!room.wagers.empty() && std::ranges::is_sorted(room.wagers, {}, &Wager::amount), "rooms.json", "room",
+            room.id, "wagers in ascending order");
+    // A division below the room's is looked for down to it.
+    require(room.division >= 0 && room.division <= std::ssize(content.league.divisions), "rooms.json", "room", room.id,
+            "a division that league.json holds, or 0 for any");
     // So that a pot, twice the stake with the house's share, is within the range of its field.
     for (std::size_t index = 0; index < room.wagers.size(); ++index) {
         const Wager& wager = room.wagers[index];
         const std::string entry = fmt::format("wager {} of room {}", index + 1, room.id);
         for (const int gold : {wager.amount, wager.rake, wager.housePrize})
             requireAmount("rooms.json", entry, gold, goldAmount);
+        if (wager.progress < 0 || wager.progress > mostProgress)
+            refuse("rooms.json", entry,
+                   fmt::format("brings {} progress, and may bring 0 to {}", wager.progress, mostProgress));
     }
-    require(!room.rewards.empty(), "room", room.id, "a reward");
+    require(!room.rewards.empty(), "rooms.json", "room", room.id, "a reward");
     for (const RoomReward& reward : room.rewards) {
-        require(reward.duration > 0 && content.findCase(reward.cueCase), "reward", reward.id, "a duration and a case");
+        require(reward.duration > 0 && content.findCase(reward.cueCase), "rooms.json", "reward", reward.id,
+                "a duration and a case");
+        // A reward that asks for no progress would be given for nothing.
+        if (reward.requirement < 1 || reward.requirement > mostProgress)
+            refuse("rooms.json", fmt::format("reward {}", reward.id),
+                   fmt::format("requires {} progress, and may require 1 to {}", reward.requirement, mostProgress));
         for (const Booster& booster : reward.boosters)
-            require(content.findCue(booster.cue) && booster.factor > 0, "reward", reward.id,
-                    "boosters of known cues with a factor");
+            require(content.findCue(booster.cue) && booster.factor > 0 && booster.factor <= mostBoost, "rooms.json",
+                    "reward", reward.id, "boosters of known cues with a factor above 0 and up to 100");
     }
 }
 
@@ -198,28 +355,9 @@ void requireSeasons(bool condition, std::string_view need) {
         throw std::runtime_error(fmt::format("The content is wrong: the seasons in rooms.json need {}", need));
 }
 
-void checkRooms(const Content& content) {
-    for (const Room& room : content.rooms)
-        checkRoom(content, room);
-
-    const SeasonCalendar& seasons = content.seasons;
-    constexpr Millis hour = Millis{60} * 60 * 1000;
-    constexpr Millis year3000 = 32'503'680'000'000;
-    // Within these bounds no season's times or room id come near the end of their range for millions of years.
-    requireSeasons(seasons.firstStart >= 0 && seasons.firstStart < year3000 && seasons.length >= hour &&
-                       seasons.length <= 366 * 24 * hour,
-                   "a first start from 1970 to 3000 and a length of an hour to a year");
-    const auto named = [](const SeasonTheme& theme) { return theme.hint > 0; };
-    requireSeasons(!seasons.themes.empty() && std::ranges::all_of(seasons.themes, named),
-                   "themes, each with a hint above 0");
-    // The client keeps the id 100 for the room that it shows while there is no season room.
-    const auto before = [&](const Room& room) { return room.id < seasons.firstRoomId; };
-    requireSeasons(std::ranges::all_of(content.rooms, before) && seasons.firstRoomId > 100 &&
-                       seasons.firstRoomId < 1'000'000'000,
-                   "a first room id above 100 and every room's, and below a billion");
-    for (std::size_t theme = 0; theme < seasons.themes.size(); ++theme)
-        checkRoom(content, seasons.roomAt(seasons.firstStart + static_cast<Millis>(theme) * seasons.length));
-}
+constexpr Millis hour = Millis{60} * 60 * 1000;
+constexpr Millis year = 366 * 24 * hour;
+constexpr Millis year3000 = 32'503'680'000'000;
 
 /// A second entry of an id would never be found, and so never be what its file says.
 template <class Entry>
@@ -231,17 +369,51 @@ void requireDistinctIds(std::string_view file, std::string_view kind, const std:
                 fmt::format("The content is wrong: {} holds {} {} more than once", file, kind, entry.id));
 }
 
+void checkRooms(const Content& content) {
+    for (const Room& room : content.rooms)
+        checkRoom(content, room);
+
+    const SeasonCalendar& seasons = content.seasons;
+    // Within these bounds no season's times or room id come near the end of their range for millions of years.
+    requireSeasons(seasons.firstStart >= 0 && seasons.firstStart < year3000 && seasons.length >= hour &&
+                       seasons.length <= year,
+                   "a first start from 1970 to 3000 and a length of an hour to a year");
+    const auto named = [](const SeasonTheme& theme) { return theme.hint > 0; };
+    requireSeasons(!seasons.themes.empty() && std::ranges::all_of(seasons.themes, named),
+                   "themes, each with a hint above 0");
+    // The client keeps the id 100 for the room that it shows while there is no season room.
+    const auto before = [&](const Room& room) { return room.id < seasons.firstRoomId; };
+    requireSeasons(std::ranges::all_of(content.rooms, before) && seasons.firstRoomId > 100 &&
+                       seasons.firstRoomId < 1'000'000'000,
+                   "a first room id above 100 and every room's, and below a billion");
+    for (std::size_t theme = 0; theme < seasons.themes.size(); ++theme)
+        checkRoom(content, seasons.roomAt(seasons.firstStart + static_cast<Millis>(theme) * seasons.length));
+
+    // The client tells a room's rewards apart by their ids.
+    std::vector<RoomReward> rewards = seasons.room.rewards;
+    for (const Room& room : content.rooms)
+        rewards.insert(rewards.end(), room.rewards.begin(), room.rewards.end());
+    for (const SeasonTheme& theme : seasons.themes)
+        rewards.insert(rewards.end(), theme.rewards.begin(), theme.rewards.end());
+    requireDistinctIds("rooms.json", "reward", rewards);
+}
+
 void checkCues(const Content& content) {
     for (const Cue& cue : content.cues)
-        require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cue", cue.id, "a rarity from 1 to 5");
+        require(cue.rarity >= 1 && cue.rarity <= content.upgrades.size(), "cues.json", "cue", cue.id,
+                "a rarity from 1 to 5");
+    for (std::size_t rarity = 0; rarity < content.upgrades.size(); ++rarity)
+        if (content.upgrades[rarity].gold.size() != content.upgrades[rarity].cards.size())
+            refuse("cues.json", fmt::format("the upgrades of rarity {}", rarity + 1),
+                   "give a cost in gold and one in cards for each level, and need as many of one as of the other");
     const auto drawable = [&](std::uint8_t rarity) {
         return std::ranges::any_of(content.cues,
                                    [&](const Cue& cue) { return cue.rarity == rarity && !cue.isDefault; });
     };
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            require(drawable(slot.rarity) && (slot.cue == 0 || content.findCue(slot.cue)), "case", cueCase.id,
-                    "a cue for every card slot");
+            require(drawable(slot.rarity) && (slot.cue == 0 || content.findCue(slot.cue)), "cases.json", "case",
+                    cueCase.id, "a cue for every card slot");
 }
 
 /// The client shows no progress for the default cue and never raises it, so its cards would be a reward of nothing.
@@ -250,133 +422,289 @@ void checkDefaultCue(const Content& content) {
     if (defaults != 1)
         throw std::runtime_error(
             fmt::format("The content is wrong: cues.json marks {} cues as the default, and must mark one", defaults));
-    const auto refuse = [&](std::string_view file, std::string_view entry, Id cue) {
+    const auto refuseDefault = [&](std::string_view file, std::string_view entry, Id cue) {
         if (const Cue* named = content.findCue(cue); named && named->isDefault)
-            throw std::runtime_error(
-                fmt::format("The content is wrong: {} in {} names cue {}, the default cue, which has no use for cards",
-                            entry, file, cue));
+            refuse(file, entry, fmt::format("names cue {}, the default cue, which has no use for cards", cue));
     };
     for (const CueCase& cueCase : content.cases)
         for (const CardSlot& slot : cueCase.cards)
-            refuse("cases.json", fmt::format("a card slot of case {}", cueCase.id), slot.cue);
+            refuseDefault("cases.json", fmt::format("a card slot of case {}", cueCase.id), slot.cue);
     Id day = 1;
     for (const DailyReward& reward : content.daily.rewards)
-        refuse("daily.json", fmt::format("day {}", day++), reward.cue);
-    refuse("accounts.json", "the tutorial reward", content.tutorialReward.cue);
+        refuseDefault("daily.json", fmt::format("day {}", day++), reward.cue);
+    refuseDefault("accounts.json", "the tutorial reward", content.tutorialReward.cue);
 }
 
 /// A league prize and a band of level rewards have no field for cards: a cue named in one would pay nothing.
-void requireNoCue(std::string_view file, std::string_view entry, const nlohmann::json& reward, std::string_view kind) {
+void requireNoCue(std::string_view file, std::string_view entry, const json& reward, std::string_view kind) {
     if (reward.is_object() && reward.contains("cue"))
-        throw std::runtime_error(fmt::format("The content is wrong: {} in {} names cue {}, and {} pays no cards", entry,
-                                             file, reward.at("cue").dump(), kind));
+        refuse(file, entry, fmt::format("names cue {}, and {} pays no cards", reward.at("cue").dump(), kind));
 }
 
 void checkDaily(const Content& content) {
     Id day = 1;
     for (const DailyReward& reward : content.daily.rewards) {
         const int kinds = (reward.gold > 0 ? 1 : 0) + (reward.gems > 0 ? 1 : 0) + (reward.cue > 0 ? 1 : 0);
-        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily reward",
-                day++, "gold, gems or cards of a cue that exists");
+        require(kinds == 1 && (reward.cue == 0 || (content.findCue(reward.cue) && reward.amount > 0)), "daily.json",
+                "day", day++, "gold, gems or cards of a cue that exists");
     }
-    require(content.daily.interval > 0 && !content.daily.rewards.empty(), "daily reward", 0, "an interval and days");
+    if (content.daily.interval <= 0 || content.daily.interval > year)
+        refuse("daily.json", "/interval",
+               fmt::format("is {} ms, and needs to be above 0 and up to a year", content.daily.interval));
+    if (content.daily.rewards.empty())
+        refuse("daily.json", "/rewards", "is empty, and needs a day");
 }
 
 void checkLevels(const Content& content) {
     const std::vector<LevelBand>& bands = content.levels.bands;
-    require(!bands.empty() && bands.front().from == 2, "level reward", 0, "a first band from level 2");
+    if (bands.empty() || bands.front().from != 2)
+        refuse("levels.json", "/bands", "need a first band from level 2");
     for (std::size_t band = 1; band < bands.size(); ++band)
-        require(bands[band].from > bands[band - 1].from, "level reward", bands[band].from, "ascending levels");
+        require(bands[band].from > bands[band - 1].from, "levels.json", "the band from level", bands[band].from,
+                "a level above the one before it");
 }
 
+/// Far more than any division asks, and little enough that the rivals' scores, which span two of them, stay within
+/// their range.
+constexpr std::int64_t mostWinnings = 1'000'000'000'000'000;
+/// Each division has this many seats in the ids of its rivals.
+constexpr int mostSeats = 1000;
+
 void checkLeague(const Content& content) {
+    const LeagueRules& rules = content.league;
+    const auto wrong = [](std::string_view entry, std::string_view why) { refuse("league.json", entry, why); };
+    // Within these bounds a cycle's number fits its field until long after the year 3000.
+    if (rules.firstCycleStart < 0 || rules.firstCycleStart >= year3000)
+        wrong("/firstCycleStart", fmt::format("is {}, and needs to be from 1970 to 3000", rules.firstCycleStart));
+    if (rules.cycleLength < hour || rules.cycleLength > year)
+        wrong("/cycleLength", fmt::format("is {} ms, and needs to be an hour to a year", rules.cycleLength));
+    if (rules.bracketSize < 1 || rules.bracketSize > mostSeats)
+        wrong("/bracketSize", fmt::format("is {}, and needs to be 1 to {}", rules.bracketSize, mostSeats));
+    if (rules.promoted < 0 || rules.promoted > rules.bracketSize)
+        wrong("/promoted",
+              fmt::format("is {}, and needs to be 0 to the bracket size, {}", rules.promoted, rules.bracketSize));
+    if (rules.demoted < 0 || rules.demoted > rules.bracketSize - rules.promoted)
+        wrong("/demoted", fmt::format("is {}, and needs to be 0 to the bracket size less those promoted, {}",
+                                      rules.demoted, rules.bracketSize - rules.promoted));
+    if (rules.divisions.empty())
+        wrong("/divisions", "is empty, and needs a division");
+
     Id expected = 1;
-    for (const Division& division : content.league.divisions) {
-        require(division.id == expected++, "division", division.id, "to follow the one before it");
-        require(division.goldPerGem > 0, "division", division.id, "a price for gold");
+    for (const Division& division : rules.divisions) {
+        require(division.id == expected++, "league.json", "division", division.id, "to follow the one before it");
+        require(division.goldPerGem > 0, "league.json", "division", division.id, "a price for gold");
         require(content.findCase(division.freeCase) &&
                     (division.prize.cueCase < 0 || content.findCase(division.prize.cueCase)),
-                "division", division.id, "cases that exist");
+                "league.json", "division", division.id, "cases that exist");
+        require(division.requirement >= 0 && division.requirement <= mostWinnings &&
+                    division.bestRivalScore <= mostWinnings,
+                "league.json", "division", division.id, "a requirement and a best rival's score of 0 to 10^15");
     }
+    // Below the brackets a rival's score lies between the division's requirement and the next one's; in a bracket the
+    // last of it falls to the division below.
+    require(!rules.divisions.front().isBracketed(), "league.json", "division", 1,
+            "no bestRivalScore, as the lowest division has no bracket to fall from");
+    require(rules.divisions.back().isBracketed(), "league.json", "division", rules.divisions.back().id,
+            "a bestRivalScore, as the highest division is bracketed");
+}
+
+/// The place for the name is `{}` or `{0}`, once; every other brace is doubled. Anything else would fail to format
+/// with a name, give one rival the name of another, or show no name at all.
+bool holdsOnePlaceForTheName(std::string_view style) {
+    int places = 0;
+    for (std::size_t index = 0; index < style.size(); ++index) {
+        const std::string_view rest = style.substr(index);
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            ++index;
+        } else if (rest.starts_with("{}")) {
+            ++places;
+            ++index;
+        } else if (rest.starts_with("{0}")) {
+            ++places;
+            index += 2;
+        } else if (rest.front() == '{' || rest.front() == '}') {
+            return false;
+        }
+    }
+    return places == 1;
+}
+
+void checkRivals(const Content& content) {
+    const RivalLooks& looks = content.rivals;
+    if (looks.avatars < 1)
+        refuse("rivals.json", "/avatars", fmt::format("is {}, and needs to be at least 1", looks.avatars));
+    if (looks.names.empty())
+        refuse("rivals.json", "/names", "is empty, and needs a name");
+    if (looks.styles.empty())
+        refuse("rivals.json", "/styles", "is empty, and needs a style");
+    for (std::size_t index = 0; index < looks.styles.size(); ++index)
+        if (!holdsOnePlaceForTheName(looks.styles[index]))
+            refuse("rivals.json", fmt::format("/styles/{}", index),
+                   fmt::format("is {}, and needs one {{}} where the name goes, with any other brace doubled",
+                               json(looks.styles[index]).dump(-1, ' ', false, json::error_handler_t::replace)));
 }
 
 void checkShop(const Content& content) {
-    for (const auto* list : {&content.shop.shopOffers, &content.shop.promotionOffers})
-        for (const auto& offer : *list)
-            require(offer.cueCaseID < 0 || content.findCase(offer.cueCaseID), "shop offer", offer.shopOfferID,
+    for (const auto* list : {&content.shop.shopOffers, &content.shop.promotionOffers}) {
+        std::set<Id> seen;
+        for (const auto& offer : *list) {
+            const std::string entry = fmt::format("offer {}", offer.shopOfferID);
+            require(offer.cueCaseID < 0 || content.findCase(offer.cueCaseID), "shop.json", "offer", offer.shopOfferID,
                     "a case that exists");
+            requireAmount("shop.json", entry, offer.goldAmount, goldAmount);
+            requireAmount("shop.json", entry, offer.gemAmount, gemsAmount);
+            if (offer.cost < 1 || offer.cost > goldAmount.high)
+                refuse("shop.json", entry, fmt::format("costs {}, and may cost 1 to {}", offer.cost, goldAmount.high));
+            if (!seen.insert(offer.shopOfferID).second)
+                refuse("shop.json", entry, "is given more than once in its list");
+            // An offer is found in the shop first: one of the same id among the promotions would never be sold.
+            if (const auto* found = content.shop.find(offer.shopOfferID); *found != offer)
+                refuse("shop.json", entry, "is given in the shop and among the promotions as two different offers");
+        }
+    }
+}
+
+void checkPresets(const Content& content) {
+    for (const auto& [name, preset] : content.presets) {
+        const std::string entry =
+            fmt::format("preset {}", json(name).dump(-1, ' ', false, json::error_handler_t::replace));
+        requireAmount("accounts.json", entry, preset.gold, goldAmount);
+        requireAmount("accounts.json", entry, preset.gems, gemsAmount);
+        for (const Id division : {preset.division, preset.highestDivision})
+            if (!content.findDivision(division))
+                refuse("accounts.json", entry,
+                       fmt::format("is in division {}, which league.json does not hold", division));
+        if (preset.highestDivision < preset.division)
+            refuse("accounts.json", entry, "has a highest division below the one it is in");
+        std::set<Id> owned;
+        for (const OwnedCue& cue : preset.cues) {
+            if (!content.findCue(cue.id))
+                refuse("accounts.json", entry, fmt::format("owns cue {}, which cues.json does not hold", cue.id));
+            if (!owned.insert(cue.id).second)
+                refuse("accounts.json", entry, fmt::format("owns cue {} more than once", cue.id));
+            requireAmount("accounts.json", fmt::format("cue {} of {}", cue.id, entry), cue.cards, ownedCards);
+        }
+    }
+    if (!content.findCue(content.tutorialReward.cue))
+        refuse("accounts.json", "the tutorial reward",
+               fmt::format("names cue {}, which cues.json does not hold", content.tutorialReward.cue));
 }
 
 } // namespace
 
 Content Content::load(const std::filesystem::path& folder) {
-    using nlohmann::json;
     Content content;
-    readFile(folder / "rooms.json", [&](const json& file) {
-        requireReadableAmounts("rooms.json", file, wagerAmounts);
-        file.at("rooms").get_to(content.rooms);
+    readFile(folder, "rooms.json", [&](const Part& file) {
+        requireReadableNumbers("rooms.json", file, {wagerAmounts, roomTimes, {}, fraction});
+        const Part rooms = file["rooms"];
+        rooms.requireIds();
+        for (std::size_t index = 0; index < rooms.size(); ++index)
+            if (rooms[index].has("rewards"))
+                rooms[index]["rewards"].requireIds();
+        content.rooms = rooms.list<Room>();
+        const Millis opens = file["opens"].get<Millis>();
+        const Millis closes = file["closes"].get<Millis>();
         for (Room& room : content.rooms) {
-            file.at("opens").get_to(room.opens);
-            file.at("closes").get_to(room.closes);
+            room.opens = opens;
+            room.closes = closes;
         }
-        file.at("seasons").get_to(content.seasons);
+        const Part seasons = file["seasons"];
+        seasons["room"]["rewards"].requireIds();
+        const Part themes = seasons["themes"];
+        for (std::size_t index = 0; index < themes.size(); ++index)
+            if (themes[index].has("rewards"))
+                themes[index]["rewards"].requireIds();
+        content.seasons = seasons.get<SeasonCalendar>();
     });
-    readFile(folder / "cues.json", [&](const json& file) {
-        file.at("ranges").get_to(content.cueRanges);
-        file.at("upgrades").get_to(content.upgrades);
-        file.at("cues").get_to(content.cues);
+    readFile(folder, "cues.json", [&](const Part& file) {
+        requireReadableNumbers("cues.json", file["ranges"], {{}, {}, {}, rangeFractions});
+        requireReadableNumbers("cues.json", file["upgrades"], {{}, {}, upgradeBytes});
+        requireReadableNumbers("cues.json", file["cues"], {{}, {}, cueBytes});
+        content.cueRanges = file["ranges"].get<CueRanges>();
+        content.upgrades = file["upgrades"].get<std::array<UpgradeCosts, 5>>();
+        const Part cues = file["cues"];
+        content.cues = cues.listWithIds<Cue>();
         for (std::size_t index = 0; index < content.cues.size(); ++index)
-            content.cues[index].isDefault = file.at("cues").at(index).value("default", false);
+            content.cues[index].isDefault = cues[index].value("default", false);
     });
-    readFile(folder / "cases.json", [&](const json& file) {
-        requireReadableAmounts("cases.json", file);
-        file.at("freeCaseInterval").get_to(content.freeCaseInterval);
-        file.at("cases").get_to(content.cases);
+    readFile(folder, "cases.json", [&](const Part& file) {
+        requireReadableNumbers("cases.json", file, {rewardAmounts, caseTimes, caseBytes});
+        content.freeCaseInterval = file["freeCaseInterval"].get<Millis>();
+        content.cases = file["cases"].listWithIds<CueCase>();
     });
-    readFile(folder / "shop.json", [&](const json& file) {
-        for (const auto& offer : file.at("shopOffers"))
-            content.shop.shopOffers.push_back(readOffer(offer));
-        for (const auto& offer : file.at("promotionOffers"))
-            content.shop.promotionOffers.push_back(readOffer(offer));
+    readFile(folder, "shop.json", [&](const Part& file) {
+        requireReadableNumbers("shop.json", file, {offerAmounts, offerTimes, offerBytes});
+        for (const auto& [key, list] : {std::pair{"shopOffers", &content.shop.shopOffers},
+                                        std::pair{"promotionOffers", &content.shop.promotionOffers}}) {
+            const Part offers = file[key];
+            offers.requireIds();
+            for (std::size_t index = 0; index < offers.size(); ++index) {
+                // Without a cost it would be given away.
+                offers[index]["cost"];
+                list->push_back(readOffer(offers[index]));
+            }
+        }
     });
-    readFile(folder / "league.json", [&](const json& file) {
-        requireReadableAmounts("league.json", file);
-        file.get_to(content.league);
-        for (std::size_t index = 0; index < content.league.divisions.size(); ++index)
-            requireNoCue("league.json", fmt::format("the prize of division {}", content.league.divisions[index].id),
-                         file.at("divisions").at(index).value("prize", json::object()), "a league prize");
-        for (std::size_t place = 0; place < content.league.podium.size(); ++place)
+    readFile(folder, "league.json", [&](const Part& file) {
+        requireReadableNumbers("league.json", file, {rewardAmounts, leagueWide});
+        LeagueRules& league = content.league;
+        league.firstCycleStart = file["firstCycleStart"].get<Millis>();
+        league.cycleLength = file["cycleLength"].get<Millis>();
+        league.bracketSize = file["bracketSize"].get<int>();
+        league.promoted = file["promoted"].get<int>();
+        league.demoted = file["demoted"].get<int>();
+        league.podium = file["podium"].get<std::array<Prize, 3>>();
+        const Part divisions = file["divisions"];
+        league.divisions = divisions.listWithIds<Division>();
+        for (std::size_t index = 0; index < league.divisions.size(); ++index)
+            requireNoCue("league.json", fmt::format("the prize of division {}", league.divisions[index].id),
+                         divisions[index].value("prize", json::object()), "a league prize");
+        for (std::size_t place = 0; place < league.podium.size(); ++place)
             requireNoCue("league.json", fmt::format("the prize of podium place {}", place + 1),
-                         file.at("podium").at(place), "a league prize");
+                         file["podium"][place].value(), "a league prize");
     });
-    readFile(folder / "daily.json", [&](const json& file) {
-        requireReadableAmounts("daily.json", file);
-        file.get_to(content.daily);
+    readFile(folder, "daily.json", [&](const Part& file) {
+        requireReadableNumbers("daily.json", file, {rewardAmounts, dailyTimes});
+        content.daily.interval = file["interval"].get<Millis>();
+        content.daily.rewards = file["rewards"].list<DailyReward>();
     });
-    readFile(folder / "levels.json", [&](const json& file) {
-        requireReadableAmounts("levels.json", file);
-        file.get_to(content.levels);
+    readFile(folder, "levels.json", [&](const Part& file) {
+        requireReadableNumbers("levels.json", file, {rewardAmounts});
+        const Part bands = file["bands"];
+        content.levels.bands = bands.list<LevelBand>();
         for (std::size_t index = 0; index < content.levels.bands.size(); ++index)
             requireNoCue("levels.json", fmt::format("the band from level {}", content.levels.bands[index].from),
-                         file.at("bands").at(index), "a band of level rewards");
+                         bands[index].value(), "a band of level rewards");
     });
-    readFile(folder / "rivals.json", [&](const json& file) { file.get_to(content.rivals); });
-    readFile(folder / "accounts.json", [&](const json& file) {
-        requireReadableAmounts("accounts.json", file.at("tutorialReward"), rewardAmounts, "/tutorialReward");
-        file.at("tutorialReward").get_to(content.tutorialReward);
-        file.at("presets").get_to(content.presets);
+    readFile(folder, "rivals.json", [&](const Part& file) {
+        requireReadableNumbers("rivals.json", file, {});
+        content.rivals.avatars = file["avatars"].get<int>();
+        content.rivals.names = file["names"].list<std::string>();
+        content.rivals.styles = file["styles"].list<std::string>();
+    });
+    readFile(folder, "accounts.json", [&](const Part& file) {
+        requireReadableNumbers("accounts.json", file["tutorialReward"], {rewardAmounts});
+        requireReadableNumbers("accounts.json", file["presets"], {presetAmounts, accountWide});
+        content.tutorialReward = file["tutorialReward"].get<TutorialReward>();
+        file["presets"].forEachMember(
+            [&](const std::string& name, const Part& preset) { content.presets[name] = preset.get<Account>(); });
     });
     checkAmounts(content);
     requireDistinctIds("rooms.json", "room", content.rooms);
     requireDistinctIds("cues.json", "cue", content.cues);
     requireDistinctIds("cases.json", "case", content.cases);
+    checkLeague(content);
     checkRooms(content);
     checkCues(content);
     checkDefaultCue(content);
-    checkLeague(content);
     checkShop(content);
     checkDaily(content);
     checkLevels(content);
+    checkRivals(content);
+    checkPresets(content);
+    if (content.freeCaseInterval < 0 || content.freeCaseInterval > year)
+        refuse("cases.json", "/freeCaseInterval",
+               fmt::format("is {} ms, and needs to be 0 to a year", content.freeCaseInterval));
     return content;
 }
 

@@ -83,27 +83,30 @@ private:
     std::vector<Level> m_levels;
 };
 
-/// Without the library's "[json.exception...] " in front.
-std::string_view reasonOf(const nlohmann::json::exception& error) {
-    std::string_view what = error.what();
-    if (const auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string_view::npos)
-        what.remove_prefix(end + 2);
-    return what;
-}
-
 std::string systemReason(int error) {
     return std::strerror(error);
 }
 
 } // namespace
 
+std::string_view jsonReason(const std::exception& error) {
+    std::string_view what = error.what();
+    if (const auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string_view::npos)
+        what.remove_prefix(end + 2);
+    return what;
+}
+
 std::string describePointer(const std::string& pointer) {
     constexpr std::size_t longest = 160;
     if (pointer.empty())
         return "the top";
-    if (pointer.size() <= longest)
-        return pointer;
-    return pointer.substr(0, longest) + "...";
+    // On one line whatever the keys hold.
+    std::string shown;
+    for (const char c : pointer.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7f ? fmt::format("\\x{:02x}", byte) : std::string(1, c);
+    }
+    return pointer.size() <= longest ? shown : shown + "...";
 }
 
 nlohmann::json parseJsonText(std::string_view text, std::string_view name) {
@@ -113,7 +116,7 @@ nlohmann::json parseJsonText(std::string_view text, std::string_view name) {
             return position.see(depth, event, parsed, name);
         });
     } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", name, reasonOf(error)));
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", name, jsonReason(error)));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 /// The same checks for text already read; `name` is how the message names its file.
 nlohmann::json parseJsonText(std::string_view text, std::string_view name);
+
+/// What a JSON library error says, without the library's own tag in front.
+std::string_view jsonReason(const std::exception& error);
 
 /// A JSON pointer as a message shows it: "the top" for the whole file, and a long one shortened.
 std::string describePointer(const std::string& pointer);

@@ -39,18 +39,20 @@ League::League(const Content& content, const AccountStore& accounts, const std::
     const std::optional<nlohmann::json> saved = readSavedFile(m_file.path());
     if (!saved)
         return;
-    const auto refuse = [&](std::string_view why) {
-        return std::runtime_error(fmt::format("Cannot read {}: {}", m_file.path().string(), why));
-    };
-    const auto ahead = saved->is_object() ? saved->find("ahead") : saved->end();
-    if (!saved->is_object() || ahead == saved->end())
-        throw refuse("/ahead is missing");
-    // Checked as it stands, since a number beyond the field would be read as another one.
+    const std::string file = m_file.path().string();
+    if (!saved->is_object() || !saved->contains("ahead"))
+        throw std::runtime_error(fmt::format("Cannot read {}: it has no \"ahead\"", file));
+    // Checked as the file gives it: a number that the field cannot hold would be read as another one.
+    const nlohmann::json& ahead = saved->at("ahead");
     constexpr Millis thousandYears = Millis{1000} * 366 * day;
-    if (!ahead->is_number_integer() || ahead->get<double>() < 0 || ahead->get<double>() > thousandYears)
-        throw refuse(
-            fmt::format("/ahead is {}, and must be whole milliseconds from 0 to {}", ahead->dump(), thousandYears));
-    m_ahead = ahead->get<Millis>();
+    const bool fits = ahead.is_number_unsigned() ? ahead.get<std::uint64_t>() <= std::uint64_t{thousandYears}
+                                                 : ahead.is_number_integer() && ahead.get<Millis>() >= 0 &&
+                                                       ahead.get<Millis>() <= thousandYears;
+    if (!fits)
+        throw std::runtime_error(fmt::format(
+            "Cannot read {}: /ahead holds {}, and may hold a whole number of ms from 0 to {}, a thousand years", file,
+            ahead.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), thousandYears));
+    m_ahead = ahead.get<Millis>();
 }
 
 int League::cycleAt(Millis time) const {

@@ -112,13 +112,6 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     return {};
 }
 
-std::string_view reasonOf(const nlohmann::json::exception& error) {
-    std::string_view what = error.what();
-    if (const auto end = what.find("] "); what.starts_with("[json.exception.") && end != std::string_view::npos)
-        what.remove_prefix(end + 2);
-    return what;
-}
-
 bool SavedFile::replace(std::string_view text) {
     const std::error_code error = replaceFile(m_file, text);
     if (!error) {

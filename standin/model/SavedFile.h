@@ -2,7 +2,7 @@
 // the new one, and read so that an odd file stops the start with one line rather than hang it or be taken for none.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -24,9 +24,6 @@ std::optional<nlohmann::json> readSavedFile(const std::filesystem::path& file);
 /// Replaces `file` with `text` in one step, through a draft beside it that is on the disk before it takes the file's
 /// place. On failure the file is as it was, and the draft is gone.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view text);
-
-/// What nlohmann says of an error, without the prefix that names its kind and number.
-std::string_view reasonOf(const nlohmann::json::exception& error);
 
 /// One file of the data folder, which says why a save failed once for each run of failures.
 class SavedFile {

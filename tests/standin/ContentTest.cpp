@@ -6,11 +6,16 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <functional>
 
 namespace standin {
 namespace {
 
+using testing::AllOf;
+using testing::AllOfArray;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// The content that the stand-in starts with, copied so that a test can spoil one number of it.
@@ -25,6 +30,20 @@ public:
         nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
         content[nlohmann::json::json_pointer(pointer)] = value;
         m_folder.write(file, content.dump(2));
+    }
+
+    void remove(const std::string& file, const std::string& pointer) const {
+        nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
+        const nlohmann::json::json_pointer at(pointer);
+        content.at(at.parent_pointer()).erase(at.back());
+        m_folder.write(file, content.dump(2));
+    }
+
+    /// Puts `text` where the file's first brace is: a first member that the library could not write itself.
+    void prepend(const std::string& file, const std::string& text) const {
+        std::string content = m_folder.read(file);
+        content.insert(content.find('{') + 1, text);
+        m_folder.write(file, content);
     }
 
     std::int64_t get(const std::string& file, const std::string& pointer) const {
@@ -104,7 +123,7 @@ TEST(Content, ASeasonCalendarThatCannotHoldIsRefusedAtTheStartInOneLine) {
         {"rooms.json", "/seasons/firstRoomId", 100, ids},
         {"rooms.json", "/seasons/firstRoomId", INT64_MAX, ids},
         {"rooms.json", "/seasons/room/rewards/0/duration", 0,
-         "The content is wrong: reward 111 needs a duration and a case"},
+         "The content is wrong: reward 111 in rooms.json needs a duration and a case"},
     };
     for (const Spoiled& spoiled : table) {
         const ContentCopy content;
@@ -213,6 +232,127 @@ TEST(Content, AnIdGivenTwiceIsRefusedAtTheStartInOneLine) {
                     ThrowsMessage<std::runtime_error>(named.line))
             << named.file << named.pointer;
     }
+}
+
+struct Broken {
+    std::function<void(const ContentCopy&)> spoil;
+    /// The file, the entry and why, each a part of the one line that refuses it.
+    std::vector<std::string> says;
+};
+
+std::function<void(const ContentCopy&)> set(std::string file, std::string pointer, nlohmann::json value) {
+    return [=](const ContentCopy& content) { content.set(file, pointer, value); };
+}
+
+std::function<void(const ContentCopy&)> remove(std::string file, std::string pointer) {
+    return [=](const ContentCopy& content) { content.remove(file, pointer); };
+}
+
+std::function<void(const ContentCopy&)> prepend(std::string file, std::string text) {
+    return [=](const ContentCopy& content) { content.prepend(file, text); };
+}
+
+std::string nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneLineNamingTheFileAndTheEntry) {
+    const std::string deep = R"("deep": )" + nested(100'000) + ",";
+    const std::vector<Broken> table{
+        // Counts that are divided, indexed or formatted.
+        {set("league.json", "/cycleLength", 0), {"league.json", "/cycleLength", "is 0 ms", "an hour to a year"}},
+        {set("rivals.json", "/names", nlohmann::json::array()), {"rivals.json", "/names", "is empty"}},
+        {set("league.json", "/divisions", nlohmann::json::array()), {"league.json", "/divisions", "is empty"}},
+        {set("rivals.json", "/styles/7", "{} {}"), {"rivals.json", "/styles/7", R"("{} {}")", "one {} where the name"}},
+        {set("rivals.json", "/styles/0", "{{}}"), {"rivals.json", "/styles/0", "one {} where the name"}},
+        {set("rivals.json", "/styles/0", "{:>999999999}"), {"rivals.json", "/styles/0", "one {} where the name"}},
+        {set("rivals.json", "/styles/0", "{name}"), {"rivals.json", "/styles/0", "one {} where the name"}},
+        {set("rivals.json", "/avatars", 0), {"rivals.json", "/avatars", "at least 1"}},
+        {set("league.json", "/divisions/10/bestRivalScore", 0),
+         {"division 11 in league.json", "a bestRivalScore, as the highest division is bracketed"}},
+        {set("league.json", "/divisions/0/bestRivalScore", 1000), {"division 1 in league.json", "no bestRivalScore"}},
+        {set("rooms.json", "/rooms/3/division", 12), {"room 6 in rooms.json", "a division that league.json holds"}},
+        {set("rooms.json", "/seasons/room/division", -5), {"room 1001 in rooms.json", "a division"}},
+        // Deep content.
+        {prepend("cases.json", deep), {"cases.json", "/deep/0/0/0", "nests deeper than 64 levels"}},
+        {prepend("rooms.json", deep), {"rooms.json", "/deep/0/0/0", "nests deeper than 64 levels"}},
+        {prepend("levels.json", deep), {"levels.json", "/deep/0/0/0", "nests deeper than 64 levels"}},
+        // Content that gives things away.
+        {set("shop.json", "/shopOffers/0/gold", -5), {"offer 1001 in shop.json", "holds -5 gold"}},
+        {set("shop.json", "/promotionOffers/3/gems", -1), {"offer 2003 in shop.json", "holds -1 gems"}},
+        {set("shop.json", "/shopOffers/12/cost", -20), {"offer 10 in shop.json", "costs -20"}},
+        {remove("shop.json", "/shopOffers/12/cost"), {"shop.json", "/shopOffers/12", R"(has no "cost")"}},
+        {set("accounts.json", "/presets/new/gold", -1), {R"(preset "new" in accounts.json)", "holds -1 gold"}},
+        {set("accounts.json", "/presets/veteran/gems", -2500),
+         {R"(preset "veteran" in accounts.json)", "holds -2500 gems"}},
+        {set("accounts.json", "/presets/collector/cues/1/cards", -2),
+         {R"(cue 101 of preset "collector" in accounts.json)", "holds -2 cards"}},
+        {set("accounts.json", "/presets/regular/cues/1/id", 999),
+         {R"(preset "regular" in accounts.json)", "owns cue 999, which cues.json does not hold"}},
+        {set("accounts.json", "/presets/veteran/cues/3/id", 1), {R"(preset "veteran")", "owns cue 1 more than once"}},
+        {set("accounts.json", "/presets/gated/division", 99),
+         {R"(preset "gated" in accounts.json)", "division 99, which league.json does not hold"}},
+        {set("accounts.json", "/presets/new/highestDivision", 0), {R"(preset "new")", "division 0"}},
+        {set("accounts.json", "/tutorialReward/cue", 999),
+         {"the tutorial reward in accounts.json", "names cue 999, which cues.json does not hold"}},
+        {set("rooms.json", "/rooms/2/wagers/1/progress", -35),
+         {"wager 2 of room 5 in rooms.json", "brings -35 progress"}},
+        {set("rooms.json", "/seasons/themes/2/rewards/0/requirement", -100),
+         {"reward 117 in rooms.json", "requires -100 progress"}},
+        {set("rooms.json", "/rooms/0/rewards/0/requirement", 0), {"reward 41 in rooms.json", "requires 0 progress"}},
+        {set("cases.json", "/freeCaseInterval", -1), {"/freeCaseInterval in cases.json", "is -1 ms"}},
+        {set("league.json", "/cycleLength", -604800000), {"/cycleLength in league.json", "is -604800000 ms"}},
+        {set("league.json", "/promoted", -1), {"/promoted in league.json", "is -1"}},
+        {set("league.json", "/demoted", 41), {"/demoted in league.json", "is 41", "less those promoted, 40"}},
+        {set("league.json", "/bracketSize", 0), {"/bracketSize in league.json", "is 0"}},
+        // Ids given twice.
+        {set("shop.json", "/shopOffers/1/id", 1001), {"offer 1001 in shop.json", "more than once in its list"}},
+        {set("shop.json", "/promotionOffers/0/id", 1001),
+         {"offer 1001 in shop.json", "in the shop and among the promotions as two different offers"}},
+        {set("rooms.json", "/rooms/3/rewards/1/id", 61), {"rooms.json holds reward 61 more than once"}},
+        {set("rooms.json", "/seasons/themes/1/rewards/0/id", 111), {"rooms.json holds reward 111 more than once"}},
+        {prepend("daily.json", R"("interval": 1, )"), {"daily.json", "/interval is given twice"}},
+        {prepend("shop.json", R"("shopOffers": [], )"), {"shop.json", "/shopOffers is given twice"}},
+        // What cannot be read, named where it is.
+        {set("cases.json", "/cases/4/gold", "lots"), {"cases.json", "/cases/4", "type must be number, but is string"}},
+        {set("league.json", "/cycleLength", "a week"),
+         {"league.json", "/cycleLength cannot be read", "type must be number, but is string"}},
+        {set("accounts.json", "/presets/upsell/gold", "plenty"),
+         {"accounts.json", "/presets/upsell cannot be read", "type must be number, but is string"}},
+        {remove("cases.json", "/cases/3/id"), {"cases.json", "/cases/3", R"(has no "id")"}},
+        {remove("rooms.json", "/rooms/4/rewards/2/id"), {"rooms.json", "/rooms/4/rewards/2", R"(has no "id")"}},
+        {remove("league.json", "/podium"), {"league.json", R"(the top has no "podium")"}},
+        {set("league.json", "/cycleLength", 1e300),
+         {"/cycleLength in league.json", "holds 1e+300", "a whole number of 64 bits"}},
+        {set("levels.json", "/bands/2/gems", 2.5), {"/bands/2/gems in levels.json", "holds 2.5 gems"}},
+        {set("cues.json", "/cues/0/rarity", 257), {"/cues/0/rarity in cues.json", "holds 257", "from 0 to 255"}},
+        {set("league.json", "/bracketSize", 4'294'967'346),
+         {"/bracketSize in league.json", "holds 4294967346", "a whole number of 32 bits"}},
+        {set("rooms.json", "/rooms/5/rewards/0/boosters/0/factor", 1e30),
+         {"/rooms/5/rewards/0/boosters/0/factor in rooms.json", "holds 1e+30"}},
+        {[](const ContentCopy& content) {
+             std::filesystem::remove(content.path() / "rivals.json");
+             std::filesystem::create_directory(content.path() / "rivals.json");
+         },
+         {"rivals.json", "it is a directory"}},
+    };
+    for (const Broken& broken : table) {
+        const ContentCopy content;
+        broken.spoil(content);
+        std::vector<testing::Matcher<std::string>> parts;
+        for (const std::string& part : broken.says)
+            parts.push_back(HasSubstr(part));
+        EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
+                    ThrowsMessage<std::runtime_error>(AllOf(AllOfArray(parts), Not(HasSubstr("\n")))))
+            << broken.says.front();
+    }
+}
+
+TEST(Content, AStyleOfRivalsNamesTakesTheNameInOnePlaceWithItsOtherBracesDoubled) {
+    const ContentCopy content;
+    content.set("rivals.json", "/styles", {"{}", "{0}_K", "{{{}}}", "}}{}{{", "Cue {}"});
+    const Content read = Content::load(content.path());
+    EXPECT_EQ(read.rivals.styles.size(), 5U);
 }
 
 } // namespace
