@@ -84,10 +84,10 @@ int main(int argc, char** argv) try {
     standin::StandIn servers(readCommandLine(application));
     if (!hostileMode.empty())
         servers.command("hostile " + hostileMode);
-    std::cout << "Listening on 127.0.0.1:" << servers.port() << std::endl;
-
+    // Before the line that tells a script it may stop the stand-in, so that a stop at once still saves the accounts.
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });
+    std::cout << "Listening on 127.0.0.1:" << servers.port() << std::endl;
     QTimer timer;
     timer.callOnTimeout([&servers] {
         tindral::runLogged("Stand-in", [&servers] { servers.step(); });
