@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace standin {
 
@@ -18,6 +20,25 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir, Id divisions) {
     if (const std::optional<nlohmann::json> list = readSavedFile(m_file.path()))
         read(*list, divisions);
 }
+
+namespace {
+
+/// Where an account holds a fraction, or a number beyond 64 bits: no field of an account holds one, and one that is
+/// read into a whole number could become any number at all.
+std::optional<nlohmann::json::json_pointer> firstFraction(const nlohmann::json& part,
+                                                          const nlohmann::json::json_pointer& pointer) {
+    if (part.is_number_float() ||
+        (part.is_number_unsigned() && part.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<Id>::max()}))
+        return pointer;
+    if (part.is_structured())
+        // The reader has kept the nesting shallow.
+        for (const auto& [key, value] : part.items())
+            if (auto found = firstFraction(value, pointer / key))
+                return found;
+    return std::nullopt;
+}
+
+} // namespace
 
 /// A hand-edited file is taken in any order, but an account that a login would never find, or find in place of
 /// another, stops the start: it would otherwise cost its player the account without a word.
@@ -37,6 +58,10 @@ void AccountStore::read(const nlohmann::json& list, Id divisions) {
         for (const char* key : {"id", "tokenHash"})
             if (!fields.contains(key))
                 throw refuse(entry, fmt::format("has no {}", key));
+        if (const auto fraction = firstFraction(fields, nlohmann::json::json_pointer(entry)))
+            throw refuse(
+                describePointer(fraction->to_string()),
+                fmt::format("is {}, and needs to be a whole number within 64 bits", list.at(*fraction).dump()));
         Account account;
         try {
             fields.get_to(account);
