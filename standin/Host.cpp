@@ -18,7 +18,7 @@ std::filesystem::path contentFolder(const Options& options) {
 
 Host::Host(const Options& options)
     : content(Content::load(contentFolder(options))),
-      accounts(options.dataDir, std::ssize(content.league.divisions)),
+      accounts(options.dataDir),
       league(content, accounts, options.dataDir),
       m_port(options.port),
       m_random(options.seed) {

@@ -12,13 +12,13 @@
 
 namespace standin {
 
-AccountStore::AccountStore(const std::filesystem::path& dataDir, Id divisions) {
+AccountStore::AccountStore(const std::filesystem::path& dataDir) {
     if (dataDir.empty())
         return;
     prepareDataFolder(dataDir);
     m_file = SavedFile(dataDir / "accounts.json");
     if (const std::optional<nlohmann::json> list = readSavedFile(m_file.path()))
-        read(*list, divisions);
+        read(*list);
 }
 
 namespace {
@@ -42,7 +42,7 @@ std::optional<nlohmann::json::json_pointer> firstFraction(const nlohmann::json& 
 
 /// A hand-edited file is taken in any order, but an account that a login would never find, or find in place of
 /// another, stops the start: it would otherwise cost its player the account without a word.
-void AccountStore::read(const nlohmann::json& list, Id divisions) {
+void AccountStore::read(const nlohmann::json& list) {
     const auto refuse = [&](std::string_view entry, std::string_view why) {
         return std::runtime_error(fmt::format("Cannot read {}: {} {}", m_file.path().string(), entry, why));
     };
@@ -81,9 +81,6 @@ void AccountStore::read(const nlohmann::json& list, Id divisions) {
             throw refuse(entry + "/id", fmt::format("is {}, as {}/id is", account.id, earlier->second));
         if (const auto [earlier, added] = tokens.emplace(account.tokenHash, entry); !added)
             throw refuse(entry + "/tokenHash", fmt::format("is that of {}", earlier->second));
-        if (account.division < 1 || account.division > divisions)
-            throw refuse(entry + "/division",
-                         fmt::format("is {}, and the league has divisions 1 to {}", account.division, divisions));
         m_highestId = std::max(m_highestId, account.id);
         m_accounts.push_back(std::move(account));
     }

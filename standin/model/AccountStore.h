@@ -12,8 +12,8 @@ namespace standin {
 class AccountStore {
 public:
     /// Keeps nothing on disk when `dataDir` is empty. Throws rather than start afresh over a file it cannot read, or
-    /// start with an account that no login could reach or that is in none of the `divisions` (1 to that number).
-    AccountStore(const std::filesystem::path& dataDir, Id divisions);
+    /// start with an account that no login could reach.
+    explicit AccountStore(const std::filesystem::path& dataDir);
 
     /// In order of creation, or as the file lists them. References stay valid for the life of the store.
     std::deque<Account>& all() { return m_accounts; }
@@ -26,9 +26,11 @@ public:
 
     /// Replaces the file in one step, if anything has changed.
     void save();
+    /// Empty when nothing is kept on disk.
+    const std::filesystem::path& file() const { return m_file.path(); }
 
 private:
-    void read(const nlohmann::json& list, Id divisions);
+    void read(const nlohmann::json& list);
 
     SavedFile m_file;
     std::deque<Account> m_accounts;

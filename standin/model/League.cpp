@@ -33,6 +33,12 @@ int rollBetween(Id rival, Trait trait, int low, int high) {
 
 League::League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir)
     : m_content(content), m_accounts(accounts) {
+    // In the order of the file, since nothing has been added yet. Every board and every login looks the division up.
+    for (std::size_t index = 0; index < accounts.all().size(); ++index)
+        if (const Id division = accounts.all()[index].division; !content.findDivision(division))
+            throw std::runtime_error(
+                fmt::format("Cannot read {}: /{}/division is {}, and the league has divisions 1 to {}",
+                            accounts.file().string(), index, division, content.league.divisions.size()));
     if (dataDir.empty())
         return;
     m_file = SavedFile(dataDir / "league.json");

@@ -33,7 +33,7 @@ struct Movement {
 class League {
 public:
     /// With a `dataDir`, a cycle that was ended early stays ended when the stand-in starts again. Throws rather than
-    /// forget a file it cannot read.
+    /// forget a file it cannot read, or start with an account in a division that the league does not have.
     League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir = {});
 
     int cycleAt(Millis time) const;
