@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -73,12 +74,22 @@ public:
         return m_value->size();
     }
 
+    /// What cannot be read is named as closely as can be found.
     template <class T>
     T get() const {
         try {
             return m_value->get<T>();
         } catch (const json::exception& error) {
-            fail(fmt::format("cannot be read: {}", jsonReason(error)));
+            const Pointer within = culprit(*m_value, [](const json& trial) {
+                try {
+                    static_cast<void>(trial.get<T>());
+                    return true;
+                } catch (const json::exception&) {
+                    return false;
+                }
+            });
+            Part(*m_file, m_value->at(within), m_pointer / within)
+                .fail(fmt::format("cannot be read: {}", jsonReason(error)));
         }
     }
 
@@ -122,6 +133,40 @@ public:
     }
 
 private:
+    /// The innermost member without which the whole can be read; none when every member is needed.
+    static Pointer culprit(const json& whole, const std::function<bool(const json&)>& readable) {
+        Pointer found;
+        for (bool deeper = true; deeper;) {
+            deeper = false;
+            const json& at = whole.at(found);
+            // An object loses the member of a key, a list the one of an index.
+            const auto readableWithout = [&](const auto& member) {
+                json trial = whole;
+                trial.at(found).erase(member);
+                return readable(trial);
+            };
+            // Each trial copies the whole, so a long list is named as a whole rather than searched.
+            constexpr std::size_t mostTrials = 256;
+            if (at.size() > mostTrials)
+                break;
+            if (at.is_object()) {
+                for (const auto& [key, value] : at.items())
+                    if (readableWithout(key)) {
+                        found /= key;
+                        deeper = true;
+                        break;
+                    }
+            } else if (at.is_array()) {
+                for (std::size_t index = 0; index < at.size() && !deeper; ++index)
+                    if (readableWithout(index)) {
+                        found /= index;
+                        deeper = true;
+                    }
+            }
+        }
+        return found;
+    }
+
     const std::filesystem::path* m_file;
     const json* m_value;
     Pointer m_pointer;
@@ -221,7 +266,8 @@ constexpr std::string_view upgradeBytes[]{"cards"};
 constexpr std::string_view rangeFractions[]{"power", "spin", "accuracy", "time", "precision", "startingShare"};
 constexpr std::string_view caseTimes[]{"freeCaseInterval"};
 constexpr std::string_view caseBytes[]{"rarity"};
-constexpr std::string_view offerTimes[]{"duration", "start", "stop", "id", "minDivision", "maxDivision", "cueCase"};
+/// Its times, and its ids, which are read into 64 bits.
+constexpr std::string_view offerWide[]{"duration", "start", "stop", "id", "minDivision", "maxDivision", "cueCase"};
 constexpr std::string_view offerBytes[]{"currency"};
 constexpr std::string_view leagueWide[]{"firstCycleStart", "cycleLength", "requirement", "bestRivalScore"};
 constexpr std::string_view dailyTimes[]{"interval"};
@@ -565,6 +611,8 @@ void checkShop(const Content& content) {
 }
 
 void checkPresets(const Content& content) {
+    // checkDefaultCue has made sure that there is one.
+    const Cue& defaultCue = *std::ranges::find_if(content.cues, &Cue::isDefault);
     for (const auto& [name, preset] : content.presets) {
         const std::string entry =
             fmt::format("preset {}", json(name).dump(-1, ' ', false, json::error_handler_t::replace));
@@ -584,6 +632,11 @@ void checkPresets(const Content& content) {
                 refuse("accounts.json", entry, fmt::format("owns cue {} more than once", cue.id));
             requireAmount("accounts.json", fmt::format("cue {} of {}", cue.id, entry), cue.cards, ownedCards);
         }
+        // Every player starts with the default cue, in use until another is taken up: without it a preset would be a
+        // player that the game never meets.
+        if (!owned.contains(defaultCue.id))
+            refuse("accounts.json", entry,
+                   fmt::format("does not own cue {}, the default cue, with which every player starts", defaultCue.id));
     }
     if (!content.findCue(content.tutorialReward.cue))
         refuse("accounts.json", "the tutorial reward",
@@ -621,6 +674,9 @@ Content Content::load(const std::filesystem::path& folder) {
         requireReadableNumbers("cues.json", file["upgrades"], {{}, {}, upgradeBytes});
         requireReadableNumbers("cues.json", file["cues"], {{}, {}, cueBytes});
         content.cueRanges = file["ranges"].get<CueRanges>();
+        // A rarity past the fifth would be left unread.
+        if (const std::size_t rarities = file["upgrades"].size(); rarities != content.upgrades.size())
+            file["upgrades"].fail(fmt::format("holds {} rarities, and needs {}", rarities, content.upgrades.size()));
         content.upgrades = file["upgrades"].get<std::array<UpgradeCosts, 5>>();
         const Part cues = file["cues"];
         content.cues = cues.listWithIds<Cue>();
@@ -633,7 +689,7 @@ Content Content::load(const std::filesystem::path& folder) {
         content.cases = file["cases"].listWithIds<CueCase>();
     });
     readFile(folder, "shop.json", [&](const Part& file) {
-        requireReadableNumbers("shop.json", file, {offerAmounts, offerTimes, offerBytes});
+        requireReadableNumbers("shop.json", file, {offerAmounts, offerWide, offerBytes});
         for (const auto& [key, list] : {std::pair{"shopOffers", &content.shop.shopOffers},
                                         std::pair{"promotionOffers", &content.shop.promotionOffers}}) {
             const Part offers = file[key];
@@ -653,6 +709,8 @@ Content Content::load(const std::filesystem::path& folder) {
         league.bracketSize = file["bracketSize"].get<int>();
         league.promoted = file["promoted"].get<int>();
         league.demoted = file["demoted"].get<int>();
+        if (const std::size_t places = file["podium"].size(); places != league.podium.size())
+            file["podium"].fail(fmt::format("holds {} places, and needs {}", places, league.podium.size()));
         league.podium = file["podium"].get<std::array<Prize, 3>>();
         const Part divisions = file["divisions"];
         league.divisions = divisions.listWithIds<Division>();

@@ -225,7 +225,8 @@ struct ShopContent {
 };
 
 struct Content {
-    /// Throws std::runtime_error for a file that is missing, malformed or refers to something that does not exist.
+    /// Throws std::runtime_error, with one line that names the file, the entry and why, for a file that cannot be read
+    /// or is not JSON, and for content that could fail a request later, give something away or give an id twice.
     static Content load(const std::filesystem::path& folder);
 
     /// Of the rooms that stay.

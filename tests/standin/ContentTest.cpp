@@ -35,7 +35,11 @@ public:
     void remove(const std::string& file, const std::string& pointer) const {
         nlohmann::json content = nlohmann::json::parse(m_folder.read(file));
         const nlohmann::json::json_pointer at(pointer);
-        content.at(at.parent_pointer()).erase(at.back());
+        nlohmann::json& parent = content.at(at.parent_pointer());
+        if (parent.is_array())
+            parent.erase(std::stoul(at.back()));
+        else
+            parent.erase(at.back());
         m_folder.write(file, content.dump(2));
     }
 
@@ -285,11 +289,15 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
         {set("accounts.json", "/presets/new/gold", -1), {R"(preset "new" in accounts.json)", "holds -1 gold"}},
         {set("accounts.json", "/presets/veteran/gems", -2500),
          {R"(preset "veteran" in accounts.json)", "holds -2500 gems"}},
-        {set("accounts.json", "/presets/collector/cues/1/cards", -2),
+        {set("accounts.json", "/presets/collector/cues/2/cards", -2),
          {R"(cue 101 of preset "collector" in accounts.json)", "holds -2 cards"}},
         {set("accounts.json", "/presets/regular/cues/1/id", 999),
          {R"(preset "regular" in accounts.json)", "owns cue 999, which cues.json does not hold"}},
         {set("accounts.json", "/presets/veteran/cues/3/id", 1), {R"(preset "veteran")", "owns cue 1 more than once"}},
+        {remove("accounts.json", "/presets/rankup/cues/0"),
+         {R"(preset "rankup" in accounts.json)", "does not own cue 301, the default cue"}},
+        {set("accounts.json", "/presets/new/cues/1/id", 2),
+         {R"(preset "new" in accounts.json)", "does not own cue 301"}},
         {set("accounts.json", "/presets/gated/division", 99),
          {R"(preset "gated" in accounts.json)", "division 99, which league.json does not hold"}},
         {set("accounts.json", "/presets/new/highestDivision", 0), {R"(preset "new")", "division 0"}},
@@ -314,14 +322,19 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
         {prepend("daily.json", R"("interval": 1, )"), {"daily.json", "/interval is given twice"}},
         {prepend("shop.json", R"("shopOffers": [], )"), {"shop.json", "/shopOffers is given twice"}},
         // What cannot be read, named where it is.
-        {set("cases.json", "/cases/4/gold", "lots"), {"cases.json", "/cases/4", "type must be number, but is string"}},
+        {set("cases.json", "/cases/4/gold", "lots"),
+         {"cases.json", "/cases/4/gold cannot be read", "type must be number, but is string"}},
         {set("league.json", "/cycleLength", "a week"),
          {"league.json", "/cycleLength cannot be read", "type must be number, but is string"}},
         {set("accounts.json", "/presets/upsell/gold", "plenty"),
-         {"accounts.json", "/presets/upsell cannot be read", "type must be number, but is string"}},
+         {"accounts.json", "/presets/upsell/gold cannot be read", "type must be number, but is string"}},
+        {set("rooms.json", "/rooms/2/wagers/1/progress", "many"),
+         {"rooms.json", "/rooms/2/wagers/1/progress cannot be read", "type must be number, but is string"}},
         {remove("cases.json", "/cases/3/id"), {"cases.json", "/cases/3", R"(has no "id")"}},
         {remove("rooms.json", "/rooms/4/rewards/2/id"), {"rooms.json", "/rooms/4/rewards/2", R"(has no "id")"}},
         {remove("league.json", "/podium"), {"league.json", R"(the top has no "podium")"}},
+        {set("league.json", "/podium/3", {{"gems", 100}}), {"league.json", "/podium holds 4 places, and needs 3"}},
+        {remove("cues.json", "/upgrades/4"), {"cues.json", "/upgrades holds 4 rarities, and needs 5"}},
         {set("league.json", "/cycleLength", 1e300),
          {"/cycleLength in league.json", "holds 1e+300", "a whole number of 64 bits"}},
         {set("levels.json", "/bands/2/gems", 2.5), {"/bands/2/gems in levels.json", "holds 2.5 gems"}},

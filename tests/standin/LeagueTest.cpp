@@ -1,0 +1,42 @@
+#include "TestClient.h"
+
+#include "standin/model/League.h"
+#include "support/TemporaryFolder.h"
+
+namespace standin {
+namespace {
+
+using testing::ThrowsMessage;
+
+struct Saved {
+    std::string text;
+    std::string line;
+};
+
+TEST(League, HowFarItsCyclesRunAheadIsRefusedInItsOwnTermsWhenItCannotBe) {
+    const Content content = Content::load(shippedContent());
+    const AccountStore accounts({});
+    const tindral::TemporaryFolder folder;
+    const std::string file = (folder.path() / "league.json").string();
+    const std::string may = ", and may hold a whole number of ms from 0 to 31622400000000, a thousand years";
+    const std::vector<Saved> table{
+        {R"({"ahead": 1e300})", "Cannot read " + file + ": /ahead holds 1e+300" + may},
+        {R"({"ahead": 18446744073709551615})", "Cannot read " + file + ": /ahead holds 18446744073709551615" + may},
+        {R"({"ahead": -5})", "Cannot read " + file + ": /ahead holds -5" + may},
+        {R"({"ahead": "soon"})", "Cannot read " + file + R"(: /ahead holds "soon")" + may},
+        {R"({"behind": 5})", "Cannot read " + file + R"(: it has no "ahead")"},
+        {R"({"ahead": 5, "ahead": 6})", "Cannot read " + file + ": /ahead is given twice, and only one can be read"},
+    };
+    for (const Saved& saved : table) {
+        folder.write("league.json", saved.text);
+        EXPECT_THAT([&] { League league(content, accounts, folder.path()); },
+                    ThrowsMessage<std::runtime_error>(saved.line))
+            << saved.text;
+    }
+    folder.write("league.json", R"({"ahead": 31622400000000})");
+    const League league(content, accounts, folder.path());
+    EXPECT_EQ(league.startOfCycle(1), content.league.firstCycleStart - 31'622'400'000'000);
+}
+
+} // namespace
+} // namespace standin
