@@ -91,7 +91,7 @@ void from_json(const nlohmann::json& json, Account& account) {
                                     std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()),
                         nullptr);
             value = json.value(key, value);
-        } catch (const nlohmann::json::type_error& error) {
+        } catch (const nlohmann::json::exception& error) {
             // So that a hand-edited file says which field is wrong.
             throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, jsonReason(error)), nullptr);
         }
