@@ -2,6 +2,8 @@
 #include "base/Random.h"
 #include "standin/StandIn.h"
 
+#include <fmt/format.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -57,6 +59,11 @@ standin::Options readCommandLine(const QCoreApplication& application) {
     parser.addHelpOption();
     parser.addOptions({port, dataDir, preset, commands, hostile});
     parser.process(application);
+    if (const QStringList words = parser.positionalArguments(); !words.isEmpty())
+        throw std::runtime_error(fmt::format("Unknown argument '{}' (try --help)", words.front().toStdString()));
+    // An empty folder would keep nothing, which only a test that hosts the stand-in may want.
+    if (parser.value(dataDir).isEmpty())
+        throw std::runtime_error("--data-dir needs a folder");
     takesCommands = parser.isSet(commands);
     hostileMode = parser.value(hostile).toStdString();
 
@@ -77,10 +84,10 @@ int main(int argc, char** argv) try {
     standin::StandIn servers(readCommandLine(application));
     if (!hostileMode.empty())
         servers.command("hostile " + hostileMode);
-    std::cout << "Listening on 127.0.0.1:" << servers.port() << std::endl;
-
+    // Before the line that tells a script it may stop the stand-in, so that a stop at once still saves the accounts.
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });
+    std::cout << "Listening on 127.0.0.1:" << servers.port() << std::endl;
     QTimer timer;
     timer.callOnTimeout([&servers] {
         tindral::runLogged("Stand-in", [&servers] { servers.step(); });

@@ -1,12 +1,17 @@
 #include "standin/model/Account.h"
 
 #include "base/Saturating.h"
+#include "standin/model/JsonFile.h"
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace standin {
@@ -56,6 +61,16 @@ void forEachField(auto& account, auto visit) {
     visit("books", account.books);
 }
 
+template <class Field>
+bool fits(const nlohmann::json& number) {
+    if (number.is_number_unsigned())
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Field>::max());
+    if (!number.is_number_integer())
+        return false;
+    const auto whole = number.get<std::int64_t>();
+    return whole >= std::numeric_limits<Field>::min() && whole <= std::numeric_limits<Field>::max();
+}
+
 } // namespace
 
 void to_json(nlohmann::json& json, const Account& account) {
@@ -63,7 +78,24 @@ void to_json(nlohmann::json& json, const Account& account) {
 }
 
 void from_json(const nlohmann::json& json, Account& account) {
-    forEachField(account, [&](const char* key, auto& value) { value = json.value(key, value); });
+    forEachField(account, [&](const char* key, auto& value) {
+        using Field = std::remove_cvref_t<decltype(value)>;
+        try {
+            // A number beyond the field, or not whole, would be read as another one.
+            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>)
+                if (const auto found = json.find(key);
+                    found != json.end() && found->is_number() && !fits<Field>(*found))
+                    throw nlohmann::json::type_error::create(
+                        302,
+                        fmt::format("{} is not a whole number from {} to {}", found->dump(),
+                                    std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()),
+                        nullptr);
+            value = json.value(key, value);
+        } catch (const nlohmann::json::exception& error) {
+            // So that a hand-edited file says which field is wrong.
+            throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, jsonReason(error)), nullptr);
+        }
+    });
     // An account kept before there were books opens them with what it holds.
     if (!json.contains("books"))
         account.books.opening = holdingsOf(account);

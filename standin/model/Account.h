@@ -10,6 +10,11 @@
 
 namespace standin {
 
+/// Well clear of 1, which the client keeps for the computer opponent.
+inline constexpr Id firstAccountId = 1001;
+/// The invented rivals of the league have the ids from here on.
+inline constexpr Id firstRivalId = 500'000;
+
 /// Every account is shown to others as a guest.
 inline constexpr std::int16_t guestPlatform = 2;
 

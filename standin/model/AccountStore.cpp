@@ -1,33 +1,88 @@
 #include "standin/model/AccountStore.h"
 
-#include "standin/model/SavedFile.h"
+#include "standin/model/JsonFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
 
 namespace standin {
-
-namespace {
-
-// Well clear of 1, which the client keeps for the computer opponent.
-constexpr Id firstAccountId = 1001;
-
-} // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& dataDir) {
     if (dataDir.empty())
         return;
-    std::filesystem::create_directories(dataDir);
-    m_file = dataDir / "accounts.json";
-    if (!std::filesystem::exists(m_file))
-        return;
-    try {
-        nlohmann::json::parse(std::ifstream(m_file)).get_to(m_accounts);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot read {}: {}", m_file.string(), error.what()));
+    prepareDataFolder(dataDir);
+    m_file = SavedFile(dataDir / "accounts.json");
+    if (const std::optional<nlohmann::json> list = readSavedFile(m_file.path()))
+        read(*list);
+}
+
+namespace {
+
+/// Where an account holds a fraction, or a number beyond 64 bits: no field of an account holds one, and one that is
+/// read into a whole number could become any number at all.
+std::optional<nlohmann::json::json_pointer> firstFraction(const nlohmann::json& part,
+                                                          const nlohmann::json::json_pointer& pointer) {
+    if (part.is_number_float() ||
+        (part.is_number_unsigned() && part.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<Id>::max()}))
+        return pointer;
+    if (part.is_structured())
+        // The reader has kept the nesting shallow.
+        for (const auto& [key, value] : part.items())
+            if (auto found = firstFraction(value, pointer / key))
+                return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+/// A hand-edited file is taken in any order, but an account that a login would never find, or find in place of
+/// another, stops the start: it would otherwise cost its player the account without a word.
+void AccountStore::read(const nlohmann::json& list) {
+    const auto refuse = [&](std::string_view entry, std::string_view why) {
+        return std::runtime_error(fmt::format("Cannot read {}: {} {}", m_file.path().string(), entry, why));
+    };
+    if (!list.is_array())
+        throw refuse("the file", "is not a list of accounts");
+    std::map<Id, std::string> ids;
+    std::map<std::string, std::string, std::less<>> tokens;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const std::string entry = fmt::format("/{}", index);
+        const nlohmann::json& fields = list[index];
+        if (!fields.is_object())
+            throw refuse(entry, "is not an account");
+        for (const char* key : {"id", "tokenHash"})
+            if (!fields.contains(key))
+                throw refuse(entry, fmt::format("has no {}", key));
+        if (const auto fraction = firstFraction(fields, nlohmann::json::json_pointer(entry)))
+            throw refuse(
+                describePointer(fraction->to_string()),
+                fmt::format("is {}, and needs to be a whole number within 64 bits", list.at(*fraction).dump()));
+        Account account;
+        try {
+            fields.get_to(account);
+        } catch (const nlohmann::json::exception& error) {
+            // The error starts with the field's own pointer.
+            throw std::runtime_error(
+                fmt::format("Cannot read {}: {}{}", m_file.path().string(), entry, jsonReason(error)));
+        }
+        if (account.id < firstAccountId || account.id >= firstRivalId)
+            throw refuse(entry + "/id",
+                         fmt::format("is {}, and the ids of accounts run from {} to {}: those below are the "
+                                     "computer's, those above the league's rivals",
+                                     account.id, firstAccountId, firstRivalId - 1));
+        if (account.tokenHash.empty())
+            throw refuse(entry + "/tokenHash", "is empty");
+        if (const auto [earlier, added] = ids.emplace(account.id, entry); !added)
+            throw refuse(entry + "/id", fmt::format("is {}, as {}/id is", account.id, earlier->second));
+        if (const auto [earlier, added] = tokens.emplace(account.tokenHash, entry); !added)
+            throw refuse(entry + "/tokenHash", fmt::format("is that of {}", earlier->second));
+        m_highestId = std::max(m_highestId, account.id);
+        m_accounts.push_back(std::move(account));
     }
 }
 
@@ -42,7 +97,7 @@ Account* AccountStore::findByToken(const std::string& tokenHash) {
 }
 
 Account& AccountStore::add(Account account) {
-    account.id = m_accounts.empty() ? firstAccountId : m_accounts.back().id + 1;
+    account.id = ++m_highestId;
     if (account.name.empty())
         account.name = fmt::format("Player{}", account.id);
     account.books = {.opening = holdingsOf(account)};
@@ -51,13 +106,12 @@ Account& AccountStore::add(Account account) {
 }
 
 void AccountStore::save() {
-    if (m_file.empty())
+    if (!m_file.keeps())
         return;
     std::string text = nlohmann::json(m_accounts).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text == m_saved)
         return;
-
-    if (replaceFile(m_file, text))
+    if (m_file.replace(text))
         m_saved = std::move(text);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/model/Account.h"
+#include "standin/model/SavedFile.h"
 
 #include <deque>
 #include <filesystem>
@@ -10,24 +11,30 @@ namespace standin {
 
 class AccountStore {
 public:
-    /// Keeps nothing on disk when `dataDir` is empty. Throws rather than start afresh over a file it cannot read.
+    /// Keeps nothing on disk when `dataDir` is empty. Throws rather than start afresh over a file it cannot read, or
+    /// start with an account that no login could reach.
     explicit AccountStore(const std::filesystem::path& dataDir);
 
-    /// In order of creation. References stay valid for the life of the store.
+    /// In order of creation, or as the file lists them. References stay valid for the life of the store.
     std::deque<Account>& all() { return m_accounts; }
     const std::deque<Account>& all() const { return m_accounts; }
 
     Account* find(Id id);
     Account* findByToken(const std::string& tokenHash);
-    /// Gives the account its id, and a name if it has none.
+    /// Gives the account the id after the highest so far, and a name if it has none.
     Account& add(Account account);
 
     /// Replaces the file in one step, if anything has changed.
     void save();
+    /// Empty when nothing is kept on disk.
+    const std::filesystem::path& file() const { return m_file.path(); }
 
 private:
-    std::filesystem::path m_file;
+    void read(const nlohmann::json& list);
+
+    SavedFile m_file;
     std::deque<Account> m_accounts;
+    Id m_highestId = firstAccountId - 1;
     std::string m_saved;
 };
 

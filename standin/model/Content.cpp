@@ -611,6 +611,8 @@ void checkShop(const Content& content) {
 }
 
 void checkPresets(const Content& content) {
+    // checkDefaultCue has made sure that there is one.
+    const Cue& defaultCue = *std::ranges::find_if(content.cues, &Cue::isDefault);
     for (const auto& [name, preset] : content.presets) {
         const std::string entry =
             fmt::format("preset {}", json(name).dump(-1, ' ', false, json::error_handler_t::replace));
@@ -630,6 +632,11 @@ void checkPresets(const Content& content) {
                 refuse("accounts.json", entry, fmt::format("owns cue {} more than once", cue.id));
             requireAmount("accounts.json", fmt::format("cue {} of {}", cue.id, entry), cue.cards, ownedCards);
         }
+        // Every player starts with the default cue, in use until another is taken up: without it a preset would be a
+        // player that the game never meets.
+        if (!owned.contains(defaultCue.id))
+            refuse("accounts.json", entry,
+                   fmt::format("does not own cue {}, the default cue, with which every player starts", defaultCue.id));
     }
     if (!content.findCue(content.tutorialReward.cue))
         refuse("accounts.json", "the tutorial reward",

@@ -1,6 +1,5 @@
 #include "standin/model/League.h"
 
-#include "standin/model/JsonFile.h"
 #include "standin/model/SavedFile.h"
 
 #include <fmt/format.h>
@@ -13,7 +12,6 @@ namespace standin {
 
 namespace {
 
-constexpr Id firstRivalId = 500'000;
 constexpr Id rivalIdsPerDivision = 1000;
 constexpr Millis day = Millis{24} * 60 * 60 * 1000;
 
@@ -35,24 +33,31 @@ int rollBetween(Id rival, Trait trait, int low, int high) {
 
 League::League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir)
     : m_content(content), m_accounts(accounts) {
+    // In the order of the file, since nothing has been added yet. Every board and every login looks the division up.
+    for (std::size_t index = 0; index < accounts.all().size(); ++index)
+        if (const Id division = accounts.all()[index].division; !content.findDivision(division))
+            throw std::runtime_error(
+                fmt::format("Cannot read {}: /{}/division is {}, and the league has divisions 1 to {}",
+                            accounts.file().string(), index, division, content.league.divisions.size()));
     if (dataDir.empty())
         return;
-    m_file = dataDir / "league.json";
-    if (!std::filesystem::exists(m_file))
+    m_file = SavedFile(dataDir / "league.json");
+    const std::optional<nlohmann::json> saved = readSavedFile(m_file.path());
+    if (!saved)
         return;
-    const nlohmann::json state = readJsonFile(m_file);
-    if (!state.is_object() || !state.contains("ahead"))
-        throw std::runtime_error(fmt::format("Cannot read {}: it has no \"ahead\"", m_file.string()));
+    const std::string file = m_file.path().string();
+    if (!saved->is_object() || !saved->contains("ahead"))
+        throw std::runtime_error(fmt::format("Cannot read {}: it has no \"ahead\"", file));
     // Checked as the file gives it: a number that the field cannot hold would be read as another one.
-    const nlohmann::json& ahead = state.at("ahead");
+    const nlohmann::json& ahead = saved->at("ahead");
     constexpr Millis thousandYears = Millis{1000} * 366 * day;
     const bool fits = ahead.is_number_unsigned() ? ahead.get<std::uint64_t>() <= std::uint64_t{thousandYears}
                                                  : ahead.is_number_integer() && ahead.get<Millis>() >= 0 &&
                                                        ahead.get<Millis>() <= thousandYears;
     if (!fits)
         throw std::runtime_error(fmt::format(
-            "Cannot read {}: /ahead holds {}, and may hold a whole number of ms from 0 to {}, a thousand years",
-            m_file.string(), ahead.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), thousandYears));
+            "Cannot read {}: /ahead holds {}, and may hold a whole number of ms from 0 to {}, a thousand years", file,
+            ahead.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), thousandYears));
     m_ahead = ahead.get<Millis>();
 }
 
@@ -67,9 +72,8 @@ Millis League::startOfCycle(int cycle) const {
 
 void League::endCycle(Millis now) {
     m_ahead += startOfCycle(cycleAt(now) + 1) - now;
-    if (m_file.empty())
-        return;
-    replaceFile(m_file, nlohmann::json{{"ahead", m_ahead}}.dump());
+    if (m_file.keeps())
+        m_file.replace(nlohmann::json{{"ahead", m_ahead}}.dump());
 }
 
 std::string League::boardName(const Account& account) const {

@@ -3,6 +3,7 @@
 
 #include "standin/model/AccountStore.h"
 #include "standin/model/Content.h"
+#include "standin/model/SavedFile.h"
 
 #include <optional>
 
@@ -32,7 +33,7 @@ struct Movement {
 class League {
 public:
     /// With a `dataDir`, a cycle that was ended early stays ended when the stand-in starts again. Throws rather than
-    /// forget a file it cannot read.
+    /// forget a file it cannot read, or start with an account in a division that the league does not have.
     League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir = {});
 
     int cycleAt(Millis time) const;
@@ -61,7 +62,7 @@ private:
     const AccountStore& m_accounts;
     /// How far the cycles run ahead of the calendar, after those that were ended early.
     Millis m_ahead = 0;
-    std::filesystem::path m_file;
+    SavedFile m_file;
 };
 
 } // namespace standin

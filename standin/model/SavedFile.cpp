@@ -1,24 +1,127 @@
 #include "standin/model/SavedFile.h"
 
 #include "base/Log.h"
+#include "standin/model/JsonFile.h"
 
-#include <fstream>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace standin {
 
-bool replaceFile(const std::filesystem::path& file, std::string_view text) {
-    const std::filesystem::path draft = file.string() + ".new";
-    std::ofstream out(draft);
-    out << text;
-    out.close();
-    std::error_code error;
-    if (out)
-        std::filesystem::rename(draft, file, error);
-    if (!out || error) {
-        tindral::Log::error("Cannot write " + file.string());
-        return false;
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Closes the file when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
     }
-    return true;
+
+    int get() const { return m_descriptor; }
+    bool isOpen() const { return m_descriptor >= 0; }
+    /// Closes it now, for the error that a close can bring.
+    std::error_code close() {
+        const int descriptor = std::exchange(m_descriptor, -1);
+        return ::close(descriptor) == 0 ? std::error_code() : lastError();
+    }
+
+private:
+    int m_descriptor;
+};
+
+std::filesystem::path draftOf(const std::filesystem::path& file) {
+    return file.string() + ".new";
+}
+
+/// On the disk when it returns no error, so that the rename after it cannot leave an empty file after a power cut.
+std::error_code writeDraft(const std::filesystem::path& draft, std::string_view text) {
+    // Whatever a kill left there, or was put there in its place, goes: the draft is always a new regular file.
+    if (::unlink(draft.c_str()) != 0 && errno != ENOENT)
+        return lastError();
+    Descriptor descriptor(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!descriptor.isOpen())
+        return lastError();
+    for (std::string_view rest = text; !rest.empty();) {
+        const ssize_t written = ::write(descriptor.get(), rest.data(), rest.size());
+        if (written >= 0)
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    if (::fsync(descriptor.get()) != 0)
+        return lastError();
+    return descriptor.close();
+}
+
+} // namespace
+
+void prepareDataFolder(const std::filesystem::path& folder) {
+    const auto refuse = [&](const std::error_code& error) {
+        return std::runtime_error(fmt::format("Cannot keep files in {}: {}", folder.string(), error.message()));
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw refuse(error);
+    const std::filesystem::path probe = draftOf(folder / "probe");
+    error = writeDraft(probe, "The stand-in can keep files here.");
+    if (::unlink(probe.c_str()) != 0 && !error)
+        error = lastError();
+    if (error)
+        throw refuse(error);
+}
+
+std::optional<nlohmann::json> readSavedFile(const std::filesystem::path& file) {
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) != 0 && errno == ENOENT)
+        return std::nullopt;
+    struct stat target {};
+    if (S_ISLNK(link.st_mode) && ::stat(file.c_str(), &target) != 0 && errno == ENOENT)
+        throw std::runtime_error(fmt::format("Cannot read {}: it is a link to nothing", file.string()));
+    return readJsonFile(file);
+}
+
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path draft = draftOf(file);
+    std::error_code error = writeDraft(draft, text);
+    if (!error && ::rename(draft.c_str(), file.c_str()) != 0)
+        error = lastError();
+    if (error) {
+        ::unlink(draft.c_str());
+        return error;
+    }
+    // And the rename itself on the disk.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.isOpen() || ::fsync(directory.get()) != 0)
+        return lastError();
+    return {};
+}
+
+bool SavedFile::replace(std::string_view text) {
+    const std::error_code error = replaceFile(m_file, text);
+    if (!error) {
+        if (std::exchange(m_failing, false))
+            tindral::Log::info(fmt::format("{} is saved again", m_file.string()));
+        return true;
+    }
+    if (!std::exchange(m_failing, true))
+        tindral::Log::error(fmt::format("Cannot write {}: {}", m_file.string(), error.message()));
+    return false;
 }
 
 } // namespace standin

@@ -110,6 +110,12 @@ GALLERY_PAGE(CuesTab) {
 GALLERY_PAGE(GatedWagersDialog) {
     page.run("server preset gated");
     page.startGame();
+    // In place of the default cue, one at level 9, a level short of the top wager.
+    page.run("tap NavCues");
+    page.run("tap CueCards/HomeCueCard#2");
+    page.run("tap CuesDialog/Use");
+    page.run("gone CuesDialog");
+    page.run("tap NavHome");
     page.run("wait NS6/CueWarning");
     page.run("tap NS6/Play");
     page.run("wait GatedWagersDialog");

@@ -48,7 +48,7 @@ GALLERY_PAGE(CueRankUpUpsell) {
     page.run("server set gold 100");
     page.startGame();
     page.run("tap NavCues");
-    page.run("tap CueCards/HomeCueCard#1");
+    page.run("tap CueCards/HomeCueCard#4");
     page.run("tap CuesDialog/RankUp/Active");
     page.run("wait UpsellDialog");
 }
@@ -57,7 +57,7 @@ GALLERY_PAGE(CueRankUp) {
     page.run("server preset rankup");
     page.startGame();
     page.run("tap NavCues");
-    page.run("tap CueCards/HomeCueCard#1");
+    page.run("tap CueCards/HomeCueCard#4");
     page.run("tap CuesDialog/RankUp/Active");
     page.run("wait SacrificeCard#3/Chosen");
     page.seconds(0.5);

@@ -1,0 +1,93 @@
+#include "TestClient.h"
+
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using DataFolder = StandInTest;
+
+/// While it lives, no file of the process can grow past `bytes`: a write beyond fails as it would on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{static_cast<rlim_t>(bytes), m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int);
+};
+
+std::vector<Id> idsIn(const std::string& accounts) {
+    std::vector<Id> ids;
+    for (const auto& account : nlohmann::json::parse(accounts))
+        ids.push_back(account.at("id").get<Id>());
+    return ids;
+}
+
+TEST_F(DataFolder, AHandEditedListInAnyOrderGivesANewAccountTheIdAfterTheHighest) {
+    const tindral::TemporaryFolder folder;
+    folder.write("accounts.json", R"([{"id": 1007, "tokenHash": "c7", "gold": 70},
+                                      {"id": 1002, "tokenHash": "c2", "division": 4}])");
+    StandIn edited({.dataDir = folder.path()});
+    TestClient newcomer(edited, "a new token");
+    newcomer.logIn();
+    edited.step();
+    EXPECT_EQ(newcomer.id, 1008);
+    EXPECT_THAT(idsIn(folder.read("accounts.json")), ElementsAre(1007, 1002, 1008));
+}
+
+TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceedsAgain) {
+    const tindral::TemporaryFolder folder;
+    const std::string file = (folder.path() / "accounts.json").string();
+    StandIn kept({.dataDir = folder.path()});
+    TestClient first(kept, "first");
+    first.logIn();
+    kept.step();
+    const std::string saved = folder.read("accounts.json");
+    ASSERT_THAT(idsIn(saved), ElementsAre(first.id));
+
+    tindral::LogCapture log;
+    const auto fullDisk = [&](const char* token) {
+        const FileSizeLimit full(saved.size());
+        TestClient later(kept, token);
+        later.logIn();
+        kept.step();
+    };
+    fullDisk("second");
+    fullDisk("third");
+    EXPECT_THAT(log.take(), ElementsAre("Cannot write " + file + ": File too large"));
+    EXPECT_EQ(folder.read("accounts.json"), saved);
+    EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+
+    TestClient fourth(kept, "fourth");
+    fourth.logIn();
+    kept.step();
+    EXPECT_THAT(log.take(), ElementsAre(file + " is saved again"));
+    EXPECT_EQ(idsIn(folder.read("accounts.json")).size(), 4);
+    fullDisk("fifth");
+    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Cannot write " + file)));
+}
+
+} // namespace
+} // namespace standin
