@@ -1,0 +1,192 @@
+// A case's rarity from the server is any int: on every way that it reaches a view it ends as the nearest category.
+#include "engine/scene/Template.h"
+#include "game/cases/CueRewardMonitor.h"
+#include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+#include "game/home/interstitial/InterstitialManager.h"
+#include "game/leagues/LeagueMessages.h"
+#include "game/leagues/model/LeagueManager.h"
+#include "game/model/ApplicationModel.h"
+#include "game/model/cues/CueCaseManager.h"
+#include "game/model/shop/ShopManager.h"
+#include "game/rooms/card/LocationCardView.h"
+#include "game/shop/dialogs/InterstitialDialogView.h"
+#include "game/shop/dialogs/OneTimePromotionOfferDialogView.h"
+#include "game/shop/offers/PromotionOfferModule.h"
+#include "game/support/SampleRooms.h"
+#include "game/support/TestLounge.h"
+#include "game/tutorial/FTUEModule.h"
+#include "game/ui/UiTest.h"
+#include "game/ui/cases/CaseShells.h"
+#include "platform/AppPaths.h"
+#include "support/TemporaryFolder.h"
+
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+using enum CueCategory;
+
+constexpr int smallest = std::numeric_limits<int>::min();
+constexpr int largest = std::numeric_limits<int>::max();
+
+struct Sent {
+    int rarity;
+    CueCategory shown;
+    /// The place among a dialog's five shells that the number itself shows, or -1 for none.
+    int shell;
+};
+
+void PrintTo(const Sent& sent, std::ostream* out) {
+    *out << sent.rarity;
+}
+
+constexpr Sent rarities[] = {{smallest, Common, -1}, {-1, Common, -1},  {0, Common, -1},    {1, Common, 0},
+                             {3, Rare, 2},           {5, Legendary, 4}, {6, Legendary, -1}, {largest, Legendary, -1}};
+
+/// A case of 800 gold and 4 cards of a cue of rarity 1, of the rarity given.
+PeekedCueCaseRecord peeked(std::int64_t id, int rarity) {
+    PeekedCueCaseRecord record{id, 3, rarity};
+    record.slotList.push_back({1, 0, 800});
+    record.slotList.push_back({3, 1, 4, 1, 1});
+    return record;
+}
+
+class CaseRarity : public UiTest, public Tracked, public testing::WithParamInterface<Sent> {
+protected:
+    CaseRarity() { AppPaths::useFolder(folder.path()); }
+
+    template <class View>
+    Ref<View> shown(DialogId id) {
+        for (int frame = 0; frame < 10; ++frame)
+            Application::step();
+        return dialogs->findDialog(id).as<View>();
+    }
+
+    TemporaryFolder folder;
+    TestLounge lounge;
+    const Sent sent = GetParam();
+};
+
+TEST_P(CaseRarity, OfTheInterstitialsCase) {
+    FTUEModule::GetInstance().IsEligibleForInterstitial = true;
+    ShopManager::getShopManager();
+    lounge.receive(
+        reply::AddShopOffers(List<ShopOfferRecord>{{.shopOfferID = 24,
+                                                    .order = 5,
+                                                    .duration = 7'200'000,
+                                                    .minDivisionRequirement = 1,
+                                                    .maxDivisionRequirement = 11,
+                                                    .cueCaseID = InterstitialManager::VORORUREV_LOOTCASE_ID}}));
+    InterstitialManager::Instance().ShowInterstitial();
+    lounge.receive(reply::PeekCueCaseContentOK(peeked(InterstitialManager::VORORUREV_LOOTCASE_ID, sent.rarity)));
+
+    const auto dialog = shown<InterstitialDialogView>(DialogId::InterstitialDialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->LootboxRarity, sent.shown);
+    EXPECT_EQ(dialog->PeekData->CardRarities, (std::vector<std::uint8_t>{0, 1}));
+}
+
+TEST_P(CaseRarity, OfThePromotionOffersCase) {
+    ShopOffer offer;
+    offer.m_nShopOfferID = 5001;
+    offer.m_nMinDivisionRequirement = 2;
+    offer.m_nMaxDivisionRequirement = 4;
+    offer.m_nGoldAmount = 2500;
+    offer.m_nCueCaseID = 61;
+    offer.m_nCurrencyID = 5;
+    PromotionOfferModule& promotion = PromotionOfferModule::Instance();
+    promotion.PromotionOfferData = {offer};
+    promotion.Initialize();
+    promotion.AssesPromotionOffer(false, 3, false);
+    lounge.receive(reply::PeekCueCaseContentOK(peeked(61, sent.rarity)));
+
+    const auto dialog = shown<OneTimePromotionOfferDialogView>(DialogId::OneTimePromotionOfferDialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Rarity, static_cast<int>(sent.shown));
+}
+
+/// The way of a room's case details, a shop card's, the league's promotion dialog's and a case widget's.
+TEST_P(CaseRarity, OfAPeekThatTheMonitorAnswers) {
+    CueCaseManager::getCueCaseManager();
+    const auto monitor = Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+                             .instantiate()
+                             ->component<CueRewardMonitor>();
+    std::optional<vOCueCasePayload> answer;
+    monitor->StartPeek(77, [&answer](const vOCueCasePayload& payload) { answer = payload; });
+    lounge.receive(reply::PeekCueCaseContentOK(peeked(77, sent.rarity)));
+
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->CueCaseRarity, static_cast<int>(sent.shown));
+}
+
+TEST_P(CaseRarity, OfAnOpenedCase) {
+    CueRewardMonitor::OnGameOverOverlay = false;
+    CueRewardMonitor::HasFTUEReward = false;
+    CueCaseManager::getCueCaseManager();
+    Template::fromText("Monitor", R"(import Tindral
+        Node { Script { type: "CueRewardMonitor" } })")
+        .instantiate();
+    broadcast(LocalEvents::ChangeScreen, {.Name = ScreenNames::MainHomeScreen});
+    lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{31}));
+    lounge.receive(reply::PeekCueCaseContentOK(peeked(31, 1)));
+    for (int frame = 0; frame < 250; ++frame)
+        Application::step();
+    OpenedCueCaseRecord opened{31, 3, sent.rarity};
+    opened.slotList.push_back({1, 0, 800});
+    lounge.receive(reply::OpenCueCaseOK(opened));
+
+    const auto dialog = shown<LootBoxOpeningDialogView>(DialogId::LootBoxOpeningDialogZorvenleague);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->CueCategory, sent.shown);
+}
+
+TEST_P(CaseRarity, OfTheFreeCaseOfTheDivision) {
+    LeagueManager::getLeagueManager();
+    const CueCaseManager& cases = CueCaseManager::getCueCaseManager();
+    lounge.receive(leagueLogin(2));
+    lounge.receive(fullDivisionList());
+    lounge.receive(reply::PeekCueCaseContentOK(peeked(902, sent.rarity)));
+    EXPECT_EQ(cases.getFreeCueCaseRarity(), sent.shown);
+}
+
+TEST_P(CaseRarity, ShowsAShellOnlyForARarityThatHasOne) {
+    const Ref<SceneObject> stage = build(R"(import Tindral
+        Node {
+            component Shell: Node { property string shell }
+            Shell { objectName: "S1" } Shell { objectName: "S2" } Shell { objectName: "S3" }
+            Shell { objectName: "S4" } Shell { objectName: "S5" }
+        })");
+    std::vector<Ref<SceneObject>> shells;
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
+        shells.push_back(stage->findChild(name));
+    showCaseShell(shells, {}, sent.rarity, nullptr);
+    for (std::size_t place = 0; place < shells.size(); ++place)
+        EXPECT_EQ(shells[place]->isActiveSelf(), static_cast<int>(place) == sent.shell) << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rarities, CaseRarity, testing::ValuesIn(rarities));
+
+class RoomCaseRarity : public UiTest {};
+
+/// A room's reward names its rarity in a byte.
+TEST_F(RoomCaseRarity, ShowsTheNearestCategoryToIt) {
+    const struct {
+        std::uint8_t rarity;
+        CueCategory shown;
+    } bytes[] = {{0, Common}, {3, Rare}, {6, Legendary}, {255, Legendary}};
+    TestLounge lounge;
+    for (const auto& [rarity, shown] : bytes) {
+        const auto card = Template("LocationCard").instantiate<LocationCardView>();
+        card->SetLocationData(SampleRoom{.rarity = rarity}.record());
+        Application::step();
+        EXPECT_EQ(card->object()->findChild("RoomCase")->parent()->get("rarity").number(), static_cast<int>(shown))
+            << int{rarity};
+        card->object()->destroy();
+        Application::step();
+    }
+}
+
+} // namespace
+} // namespace quorvel
