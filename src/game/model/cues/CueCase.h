@@ -33,7 +33,7 @@ struct CueCase {
     std::int64_t getCueCaseID() const { return m_nCueCaseID; }
     int getCover() const { return m_nCover; }
     int getRarity() const { return m_nRarity; }
-    /// The rarity to show, which any number from the server gives: the nearest category to it.
+    /// The rarity to show: the category nearest to whatever number the server sent.
     CueCategory category() const { return nearestCategory(m_nRarity); }
     /// The rarities of the slots to show: that of each card slot is the nearest category, that of others as sent.
     std::vector<std::uint8_t> cardCategories() const;
