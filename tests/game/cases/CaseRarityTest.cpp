@@ -44,15 +44,18 @@ void PrintTo(const Sent& sent, std::ostream* out) {
 constexpr Sent rarities[] = {{smallest, Common, -1}, {-1, Common, -1},  {0, Common, -1},    {1, Common, 0},
                              {3, Rare, 2},           {5, Legendary, 4}, {6, Legendary, -1}, {largest, Legendary, -1}};
 
-/// A case of 800 gold and 4 cards of a cue of rarity 1, of the rarity given.
+/// A case of the rarity given, of 800 gold and 4 cards of a rarity past the last.
 PeekedCueCaseRecord peeked(std::int64_t id, int rarity) {
     PeekedCueCaseRecord record{id, 3, rarity};
     record.slotList.push_back({1, 0, 800});
-    record.slotList.push_back({3, 1, 4, 1, 1});
+    record.slotList.push_back({3, 1, 4, 1, 200});
     return record;
 }
 
-class CaseRarity : public UiTest, public Tracked, public testing::WithParamInterface<Sent> {
+/// The gold slot has no rarity; the cards' shows as the last.
+const std::vector<std::uint8_t> cardsShown{0, static_cast<std::uint8_t>(Legendary)};
+
+class CaseRarity : public UiTest, public testing::WithParamInterface<Sent> {
 protected:
     CaseRarity() { AppPaths::useFolder(folder.path()); }
 
@@ -84,7 +87,7 @@ TEST_P(CaseRarity, OfTheInterstitialsCase) {
     const auto dialog = shown<InterstitialDialogView>(DialogId::InterstitialDialog);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->LootboxRarity, sent.shown);
-    EXPECT_EQ(dialog->PeekData->CardRarities, (std::vector<std::uint8_t>{0, 1}));
+    EXPECT_EQ(dialog->PeekData->CardRarities, cardsShown);
 }
 
 TEST_P(CaseRarity, OfThePromotionOffersCase) {
@@ -119,6 +122,7 @@ TEST_P(CaseRarity, OfAPeekThatTheMonitorAnswers) {
 
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->CueCaseRarity, static_cast<int>(sent.shown));
+    EXPECT_EQ(answer->CardRarities, cardsShown);
 }
 
 TEST_P(CaseRarity, OfAnOpenedCase) {
