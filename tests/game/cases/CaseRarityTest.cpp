@@ -18,6 +18,7 @@
 #include "game/ui/UiTest.h"
 #include "game/ui/cases/CaseShells.h"
 #include "platform/AppPaths.h"
+#include "platform/Preferences.h"
 #include "support/TemporaryFolder.h"
 
 #include <limits>
@@ -37,10 +38,6 @@ struct Sent {
     int shell;
 };
 
-void PrintTo(const Sent& sent, std::ostream* out) {
-    *out << sent.rarity;
-}
-
 constexpr Sent rarities[] = {{smallest, Common, -1}, {-1, Common, -1},  {0, Common, -1},    {1, Common, 0},
                              {3, Rare, 2},           {5, Legendary, 4}, {6, Legendary, -1}, {largest, Legendary, -1}};
 
@@ -55,7 +52,9 @@ PeekedCueCaseRecord peeked(std::int64_t id, int rarity) {
 /// The gold slot has no rarity; the cards' shows as the last.
 const std::vector<std::uint8_t> cardsShown{0, static_cast<std::uint8_t>(Legendary)};
 
-class CaseRarity : public UiTest, public testing::WithParamInterface<Sent> {
+// Each way takes every row in turn, in one world: the dialogs' own templates are what it needs, and tests of the
+// dialog layer that come later put stand-ins in their place.
+class CaseRarity : public UiTest {
 protected:
     CaseRarity() { AppPaths::useFolder(folder.path()); }
 
@@ -65,32 +64,47 @@ protected:
             Application::step();
         return dialogs->findDialog(id).as<View>();
     }
+    void close(DialogId id) {
+        dialogs->SafeClose(id);
+        for (int frame = 0; frame < 10; ++frame)
+            Application::step();
+    }
+    static Ref<CueRewardMonitor> makeMonitor() {
+        return Template::fromText("Monitor", R"(import Tindral
+            Node { Script { type: "CueRewardMonitor" } })")
+            .instantiate()
+            ->component<CueRewardMonitor>();
+    }
 
     TemporaryFolder folder;
     TestLounge lounge;
-    const Sent sent = GetParam();
 };
 
-TEST_P(CaseRarity, OfTheInterstitialsCase) {
+TEST_F(CaseRarity, OfTheInterstitialsCase) {
     FTUEModule::GetInstance().IsEligibleForInterstitial = true;
     ShopManager::getShopManager();
-    lounge.receive(
-        reply::AddShopOffers(List<ShopOfferRecord>{{.shopOfferID = 24,
-                                                    .order = 5,
-                                                    .duration = 7'200'000,
-                                                    .minDivisionRequirement = 1,
-                                                    .maxDivisionRequirement = 11,
-                                                    .cueCaseID = InterstitialManager::VORORUREV_LOOTCASE_ID}}));
-    InterstitialManager::Instance().ShowInterstitial();
-    lounge.receive(reply::PeekCueCaseContentOK(peeked(InterstitialManager::VORORUREV_LOOTCASE_ID, sent.rarity)));
+    constexpr std::int64_t featured = InterstitialManager::VORORUREV_LOOTCASE_ID;
+    for (const Sent& sent : rarities) {
+        lounge.receive(reply::AddShopOffers(List<ShopOfferRecord>{{.shopOfferID = 24,
+                                                                   .order = 5,
+                                                                   .duration = 7'200'000,
+                                                                   .minDivisionRequirement = 1,
+                                                                   .maxDivisionRequirement = 11,
+                                                                   .cueCaseID = featured}}));
+        InterstitialManager::Instance().ShowInterstitial();
+        lounge.receive(reply::PeekCueCaseContentOK(peeked(featured, sent.rarity)));
 
-    const auto dialog = shown<InterstitialDialogView>(DialogId::InterstitialDialog);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->LootboxRarity, sent.shown);
-    EXPECT_EQ(dialog->PeekData->CardRarities, cardsShown);
+        const auto dialog = shown<InterstitialDialogView>(DialogId::InterstitialDialog);
+        ASSERT_TRUE(dialog) << sent.rarity;
+        EXPECT_EQ(dialog->LootboxRarity, sent.shown) << sent.rarity;
+        EXPECT_EQ(dialog->PeekData->CardRarities, cardsShown) << sent.rarity;
+        close(DialogId::InterstitialDialog);
+        // It is offered once a day on a device; the next row is on one that has never shown it.
+        Preferences::deleteAll();
+    }
 }
 
-TEST_P(CaseRarity, OfThePromotionOffersCase) {
+TEST_F(CaseRarity, OfThePromotionOffersCase) {
     ShopOffer offer;
     offer.m_nShopOfferID = 5001;
     offer.m_nMinDivisionRequirement = 2;
@@ -101,61 +115,72 @@ TEST_P(CaseRarity, OfThePromotionOffersCase) {
     PromotionOfferModule& promotion = PromotionOfferModule::Instance();
     promotion.PromotionOfferData = {offer};
     promotion.Initialize();
-    promotion.AssesPromotionOffer(false, 3, false);
-    lounge.receive(reply::PeekCueCaseContentOK(peeked(61, sent.rarity)));
+    for (const Sent& sent : rarities) {
+        promotion.AssesPromotionOffer(false, 3, false);
+        lounge.receive(reply::PeekCueCaseContentOK(peeked(61, sent.rarity)));
 
-    const auto dialog = shown<OneTimePromotionOfferDialogView>(DialogId::OneTimePromotionOfferDialog);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->Rarity, static_cast<int>(sent.shown));
+        const auto dialog = shown<OneTimePromotionOfferDialogView>(DialogId::OneTimePromotionOfferDialog);
+        ASSERT_TRUE(dialog) << sent.rarity;
+        EXPECT_EQ(dialog->Rarity, static_cast<int>(sent.shown)) << sent.rarity;
+        close(DialogId::OneTimePromotionOfferDialog);
+    }
 }
 
 /// The way of a room's case details, a shop card's, the league's promotion dialog's and a case widget's.
-TEST_P(CaseRarity, OfAPeekThatTheMonitorAnswers) {
+TEST_F(CaseRarity, OfAPeekThatTheMonitorAnswers) {
     CueCaseManager::getCueCaseManager();
-    const auto monitor = Template::fromText("Monitor", R"(import Tindral
-        Node { Script { type: "CueRewardMonitor" } })")
-                             .instantiate()
-                             ->component<CueRewardMonitor>();
-    std::optional<vOCueCasePayload> answer;
-    monitor->StartPeek(77, [&answer](const vOCueCasePayload& payload) { answer = payload; });
-    lounge.receive(reply::PeekCueCaseContentOK(peeked(77, sent.rarity)));
+    const Ref<CueRewardMonitor> monitor = makeMonitor();
+    std::int64_t id = 70;
+    for (const Sent& sent : rarities) {
+        std::optional<vOCueCasePayload> answer;
+        monitor->StartPeek(++id, [&answer](const vOCueCasePayload& payload) { answer = payload; });
+        lounge.receive(reply::PeekCueCaseContentOK(peeked(id, sent.rarity)));
 
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->CueCaseRarity, static_cast<int>(sent.shown));
-    EXPECT_EQ(answer->CardRarities, cardsShown);
+        ASSERT_TRUE(answer) << sent.rarity;
+        EXPECT_EQ(answer->CueCaseRarity, static_cast<int>(sent.shown)) << sent.rarity;
+        EXPECT_EQ(answer->CardRarities, cardsShown) << sent.rarity;
+    }
 }
 
-TEST_P(CaseRarity, OfAnOpenedCase) {
+TEST_F(CaseRarity, OfAnOpenedCase) {
     CueRewardMonitor::OnGameOverOverlay = false;
     CueRewardMonitor::HasFTUEReward = false;
     CueCaseManager::getCueCaseManager();
-    Template::fromText("Monitor", R"(import Tindral
-        Node { Script { type: "CueRewardMonitor" } })")
-        .instantiate();
+    makeMonitor();
     broadcast(LocalEvents::ChangeScreen, {.Name = ScreenNames::MainHomeScreen});
-    lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{31}));
-    lounge.receive(reply::PeekCueCaseContentOK(peeked(31, 1)));
-    for (int frame = 0; frame < 250; ++frame)
-        Application::step();
-    OpenedCueCaseRecord opened{31, 3, sent.rarity};
-    opened.slotList.push_back({1, 0, 800});
-    lounge.receive(reply::OpenCueCaseOK(opened));
+    std::int64_t id = 30;
+    for (const Sent& sent : rarities) {
+        lounge.receive(reply::FreeCueCaseList(std::vector<std::int64_t>{++id}));
+        lounge.receive(reply::PeekCueCaseContentOK(peeked(id, 1)));
+        for (int frame = 0; frame < 250; ++frame)
+            Application::step();
+        OpenedCueCaseRecord opened{id, 3, sent.rarity};
+        opened.slotList.push_back({1, 0, 800});
+        lounge.receive(reply::OpenCueCaseOK(opened));
 
-    const auto dialog = shown<LootBoxOpeningDialogView>(DialogId::LootBoxOpeningDialogZorvenleague);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->CueCategory, sent.shown);
+        const auto dialog = shown<LootBoxOpeningDialogView>(DialogId::LootBoxOpeningDialogZorvenleague);
+        ASSERT_TRUE(dialog) << sent.rarity;
+        EXPECT_EQ(dialog->CueCategory, sent.shown) << sent.rarity;
+        dialog->OnClose();
+        for (int frame = 0; frame < 10; ++frame)
+            Application::step();
+    }
 }
 
-TEST_P(CaseRarity, OfTheFreeCaseOfTheDivision) {
+TEST_F(CaseRarity, OfTheFreeCaseOfTheDivision) {
     LeagueManager::getLeagueManager();
     const CueCaseManager& cases = CueCaseManager::getCueCaseManager();
-    lounge.receive(leagueLogin(2));
     lounge.receive(fullDivisionList());
-    lounge.receive(reply::PeekCueCaseContentOK(peeked(902, sent.rarity)));
-    EXPECT_EQ(cases.getFreeCueCaseRarity(), sent.shown);
+    // Each row in a division of its own, whose free case is 900 and the division's number.
+    int division = 0;
+    for (const Sent& sent : rarities) {
+        lounge.receive(leagueLogin(++division));
+        lounge.receive(reply::PeekCueCaseContentOK(peeked(900 + division, sent.rarity)));
+        EXPECT_EQ(cases.getFreeCueCaseRarity(), sent.shown) << sent.rarity;
+    }
 }
 
-TEST_P(CaseRarity, ShowsAShellOnlyForARarityThatHasOne) {
+TEST_F(CaseRarity, ShowsAShellOnlyForARarityThatHasOne) {
     const Ref<SceneObject> stage = build(R"(import Tindral
         Node {
             component Shell: Node { property string shell }
@@ -165,22 +190,19 @@ TEST_P(CaseRarity, ShowsAShellOnlyForARarityThatHasOne) {
     std::vector<Ref<SceneObject>> shells;
     for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
         shells.push_back(stage->findChild(name));
-    showCaseShell(shells, {}, sent.rarity, nullptr);
-    for (std::size_t place = 0; place < shells.size(); ++place)
-        EXPECT_EQ(shells[place]->isActiveSelf(), static_cast<int>(place) == sent.shell) << place;
+    for (const Sent& sent : rarities) {
+        showCaseShell(shells, {}, sent.rarity, nullptr);
+        for (std::size_t place = 0; place < shells.size(); ++place)
+            EXPECT_EQ(shells[place]->isActiveSelf(), static_cast<int>(place) == sent.shell) << sent.rarity;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rarities, CaseRarity, testing::ValuesIn(rarities));
-
-class RoomCaseRarity : public UiTest {};
-
 /// A room's reward names its rarity in a byte.
-TEST_F(RoomCaseRarity, ShowsTheNearestCategoryToIt) {
+TEST_F(CaseRarity, OfARoomsCase) {
     const struct {
         std::uint8_t rarity;
         CueCategory shown;
     } bytes[] = {{0, Common}, {3, Rare}, {6, Legendary}, {255, Legendary}};
-    TestLounge lounge;
     for (const auto& [rarity, shown] : bytes) {
         const auto card = Template("LocationCard").instantiate<LocationCardView>();
         card->SetLocationData(SampleRoom{.rarity = rarity}.record());
