@@ -24,6 +24,12 @@
 #include <limits>
 
 namespace quorvel {
+
+/// By its name, where gtest would print its bytes.
+static void PrintTo(CueCategory category, std::ostream* out) {
+    *out << nameOf(category);
+}
+
 namespace {
 
 using enum CueCategory;
