@@ -81,6 +81,13 @@ Bytes withFullSlots(const Bytes& message) {
     return reply::PeekCueCaseContentOK(contents);
 }
 
+/// The case's rarity is the least that an int holds, one step below which no int goes.
+Bytes withLeastRarity(const Bytes& message) {
+    auto [contents] = reply::PeekCueCaseContentOK.decode(message);
+    contents.rarity = std::numeric_limits<std::int32_t>::min();
+    return reply::PeekCueCaseContentOK(contents);
+}
+
 /// The case's rarity is none, and a last slot of no cards is of a cue that no catalogue holds, which has none either.
 Bytes withNoRarity(const Bytes& message) {
     auto [contents] = reply::OpenCueCaseOK.decode(message);
@@ -114,6 +121,8 @@ void Command::absurd() {
             bendNext(world, account->id, reply::CueInventory.id, withoutFirstCue);
         else if (kind == "full-slots")
             bendNext(world, account->id, reply::PeekCueCaseContentOK.id, withFullSlots);
+        else if (kind == "least-rarity")
+            bendNext(world, account->id, reply::PeekCueCaseContentOK.id, withLeastRarity);
         else if (kind == "no-rarity")
             bendNext(world, account->id, reply::OpenCueCaseOK.id, withNoRarity);
         else

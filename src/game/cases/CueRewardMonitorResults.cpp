@@ -72,16 +72,13 @@ vOCueCasePayload CueRewardMonitor::payloadOf(const quorvel::CueCase& opened) {
     // Every view names the rarity, so one outside the table shows as the nearest in it.
     vOCueCasePayload payload{.CueCaseId = opened.m_nCueCaseID,
                              .CueCaseCover = opened.m_nCover,
-                             .CueCaseRarity = static_cast<int>(nearestCategory(opened.m_nRarity)),
+                             .CueCaseRarity = static_cast<int>(opened.category()),
                              .Type = opened.m_anType,
                              .SlotNumber = opened.m_anSlotNumber,
                              .Amount = opened.m_anAmount,
                              .LockedDrop = opened.m_anLockedDrop,
                              .LimitedEdition = opened.m_abLimitedEdition,
-                             .CardRarities = opened.m_anCardRarity};
-    for (std::size_t slot = 0; slot < payload.Type.size() && slot < payload.CardRarities.size(); ++slot)
-        if (payload.Type[slot] == static_cast<std::uint8_t>(TypeIcon::cuecard))
-            payload.CardRarities[slot] = static_cast<std::uint8_t>(nearestCategory(payload.CardRarities[slot]));
+                             .CardRarities = opened.cardCategories()};
     payload.IsGoldOnlyCase = std::ranges::all_of(payload.Type, [](std::uint8_t type) { return type <= 2; });
     return payload;
 }

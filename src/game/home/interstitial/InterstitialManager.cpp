@@ -37,13 +37,14 @@ std::shared_ptr<vOCueCasePayload> payloadOf(const CueCase& content) {
     auto payload = std::make_shared<vOCueCasePayload>();
     payload->CueCaseId = content.m_nCueCaseID;
     payload->CueCaseCover = content.m_nCover;
-    payload->CueCaseRarity = content.m_nRarity;
+    // The dialog shows the rarity, so one outside the table shows as the nearest in it.
+    payload->CueCaseRarity = static_cast<int>(content.category());
     payload->Type = content.m_anType;
     payload->SlotNumber = content.m_anSlotNumber;
     payload->Amount = content.m_anAmount;
     payload->LockedDrop = content.m_anLockedDrop;
     payload->LimitedEdition = content.m_abLimitedEdition;
-    payload->CardRarities = content.m_anCardRarity;
+    payload->CardRarities = content.cardCategories();
     bool goldOnly = !content.m_anType.empty();
     for (std::size_t slot = 0; slot < content.m_anType.size(); ++slot) {
         auto item = std::make_shared<vOAnimationData>();
@@ -53,7 +54,7 @@ std::shared_ptr<vOCueCasePayload> payloadOf(const CueCase& content) {
         item->RewardAmount = slot < content.m_anAmount.size() ? content.m_anAmount[slot] : 0;
         item->CueId = slot < content.m_anLockedDrop.size() ? content.m_anLockedDrop[slot] : 0;
         item->ALocked = static_cast<int>(item->CueId);
-        item->Rarity = slot < content.m_anCardRarity.size() ? content.m_anCardRarity[slot] : 0;
+        item->Rarity = slot < payload->CardRarities.size() ? payload->CardRarities[slot] : 0;
         item->IsLimitedEdition = slot < content.m_abLimitedEdition.size() && content.m_abLimitedEdition[slot];
         item->CommonType = std::string(nameOf(item->RewardType));
         item->RewardIndex = static_cast<int>(slot);

@@ -1,5 +1,6 @@
 #include "game/model/cues/CueCase.h"
 
+#include "game/model/content/TypeIcon.h"
 #include "game/model/shop/ProductProvider.h"
 #include "protocol/lounge/CueRecords.h"
 
@@ -17,6 +18,14 @@ void addSlot(CueCase& cueCase, const auto& slot, std::int64_t cueID, bool limite
 }
 
 } // namespace
+
+std::vector<std::uint8_t> CueCase::cardCategories() const {
+    std::vector<std::uint8_t> categories = m_anCardRarity;
+    for (std::size_t slot = 0; slot < categories.size() && slot < m_anType.size(); ++slot)
+        if (m_anType[slot] == static_cast<std::uint8_t>(TypeIcon::cuecard))
+            categories[slot] = static_cast<std::uint8_t>(nearestCategory(categories[slot]));
+    return categories;
+}
 
 CueCase CueCase::from(const PeekedCueCaseRecord& record) {
     CueCase cueCase{record.cueCaseID, record.cover, record.rarity};

@@ -65,9 +65,9 @@ std::optional<CueCase> CueCaseManager::takeUnclaimedCueCase() {
     return oldest;
 }
 
-std::uint8_t CueCaseManager::getFreeCueCaseRarity() const {
+CueCategory CueCaseManager::getFreeCueCaseRarity() const {
     const CueCase* freeCase = freeCueCaseOfDivision();
-    return freeCase ? static_cast<std::uint8_t>(freeCase->m_nRarity) : 1;
+    return freeCase ? freeCase->category() : CueCategory::Common;
 }
 
 int CueCaseManager::getFreeCueCaseCover() const {

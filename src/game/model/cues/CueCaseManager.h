@@ -69,8 +69,8 @@ public:
 
     /// Milliseconds since 1970; 0 before the login.
     std::int64_t getTimeForNextFreeLootCase() const { return m_nTimeForNextFreeLootCase; }
-    // Of the current division's free case; 1 while that is unknown.
-    std::uint8_t getFreeCueCaseRarity() const;
+    // Of the current division's free case; common, and cover 1, while that is unknown.
+    CueCategory getFreeCueCaseRarity() const;
     int getFreeCueCaseCover() const;
 
     // The server describes no level-up cases, so these two answer one default case.

@@ -1,6 +1,8 @@
 // One cue case of a room's reward rotation, either as a template or as the room's current copy of one.
 #pragma once
 
+#include "game/model/cues/CueCategory.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +41,10 @@ public:
     int getOrder() const { return m_nOrder; }
     /// Length of the reward's slot in the rotation, in milliseconds.
     int getDuration() const { return m_nDuration; }
+    /// As the server sent it; what is shown of it is `category()`.
     std::uint8_t getRarity() const { return m_nRarity; }
+    /// The nearest category to the rarity that the server sent.
+    CueCategory category() const { return nearestCategory(m_nRarity); }
     int getCover() const { return m_nCover; }
     std::int64_t getRoomRewardID() const { return m_nRoomRewardID; }
     const std::vector<RoomRewardBooster>& getRoomBoosters() const { return m_acRoomBoosters; }

@@ -26,7 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view clickedBoosterKey = "CLICKED BOOSTER";
-constexpr int highestRarity = 5;
 
 void storeClickedBooster(bool clicked) {
     Preferences::setInt(clickedBoosterKey, clicked ? 1 : 0);
@@ -53,7 +52,7 @@ void LocationCardView::SetIcon() {
     RoomReward& reward = m_locationData->CurrentRoom->getReward();
     m_locationData->CurrentReward = {m_locationData->CurrentRoom, &reward};
 
-    const int rarity = std::clamp<int>(reward.getRarity(), 1, highestRarity);
+    const int rarity = static_cast<int>(reward.category());
     m_lootCase->setSprite("case_" + std::to_string(rarity));
     lootbox->set("rarity", rarity);
     if (const auto* cover = LootBoxesCoverResource::Database::GetCoverById(reward.getCover()))

@@ -113,9 +113,10 @@ std::string OneTimePromotionOfferDialogView::ValueText() const {
 }
 
 void OneTimePromotionOfferDialogView::Set3DCase(int category, int coverId) {
-    // Past the last rarity the highest case stands in.
-    const int last = static_cast<int>(m_backList.size()) - 1;
-    const int index = std::clamp(category - 1, 0, std::max(last, 0));
+    // Past the last rarity the highest case stands in, below the first the lowest: clamped before the step down, so
+    // that no int runs over.
+    const int cases = std::max(static_cast<int>(m_backList.size()), 1);
+    const int index = std::clamp(category, 1, cases) - 1;
     for (std::size_t shown = 0; shown < m_backList.size(); ++shown)
         m_backList[shown]->setActive(static_cast<int>(shown) == index);
     for (std::size_t shown = 0; shown < m_frontList.size(); ++shown)

@@ -241,7 +241,7 @@ void PromotionOfferModule::peekCueCaseContentOK(const CueCase& content) {
     if (const auto dialogs = DialogManager::GetInstance()) {
         dialogs->OpenPromotionOfferDialog(
             bracket.ShopOfferId, bracket.StoreId, bracket.GoldAmount, bracket.GemAmount, 0, bracket.LootcaseId,
-            static_cast<int>(bracket.RedTagValue), content.m_nCover, content.m_nRarity,
+            static_cast<int>(bracket.RedTagValue), content.m_nCover, static_cast<int>(content.category()),
             guarded(this, [this] { PromotionOfferClosed(); }), std::make_shared<ShopBrackets>(bracket));
     } else {
         PromotionOfferClosed();

@@ -113,7 +113,7 @@ void ButtonsAndListPanelViewShop::populateFreeCase() {
     const CueCaseManager& cases = CueCaseManager::getCueCaseManager();
     const std::int64_t nextFree = cases.getTimeForNextFreeLootCase();
     QuorvelLogger::Log("Free CueCase: {} Cover: {} Rarity: {}", nextFree, cases.getFreeCueCaseCover(),
-                       cases.getFreeCueCaseRarity());
+                       nameOf(cases.getFreeCueCaseRarity()));
     auto data = std::make_shared<vOShopCardData>();
     data->TimeDisplay = nextFree;
     data->IsFree = true;

@@ -11,7 +11,8 @@ void showCaseShell(std::span<const Ref<SceneObject>> shells, std::span<const Ref
                    const LootBoxesCoverResource* cover) {
     const LootboxesResource* picture = LootboxesResource::Database::GetLootboxesByBundleId(rarity);
     for (std::size_t k = 0; k < shells.size(); ++k) {
-        const bool shown = static_cast<int>(k) == rarity - 1;
+        // Checked before the step down, so that no int runs over.
+        const bool shown = rarity >= 1 && k == static_cast<std::size_t>(rarity - 1);
         shells[k]->setActive(shown);
         if (shown && picture && picture->LootImage)
             shells[k]->set("shell", picture->LootImage.name());

@@ -14,8 +14,8 @@ namespace quorvel {
 
 struct LootBoxesCoverResource;
 
-/// Shows the shell of `rarity` (1 for the first) with the case's picture and `cover`, and hides the others. Without a
-/// cover the shell is shown bare.
+/// Shows the shell of `rarity` (1 for the first) with the case's picture and `cover`, and hides the others; a rarity
+/// that has no shell, whatever int it is, shows none. Without a cover the shell is shown bare.
 void showCaseShell(std::span<const Ref<SceneObject>> shells, std::span<const Ref<Image>> covers, int rarity,
                    const LootBoxesCoverResource* cover);
 

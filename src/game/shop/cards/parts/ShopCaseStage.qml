@@ -97,6 +97,7 @@ Node {
             }
 
             Picture {
+                objectName: "CaseShell"
                 anchors.fill: parent
                 sprite: shown.place ? shown.place.shell : "case_1"
                 active: shown.place !== null
