@@ -77,8 +77,10 @@ void prepareDataFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error)
         throw refuse(error);
+    // An empty draft: a folder where no file can be made is refused now, while a full disk still starts, keeps what
+    // it holds and says why at the first save that fails.
     const std::filesystem::path probe = draftOf(folder / "probe");
-    error = writeDraft(probe, "The stand-in can keep files here.");
+    error = writeDraft(probe, "");
     if (::unlink(probe.c_str()) != 0 && !error)
         error = lastError();
     if (error)
