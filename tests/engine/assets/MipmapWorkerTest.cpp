@@ -210,12 +210,12 @@ TEST_F(MipmapWorkerOnScreen, DeletesATextureThatQtCouldNotWrapOnceAndNotUnderThe
         std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
         wrapMipmappedTexturesWith({});
         ASSERT_TRUE(texture) << name;
-        ASSERT_THAT(given, testing::ElementsAre(testing::Ne(0U))) << name;
+        ASSERT_THAT(given, testing::Not(testing::IsEmpty())) << name;
         EXPECT_FALSE(texture->hasMipmaps()) << name << ": Qt's own texture draws the picture";
 
-        // However the deletions fall between the worker's jobs and the frames, the name is taken again as soon as it
+        // However the deletions fall between the worker's jobs and the frames, each name is taken again as soon as it
         // is free.
-        bool reused = false;
+        std::vector<GLuint> reused;
         for (int step = 0; step < 6; ++step) {
             if (step % 2 == 0)
                 waitForMipmapWorker();
@@ -225,15 +225,19 @@ TEST_F(MipmapWorkerOnScreen, DeletesATextureThatQtCouldNotWrapOnceAndNotUnderThe
                 texture.reset();
                 factory.reset();
             }
-            if (!reused && !inspector.alive(given[0])) {
-                inspector.reuse(given[0], green);
-                reused = true;
-            }
+            for (const GLuint free : given)
+                if (!std::ranges::count(reused, free) && !inspector.alive(free)) {
+                    inspector.reuse(free, green);
+                    reused.push_back(free);
+                }
         }
-        EXPECT_TRUE(reused) << name << ": the texture that nothing took was not deleted";
-        EXPECT_TRUE(inspector.alive(given[0])) << name << ": deleted again, under the texture that took its name";
-        EXPECT_EQ(inspector.colour(given[0], 0).rgba(), green.rgba()) << name;
-        inspector.remove(given[0]);
+        EXPECT_THAT(reused, testing::UnorderedElementsAreArray(given))
+            << name << ": a texture that nothing took was not deleted";
+        for (const GLuint free : reused) {
+            EXPECT_TRUE(inspector.alive(free)) << name << ": deleted again, under the texture that took its name";
+            EXPECT_EQ(inspector.colour(free, 0).rgba(), green.rgba()) << name;
+            inspector.remove(free);
+        }
     }
     EXPECT_EQ(inspector.colour(nameOf(*wrapped), 0).rgba(), red.rgba());
 }
