@@ -24,7 +24,8 @@ namespace {
 using Job = std::function<void(QOpenGLExtraFunctions*)>;
 
 // The worker's thread and its queue. It lives for the whole process, so that a thread that hands it a job after it
-// stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone.
+// stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone. It is
+// made when the worker starts, before any upload, and so goes after the last one at the process's end.
 class Worker {
 public:
     Worker() = default;
@@ -147,6 +148,7 @@ namespace {
 std::vector<GLuint> released;
 
 MipmappedTextureWrapper wrapper;
+
 int levelsFor(QSize size) {
     int levels = 1;
     for (int most = std::max(size.width(), size.height()); most > 1; most /= 2)
