@@ -25,7 +25,8 @@ using Job = std::function<void(QOpenGLExtraFunctions*)>;
 
 // The worker's thread and its queue. It lives for the whole process, so that a thread that hands it a job after it
 // stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone. It is
-// made when the worker starts, before any upload, and so goes after the last one at the process's end.
+// made when the worker first starts, once the application and Qt's OpenGL have begun, and so goes before Qt's own
+// statics at the process's end, if nothing stopped it, but after the last upload.
 class Worker {
 public:
     Worker() = default;

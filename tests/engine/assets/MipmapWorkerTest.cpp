@@ -339,5 +339,50 @@ TEST_F(MipmapWorkerOnScreen, TakesPicturesFromManyThreadsWhileFactoriesAndTextur
         expectOwnPixels(one);
 }
 
+// The worker stops, as at the end of the program, while reader threads still hand it pictures and drop their
+// factories: it makes what it was given and refuses the rest, and the textures asked for then are Qt's own. Started
+// again, it makes textures as before.
+TEST_F(MipmapWorkerOnScreen, StopsWhileReadersHandItPictures) {
+    const QColor blue(0, 0, 255);
+    const QString address = writePicture("stopping", {30, 20}, blue);
+    QQuickImageProvider& provider = later();
+    std::atomic<int> made = 0;
+    std::atomic<bool> stopped = false;
+    std::vector<std::thread> readers;
+    for (int thread = 0; thread < 4; ++thread)
+        readers.emplace_back([&] {
+            for (int index = 0; index < 200 && (index < 100 || !stopped); ++index) {
+                QSize size;
+                const std::unique_ptr<QQuickTextureFactory> factory(provider.requestTexture(address, &size, {}));
+                ++made;
+            }
+        });
+    std::vector<std::unique_ptr<QQuickTextureFactory>> kept;
+    for (int index = 0; index < 4; ++index)
+        kept.push_back(read(address));
+    while (made < 40)
+        std::this_thread::yield();
+    stopMipmapWorker();
+    stopped = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_FALSE(mipmapWorkerRuns());
+    for (const auto& factory : kept) {
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+        ASSERT_TRUE(texture);
+        EXPECT_FALSE(texture->hasMipmaps());
+    }
+    kept.clear();
+
+    startMipmapWorker();
+    ASSERT_TRUE(mipmapWorkerRuns());
+    const std::unique_ptr<QQuickTextureFactory> factory(read(address));
+    const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+    ASSERT_TRUE(texture && texture->hasMipmaps());
+    Inspector inspector;
+    EXPECT_EQ(inspector.colour(nameOf(*texture), 0).rgba(), blue.rgba());
+    EXPECT_EQ(inspector.colour(nameOf(*texture), smallestLevel({30, 20})).rgba(), blue.rgba());
+}
+
 } // namespace
 } // namespace tindral
