@@ -19,60 +19,70 @@
 
 namespace tindral {
 
-class MipmappedUpload {
-public:
-    QSize size;
-    bool alpha = true;
-    std::shared_future<GLuint> texture;
-};
-
 namespace {
 
+using Job = std::function<void(QOpenGLExtraFunctions*)>;
+
+// The worker's thread and its queue. It lives for the whole process, so that a thread that hands it a job after it
+// stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone. It is
+// made when the worker first starts, once the application and Qt's OpenGL have begun, and so goes before Qt's own
+// statics at the process's end, if nothing stopped it, but after the last upload.
 class Worker {
 public:
     Worker() = default;
-
-    /// Starts the thread with a context that shares the textures of `shared`, on the main thread. Jobs posted before
-    /// wait for it.
-    void begin(QOpenGLContext& shared) {
-        if (m_thread.joinable())
-            return;
-        m_format = shared.format();
-        m_surface.setFormat(m_format);
-        m_surface.create();
-        m_thread = std::thread([this, &shared] { run(shared); });
-    }
-
-    ~Worker() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
+    ~Worker() { end(); }
 
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    void post(std::function<void(QOpenGLExtraFunctions*)> job) {
+    /// Starts the thread with a context that shares the textures of `shared`, on the main thread.
+    void begin(QOpenGLContext& shared) {
+        const std::lock_guard lock(m_mutex);
+        if (m_thread.joinable())
+            return;
+        m_surface = std::make_unique<QOffscreenSurface>();
+        m_surface->setFormat(shared.format());
+        m_surface->create();
+        m_stopping = false;
+        m_thread = std::thread([this, &shared, format = shared.format()] { run(shared, format); });
+    }
+
+    /// Makes what it was given, takes no more and stops the thread, on the main thread.
+    void end() {
         {
             const std::lock_guard lock(m_mutex);
+            if (!m_thread.joinable())
+                return;
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        const std::lock_guard lock(m_mutex);
+        m_thread = {};
+        m_surface.reset();
+    }
+
+    /// Queues `job` for the worker's thread, from any thread; false if the worker does not run.
+    bool post(Job job) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_thread.joinable() || m_stopping)
+                return false;
             m_jobs.push_back(std::move(job));
         }
         m_wake.notify_one();
+        return true;
     }
 
 private:
-    void run(QOpenGLContext& shared) {
+    void run(QOpenGLContext& shared, const QSurfaceFormat& format) {
         QOpenGLContext context;
-        context.setFormat(m_format);
+        context.setFormat(format);
         context.setShareContext(&shared);
-        const bool current = context.create() && context.makeCurrent(&m_surface);
+        const bool current = context.create() && context.makeCurrent(m_surface.get());
         QOpenGLExtraFunctions* gl = current ? context.extraFunctions() : nullptr;
         for (;;) {
-            std::function<void(QOpenGLExtraFunctions*)> job;
+            Job job;
             {
                 std::unique_lock lock(m_mutex);
                 m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
@@ -87,20 +97,58 @@ private:
             context.doneCurrent();
     }
 
-    QSurfaceFormat m_format;
-    QOffscreenSurface m_surface;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void(QOpenGLExtraFunctions*)>> m_jobs;
+    std::deque<Job> m_jobs;
     bool m_stopping = false;
     std::thread m_thread;
+    // Made and destroyed on the main thread, as Qt asks; the worker's context draws to it.
+    std::unique_ptr<QOffscreenSurface> m_surface;
 };
 
-std::unique_ptr<Worker> worker;
+Worker& worker() {
+    static Worker theWorker;
+    return theWorker;
+}
+
 std::atomic<bool> running = false;
 
-// Textures whose Qt texture has gone, to delete once the frame that may still draw them is on screen.
+} // namespace
+
+class MipmappedUpload {
+public:
+    MipmappedUpload(QSize size, bool alpha, std::shared_future<GLuint> texture)
+        : size(size), alpha(alpha), texture(std::move(texture)) {}
+
+    ~MipmappedUpload() {
+        if (taken)
+            return;
+        // Jobs run in turn, so the texture is made when this runs; no context drew it. A worker that no longer runs
+        // leaves it to its context's end.
+        worker().post([texture = std::move(texture)](QOpenGLExtraFunctions* gl) {
+            if (const GLuint id = texture.get(); gl != nullptr && id != 0)
+                gl->glDeleteTextures(1, &id);
+        });
+    }
+
+    MipmappedUpload(const MipmappedUpload&) = delete;
+    MipmappedUpload& operator=(const MipmappedUpload&) = delete;
+
+    const QSize size;
+    const bool alpha;
+    std::shared_future<GLuint> texture;
+    // Whether a Qt texture took the texture, on the main thread. The destructor reads it after the last reference has
+    // gone, which the reference count orders after every use.
+    bool taken = false;
+};
+
+namespace {
+
+// Textures whose Qt texture has gone, to delete once the frame that may still draw them is on screen. On the main
+// thread alone, which Qt's basic loop draws on.
 std::vector<GLuint> released;
+
+MipmappedTextureWrapper wrapper;
 
 int levelsFor(QSize size) {
     int levels = 1;
@@ -149,23 +197,47 @@ private:
     bool m_alpha;
 };
 
+std::unique_ptr<QSGTexture> wrapInQt(unsigned texture, QSize size, bool alpha, QQuickWindow& window) {
+    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureHasMipmaps;
+    if (alpha)
+        options |= QQuickWindow::TextureHasAlphaChannel;
+    return std::unique_ptr<QSGTexture>(QNativeInterface::QSGOpenGLTexture::fromNative(texture, &window, size, options));
+}
+
+// A texture is deleted in the context that draws it, once the frame that may still draw it is on screen.
+void deleteReleasedAfterEachFrame(QQuickWindow& window) {
+    static constexpr const char* watched = "tindralDeletesReleasedTextures";
+    if (window.property(watched).toBool())
+        return;
+    window.setProperty(watched, true);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window] {
+        if (released.empty())
+            return;
+        auto* context = static_cast<QOpenGLContext*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+        if (context == nullptr || (QOpenGLContext::currentContext() != context && !context->makeCurrent(&window)))
+            return;
+        const std::vector<GLuint> textures = std::exchange(released, {});
+        context->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    });
+}
+
 } // namespace
 
 void startMipmapWorker() {
-    if (worker || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    if (running || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
     // Qt's contexts share their textures with the application's, made with it, so that the worker starts at once.
     QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     if (shared == nullptr || !shared->isValid())
         return;
-    worker = std::make_unique<Worker>();
-    worker->begin(*shared);
+    worker().begin(*shared);
     running = true;
 }
 
 void stopMipmapWorker() {
     running = false;
-    worker.reset();
+    worker().end();
     released.clear();
 }
 
@@ -181,60 +253,45 @@ bool mipmapWorkerTakes(const QImage& image) {
 std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image) {
     if (!running || !mipmapWorkerTakes(image))
         return nullptr;
-    auto made = std::make_shared<MipmappedUpload>();
-    made->size = image.size();
-    made->alpha = image.hasAlphaChannel();
     auto promise = std::make_shared<std::promise<GLuint>>();
-    made->texture = promise->get_future().share();
-    worker->post([promise, image = std::move(image)](QOpenGLExtraFunctions* gl) {
+    auto made = std::make_shared<MipmappedUpload>(image.size(), image.hasAlphaChannel(), promise->get_future().share());
+    const bool posted = worker().post([promise, image = std::move(image)](QOpenGLExtraFunctions* gl) {
         promise->set_value(gl != nullptr ? upload(*gl, image) : 0);
     });
-    return made;
-}
-
-void dropUpload(std::shared_ptr<MipmappedUpload> upload) {
-    if (!upload || !running)
-        return;
-    // Jobs run in turn, so the upload is done when this runs; the main thread's context never drew it.
-    worker->post([upload = std::move(upload)](QOpenGLExtraFunctions* gl) {
-        if (const GLuint id = upload->texture.get(); gl != nullptr && id != 0)
-            gl->glDeleteTextures(1, &id);
-    });
+    if (posted)
+        return made;
+    // The worker stopped meanwhile: there is no texture to own.
+    made->taken = true;
+    return nullptr;
 }
 
 QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQuickWindow& window) {
-    if (!upload || !worker)
+    if (!upload || upload->taken || !running)
         return nullptr;
     const GLuint id = upload->texture.get();
     if (id == 0)
         return nullptr;
-    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureHasMipmaps;
-    if (upload->alpha)
-        options |= QQuickWindow::TextureHasAlphaChannel;
-    std::unique_ptr<QSGTexture> made(
-        QNativeInterface::QSGOpenGLTexture::fromNative(id, &window, upload->size, options));
-    if (!made || made->rhiTexture() == nullptr) {
-        released.push_back(id);
+    std::unique_ptr<QSGTexture> made =
+        wrapper ? wrapper(id, upload->size, upload->alpha, window) : wrapInQt(id, upload->size, upload->alpha, window);
+    // The main thread's context has not drawn it: the upload keeps it, and the worker deletes it with the upload.
+    if (!made || made->rhiTexture() == nullptr)
         return nullptr;
-    }
+    upload->taken = true;
     auto* texture = new MadeTexture(std::move(made), upload->size, upload->alpha);
-    // A texture is deleted in the context that draws it, once the frame that may still draw it is on screen.
-    static QQuickWindow* watched = nullptr;
-    if (watched != &window) {
-        watched = &window;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window] {
-            if (released.empty())
-                return;
-            auto* context = static_cast<QOpenGLContext*>(
-                window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
-            if (context == nullptr || (QOpenGLContext::currentContext() != context && !context->makeCurrent(&window)))
-                return;
-            const std::vector<GLuint> textures = std::exchange(released, {});
-            context->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-        });
-    }
+    deleteReleasedAfterEachFrame(window);
     QObject::connect(texture, &QObject::destroyed, [id] { released.push_back(id); });
     return texture;
+}
+
+void wrapMipmappedTexturesWith(MipmappedTextureWrapper replacement) {
+    wrapper = std::move(replacement);
+}
+
+void waitForMipmapWorker() {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> waited = done->get_future();
+    if (worker().post([done](QOpenGLExtraFunctions*) { done->set_value(); }))
+        waited.wait();
 }
 
 } // namespace tindral

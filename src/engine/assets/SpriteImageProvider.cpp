@@ -164,26 +164,28 @@ public:
             m_upload = uploadWithMipmaps(m_image);
     }
 
-    ~PictureTextureFactory() override { dropUpload(std::move(m_upload)); }
-
     PictureTextureFactory(const PictureTextureFactory&) = delete;
     PictureTextureFactory& operator=(const PictureTextureFactory&) = delete;
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
+        const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
         std::shared_ptr<MipmappedUpload> upload;
         {
             const QMutexLocker lock(&m_mutex);
             upload = std::exchange(m_upload, {});
-            if (upload)
-                m_image = {};
         }
-        if (upload && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
-            if (QSGTexture* texture = mipmappedTexture(upload, *window))
+        const bool uploaded = upload && openGL;
+        if (uploaded) {
+            if (QSGTexture* texture = mipmappedTexture(upload, *window)) {
+                const QMutexLocker lock(&m_mutex);
+                m_image = {};
                 return texture;
-        dropUpload(std::move(upload));
+            }
+        }
+        // An upload that no texture took goes here, and the worker deletes its texture.
+        upload.reset();
         QImage image = takeImage();
-        if (mipmapped() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL &&
-            mipmapWorkerTakes(image)) {
+        if (!uploaded && mipmapped() && openGL && mipmapWorkerTakes(image)) {
             if (QSGTexture* texture = mipmappedTexture(uploadWithMipmaps(image), *window))
                 return texture;
         }
@@ -210,8 +212,12 @@ private:
     const QSize m_size;
     // The pictures that `Picture` draws with mipmaps (below 700 pixels either way), and those whose address asks for
     // them (`?mipmaps`), have their texture made with them by the mipmap worker, if it runs, where Qt would make them
-    // on the main thread; it gives the same pixels. (Handing a picture to the worker as soon as it is read, on Qt's
-    // reader thread, lost a texture now and then.)
+    // on the main thread; it gives the same pixels. Each is handed to the worker as soon as it is read, on the thread
+    // that reads it: Qt's reader thread for `image://picture-later/`. The factory and the worker share nothing but the
+    // worker's queue, under the worker's lock, and the upload, whose texture comes through a promise: a texture asked
+    // for before the worker is done waits for it, and a factory destroyed first, on any thread, lets its upload go, so
+    // that the worker deletes the texture once it is made. A texture that no Qt texture takes is deleted by that one
+    // way alone, and one that a Qt texture took by the main thread after the frame that drew it last.
     bool mipmapped() const {
         return mipmapWorkerRuns() && (m_mipmaps || std::max(m_size.width(), m_size.height()) < 700);
     }

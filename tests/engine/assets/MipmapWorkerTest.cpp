@@ -1,0 +1,388 @@
+#include "engine/assets/MipmapWorker.h"
+#include "engine/qt/QtHost.h"
+#include "support/TemporaryFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickTextureFactory>
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <QUrl>
+#include <QtQuick/qsgtexture_platform.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace tindral {
+namespace {
+
+// These tests draw with OpenGL in a window on a display, in a process of their own that ctest starts under xvfb-run
+// with TINDRAL_TEST_OPENGL set, before anything else has made Qt's application; elsewhere they are skipped.
+bool onScreen() {
+    return std::getenv("TINDRAL_TEST_OPENGL") != nullptr;
+}
+
+// An OpenGL context of the test's own, sharing the textures of Qt's and the worker's, to look at them.
+class Inspector {
+public:
+    Inspector() {
+        QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        m_surface.setFormat(shared->format());
+        m_surface.create();
+        m_context.setFormat(shared->format());
+        m_context.setShareContext(shared);
+        EXPECT_TRUE(m_context.create());
+    }
+
+    /// Whether `name` is a texture now.
+    bool alive(GLuint name) {
+        const bool is = use().glIsTexture(name);
+        m_context.doneCurrent();
+        return is;
+    }
+
+    /// The colour of the first pixel of `level` of the texture `name`, or black if it cannot be read.
+    QColor colour(GLuint name, int level) {
+        QOpenGLExtraFunctions& gl = use();
+        GLuint framebuffer = 0;
+        gl.glGenFramebuffers(1, &framebuffer);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, level);
+        std::array<uchar, 4> pixel{};
+        if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+            gl.glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.glDeleteFramebuffers(1, &framebuffer);
+        m_context.doneCurrent();
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+
+    /// Makes a texture of one `colour` pixel under `name`, as a driver that gives a freed name to the next texture
+    /// would.
+    void reuse(GLuint name, QColor colour) {
+        QOpenGLExtraFunctions& gl = use();
+        const std::array<uchar, 4> pixel{uchar(colour.red()), uchar(colour.green()), uchar(colour.blue()), 255};
+        gl.glBindTexture(GL_TEXTURE_2D, name);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        gl.glBindTexture(GL_TEXTURE_2D, 0);
+        gl.glFinish();
+        m_context.doneCurrent();
+    }
+
+    void remove(GLuint name) {
+        use().glDeleteTextures(1, &name);
+        m_context.doneCurrent();
+    }
+
+private:
+    QOpenGLExtraFunctions& use() {
+        EXPECT_TRUE(m_context.makeCurrent(&m_surface));
+        return *m_context.extraFunctions();
+    }
+
+    QOffscreenSurface m_surface;
+    QOpenGLContext m_context;
+};
+
+GLuint nameOf(const QSGTexture& texture) {
+    const auto* native = texture.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
+    return native != nullptr ? native->nativeTexture() : 0;
+}
+
+// The level with the fewest pixels of a texture of `size`: 1 by 1.
+int smallestLevel(QSize size) {
+    int level = 0;
+    for (int most = std::max(size.width(), size.height()); most > 1; most /= 2)
+        ++level;
+    return level;
+}
+
+class MipmapWorkerOnScreen : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!onScreen())
+            return;
+        // Qt reads both once, when its application and the window's drawing start.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_QUICK_BACKEND", "rhi", 1);
+        QtHost::get().window().show();
+    }
+
+    void SetUp() override {
+        if (!onScreen())
+            GTEST_SKIP() << "draws in a window: run by ctest's engine.opengl, under xvfb-run";
+        ASSERT_TRUE(mipmapWorkerRuns()) << "Qt's application was made before, or without OpenGL";
+        QElapsedTimer waited;
+        waited.start();
+        while (!window().isExposed() && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window().isExposed());
+    }
+
+    void TearDown() override {
+        if (!onScreen())
+            return;
+        wrapMipmappedTexturesWith({});
+        drawFrame();
+        waitForMipmapWorker();
+    }
+
+    static QQuickWindow& window() { return QtHost::get().window(); }
+
+    /// Qt's reader of `image://picture-later/`, as Qt calls it on its reader thread.
+    static QQuickImageProvider& later() {
+        return *dynamic_cast<QQuickImageProvider*>(QtHost::get().qml().imageProvider(QStringLiteral("picture-later")));
+    }
+
+    /// A picture file of one opaque `colour`, with an alpha channel as Qt's pictures have, which the worker takes.
+    QString writePicture(const std::string& name, QSize size, QColor colour) const {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString file = QString::fromStdString((m_folder.path() / (name + ".png")).string());
+        EXPECT_TRUE(image.save(file));
+        return QUrl::fromLocalFile(file).toString();
+    }
+
+    static std::unique_ptr<QQuickTextureFactory> read(const QString& address) {
+        QSize size;
+        return std::unique_ptr<QQuickTextureFactory>(later().requestTexture(address, &size, {}));
+    }
+
+    /// Draws a frame of the window, and with it deletes what the frames before it no longer draw.
+    static void drawFrame() {
+        bool swapped = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        window().update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!swapped && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(connection);
+        EXPECT_TRUE(swapped) << "no frame was drawn";
+    }
+
+    TemporaryFolder m_folder;
+};
+
+// A texture that the worker made but that Qt could not wrap stays with its upload, which the worker deletes when it
+// goes: once. The driver may then give its name to the next texture, which must stay.
+TEST_F(MipmapWorkerOnScreen, DeletesATextureThatQtCouldNotWrapOnceAndNotUnderTheNextTextureOfItsName) {
+    // Qt's wrapper gives a texture of its own to draw, or nothing.
+    class Undrawable final : public QSGTexture {
+    public:
+        qint64 comparisonKey() const override { return 0; }
+        QRhiTexture* rhiTexture() const override { return nullptr; }
+        QSize textureSize() const override { return {1, 1}; }
+        bool hasAlphaChannel() const override { return false; }
+        bool hasMipmaps() const override { return false; }
+    };
+    struct Case {
+        const char* name;
+        bool givesTexture;
+    };
+    Inspector inspector;
+    const QColor red(255, 0, 0);
+    const QColor green(0, 255, 0);
+    // One that Qt wrapped first, so that the window deletes released textures after its frames.
+    const std::unique_ptr<QQuickTextureFactory> drawn(read(writePicture("drawn", {24, 16}, red)));
+    const std::unique_ptr<QSGTexture> wrapped(drawn->createTexture(&window()));
+    ASSERT_TRUE(wrapped && wrapped->hasMipmaps());
+    EXPECT_EQ(inspector.colour(nameOf(*wrapped), 0).rgba(), red.rgba());
+
+    for (const auto& [name, givesTexture] : {Case{"without a texture", true}, Case{"none", false}}) {
+        std::vector<GLuint> given;
+        wrapMipmappedTexturesWith([&given, givesTexture](unsigned texture, QSize, bool, QQuickWindow&) {
+            given.push_back(texture);
+            return givesTexture ? std::make_unique<Undrawable>() : std::unique_ptr<QSGTexture>();
+        });
+        std::unique_ptr<QQuickTextureFactory> factory(read(writePicture(name, {40, 30}, red)));
+        std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+        wrapMipmappedTexturesWith({});
+        ASSERT_TRUE(texture) << name;
+        ASSERT_THAT(given, testing::Not(testing::IsEmpty())) << name;
+        EXPECT_FALSE(texture->hasMipmaps()) << name << ": Qt's own texture draws the picture";
+
+        // However the deletions fall between the worker's jobs and the frames, each name is taken again as soon as it
+        // is free.
+        std::vector<GLuint> reused;
+        for (int step = 0; step < 6; ++step) {
+            if (step % 2 == 0)
+                waitForMipmapWorker();
+            else
+                drawFrame();
+            if (step == 2) {
+                texture.reset();
+                factory.reset();
+            }
+            for (const GLuint free : given)
+                if (!std::ranges::count(reused, free) && !inspector.alive(free)) {
+                    inspector.reuse(free, green);
+                    reused.push_back(free);
+                }
+        }
+        EXPECT_THAT(reused, testing::UnorderedElementsAreArray(given))
+            << name << ": a texture that nothing took was not deleted";
+        for (const GLuint free : reused) {
+            EXPECT_TRUE(inspector.alive(free)) << name << ": deleted again, under the texture that took its name";
+            EXPECT_EQ(inspector.colour(free, 0).rgba(), green.rgba()) << name;
+            inspector.remove(free);
+        }
+    }
+    EXPECT_EQ(inspector.colour(nameOf(*wrapped), 0).rgba(), red.rgba());
+}
+
+// Pictures are handed to the worker from Qt's reader threads, several at once, while the main thread takes textures
+// from some (waiting for those not made yet) and lets them go, and factories go early, on the threads that made them,
+// before the worker made their textures. Every texture taken keeps its own pixels and smaller copies until it goes.
+TEST_F(MipmapWorkerOnScreen, TakesPicturesFromManyThreadsWhileFactoriesAndTexturesGoEarly) {
+    constexpr int threads = 6;
+    constexpr int each = 30;
+    struct Picture {
+        QString address;
+        QColor colour;
+        QSize size;
+    };
+    std::vector<Picture> pictures;
+    for (int index = 0; index < 8; ++index) {
+        const QColor colour(index * 36, 255 - index * 32, (index % 3) * 120);
+        const QSize size(20 + index * 9, 12 + index * 5);
+        pictures.push_back({writePicture("picture" + std::to_string(index), size, colour), colour, size});
+    }
+    struct Handed {
+        std::unique_ptr<QQuickTextureFactory> factory;
+        const Picture* picture;
+    };
+    std::mutex mutex;
+    std::deque<Handed> handed;
+    std::atomic<int> done = 0;
+    QQuickImageProvider& provider = later();
+    std::vector<std::thread> readers;
+    for (int thread = 0; thread < threads; ++thread)
+        readers.emplace_back([&, thread] {
+            for (int index = 0; index < each; ++index) {
+                const Picture& picture = pictures[(thread + index) % pictures.size()];
+                QSize size;
+                std::unique_ptr<QQuickTextureFactory> factory(provider.requestTexture(picture.address, &size, {}));
+                if (!factory || index % 3 == 0)
+                    continue;
+                const std::lock_guard lock(mutex);
+                handed.push_back({std::move(factory), &picture});
+            }
+            ++done;
+        });
+
+    struct Taken {
+        std::unique_ptr<QQuickTextureFactory> factory;
+        std::unique_ptr<QSGTexture> texture;
+        const Picture* picture;
+    };
+    Inspector inspector;
+    std::vector<Taken> taken;
+    int count = 0;
+    const auto expectOwnPixels = [&inspector](const Taken& one) {
+        const GLuint name = nameOf(*one.texture);
+        EXPECT_TRUE(inspector.alive(name));
+        EXPECT_EQ(inspector.colour(name, 0).rgba(), one.picture->colour.rgba()) << name;
+        EXPECT_EQ(inspector.colour(name, smallestLevel(one.picture->size)).rgba(), one.picture->colour.rgba()) << name;
+    };
+    for (;;) {
+        std::optional<Handed> next;
+        {
+            const std::lock_guard lock(mutex);
+            if (!handed.empty()) {
+                next = std::move(handed.front());
+                handed.pop_front();
+            }
+        }
+        if (!next) {
+            if (done == threads)
+                break;
+            std::this_thread::yield();
+            continue;
+        }
+        ++count;
+        if (count % 4 == 0)
+            continue; // never drawn: the factory goes on the main thread
+        std::unique_ptr<QSGTexture> texture(next->factory->createTexture(&window()));
+        ASSERT_TRUE(texture);
+        EXPECT_TRUE(texture->hasMipmaps());
+        taken.push_back({std::move(next->factory), std::move(texture), next->picture});
+        expectOwnPixels(taken.back());
+        if (count % 7 == 0) {
+            // Some go, the texture or the factory first, and the frame after them deletes their textures.
+            for (std::size_t index = 0; index < taken.size(); index += 2) {
+                if (index % 4 == 0)
+                    taken[index].factory.reset();
+                taken[index].texture.reset();
+            }
+            std::erase_if(taken, [](const Taken& one) { return !one.texture; });
+            drawFrame();
+        }
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    waitForMipmapWorker();
+    drawFrame();
+    EXPECT_GT(count, threads * each / 2);
+    for (const Taken& one : taken)
+        expectOwnPixels(one);
+}
+
+// The worker stops, as at the end of the program, while reader threads still hand it pictures and drop their
+// factories: it makes what it was given and refuses the rest, and the textures asked for then are Qt's own. Started
+// again, it makes textures as before.
+TEST_F(MipmapWorkerOnScreen, StopsWhileReadersHandItPictures) {
+    const QColor blue(0, 0, 255);
+    const QString address = writePicture("stopping", {30, 20}, blue);
+    QQuickImageProvider& provider = later();
+    std::atomic<int> made = 0;
+    std::atomic<bool> stopped = false;
+    std::vector<std::thread> readers;
+    for (int thread = 0; thread < 4; ++thread)
+        readers.emplace_back([&] {
+            for (int index = 0; index < 200 && (index < 100 || !stopped); ++index) {
+                QSize size;
+                const std::unique_ptr<QQuickTextureFactory> factory(provider.requestTexture(address, &size, {}));
+                ++made;
+            }
+        });
+    std::vector<std::unique_ptr<QQuickTextureFactory>> kept;
+    for (int index = 0; index < 4; ++index)
+        kept.push_back(read(address));
+    while (made < 40)
+        std::this_thread::yield();
+    stopMipmapWorker();
+    stopped = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_FALSE(mipmapWorkerRuns());
+    for (const auto& factory : kept) {
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+        ASSERT_TRUE(texture);
+        EXPECT_FALSE(texture->hasMipmaps());
+    }
+    kept.clear();
+
+    startMipmapWorker();
+    ASSERT_TRUE(mipmapWorkerRuns());
+    const std::unique_ptr<QQuickTextureFactory> factory(read(address));
+    const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+    ASSERT_TRUE(texture && texture->hasMipmaps());
+    Inspector inspector;
+    EXPECT_EQ(inspector.colour(nameOf(*texture), 0).rgba(), blue.rgba());
+    EXPECT_EQ(inspector.colour(nameOf(*texture), smallestLevel({30, 20})).rgba(), blue.rgba());
+}
+
+} // namespace
+} // namespace tindral
