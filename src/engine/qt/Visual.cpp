@@ -147,12 +147,13 @@ void Visual::stopBindings() {
         QQmlPrivate::qdeclarativeelement_destructor(object);
         if (object->inherits("QQmlConnections"))
             object->setProperty("enabled", false);
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->bindableX().takeBinding();
-            item->bindableY().takeBinding();
-            item->bindableWidth().takeBinding();
-            item->bindableHeight().takeBinding();
-        }
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            for (QUntypedBindable geometry :
+                 {QUntypedBindable(item->bindableX()), QUntypedBindable(item->bindableY()),
+                  QUntypedBindable(item->bindableWidth()), QUntypedBindable(item->bindableHeight())})
+                // Asked first: taking one where there is none would make the room for one.
+                if (geometry.hasBinding())
+                    geometry.takeBinding();
     }
 }
 

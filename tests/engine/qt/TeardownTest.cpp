@@ -17,10 +17,11 @@ namespace {
 
 /// A live file and, in it, a tree "dead" of more than a frame's share of objects, freed in parts once destroyed.
 /// What could reach into the tree between its first part and its last is written in the live file, whose context
-/// outlives the tree: handlers on the tree's root, on a timer in it and in a connection from it to the live root, a
-/// binding of a width, and script that holds some of its items. Each handler and that binding count in the live root,
-/// and the handlers reach for an item that goes before the root. The root shows a red face whatever its activity, and
-/// holds objects of each kind that have no Qt parent: a Repeater's items, a Loader's, and one that script made.
+/// outlives the tree: handlers on the tree's root, on a timer in it and in a connection from it to the live root,
+/// bindings of both of QML's kinds (a width, which the property keeps, and an opacity), and script that holds some of
+/// its items. Each handler and binding counts in the live root, and the handlers reach for an item that goes before
+/// the root. The root shows a red face whatever its activity, and holds objects of each kind that have no Qt parent:
+/// a Repeater's items, a Loader's, and one that script made.
 std::string liveFileWithDeadTree() {
     std::string rows;
     for (int row = 0; row < 16; ++row) {
@@ -37,6 +38,7 @@ std::string liveFileWithDeadTree() {
         property var held: []
         signal poke()
         Node {{ id: dead; objectName: "dead"; anchors.fill: parent; shows: true
+            opacity: {{ ++live.tally.bindings; return live.step > 0 ? 1 : 0.5 }}
             Rectangle {{ anchors.fill: parent; color: "#ff0000" }}
             onChildrenChanged: {{ live.heard++; c0_0.width = 2 }}
             Timer {{ running: true; repeat: true; interval: 10; onTriggered: {{ live.heard++; c0_0.width = 3 }} }}
