@@ -10,7 +10,9 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QScopedValueRollback>
+#include <QtQml/private/qqmlconnections_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickloader_p.h>
 
 #include <ranges>
@@ -127,8 +129,9 @@ void Visual::stopBindings() {
         open.pop_back();
         below.push_back(object);
         std::ranges::copy(object->children(), std::back_inserter(open));
-        if (const auto* item = qobject_cast<const QQuickItem*>(object))
-            std::ranges::copy_if(item->childItems(), std::back_inserter(open),
+        if (object->isQuickItemType())
+            std::ranges::copy_if(QQuickItemPrivate::get(static_cast<QQuickItem*>(object))->childItems,
+                                 std::back_inserter(open),
                                  [](const QQuickItem* child) { return child->parent() == nullptr; });
     }
     // Frames pass from here until the last of the tree is deleted, an object at a time, and nothing may reach what is
@@ -145,15 +148,18 @@ void Visual::stopBindings() {
     // below it with it: nothing of the tree is in the scene graph, and Qt frees each item's nodes as it deletes it.
     for (QObject* object : below | std::views::reverse) {
         QQmlPrivate::qdeclarativeelement_destructor(object);
-        if (object->inherits("QQmlConnections"))
-            object->setProperty("enabled", false);
-        if (auto* item = qobject_cast<QQuickItem*>(object))
-            for (QUntypedBindable geometry :
-                 {QUntypedBindable(item->bindableX()), QUntypedBindable(item->bindableY()),
-                  QUntypedBindable(item->bindableWidth()), QUntypedBindable(item->bindableHeight())})
-                // Asked first: taking one where there is none would make the room for one.
-                if (geometry.hasBinding())
-                    geometry.takeBinding();
+        if (auto* connections = qobject_cast<QQmlConnections*>(object))
+            connections->setEnabled(false);
+        // Most items keep no binding of their geometry, nor any other: their storage for them is empty.
+        if (!object->isQuickItemType() || object->bindingStorage()->isEmpty())
+            continue;
+        auto* item = static_cast<QQuickItem*>(object);
+        for (QUntypedBindable geometry :
+             {QUntypedBindable(item->bindableX()), QUntypedBindable(item->bindableY()),
+              QUntypedBindable(item->bindableWidth()), QUntypedBindable(item->bindableHeight())})
+            // Asked first: taking one where there is none would make the room for one.
+            if (geometry.hasBinding())
+                geometry.takeBinding();
     }
 }
 
