@@ -25,9 +25,9 @@ constexpr std::size_t smallestUnmanagedBytes = 128 * 1024;
 /// Qt's engine collects on an allocation that finds the heap full at twice the slots that the last collection left
 /// in use, or the text of strings past a limit. Both are raised out of reach; a collection sets the first anew. The two
 /// are thresholds: the engine reads them where it allocates, to decide whether to collect first, so raising them
-/// changes when it collects, not what or how. (Blocking its collections outright does not
-/// do: with the engine's flag for that set between collections, the game crashed in a binding soon after the first.
-/// No flag of the engine is touched here.)
+/// changes when it collects, not what or how. No flag of the engine is touched. (Blocking its collections outright does
+/// not do: with the engine's flag for that set between collections, the game crashed in a binding soon after the
+/// first.)
 void holdBack(QV4::MemoryManager& memory) {
     memory.usedSlotsAfterLastFullSweep = std::numeric_limits<std::size_t>::max() / 1000;
     memory.unmanagedHeapSizeGCLimit = std::numeric_limits<std::size_t>::max() / 8;
