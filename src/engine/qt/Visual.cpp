@@ -146,7 +146,8 @@ void Visual::stopBindings() {
     // names, a binding of x, y, width or height is kept by the property and still evaluates, in a live file's context,
     // whatever the mark, and this class's watches of sizes are plain connections. The root is buried already, and all
     // below it with it: nothing of the tree is in the scene graph, and Qt frees each item's nodes as it deletes it.
-    for (QObject* object : below | std::views::reverse) {
+    std::ranges::reverse(below);
+    for (QObject* object : below) {
         QQmlPrivate::qdeclarativeelement_destructor(object);
         if (auto* connections = qobject_cast<QQmlConnections*>(object))
             connections->setEnabled(false);
