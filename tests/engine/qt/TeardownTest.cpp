@@ -97,6 +97,10 @@ TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCo
     // Script lets go of the items that it held: only the dead tree holds them now.
     QQuickItem& live = root->visual().item();
     live.setProperty("held", QVariantList());
+    // Each frame in between is drawn and its pixels read, script's garbage is collected by the collector and in full,
+    // and the live root raises the signal that the tree's connection hears and changes what the tree's bindings read.
+    int drawn = 0;
+    QObject::connect(&QtHost::get().window(), &QQuickWindow::frameSwapped, &live, [&drawn] { ++drawn; });
     int frames = 0;
     for (; frames < 10 && World::get().objectCount() > 1; ++frames) {
         QtHost::get().collector().collect();
@@ -108,6 +112,7 @@ TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCo
         Application::step();
     }
     EXPECT_GT(frames, 1);
+    EXPECT_GE(drawn, frames);
     EXPECT_EQ(World::get().objectCount(), 1);
     EXPECT_EQ(counts(), countedOnce);
     EXPECT_FALSE(showsRed());
