@@ -32,9 +32,14 @@ void NodeItem::setDrawn(bool drawn) {
 void NodeItem::setShows(bool shows) {
     const bool showed = this->shows();
     m_shows = shows;
-    setVisible(shows);
+    setVisible(shows && !m_buried);
     if (shows != showed)
         emit showsChanged();
+}
+
+void NodeItem::bury() {
+    m_buried = true;
+    setVisible(false);
 }
 
 void NodeItem::componentComplete() {
@@ -46,7 +51,7 @@ void NodeItem::show() {
     // A visibility that was given decides alone.
     if (m_shows)
         return;
-    setVisible(m_active && m_drawn);
+    setVisible(m_active && m_drawn && !m_buried);
     emit showsChanged();
 }
 

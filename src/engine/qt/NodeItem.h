@@ -46,6 +46,8 @@ public:
     void setDrawn(bool drawn);
     bool shows() const { return m_shows.value_or(m_active && m_drawn); }
     void setShows(bool shows);
+    /// For a destroyed tree: hidden for good, whatever `active`, `drawn` and `shows` say from then on.
+    void bury();
 
 signals:
     void activeChanged();
@@ -66,6 +68,7 @@ private:
     bool m_hit = false;
     bool m_drawn = true;
     std::optional<bool> m_shows;
+    bool m_buried = false;
 };
 
 } // namespace tindral

@@ -23,9 +23,11 @@ constexpr double growthUrgent = 4;
 constexpr std::size_t smallestUnmanagedBytes = 128 * 1024;
 
 /// Qt's engine collects on an allocation that finds the heap full at twice the slots that the last collection left
-/// in use, or the text of strings past a limit. Both are raised out of reach; a collection sets the first anew.
-/// (Blocking its collections outright does not do: with the engine's flag for that set between collections, the game
-/// crashed in a binding soon after the first.)
+/// in use, or the text of strings past a limit. Both are raised out of reach; a collection sets the first anew. The two
+/// are thresholds: the engine reads them where it allocates, to decide whether to collect first, so raising them
+/// changes when it collects, not what or how. No flag of the engine is touched. (Blocking its collections outright does
+/// not do: with the engine's flag for that set between collections, the game crashed in a binding soon after the
+/// first.)
 void holdBack(QV4::MemoryManager& memory) {
     memory.usedSlotsAfterLastFullSweep = std::numeric_limits<std::size_t>::max() / 1000;
     memory.unmanagedHeapSizeGCLimit = std::numeric_limits<std::size_t>::max() / 8;
@@ -67,8 +69,11 @@ void ScriptCollector::endFrame(double processorSeconds) {
 }
 
 void ScriptCollector::collect() {
+    // The engine's own full collection, as on an allocation, but at the end of a frame, where no script runs. The one
+    // that it may meet half done is a dead tree being freed in parts, which is made to stand it
+    // (`Visual::stopBindings`).
+    m_engine.collectGarbage();
     QV4::MemoryManager& memory = memoryOf(m_engine);
-    memory.runGC();
     holdBack(memory);
     ++m_collections;
     m_left = measure();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/qt/Conversions.h"
+#include "engine/qt/NodeItem.h"
 #include "engine/qt/QtHost.h"
 #include "engine/scene/SceneObject.h"
 
@@ -9,7 +10,9 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QScopedValueRollback>
+#include <QtQml/private/qqmlconnections_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickloader_p.h>
 
 #include <ranges>
@@ -108,23 +111,57 @@ void Visual::deleteItem() {
 }
 
 void Visual::stopBindings() {
-    if (!m_item || QQmlData::wasDeleted(m_item))
+    for (const auto& watch : std::exchange(m_watches, {}))
+        QObject::disconnect(watch);
+    if (!m_item)
         return;
-    // What Qt does first when it deletes an object that QML made, done here to all below at once: the contexts of the
-    // files made there are invalidated, which ends their bindings, and every object is marked as going. The innermost
-    // go first, since marking an outer one takes away what an inner one needs for its own.
-    std::vector<QObject*> made;
-    std::vector<QObject*> below{m_item};
-    while (!below.empty()) {
-        QObject* object = below.back();
-        below.pop_back();
-        if (const QQmlData* data = QQmlData::get(object); data && data->ownContext)
-            made.push_back(object);
-        std::ranges::copy(object->children(), std::back_inserter(below));
+    // The script engine's collector deletes an object that it finds without a Qt parent and not owned by C++ when it
+    // sweeps its wrapper; this one is deleted here, an object of the tree at a time. (One with a Qt parent it never
+    // deletes: it lets go of the wrapper alone.)
+    QQmlEngine::setObjectOwnership(m_item, QQmlEngine::CppOwnership);
+    if (QQmlData::wasDeleted(m_item))
+        return;
+    // The objects below, each after all below it. A Repeater's items have no Qt parent, only a parent item.
+    std::vector<QObject*> below;
+    std::vector<QObject*> open{m_item};
+    while (!open.empty()) {
+        QObject* object = open.back();
+        open.pop_back();
+        below.push_back(object);
+        std::ranges::copy(object->children(), std::back_inserter(open));
+        if (object->isQuickItemType())
+            std::ranges::copy_if(QQuickItemPrivate::get(static_cast<QQuickItem*>(object))->childItems,
+                                 std::back_inserter(open),
+                                 [](const QQuickItem* child) { return child->parent() == nullptr; });
     }
-    for (QObject* root : made | std::views::reverse)
-        QQmlPrivate::qdeclarativeelement_destructor(root);
-    QQmlData::markAsDeleted(m_item);
+    // Frames pass from here until the last of the tree is deleted, an object at a time, and nothing may reach what is
+    // left meanwhile. Each object gets now what Qt gives it first when it deletes one, the innermost first, since
+    // marking an outer one takes away the context that an inner one needs for its own:
+    // - the contexts of the files made there are invalidated, which ends the bindings and handlers written in them;
+    // - it is marked as going: a binding of QML's own kind on it, wherever written, no longer evaluates, and script
+    //   finds null for it, or undefined in a wrapper that it kept;
+    // - every handler and binding that listens to one of its signals is disconnected, those written in a live file too
+    //   (a handler on the tree's root, a timer's).
+    // Qt leaves three ways in, each closed here too: a Connections in the tree still hears the live object that it
+    // names, a binding of x, y, width or height is kept by the property and still evaluates, in a live file's context,
+    // whatever the mark, and this class's watches of sizes are plain connections. The root is buried already, and all
+    // below it with it: nothing of the tree is in the scene graph, and Qt frees each item's nodes as it deletes it.
+    std::ranges::reverse(below);
+    for (QObject* object : below) {
+        QQmlPrivate::qdeclarativeelement_destructor(object);
+        if (auto* connections = qobject_cast<QQmlConnections*>(object))
+            connections->setEnabled(false);
+        // Most items keep no binding of their geometry, nor any other: their storage for them is empty.
+        if (!object->isQuickItemType() || object->bindingStorage()->isEmpty())
+            continue;
+        auto* item = static_cast<QQuickItem*>(object);
+        for (QUntypedBindable geometry :
+             {QUntypedBindable(item->bindableX()), QUntypedBindable(item->bindableY()),
+              QUntypedBindable(item->bindableWidth()), QUntypedBindable(item->bindableHeight())})
+            // Asked first: taking one where there is none would make the room for one.
+            if (geometry.hasBinding())
+                geometry.takeBinding();
+    }
 }
 
 const Visual* Visual::parent() const {
@@ -150,6 +187,12 @@ void Visual::detach(bool lingers) {
     // Without an owner the script engine's collector would delete it, and all below it, whenever it came by.
     m_item->setParent(nullptr);
     QQmlEngine::setObjectOwnership(m_item, QQmlEngine::CppOwnership);
+    // Hidden for good: a binding of `shows` may no longer bring it back, so nothing of the tree is drawn again. It
+    // stays under its parent's item, where what its bindings name is still there while they last.
+    if (auto* node = qobject_cast<NodeItem*>(m_item.data()))
+        node->bury();
+    else
+        m_item->setVisible(false);
     if (lingers) {
         takeOver();
         m_item->setParentItem(&QtHost::get().canvas());

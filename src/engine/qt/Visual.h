@@ -27,13 +27,15 @@ public:
     /// Throws when QML has deleted it, as a `Repeater` does whose model changes.
     QQuickItem& item() const;
     void deleteItem();
-    /// For a dead tree whose items are deleted one by one: its bindings, and those of all below it, no longer follow
-    /// anything, so that deleting one item sets off none of the others'.
+    /// For a dead tree whose items are deleted one by one, over frames: nothing of QML, script or this class reaches
+    /// it or anything below it any more (no binding, handler, connection or collection), so that deleting one item
+    /// sets off none of the others' and the rest waits untouched.
     void stopBindings();
 
     /// Null makes it a root.
     void attachTo(const Visual* parent);
-    /// For a destroyed object. One that `lingers` must also outlast its parent's item.
+    /// For a destroyed object, which is buried: hidden for good. One that `lingers` must also outlast its parent's
+    /// item.
     void detach(bool lingers);
 
     Vec2 size() const;

@@ -108,8 +108,8 @@ void World::collect() {
     std::erase_if(m_newcomers, leaves);
 
     // Deleting items costs tens of microseconds an object: a screen's worth of them is spread over a few frames, and a
-    // tree larger than a frame's share is freed in parts. The dead are hidden and out of every layout already, so
-    // nothing shows the delay.
+    // tree larger than a frame's share is freed in parts. The dead are buried (hidden for good) and out of every
+    // layout already, so nothing shows the delay.
     std::size_t deleted = 0;
     for (Grave& grave : std::exchange(m_graves, {})) {
         if (deleted < objectsDeletedPerFrame && !isHeld(grave))
@@ -129,7 +129,8 @@ std::size_t World::freeWhole(Grave& grave) {
 }
 
 std::size_t World::freeDeepest(Grave& grave, std::size_t count) {
-    // Without this, an item deleted before the root of its file would set off the bindings that name it.
+    // Without this, an item deleted before the root of its file would set off the bindings that name it, and what is
+    // left of the tree would go on hearing signals, evaluating bindings and being collected until its turn.
     if (!std::exchange(grave.inParts, true))
         for (const SceneObject* object : grave.objects)
             object->visual().stopBindings();
