@@ -9,6 +9,8 @@ Node {
     property color tone: Theme.softText
     property bool grid: false
     default property alias extra: section.data
+    // While its cards are still being made the section is narrower than its heading, which would lie over the next.
+    readonly property bool holdsCards: width >= heading.implicitWidth
 
     pivot: "0,1"
     anchorMin: "0,1"
@@ -16,11 +18,13 @@ Node {
 
     Heading {
         id: heading
+        objectName: "ShopSectionHeading"
         x: 8
         y: 0
         height: 56
         fontSize: 46
         color: section.tone
+        visible: section.holdsCards
 
         LayoutElement { ignoreLayout: true }
     }
@@ -31,5 +35,6 @@ Node {
         height: 4
         radius: 2
         color: Qt.alpha(section.tone, 0.6)
+        visible: section.holdsCards
     }
 }
