@@ -83,6 +83,9 @@ KeyValueFile::KeyValueFile(std::string_view name, Durability durability) : m_dur
         setAside(fmt::format(" (a link to {}, which is not there)", fs::read_symlink(*m_path, ignored).string()));
         break;
     }
+    case StoredFile::Kind::Oversized:
+        setAside(fmt::format(" (larger than {} MiB)", MaxStoredFileBytes >> 20));
+        break;
     case StoredFile::Kind::Refused:
         m_refusal = file.problem;
         Log::error(fmt::format("{} cannot be read: {}; it is left as it is", m_path->string(), m_refusal));

@@ -74,6 +74,8 @@ bool isHost(std::string_view host) {
 
 Json readConfig(const std::string& file) {
     const StoredFile stored = StoredFile::read(file);
+    if (stored.kind == StoredFile::Kind::Oversized)
+        throw UsageError(fmt::format("the config file '{}' is larger than {} MiB", file, MaxStoredFileBytes >> 20));
     if (stored.kind != StoredFile::Kind::Read) {
         const std::string why = stored.kind == StoredFile::Kind::Refused ? stored.problem : "No such file or directory";
         throw UsageError(fmt::format("cannot read the config file '{}': {}", file, why));

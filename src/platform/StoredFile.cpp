@@ -79,6 +79,10 @@ StoredFile StoredFile::read(const std::filesystem::path& path) {
             const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
             if (count > 0) {
                 file.text.append(buffer, static_cast<std::size_t>(count));
+                if (file.text.size() > MaxStoredFileBytes) {
+                    file = {Kind::Oversized};
+                    break;
+                }
             } else if (count == 0) {
                 break;
             } else if (errno != EINTR) {

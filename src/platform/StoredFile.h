@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace tindral {
 /// overflow a later write, which recurses.
 inline constexpr int MaxStoredJsonDepth = 128;
 
+/// Far beyond what the game writes. A larger file is damaged, and no more of it is read, so that a huge or endless
+/// file cannot take all memory.
+inline constexpr std::size_t MaxStoredFileBytes = 16 << 20;
+
 /// What reading a file of the player's, or one that the command line names, found there.
 struct StoredFile {
     enum class Kind {
@@ -19,6 +24,8 @@ struct StoredFile {
         Read,
         /// A link whose target does not exist.
         DanglingLink,
+        /// A regular file larger than `MaxStoredFileBytes`; nothing of it is kept.
+        Oversized,
         /// There, but it could not be opened or read, or it is no regular file: `problem` says why.
         Refused,
     };

@@ -54,5 +54,21 @@ TEST(AnalyticsService, WritesToNothingButARegularFileAndSaysSoOnce) {
     EXPECT_THAT(folder.read("analytics.jsonl"), testing::HasSubstr("Back"));
 }
 
+TEST(AnalyticsService, StopsAtItsBoundWhenTheOlderFileIsNoRegularFile) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    const auto older = folder.path() / AnalyticsService::olderFileName;
+    mkfifo(older.c_str(), 0600);
+    LogCapture log;
+    const std::string filler(AnalyticsService::maxFileBytes / 3, 'x');
+    for (int i = 1; i <= 7; ++i)
+        AnalyticsService::logEvent({"event" + std::to_string(i), {{"filler", filler}}});
+
+    EXPECT_EQ(std::filesystem::symlink_status(older).type(), std::filesystem::file_type::fifo);
+    EXPECT_LE(std::filesystem::file_size(folder.path() / AnalyticsService::fileName), AnalyticsService::maxFileBytes);
+    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot write analytics.jsonl: it is full, and analytics.old.jsonl "
+                                                "cannot take its place: it is a FIFO, not a regular file"));
+}
+
 } // namespace
 } // namespace tindral

@@ -36,6 +36,9 @@ TEST(LaunchOptions, NamesEachMistake) {
     mkfifo(fifo.c_str(), 0600);
     const std::string zero = folder.path() / "zero.json";
     std::filesystem::create_symlink("/dev/zero", zero);
+    // Sparse: a file that holds no end of JSON and takes no room on the disk.
+    const std::string huge = folder.write("huge.json", "{");
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 34);
     const std::vector<std::pair<Arguments, std::string>> mistakes{
         {{"--fulscreen"}, "unknown option '--fulscreen'"},
         {{"--server"}, "--server needs a value"},
@@ -57,6 +60,7 @@ TEST(LaunchOptions, NamesEachMistake) {
         {{"--config", folder.path() / "missing.json"}, "No such file or directory"},
         {{"--config", folder.write("deep.json", std::string(100'000, '[') + std::string(100'000, ']'))},
          "nests deeper than 128"},
+        {{"--config", huge}, "the config file '" + huge + "' is larger than 16 MiB"},
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { setLaunchOptions(LaunchOptions::parse(mistake.first)); },

@@ -117,6 +117,29 @@ TEST_F(Storage, AFileNestedBeyondTheLimitIsDamagedAndNothingReadCanOverflowASave
     }
 }
 
+TEST_F(Storage, AFileTooLargeToBeTheGamesIsDamagedAndReadNoFurther) {
+    // Sparse, so that reading it to its end would take far more memory than the machine has, but no disk.
+    constexpr std::uintmax_t size = std::uintmax_t{1} << 36;
+    for (const char* name : {"preferences.json", "secrets.json"}) {
+        folder.write(name, "{");
+        fs::resize_file(folder.path() / name, size);
+    }
+    LogCapture log;
+    restart();
+    Preferences::setInt("fresh", 1);
+    EXPECT_EQ(Secrets::unreadable(), std::nullopt);
+    EXPECT_TRUE(Secrets::set("guestToken", "new"));
+    restart();
+
+    EXPECT_EQ(Preferences::getInt("fresh"), 1);
+    EXPECT_EQ(Secrets::get("guestToken"), "new");
+    for (const char* name : {"preferences.json", "secrets.json"})
+        EXPECT_EQ(fs::file_size(folder.path() / (std::string(name) + ".damaged")), size) << name;
+    EXPECT_THAT(linesWith(log.lines, "damaged"),
+                ElementsAre(HasSubstr("preferences.json is damaged (larger than 16 MiB)"),
+                            HasSubstr("secrets.json is damaged (larger than 16 MiB)")));
+}
+
 TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
     using Make = std::function<void(const fs::path&)>;
     std::vector<std::pair<Make, std::string>> cases{

@@ -5,6 +5,7 @@
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "platform/AppPaths.h"
 #include "platform/ShareSheet.h"
+#include "platform/StoredFile.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,13 @@ void MobileLogSender::onWake() {
         fs::remove(*folder / fileName, ignored);
         return;
     }
-    logFilePath = *folder / fileName;
+    const fs::path path = *folder / fileName;
+    // Opening a FIFO to write waits for a reader, which may never come.
+    if (const std::string odd = tindral::irregularity(path); !odd.empty()) {
+        tindral::Log::error(fmt::format("Cannot write {}: {}", path.string(), odd));
+        return;
+    }
+    logFilePath = path;
     // Each run starts the file afresh, readable by the player's account alone.
     std::ofstream{logFilePath, std::ios::trunc}.close();
     std::error_code ignored;

@@ -44,7 +44,10 @@ std::string append(const std::filesystem::path& folder, const std::string& line)
         return odd;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size + line.size() > AnalyticsService::maxFileBytes && irregularity(older).empty()) {
+    if (!error && size + line.size() > AnalyticsService::maxFileBytes) {
+        // Else the full file would grow past its bound, or take the place of what is not ours to replace.
+        if (std::string odd = irregularity(older); !odd.empty())
+            return fmt::format("it is full, and {} cannot take its place: {}", AnalyticsService::olderFileName, odd);
         std::filesystem::rename(file, older, error);
         if (error)
             return error.message();

@@ -21,6 +21,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace quorvel {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(LogFile, HoldsEachLineOfTheRunDatedAndTypedAndOnlyForTheOwner) {
     ASSERT_TRUE(ShareSheet::lastRequest());
     EXPECT_EQ(ShareSheet::lastRequest()->file, file);
     EXPECT_EQ(ShareSheet::lastRequest()->title, "Send Log File");
+}
+
+TEST(LogFile, IsNotOpenedWhenNoRegularFileIsInItsPlace) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    features().m_developerKeys = true;
+    const auto file = folder.path() / MobileLogSender::fileName;
+    mkfifo(file.c_str(), 0600);
+    LogCapture log;
+    const auto sender = startLogFile();
+    Log::info("hello");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+    EXPECT_THAT(log.lines,
+                ElementsAre("Cannot write " + file.string() + ": it is a FIFO, not a regular file", "hello"));
+    sender->SendLogFile();
+    EXPECT_FALSE(ShareSheet::lastRequest());
 }
 
 TEST(LogFile, IsNotWrittenAndNotLeftBehindWithoutTheDeveloperSwitch) {
