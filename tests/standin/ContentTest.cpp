@@ -365,6 +365,24 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
     }
 }
 
+class OneSeat : public StandInTest {};
+
+TEST_F(OneSeat, ABracketOfOneSeatHoldsThePlayerAloneAtTheRankTheyAreSetTo) {
+    const ContentCopy content;
+    content.set("league.json", "/bracketSize", 1);
+    content.set("league.json", "/promoted", 1);
+    content.set("league.json", "/demoted", 0);
+    StandIn alone({.contentDir = content.path()});
+    TestClient player(alone, "a token");
+    player.logIn();
+    for (const char* division : {"set division 1", "set division 11"}) {
+        alone.command(division);
+        EXPECT_EQ(alone.command("set rank 1"), "") << division;
+        EXPECT_THAT([&] { alone.command("set rank 2"); }, ThrowsMessage<std::runtime_error>("There is no rank 2"))
+            << division;
+    }
+}
+
 TEST(Content, AStyleOfRivalsNamesTakesTheNameInOnePlaceWithItsOtherBracesDoubled) {
     const ContentCopy content;
     content.set("rivals.json", "/styles", {"{}", "{0}_K", "{{{}}}", "}}{}{{", "Cue {}"});
