@@ -203,8 +203,12 @@ void Command::setRank(Account& account, int rank) {
         fail("Only a player who has logged in has a rank");
     if (rank < 1 || rank > std::ssize(others) + 1)
         fail("There is no rank {}", rank);
-    league.scoreOf(account) =
-        rank > std::ssize(others) ? others.back().score - 1 : others.at(static_cast<std::size_t>(rank - 1)).score + 1;
+    // On a board of one seat the player is first, and last, whatever they score.
+    std::int64_t& score = league.scoreOf(account);
+    if (rank <= std::ssize(others))
+        score = others.at(static_cast<std::size_t>(rank - 1)).score + 1;
+    else if (!others.empty())
+        score = others.back().score - 1;
     lounge().league().sendBoard(account);
 }
 

@@ -1,6 +1,7 @@
 #include "standin/Host.h"
 
 #include "base/Clock.h"
+#include "standin/Command.h"
 
 namespace standin {
 
@@ -23,6 +24,9 @@ Host::Host(const Options& options)
       m_port(options.port),
       m_random(options.seed) {
     usePreset(options.preset);
+    // Before the servers start, so that words it cannot take stop the start before anything is saved.
+    if (!options.hostile.empty())
+        Command(*this, "hostile " + options.hostile).run();
     start();
 }
 

@@ -22,6 +22,8 @@ struct Options {
     std::string preset = "regular";
     /// Decides who breaks and what cases hold. Racks come from the simulation's own `seedRandom`.
     std::uint32_t seed = 1;
+    /// The words of the `hostile` command, to start with the fault mode on; none for off.
+    std::string hostile;
 };
 
 /// Lives on the thread of the host's QCoreApplication and reads all time from `Clock`. A request is answered as soon

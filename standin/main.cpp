@@ -42,8 +42,6 @@ void takeCommands(standin::StandIn& servers, QSocketNotifier& notifier) {
 }
 
 bool takesCommands = false;
-/// The words of the `hostile` command, when the fault mode is on from the start.
-std::string hostileMode;
 
 standin::Options readCommandLine(const QCoreApplication& application) {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -65,7 +63,6 @@ standin::Options readCommandLine(const QCoreApplication& application) {
     if (parser.value(dataDir).isEmpty())
         throw std::runtime_error("--data-dir needs a folder");
     takesCommands = parser.isSet(commands);
-    hostileMode = parser.value(hostile).toStdString();
 
     bool valid = false;
     const std::uint16_t number = parser.value(port).toUShort(&valid);
@@ -74,7 +71,8 @@ standin::Options readCommandLine(const QCoreApplication& application) {
     return {.port = number,
             .dataDir = parser.value(dataDir).toStdString(),
             .preset = parser.value(preset).toStdString(),
-            .seed = static_cast<std::uint32_t>(tindral::Random().next())};
+            .seed = static_cast<std::uint32_t>(tindral::Random().next()),
+            .hostile = parser.value(hostile).toStdString()};
 }
 
 } // namespace
@@ -82,8 +80,6 @@ standin::Options readCommandLine(const QCoreApplication& application) {
 int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     standin::StandIn servers(readCommandLine(application));
-    if (!hostileMode.empty())
-        servers.command("hostile " + hostileMode);
     // Before the line that tells a script it may stop the stand-in, so that a stop at once still saves the accounts.
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });

@@ -18,7 +18,8 @@ DailyService::Standing DailyService::standing(const Account& account) const {
     const int next = std::clamp(account.dailyNext, 0, days - 1);
     if (account.dailyClaimed == 0)
         return {next, 0};
-    const Millis since = Clock::utcMillis() - account.dailyClaimed;
+    // A hand-edited claim before 1970 is taken as then.
+    const Millis since = Clock::utcMillis() - std::max<Millis>(account.dailyClaimed, 0);
     // A day that stood claimable for a whole day without a claim was missed: the streak begins again with its first.
     if (since >= 2 * interval())
         return {0, 0};

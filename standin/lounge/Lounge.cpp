@@ -110,17 +110,18 @@ void Lounge::welcome(Account& account) {
     const std::optional<Movement> movement =
         account.cycle < league.cycleAt(now) ? league.closeCycle(account, now) : std::nullopt;
     account.lastLogin = now;
+    // A hand-edited time may be any number: one before 1970 is taken as then.
+    const Millis created = std::max<Millis>(account.created, 0);
 
-    m_world.send(account,
-                 reply::LoungeLoginOK({.displayName = account.name,
-                                       .botPlayerMaxEntryFee = INT32_MAX,
-                                       .secondsSinceCreated = static_cast<int>((now - account.created) / 1000),
-                                       .millisUntilFreeCueCase = std::max<Millis>(account.nextFreeCase - now, 0),
-                                       .completedFtue = account.tutorialDone,
-                                       .divisionID = account.division,
-                                       .leaderboardName = league.boardName(account),
-                                       .leagueCycleCounter = account.cycle,
-                                       .allTimeHighestDivision = account.highestDivision}));
+    m_world.send(account, reply::LoungeLoginOK({.displayName = account.name,
+                                                .botPlayerMaxEntryFee = INT32_MAX,
+                                                .secondsSinceCreated = static_cast<int>((now - created) / 1000),
+                                                .millisUntilFreeCueCase = std::max(account.nextFreeCase, now) - now,
+                                                .completedFtue = account.tutorialDone,
+                                                .divisionID = account.division,
+                                                .leaderboardName = league.boardName(account),
+                                                .leagueCycleCounter = account.cycle,
+                                                .allTimeHighestDivision = account.highestDivision}));
     m_world.sendWallet(account);
     m_cues.sendCues(account);
     m_league.sendDivisions(account);

@@ -88,8 +88,12 @@ public:
                     return false;
                 }
             });
-            Part(*m_file, m_value->at(within), m_pointer / within)
-                .fail(fmt::format("cannot be read: {}", jsonReason(error)));
+            const Part part(*m_file, m_value->at(within), m_pointer / within);
+            // The reader of an entry of fields looks its members up, which the library words in its own terms.
+            constexpr int lookedUpInWhatHasNoMembers[]{304, 306};
+            if (!part.value().is_object() && std::ranges::count(lookedUpInWhatHasNoMembers, error.id) > 0)
+                part.fail(fmt::format("is {}, and needs to be an object", part.value().type_name()));
+            part.fail(fmt::format("cannot be read: {}", jsonReason(error)));
         }
     }
 

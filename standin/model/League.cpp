@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace standin {
 
@@ -33,12 +34,17 @@ int rollBetween(Id rival, Trait trait, int low, int high) {
 
 League::League(const Content& content, const AccountStore& accounts, const std::filesystem::path& dataDir)
     : m_content(content), m_accounts(accounts) {
-    // In the order of the file, since nothing has been added yet. Every board and every login looks the division up.
-    for (std::size_t index = 0; index < accounts.all().size(); ++index)
-        if (const Id division = accounts.all()[index].division; !content.findDivision(division))
-            throw std::runtime_error(
-                fmt::format("Cannot read {}: /{}/division is {}, and the league has divisions 1 to {}",
-                            accounts.file().string(), index, division, content.league.divisions.size()));
+    // In the order of the file, since nothing has been added yet. Every board and every login looks the division up,
+    // and a wager is looked for from the highest division down, one division at a time.
+    for (std::size_t index = 0; index < accounts.all().size(); ++index) {
+        const Account& account = accounts.all()[index];
+        for (const auto& [field, division] :
+             {std::pair{"division", account.division}, std::pair{"highestDivision", account.highestDivision}})
+            if (!content.findDivision(division))
+                throw std::runtime_error(
+                    fmt::format("Cannot read {}: /{}/{} is {}, and the league has divisions 1 to {}",
+                                accounts.file().string(), index, field, division, content.league.divisions.size()));
+    }
     if (dataDir.empty())
         return;
     m_file = SavedFile(dataDir / "league.json");
@@ -67,7 +73,11 @@ int League::cycleAt(Millis time) const {
 }
 
 Millis League::startOfCycle(int cycle) const {
-    return m_content.league.firstCycleStart + (Millis{cycle} - 1) * m_content.league.cycleLength - m_ahead;
+    // A cycle of a hand-edited account or of a request may be any number: one beyond a range that holds every cycle
+    // until long after the year 3000, at an hour each, begins where the range ends, so that no start overflows.
+    constexpr Millis farthest = Millis{1} << 26;
+    const Millis number = std::clamp<Millis>(cycle, -farthest, farthest);
+    return m_content.league.firstCycleStart + (number - 1) * m_content.league.cycleLength - m_ahead;
 }
 
 void League::endCycle(Millis now) {

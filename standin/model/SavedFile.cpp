@@ -67,6 +67,12 @@ std::error_code writeDraft(const std::filesystem::path& draft, std::string_view 
     return descriptor.close();
 }
 
+/// What a kill during a save left goes once the file is read, rather than lie there until the file is saved again,
+/// which for some files is seldom.
+void removeDraft(const std::filesystem::path& file) {
+    ::unlink(draftOf(file).c_str());
+}
+
 } // namespace
 
 void prepareDataFolder(const std::filesystem::path& folder) {
@@ -89,12 +95,16 @@ void prepareDataFolder(const std::filesystem::path& folder) {
 
 std::optional<nlohmann::json> readSavedFile(const std::filesystem::path& file) {
     struct stat link {};
-    if (::lstat(file.c_str(), &link) != 0 && errno == ENOENT)
+    if (::lstat(file.c_str(), &link) != 0 && errno == ENOENT) {
+        removeDraft(file);
         return std::nullopt;
+    }
     struct stat target {};
     if (S_ISLNK(link.st_mode) && ::stat(file.c_str(), &target) != 0 && errno == ENOENT)
         throw std::runtime_error(fmt::format("Cannot read {}: it is a link to nothing", file.string()));
-    return readJsonFile(file);
+    nlohmann::json read = readJsonFile(file);
+    removeDraft(file);
+    return read;
 }
 
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view text) {

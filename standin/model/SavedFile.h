@@ -18,7 +18,8 @@ void prepareDataFolder(const std::filesystem::path& folder);
 
 /// What the file holds, or nothing when there is no file. Throws std::runtime_error, naming the file and why, for one
 /// that is there but cannot be read as `readJsonFile` reads it, and for a link to nothing, which is not taken for no
-/// file: the save after it would replace the link.
+/// file: the save after it would replace the link. A draft that a kill left beside a file that is read, or missing,
+/// is removed.
 std::optional<nlohmann::json> readSavedFile(const std::filesystem::path& file);
 
 /// Replaces `file` with `text` in one step, through a draft beside it that is on the disk before it takes the file's

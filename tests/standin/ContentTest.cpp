@@ -330,6 +330,10 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
          {"accounts.json", "/presets/upsell/gold cannot be read", "type must be number, but is string"}},
         {set("rooms.json", "/rooms/2/wagers/1/progress", "many"),
          {"rooms.json", "/rooms/2/wagers/1/progress cannot be read", "type must be number, but is string"}},
+        {set("levels.json", "/bands/1", nlohmann::json::array({5})),
+         {"levels.json", "/bands/1 is array, and needs to be an object"}},
+        {set("rooms.json", "/rooms/2/wagers/1", 250),
+         {"rooms.json", "/rooms/2/wagers/1 is number, and needs to be an object"}},
         {remove("cases.json", "/cases/3/id"), {"cases.json", "/cases/3", R"(has no "id")"}},
         {remove("rooms.json", "/rooms/4/rewards/2/id"), {"rooms.json", "/rooms/4/rewards/2", R"(has no "id")"}},
         {remove("league.json", "/podium"), {"league.json", R"(the top has no "podium")"}},
@@ -358,6 +362,24 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
         EXPECT_THAT([&] { StandIn refused({.contentDir = content.path()}); },
                     ThrowsMessage<std::runtime_error>(AllOf(AllOfArray(parts), Not(HasSubstr("\n")))))
             << broken.says.front();
+    }
+}
+
+class OneSeat : public StandInTest {};
+
+TEST_F(OneSeat, ABracketOfOneSeatHoldsThePlayerAloneAtTheRankTheyAreSetTo) {
+    const ContentCopy content;
+    content.set("league.json", "/bracketSize", 1);
+    content.set("league.json", "/promoted", 1);
+    content.set("league.json", "/demoted", 0);
+    StandIn alone({.contentDir = content.path()});
+    TestClient player(alone, "a token");
+    player.logIn();
+    for (const char* division : {"set division 1", "set division 11"}) {
+        alone.command(division);
+        EXPECT_EQ(alone.command("set rank 1"), "") << division;
+        EXPECT_THAT([&] { alone.command("set rank 2"); }, ThrowsMessage<std::runtime_error>("There is no rank 2"))
+            << division;
     }
 }
 

@@ -57,6 +57,31 @@ TEST_F(DataFolder, AHandEditedListInAnyOrderGivesANewAccountTheIdAfterTheHighest
     EXPECT_THAT(idsIn(folder.read("accounts.json")), ElementsAre(1007, 1002, 1008));
 }
 
+TEST_F(DataFolder, AHandEditedTimeLongBeforeAnyIsTakenAsTheStartOfTime) {
+    const tindral::TemporaryFolder folder;
+    {
+        StandIn first({.dataDir = folder.path()});
+        TestClient player(first, "a token");
+        player.logIn();
+        first.step();
+    }
+    nlohmann::json accounts = nlohmann::json::parse(folder.read("accounts.json"));
+    for (const char* field : {"created", "nextFreeCase", "dailyClaimed"})
+        accounts.at(0)[field] = INT64_MIN;
+    folder.write("accounts.json", accounts.dump());
+
+    StandIn edited({.dataDir = folder.path()});
+    TestClient player(edited, "a token");
+    player.logIn();
+    const LoginRecord login = player.one(reply::LoungeLoginOK);
+    EXPECT_EQ(login.millisUntilFreeCueCase, 0);
+    EXPECT_GT(login.secondsSinceCreated, 0);
+    // A claim that long ago has missed a day, so the streak begins again and is due at once.
+    const auto [day, wait, rewards] = player.take(reply::DailyRewards);
+    EXPECT_EQ(day, 0);
+    EXPECT_EQ(wait, 0);
+}
+
 TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceedsAgain) {
     const tindral::TemporaryFolder folder;
     const std::string file = (folder.path() / "accounts.json").string();

@@ -38,5 +38,19 @@ TEST(League, HowFarItsCyclesRunAheadIsRefusedInItsOwnTermsWhenItCannotBe) {
     EXPECT_EQ(league.startOfCycle(1), content.league.firstCycleStart - 31'622'400'000'000);
 }
 
+TEST(League, ACycleThatNoTimeHoldsBeginsInItsOrderAndHasABoard) {
+    // The longest cycles that the content may give, where a cycle of any 32-bit number would overflow its start.
+    Content content = Content::load(shippedContent());
+    content.league.cycleLength = Millis{366} * 24 * 60 * 60 * 1000;
+    const AccountStore accounts({});
+    const League league(content, accounts);
+    const Millis now = league.startOfCycle(3);
+    EXPECT_LT(league.startOfCycle(INT32_MIN), league.startOfCycle(0));
+    EXPECT_GT(league.startOfCycle(INT32_MAX), now);
+    const Id highest = content.league.divisions.back().id;
+    for (const int cycle : {INT32_MIN, INT32_MAX})
+        EXPECT_EQ(std::ssize(league.board(highest, cycle, now)), content.league.bracketSize) << cycle;
+}
+
 } // namespace
 } // namespace standin
