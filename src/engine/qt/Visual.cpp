@@ -154,8 +154,10 @@ void Visual::stopBindings() {
         QQmlPrivate::qdeclarativeelement_destructor(object);
         if (auto* connections = qobject_cast<QQmlConnections*>(object))
             connections->setEnabled(false);
-        // Only the outermost animation of a group runs, as its own; one told to run to its end would finish its loop.
-        if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(object); animation && animation->isRunning()) {
+        // An animation of a group stops with the outermost, and a Behavior's only writes the property that it keeps,
+        // and goes with its item; one told to run to its end would finish its loop.
+        if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(object);
+            animation && animation->isRunning() && animation->group() == nullptr && !animation->userControlDisabled()) {
             animation->setAlwaysRunToEnd(false);
             animation->stop();
         }

@@ -19,10 +19,10 @@ namespace {
 /// What could reach into the tree between its first part and its last is written in the live file, whose context
 /// outlives the tree: handlers on the tree's root, on a timer in it and in a connection from it to the live root,
 /// bindings of both of QML's kinds (a width, which the property keeps, and an opacity), script that holds some of its
-/// items, and animations that run on, one with a scripted action, one that writes the live root. Each handler and
-/// binding counts in the live root, and the handlers reach for an item that goes before the root. The root shows a red
-/// face whatever its activity, and holds objects of each kind that have no Qt parent: a Repeater's items, a Loader's,
-/// and one that script made.
+/// items, and animations that run on, one with a scripted action, one that writes the live root, and a Behavior's. Each
+/// handler and binding counts in the live root, and the handlers reach for an item that goes before the root. The root
+/// shows a red face whatever its activity, and holds objects of each kind that have no Qt parent: a Repeater's items, a
+/// Loader's, and one that script made.
 std::string liveFileWithDeadTree() {
     std::string rows;
     for (int row = 0; row < 16; ++row) {
@@ -50,6 +50,7 @@ std::string liveFileWithDeadTree() {
                 ScriptAction {{ script: {{ live.heard++; c0_0.width = 5 }} }} }}
             NumberAnimation {{ target: live; property: "spun"; from: 0; to: 1; duration: 1000; running: true
                 loops: Animation.Infinite; alwaysRunToEnd: true }}
+            Item {{ objectName: "sliding"; Behavior on x {{ NumberAnimation {{ duration: 1000 }} }} }}
             Repeater {{ model: 3; Node {{ Node {{ width: c0_0.width }} }} }}
             Loader {{ sourceComponent: Node {{ Node {{ width: c0_0.width }} }} }}
             Component {{ id: stray; Node {{ Node {{}} }} }}
@@ -100,6 +101,8 @@ TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCo
     recordDeletions(*dead, depths);
     const std::size_t objects = World::get().objectCount() - 1;
 
+    // A Behavior's animation is running as the tree goes.
+    dead->visual().item().findChild<QQuickItem*>("sliding")->setProperty("x", 100);
     dead->destroy();
     Application::step();
     const auto countedOnce = counts();
