@@ -237,8 +237,14 @@ void startMipmapWorker() {
 
 void stopMipmapWorker() {
     running = false;
+    // Those released since the last frame, or after the window that drew them went, are deleted last by the worker,
+    // whose context shares them; any that are released later wait for the worker's next start.
+    if (!released.empty())
+        worker().post([textures = std::exchange(released, {})](QOpenGLExtraFunctions* gl) {
+            if (gl != nullptr)
+                gl->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        });
     worker().end();
-    released.clear();
 }
 
 bool mipmapWorkerRuns() {

@@ -24,8 +24,8 @@ class MipmappedUpload;
 /// OpenGL; otherwise nothing uses it.
 void startMipmapWorker();
 
-/// Stops the worker, on the main thread, before the application goes: it makes what it was given and then takes no
-/// more, from any thread.
+/// Stops the worker, on the main thread, before the application goes: it makes what it was given, deletes the textures
+/// whose Qt textures went, and then takes no more, from any thread.
 void stopMipmapWorker();
 
 /// Whether the worker runs: only then do `uploadWithMipmaps` and `mipmappedTexture` make anything.

@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QtQml/private/qqmlconnections_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQuick/private/qquickanimation_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickloader_p.h>
 
@@ -142,15 +143,24 @@ void Visual::stopBindings() {
     //   finds null for it, or undefined in a wrapper that it kept;
     // - every handler and binding that listens to one of its signals is disconnected, those written in a live file too
     //   (a handler on the tree's root, a timer's).
-    // Qt leaves three ways in, each closed here too: a Connections in the tree still hears the live object that it
+    // Qt leaves four ways in, each closed here too: a Connections in the tree still hears the live object that it
     // names, a binding of x, y, width or height is kept by the property and still evaluates, in a live file's context,
-    // whatever the mark, and this class's watches of sizes are plain connections. The root is buried already, and all
-    // below it with it: nothing of the tree is in the scene graph, and Qt frees each item's nodes as it deletes it.
+    // whatever the mark, a running animation goes on with its frames (writing what it targets, and running the script
+    // of its actions, in a live file's context where written there) until Qt stops it as it deletes it, and this
+    // class's watches of sizes are plain connections. The root is buried already, and all below it with it: nothing of
+    // the tree is in the scene graph, and Qt frees each item's nodes as it deletes it.
     std::ranges::reverse(below);
     for (QObject* object : below) {
         QQmlPrivate::qdeclarativeelement_destructor(object);
         if (auto* connections = qobject_cast<QQmlConnections*>(object))
             connections->setEnabled(false);
+        // An animation of a group stops with the outermost, and a Behavior's only writes the property that it keeps,
+        // and goes with its item; one told to run to its end would finish its loop.
+        if (auto* animation = qobject_cast<QQuickAbstractAnimation*>(object);
+            animation && animation->isRunning() && animation->group() == nullptr && !animation->userControlDisabled()) {
+            animation->setAlwaysRunToEnd(false);
+            animation->stop();
+        }
         // Most items keep no binding of their geometry, nor any other: their storage for them is empty.
         if (!object->isQuickItemType() || object->bindingStorage()->isEmpty())
             continue;

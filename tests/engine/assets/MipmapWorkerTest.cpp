@@ -360,9 +360,18 @@ TEST_F(MipmapWorkerOnScreen, StopsWhileReadersHandItPictures) {
     std::vector<std::unique_ptr<QQuickTextureFactory>> kept;
     for (int index = 0; index < 4; ++index)
         kept.push_back(read(address));
+    // One that Qt let go of since the last frame: the worker deletes it as it stops.
+    Inspector inspector;
+    const std::unique_ptr<QQuickTextureFactory> gone(read(address));
+    std::unique_ptr<QSGTexture> released(gone->createTexture(&window()));
+    ASSERT_TRUE(released && released->hasMipmaps());
+    const GLuint releasedName = nameOf(*released);
+    released.reset();
+    ASSERT_TRUE(inspector.alive(releasedName));
     while (made < 40)
         std::this_thread::yield();
     stopMipmapWorker();
+    EXPECT_FALSE(inspector.alive(releasedName)) << "a texture that Qt let go of outlived the worker";
     stopped = true;
     for (std::thread& reader : readers)
         reader.join();
@@ -379,7 +388,6 @@ TEST_F(MipmapWorkerOnScreen, StopsWhileReadersHandItPictures) {
     const std::unique_ptr<QQuickTextureFactory> factory(read(address));
     const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
     ASSERT_TRUE(texture && texture->hasMipmaps());
-    Inspector inspector;
     EXPECT_EQ(inspector.colour(nameOf(*texture), 0).rgba(), blue.rgba());
     EXPECT_EQ(inspector.colour(nameOf(*texture), smallestLevel({30, 20})).rgba(), blue.rgba());
 }

@@ -18,10 +18,11 @@ namespace {
 /// A live file and, in it, a tree "dead" of more than a frame's share of objects, freed in parts once destroyed.
 /// What could reach into the tree between its first part and its last is written in the live file, whose context
 /// outlives the tree: handlers on the tree's root, on a timer in it and in a connection from it to the live root,
-/// bindings of both of QML's kinds (a width, which the property keeps, and an opacity), and script that holds some of
-/// its items. Each handler and binding counts in the live root, and the handlers reach for an item that goes before
-/// the root. The root shows a red face whatever its activity, and holds objects of each kind that have no Qt parent:
-/// a Repeater's items, a Loader's, and one that script made.
+/// bindings of both of QML's kinds (a width, which the property keeps, and an opacity), script that holds some of its
+/// items, and animations that run on, one with a scripted action, one that writes the live root, and a Behavior's. Each
+/// handler and binding counts in the live root, and the handlers reach for an item that goes before the root. The root
+/// shows a red face whatever its activity, and holds objects of each kind that have no Qt parent: a Repeater's items, a
+/// Loader's, and one that script made.
 std::string liveFileWithDeadTree() {
     std::string rows;
     for (int row = 0; row < 16; ++row) {
@@ -35,6 +36,7 @@ std::string liveFileWithDeadTree() {
         property int heard: 0
         property var tally: ({{ bindings: 0 }})
         property real step: 1
+        property real spun: 0
         property var held: []
         signal poke()
         Node {{ id: dead; objectName: "dead"; anchors.fill: parent; shows: true
@@ -43,6 +45,12 @@ std::string liveFileWithDeadTree() {
             onChildrenChanged: {{ live.heard++; c0_0.width = 2 }}
             Timer {{ running: true; repeat: true; interval: 10; onTriggered: {{ live.heard++; c0_0.width = 3 }} }}
             Connections {{ target: live; function onPoke() {{ live.heard++; c0_0.width = 4 }} }}
+            SequentialAnimation {{ running: true; loops: Animation.Infinite; alwaysRunToEnd: true
+                NumberAnimation {{ target: c0_1; property: "x"; from: 0; to: 9; duration: 16 }}
+                ScriptAction {{ script: {{ live.heard++; c0_0.width = 5 }} }} }}
+            NumberAnimation {{ target: live; property: "spun"; from: 0; to: 1; duration: 1000; running: true
+                loops: Animation.Infinite; alwaysRunToEnd: true }}
+            Item {{ objectName: "sliding"; Behavior on x {{ NumberAnimation {{ duration: 1000 }} }} }}
             Repeater {{ model: 3; Node {{ Node {{ width: c0_0.width }} }} }}
             Loader {{ sourceComponent: Node {{ Node {{ width: c0_0.width }} }} }}
             Component {{ id: stray; Node {{ Node {{}} }} }}
@@ -66,11 +74,13 @@ protected:
         return pixel.r > 200 && pixel.g < 50 && pixel.b < 50;
     }
 
-    /// What the live root has counted: the tree's handlers that ran, and its bindings that were evaluated.
-    std::pair<int, int> counts() const {
+    /// What the live root has counted: the tree's handlers that ran, and its bindings that were evaluated; and how far
+    /// the tree's animation of it has gone.
+    std::tuple<int, int, double> counts() const {
         QQuickItem& live = root->visual().item();
         return {live.property("heard").toInt(),
-                QQmlExpression(qmlContext(&live), &live, "tally.bindings").evaluate().toInt()};
+                QQmlExpression(qmlContext(&live), &live, "tally.bindings").evaluate().toInt(),
+                live.property("spun").toDouble()};
     }
 };
 
@@ -91,9 +101,12 @@ TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCo
     recordDeletions(*dead, depths);
     const std::size_t objects = World::get().objectCount() - 1;
 
+    // A Behavior's animation is running as the tree goes.
+    dead->visual().item().findChild<QQuickItem*>("sliding")->setProperty("x", 100);
     dead->destroy();
     Application::step();
     const auto countedOnce = counts();
+    ASSERT_GT(std::get<2>(countedOnce), 0) << "the tree's animation ran before";
     // Script lets go of the items that it held: only the dead tree holds them now.
     QQuickItem& live = root->visual().item();
     live.setProperty("held", QVariantList());

@@ -1,12 +1,15 @@
 // A case's rarity from the server is any int: on every way that it reaches a view it ends as the nearest category.
+#include "engine/qt/Visual.h"
 #include "engine/scene/Template.h"
 #include "game/cases/CueRewardMonitor.h"
 #include "game/cases/dialogs/LootBoxOpeningDialogView.h"
+#include "game/cases/dialogs/PurchaseDetailsDialogView.h"
 #include "game/home/interstitial/InterstitialManager.h"
 #include "game/leagues/LeagueMessages.h"
 #include "game/leagues/model/LeagueManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
+#include "game/model/records/vOShopCardDataV2.h"
 #include "game/model/shop/ShopManager.h"
 #include "game/rooms/card/LocationCardView.h"
 #include "game/shop/dialogs/InterstitialDialogView.h"
@@ -20,6 +23,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "support/TemporaryFolder.h"
+
+#include <QQuickItem>
 
 #include <limits>
 
@@ -200,6 +205,34 @@ TEST_F(CaseRarity, ShowsAShellOnlyForARarityThatHasOne) {
         showCaseShell(shells, {}, sent.rarity, nullptr);
         for (std::size_t place = 0; place < shells.size(); ++place)
             EXPECT_EQ(shells[place]->isActiveSelf(), static_cast<int>(place) == sent.shell) << sent.rarity;
+    }
+}
+
+/// The rarities of the glows' places lit below `top`: a place has a rarity, and neither a shell nor a place of its own.
+void glowsLit(const SceneObject& top, std::vector<int>& lit) {
+    for (const Ref<SceneObject>& child : top.children()) {
+        const QQuickItem& item = child->visual().item();
+        if (child->isActiveSelf() && item.property("rarity").isValid() && !item.property("shell").isValid() &&
+            !item.property("place").isValid())
+            lit.push_back(item.property("rarity").toInt());
+        glowsLit(*child, lit);
+    }
+}
+
+/// A shop card's rarity is read from the game's files, as any int: a case's details light the glow of that rarity
+/// alone, and none for a number that names no rarity.
+TEST_F(CaseRarity, OfAShopCardsGlow) {
+    for (const Sent& sent : rarities) {
+        const auto dialog = Template("PurchaseDetailsDialog").instantiate<PurchaseDetailsDialogView>();
+        auto card = std::make_shared<vOShopCardDataV2>();
+        card->Rarity = sent.rarity;
+        dialog->SetShopData(card);
+        dialog->Show();
+        std::vector<int> lit;
+        glowsLit(*dialog->object(), lit);
+        EXPECT_EQ(lit, sent.shell >= 0 ? std::vector{sent.rarity} : std::vector<int>{}) << sent.rarity;
+        dialog->object()->destroy();
+        Application::step();
     }
 }
 

@@ -113,7 +113,8 @@ void PurchaseDetailsDialogView::ProcessPeek() {
     const int rarity = static_cast<int>(LootboxRarity);
     showCaseShell(m_lootBoxes, m_lootBoxCovers, rarity, coverOf(PeekData.get(), rarity, LootboxCoverId));
     for (int k = 0; k < static_cast<int>(m_lootBoxGlows.size()) && k < static_cast<int>(m_lootBoxes.size()); ++k)
-        m_lootBoxGlows[k]->setActive(m_shopData && k == m_shopData->Rarity - 1);
+        // The card's rarity is read from the game's files, as any int.
+        m_lootBoxGlows[k]->setActive(m_shopData && k + 1 == m_shopData->Rarity);
     if (m_lootNameInfo)
         m_lootNameInfo->setPlainText(m_shopData ? m_shopData->Title : "");
     if (m_lootCaseTypeInfo)
