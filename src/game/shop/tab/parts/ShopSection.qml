@@ -24,7 +24,7 @@ Node {
         height: 56
         fontSize: 46
         color: section.tone
-        visible: section.holdsCards
+        shows: section.holdsCards
 
         LayoutElement { ignoreLayout: true }
     }
