@@ -56,10 +56,10 @@ DRIVER_COMMAND(Draw, "draw on|off",
     }
     const window::Drawing drawn = window::drawing();
     window::drawShown(false);
-    fmt::print("drawn: {} of {} frames, with {} by {} on {}; mipmap worker {}; threads: {}\n", drawn.framesSwapped,
-               drawn.frames, drawn.api, drawn.renderLoop, drawn.renderer, drawn.mipmapWorker ? "runs" : "does not run",
-               threadsByName());
-    if (drawn.framesSwapped == 0 || drawn.api != "OpenGL")
+    fmt::print("drawn: {} of {} frames, with {}{} by {} on {}; mipmap worker {}; threads: {}\n", drawn.framesSwapped,
+               drawn.frames, drawn.api, drawn.throughRhi ? " through the RHI" : "", drawn.renderLoop, drawn.renderer,
+               drawn.mipmapWorker ? "runs" : "does not run", threadsByName());
+    if (drawn.framesSwapped == 0 || drawn.api != "OpenGL" || !drawn.throughRhi)
         throw Failure("the window was not drawn with OpenGL");
 }
 

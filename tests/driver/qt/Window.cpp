@@ -173,6 +173,7 @@ Drawing drawing() {
     Drawing drawn{.frames = Clock::frameCount() - drawnFrames().firstFrame, .framesSwapped = drawnFrames().swapped};
     if (QSGRendererInterface* renderer = window.rendererInterface()) {
         drawn.api = apiName(renderer->graphicsApi());
+        drawn.throughRhi = QSGRendererInterface::isApiRhiBased(renderer->graphicsApi());
         void* resource = renderer->getResource(&window, QSGRendererInterface::OpenGLContextResource);
         // The basic loop draws on this thread, and leaves the window's context current.
         if (auto* context = static_cast<QOpenGLContext*>(resource); context && context->makeCurrent(&window)) {

@@ -17,6 +17,8 @@ struct Drawing {
     int framesSwapped = 0;
     /// "OpenGL", as Qt Quick's hardware interface names what it draws with, or another.
     std::string api;
+    /// Whether it draws through Qt's hardware interface (RHI) and the scene graph on it.
+    bool throughRhi = false;
     /// Qt Quick's loop that draws the window, by its class.
     std::string renderLoop;
     /// The OpenGL driver's name for itself.
