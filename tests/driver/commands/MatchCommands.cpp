@@ -421,4 +421,14 @@ DRIVER_COMMAND(MatchState, "match-state NAME [SECONDS]", "wait until the match c
                      arguments.numberOr(Driver::patience));
 }
 
+DRIVER_COMMAND(
+    ComputerMatch, "computer-match",
+    "from home, a whole game against the computer in the second room at a small wager, by play-match, to its "
+    "result and back; prints that it is over") {
+    for (const std::string_view line : {"server set gold 2500", "tap NS2/Play", "wait MatchMakingScreen",
+                                        "play-match 1500", "match-result 60", "tap ResultHome"})
+        driver.run(line);
+    fmt::print("computer-match: over\n");
+}
+
 } // namespace drive
