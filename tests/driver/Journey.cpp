@@ -92,7 +92,7 @@ void Journey::rewind() {
 bool Journey::mayTakePictures() const {
     std::ifstream stream(m_file);
     for (std::string line; std::getline(stream, line);)
-        if (strings::contains(line, "screenshot "))
+        if (strings::contains(line, "screenshot ") || strings::trim(line) == "draw on")
             return true;
     return !m_stream.is_open();
 }

@@ -1,7 +1,10 @@
 #include "driver/Command.h"
+#include "driver/qt/Window.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "platform/Reachability.h"
+
+#include <fstream>
 
 namespace drive {
 
@@ -16,7 +19,49 @@ bool readSwitch(Arguments& arguments) {
     return word == "on";
 }
 
+/// The process's threads by name, each with their number and the processor time that they have taken together.
+std::string threadsByName() {
+    std::map<std::string, std::pair<int, double>> threads;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::string stat;
+        std::getline(std::ifstream(task.path() / "stat"), stat);
+        // Past the name in brackets the fields are numbers; the 14th and 15th of the line are user and system time.
+        std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 2, stat.size())));
+        std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+        const double seconds = values.size() > 12 ? (std::stod(values[11]) + std::stod(values[12])) / ticks : 0;
+        auto& [count, total] = threads[name];
+        ++count;
+        total += seconds;
+    }
+    std::string text;
+    for (const auto& [name, figures] : threads)
+        text += fmt::format("{}{} x{} {:.1f} s", text.empty() ? "" : ", ", name, figures.first, figures.second);
+    return text;
+}
+
 } // namespace
+
+DRIVER_COMMAND(Draw, "draw on|off",
+               "show the window, which Qt Quick then draws between frames as in the game; off tells how it drew, and "
+               "fails if it drew nothing or not with OpenGL") {
+    const bool on = readSwitch(arguments);
+    if (on) {
+        window::drawShown(true);
+        driver.step();
+        return;
+    }
+    const window::Drawing drawn = window::drawing();
+    window::drawShown(false);
+    fmt::print("drawn: {} of {} frames, with {}{} by {} on {}; mipmap worker {}; threads: {}\n", drawn.framesSwapped,
+               drawn.frames, drawn.api, drawn.throughRhi ? " through the RHI" : "", drawn.renderLoop, drawn.renderer,
+               drawn.mipmapWorker ? "runs" : "does not run", threadsByName());
+    if (drawn.framesSwapped == 0 || drawn.api != "OpenGL" || !drawn.throughRhi)
+        throw Failure("the window was not drawn with OpenGL");
+}
 
 DRIVER_COMMAND(Resize, "resize WxH", "change the window's size") {
     const WindowSize size = WindowSize::parse(arguments.word());

@@ -421,4 +421,22 @@ DRIVER_COMMAND(MatchState, "match-state NAME [SECONDS]", "wait until the match c
                      arguments.numberOr(Driver::patience));
 }
 
+/// The first room on screen, with gold enough for its top wager; where that wager asks for a better cue, the cue in use
+/// plays at the wager below. The search ends in a game against the computer.
+DRIVER_COMMAND(ComputerMatch, "computer-match",
+               "from home, a whole game against the computer in the first room on screen, by play-match, to its result "
+               "and back; prints that it is over") {
+    const auto shown = [](std::string_view target) { return !Sight().find(target).empty(); };
+    driver.run("server set gold 1000000");
+    driver.run("tap Play#1");
+    driver.waitUntil([&] { return shown("MatchMakingScreen") || shown("GatedWagersDialog"); },
+                     "the search or the gated wagers");
+    if (shown("GatedWagersDialog"))
+        driver.run("tap InUse/GatedWagerCard/Play");
+    for (const std::string_view line :
+         {"wait MatchMakingScreen", "play-match 1500", "match-result 60", "tap ResultHome"})
+        driver.run(line);
+    fmt::print("computer-match: over\n");
+}
+
 } // namespace drive

@@ -1,13 +1,24 @@
 #include "driver/qt/Window.h"
 
+#include "base/Clock.h"
+#include "driver/Arguments.h"
+#include "engine/assets/MipmapWorker.h"
+
 #include "engine/qt/QtHost.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/qt/Visual.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQuick/private/qsgrenderloop_p.h>
+
+#include <cxxabi.h>
 
 namespace drive::window {
 
@@ -93,7 +104,88 @@ void sendKeyEvent(bool down, int key, const QString& text) {
     QCoreApplication::sendEvent(focused, &event);
 }
 
+struct DrawnFrames {
+    bool shown = false;
+    int swapped = 0;
+    std::int64_t firstFrame = 0;
+    QMetaObject::Connection counter;
+};
+
+DrawnFrames& drawnFrames() {
+    static DrawnFrames frames;
+    return frames;
+}
+
+std::string className(const auto& object) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : typeid(object).name();
+}
+
+std::string apiName(QSGRendererInterface::GraphicsApi api) {
+    using enum QSGRendererInterface::GraphicsApi;
+    switch (api) {
+    case OpenGL:
+        return "OpenGL";
+    case Software:
+        return "Software";
+    case OpenVG:
+        return "OpenVG";
+    case Direct3D11:
+        return "Direct3D11";
+    case Vulkan:
+        return "Vulkan";
+    case Metal:
+        return "Metal";
+    case Null:
+        return "Null";
+    default:
+        return "API " + std::to_string(static_cast<int>(api));
+    }
+}
+
 } // namespace
+
+void drawShown(bool shown) {
+    QQuickWindow& window = QtHost::get().window();
+    DrawnFrames& frames = drawnFrames();
+    if (shown && QGuiApplication::platformName() == "offscreen")
+        throw Failure("nothing is drawn without pictures");
+    if (shown && !frames.shown) {
+        // Qt draws a window that asks for it some milliseconds later, which a stepped run might never wait for. Read
+        // when the first window first asks, which a hidden one does not.
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        frames.swapped = 0;
+        frames.firstFrame = Clock::frameCount();
+        frames.counter = QObject::connect(&window, &QQuickWindow::frameSwapped, [] { ++drawnFrames().swapped; });
+        window.show();
+    } else if (!shown && frames.shown) {
+        QObject::disconnect(frames.counter);
+        window.hide();
+    }
+    frames.shown = shown;
+    QtHost::processEvents();
+}
+
+Drawing drawing() {
+    QQuickWindow& window = QtHost::get().window();
+    Drawing drawn{.frames = Clock::frameCount() - drawnFrames().firstFrame, .framesSwapped = drawnFrames().swapped};
+    if (QSGRendererInterface* renderer = window.rendererInterface()) {
+        drawn.api = apiName(renderer->graphicsApi());
+        drawn.throughRhi = QSGRendererInterface::isApiRhiBased(renderer->graphicsApi());
+        void* resource = renderer->getResource(&window, QSGRendererInterface::OpenGLContextResource);
+        // The basic loop draws on this thread, and leaves the window's context current.
+        if (auto* context = static_cast<QOpenGLContext*>(resource); context && context->makeCurrent(&window)) {
+            if (const auto* name = context->functions()->glGetString(GL_RENDERER))
+                drawn.renderer = reinterpret_cast<const char*>(name);
+        }
+    }
+    drawn.mipmapWorker = mipmapWorkerRuns();
+    if (const QSGRenderLoop* loop = QSGRenderLoop::instance())
+        drawn.renderLoop = className(*loop);
+    return drawn;
+}
 
 void isolate() {
     QtHost::get().window().setFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);

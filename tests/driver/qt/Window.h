@@ -10,6 +10,28 @@ enum class Mouse { Press, Move, Release };
 /// Keeps the display's own pointer and focus away from the window while it is shown for a screenshot.
 void isolate();
 
+/// How the shown window has drawn since `drawShown(true)`.
+struct Drawing {
+    /// The game's frames, and those of them that Qt Quick drew and swapped.
+    std::int64_t frames = 0;
+    int framesSwapped = 0;
+    /// "OpenGL", as Qt Quick's hardware interface names what it draws with, or another.
+    std::string api;
+    /// Whether it draws through Qt's hardware interface (RHI) and the scene graph on it.
+    bool throughRhi = false;
+    /// Qt Quick's loop that draws the window, by its class.
+    std::string renderLoop;
+    /// The OpenGL driver's name for itself.
+    std::string renderer;
+    /// Whether the worker that makes textures with mipmaps runs, in a context that shares the window's.
+    bool mipmapWorker = false;
+};
+
+/// Shows the window for good, so that Qt Quick's own loop draws it between frames as in the game, or hides it again.
+/// Fails when pictures are off: the offscreen platform draws nothing.
+void drawShown(bool shown);
+Drawing drawing();
+
 std::vector<Element> drawnElements();
 /// Every item on the canvas, drawn or not.
 std::size_t itemCount();
