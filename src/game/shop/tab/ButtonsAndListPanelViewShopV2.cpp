@@ -290,9 +290,11 @@ bool ButtonsAndListPanelViewShopV2::makeCard(const Pending& card) {
 
 void ButtonsAndListPanelViewShopV2::revealSection(const Pending& last) {
     if (last.kind == Pending::Kind::Reel) {
-        // The column shows the card it is at, and keeps the others out of sight.
-        if (const auto reel = dynamicReels.find(last.data->ReelColumn); reel != dynamicReels.end())
+        // The column shows the card it is at, and keeps the others out of sight, with its clock set at once.
+        if (const auto reel = dynamicReels.find(last.data->ReelColumn); reel != dynamicReels.end()) {
             reel->second->ArrangeChildren();
+            reel->second->CalculateTime(QuorvelTools::GetTimestamp());
+        }
         return;
     }
     for (const Item& item : currentShopItems) {
