@@ -118,6 +118,8 @@ void InGameHudTest::GameOverTest(bool win) {
 void InGameHudTest::TurnPlayerTest(bool win) {
     hudView->OnPlayerTurnDone.add(this, [this, win] {
         hudView->UnsubscribePlayerActions();
+        // No shot ends this turn, so nothing else would make the result overlay ready to come up.
+        hudView->TestEnd();
         const auto rematch = guarded(this, [this] { startRoutine(afterRematch()); });
         if (win)
             hudView->PlayerOneWinWithRematch(20, rematch, goHomePressed, 0);

@@ -28,11 +28,12 @@ void ApplicationManager::onWake() {
     using QuorvelTools::LoadJSONFromResource;
     ApplicationModel& model = applicationModel();
     navigationStartup = LoadJSONFromResource("data/navigationStartup");
+    // The shop's packs come from the server's offers alone: a list shipped with the game would show amounts,
+    // prices and store products that the server may not sell, and so would stand until the offers came.
     m_dataLoaded = fill(model.NavigationDataList, navigationStartup) &&
                    fill(model.LocationDataList, LoadJSONFromResource("data/locationStartup")) &&
                    fill(model.CueDataList, LoadJSONFromResource("data/cueStartup")) &&
-                   fill(model.ShopDataList, LoadJSONFromResource("data/shopStartup")) &&
-                   fill(model.ShopDataList2, LoadJSONFromResource("data/shopStartup2"));
+                   fill(model.ShopDataList, LoadJSONFromResource("data/shopStartup"));
 }
 
 void ApplicationManager::onStart() {

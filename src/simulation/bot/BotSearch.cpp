@@ -40,15 +40,26 @@ BotSearch::~BotSearch() {
     m_bot.stop();
 }
 
-const PoolBot& BotSearch::take(Rules_i& liveRules, CueBallRespottedByBotCallback_i* callback) {
-    m_bot.wait();
-    if (m_placesBallInHand && m_bot.m_bHasCueballBeenRespotted) {
+bool BotSearch::placeBallInHand(Rules_i& liveRules, CueBallRespottedByBotCallback_i* callback) {
+    if (!m_placesBallInHand || m_placedBallInHand)
+        return true;
+    if (!m_bot.hasPlacedBallInHand())
+        return false;
+    m_placedBallInHand = true;
+    // Only the search's copy is touched on its thread, and the spot is written before the search says so.
+    if (m_bot.m_bHasCueballBeenRespotted) {
         Table& table = liveRules.getTable();
         table.respotBall(table.getBalls().at(0), m_bot.m_vCueBallRespotX, m_bot.m_vCueBallRespotY,
                          Table::nRESPOT_RULE_FIND_BEST_FIT);
         if (callback)
             callback->cueBallRepottedByBot();
     }
+    return true;
+}
+
+const PoolBot& BotSearch::take(Rules_i& liveRules, CueBallRespottedByBotCallback_i* callback) {
+    m_bot.wait();
+    placeBallInHand(liveRules, callback);
     return m_bot;
 }
 

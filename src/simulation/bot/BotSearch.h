@@ -22,8 +22,12 @@ public:
     BotSearch& operator=(const BotSearch&) = delete;
 
     bool isDone() const { return m_bot.isSimulationDone(); }
-    /// Waits for the search if it is still running, places a ball in hand on the live table where the search placed
-    /// it on its copy (and then calls the callback), and gives the search's results. Once only.
+    /// Places a ball in hand on the live table where the search placed it on its copy (and then calls the callback)
+    /// as soon as the search has chosen the spot, which it does before it looks for the shot. True once that is
+    /// settled: placed now or earlier, or nothing to place.
+    bool placeBallInHand(Rules_i& liveRules, CueBallRespottedByBotCallback_i* callback = nullptr);
+    /// Waits for the search if it is still running, places a ball in hand that is not placed yet, as
+    /// `placeBallInHand` does, and gives the search's results. Once only.
     const PoolBot& take(Rules_i& liveRules, CueBallRespottedByBotCallback_i* callback = nullptr);
 
 private:
@@ -31,6 +35,7 @@ private:
     std::unique_ptr<Rules_i> m_rules;
     /// What the search would do with a ball in hand: place it on the table before it searches.
     bool m_placesBallInHand;
+    bool m_placedBallInHand = false;
     PoolBot m_bot;
 };
 

@@ -20,7 +20,9 @@ void PoolBot::StartSimulation(const TableUpdate& position, Table& table, Rules_i
                               const PoolBotSettings& settings, float random1, float random2, float random3,
                               int playerLevel, CueBallRespottedByBotCallback_i* callback) {
     begin(settings, random1, random2, random3, playerLevel);
-    if (prepare(position, table, rules, callback))
+    const bool prepared = prepare(position, table, rules, callback);
+    m_bHasPlacedBallInHand = true;
+    if (prepared)
         runMethod();
 }
 
@@ -28,7 +30,9 @@ void PoolBot::old_StartSimulation(const TableUpdate& position, Table& table, Rul
                                   const PoolBotSettings& settings, float random1, float random2, float random3,
                                   int playerLevel, CueBallRespottedByBotCallback_i* callback) {
     begin(settings, random1, random2, random3, playerLevel);
-    if (prepare(position, table, rules, callback))
+    const bool prepared = prepare(position, table, rules, callback);
+    m_bHasPlacedBallInHand = true;
+    if (prepared)
         m_cThread = std::thread(&PoolBot::runMethod, this);
 }
 
@@ -40,7 +44,9 @@ void PoolBot::searchOnThread(TableUpdate position, Table& table, Rules_i& rules,
     m_cThread = std::thread([this, position = std::move(position), &table, &rules] {
         const SimulationLog::Held held(m_heldLog);
         fixedpoint::FastMath::useRandomSource(m_threadRandom);
-        if (prepare(position, table, rules, nullptr))
+        const bool prepared = prepare(position, table, rules, nullptr);
+        m_bHasPlacedBallInHand = true;
+        if (prepared)
             runMethod();
         m_threadRandom = fixedpoint::FastMath::randomSource();
     });
@@ -86,7 +92,7 @@ void PoolBot::begin(const PoolBotSettings& settings, float random1, float random
     m_nPlayerLevel = playerLevel;
     m_cBestSolution.reset();
     m_bSafeSolution = m_bHasCueballBeenRespotted = false;
-    m_bIsSimulationDone = m_bWasSimulationInterrupted = false;
+    m_bIsSimulationDone = m_bWasSimulationInterrupted = m_bHasPlacedBallInHand = false;
     m_bIsThreadRunning = true;
 }
 

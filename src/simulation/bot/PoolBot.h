@@ -66,6 +66,9 @@ public:
 
     const std::optional<BotShotResult>& getSolution() const { return m_cBestSolution; }
     bool isSimulationDone() const { return m_bIsSimulationDone; }
+    /// Whether a ball in hand has been placed (m_bHasCueballBeenRespotted and the spot can be read), or was left
+    /// where it was, and the search has gone on to the shot.
+    bool hasPlacedBallInHand() const { return m_bHasPlacedBallInHand; }
     bool wasSimulationInterrupted() const { return m_bWasSimulationInterrupted; }
 
     static BotShotResult getRandomSolution();
@@ -127,6 +130,7 @@ private:
 
     std::atomic<bool> m_bIsThreadRunning = false;
     std::atomic<bool> m_bIsSimulationDone = false;
+    std::atomic<bool> m_bHasPlacedBallInHand = false;
     std::atomic<bool> m_bWasSimulationInterrupted = false;
     std::thread m_cThread;
     /// What a search on its own thread has logged, written once it has ended.

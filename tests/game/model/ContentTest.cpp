@@ -70,9 +70,6 @@ TEST(Content, TheStartUpAssetsLoadAndNamePicturesThatExist) {
                    [](const auto& room) { return LoadTextureFromResources(room->ImagePath); });
     expectPictures(startup<vOCueCardData>("cueStartup"), byUrl);
     expectPictures(startup<vOShopCardData>("shopStartup"), byUrl);
-    expectPictures(startup<vOShopCardDataV2>("shopStartup2"), [](const auto& card) {
-        return ShopResourceProduct::Database::GetShopResourceProductByBundleId(card->Id);
-    });
     EXPECT_FALSE(startup<voNavigationData>("navigationStartup").empty());
     EXPECT_TRUE(startup<voNavigationData>("missing").empty());
 }

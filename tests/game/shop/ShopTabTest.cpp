@@ -27,6 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace quorvel {
 namespace {
 
@@ -140,6 +142,52 @@ TEST_F(ShopTabTest, TheFreeCaseCountsDownAndThenOffersItself) {
     EXPECT_TRUE(root->findChild("ShopCardBuy")->isActiveSelf());
     EXPECT_TRUE(root->findChild("ShopCardBadge")->isActiveSelf());
     EXPECT_EQ(textOf(root, "TimeLeft"), "");
+}
+
+// The cards come one a frame, and none moves once it is shown: the free case stands first from the first frame with its
+// clock already set, and each other section shows when it is whole, from left to right, the reels included.
+TEST_F(ShopTabTest, NoCardMovesOnceShownWhileTheShopFills) {
+    CueCaseManager::getCueCaseManager();
+    MessagePropegator2::ClaimFreeCueCaseFailed(hour);
+    std::vector<ShopOfferRecord> offers{cueCase(40, 0, 11), cueCase(41, 0, 11), cueCase(42, 0, 11)};
+    for (int i = 0; i < 5; ++i)
+        offers.push_back(pack(10 + i, 1000 * (i + 1), 0, 2, 10 * (i + 1)));
+    for (int i = 0; i < 3; ++i)
+        offers.push_back(pack(20 + i, 0, 100 * (i + 1), 5, 0));
+    for (int i = 0; i < 3; ++i) {
+        ShopOfferRecord timed = cueCase(50 + i, 0, 11);
+        timed.order = 1 + i / 2;
+        timed.duration = hour;
+        timed.stopTime = Clock::utcMillis() + 24 * hour;
+        offers.push_back(timed);
+    }
+    MessagePropegator2::AddShopOffers(offers);
+    tab = Template("ShopTab").instantiate()->component<ShopScreenView>();
+    tab->Show();
+    panel = tab->object()->componentInChildren<ButtonsAndListPanelViewShopV2>();
+
+    std::map<const SceneObject*, Vec2> shownAt;
+    int frames = 0;
+    for (; frames < 100 && (frames == 0 || panel->isBuilding()); ++frames) {
+        Application::step();
+        if (frames == 1) {
+            ASSERT_TRUE(freeCard());
+            EXPECT_THAT(textOf(freeCard()->object(), "TimeLeft"), testing::StartsWith("Ready in: "));
+        }
+        for (const auto& [object, at] : shownAt) {
+            SCOPED_TRACE(fmt::format("frame {}, {}", frames, object->name()));
+            EXPECT_TRUE(object->isActiveInHierarchy());
+            EXPECT_EQ(object->worldPosition(), at);
+        }
+        for (const auto& item : panel->items()) {
+            if (item.object->isActiveInHierarchy())
+                shownAt.try_emplace(item.object.get(), item.object->worldPosition());
+        }
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(shownAt.size(), 1 + 3 + 5 + 3 + 2U);
+    EXPECT_THAT(offerIds("ShopCases"), testing::ElementsAre("40", "41", "42"));
+    EXPECT_EQ(panel->reels().size(), 2U);
 }
 
 // A case goes through its opening; a pack flies its gold or gems to the counters.

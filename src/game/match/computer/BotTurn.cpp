@@ -27,6 +27,14 @@ BotTurn::BotTurn(Rules_i& rules, int level, std::array<float, 3> draws)
       m_search(rules, {}, draws[0], draws[1], draws[2], level),
       m_cBotMovementController(rules, rules.getTable()),
       m_pauseEnd(Clock::time() + Random::shared().range(shortestPause, longestPause)) {
+    lineUpWhenPlaced();
+}
+
+void BotTurn::lineUpWhenPlaced() {
+    if (m_liningUp || !m_search.placeBallInHand(m_rules))
+        return;
+    m_liningUp = true;
+    m_justPlaced = m_rules.getTable().getBalls().at(0).m_bMovable && !m_rules.isBreak();
     m_cBotMovementController.process();
 }
 
@@ -39,11 +47,16 @@ BotTurn::Plan BotTurn::takePlan() {
 }
 
 std::optional<TakeShotParameters> BotTurn::process() {
-    m_justDecided = false;
-    m_cBotMovementController.process();
+    m_justPlaced = false;
+    if (m_liningUp)
+        m_cBotMovementController.process();
+    else
+        lineUpWhenPlaced();
     if (Clock::time() > m_pauseEnd && !m_cBotMovementController.hasInitiatedOuttroMode()) {
+        // A search that has not even placed the ball by now is waited for, and the cue turns from where it is.
+        m_justPlaced = m_justPlaced || !m_liningUp;
         m_plan = takePlan();
-        m_justDecided = true;
+        m_liningUp = true;
         m_cBotMovementController.enterOuttroMode(m_plan->shot.m_vAngle);
     }
     if (!m_cBotMovementController.isOuttroDone())

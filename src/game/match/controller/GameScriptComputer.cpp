@@ -170,7 +170,8 @@ void GameScript::beginComputerTurn() {
     const BotTurn& turn = m_computer.turn.emplace(rules(), computerLevel());
     m_skin.updateCueGraphics(m_opponentsCue.m_nCueID);
     m_controls.disableControlsAndSetCueTransparent();
-    m_controls.poseCue(0, turn.cueAngle());
+    if (turn.isLiningUp())
+        m_controls.poseCue(0, turn.cueAngle());
     m_scene.table->updateAllVisualPoolBalls();
     startOpponentsTimer(getBotGameTurnTimer(false));
     advance();
@@ -179,9 +180,10 @@ void GameScript::beginComputerTurn() {
 void GameScript::runComputerTurn() {
     BotTurn& turn = m_computer.turn.value();
     const std::optional<TakeShotParameters> shot = turn.process();
-    m_controls.poseCue(0, turn.cueAngle());
-    if (turn.hasJustDecided())
+    if (turn.hasJustPlacedCueBall())
         m_scene.table->updateAllVisualPoolBalls();
+    if (turn.isLiningUp())
+        m_controls.poseCue(0, turn.cueAngle());
     if (shot)
         takeOpponentsShot(*shot);
 }

@@ -158,63 +158,148 @@ void ButtonsAndListPanelViewShopV2::ContinueToPopulateList() {
         return std::tie(a->PayloadType, a->ShopOfferId) < std::tie(b->PayloadType, b->ShopOfferId);
     });
 
-    // The timer would tick the reels and cards while half of them are made; the free case starts it again.
+    // The timer would tick the reels while their cards are taken away; the free case starts it again.
     m_tick.cancel();
     m_building.cancel();
     m_building = buildCards(currentShopData);
 }
 
-// Each card is some milliseconds of Qt's items, and there are a dozen or more, so they are made one a frame, in the
-// order they always had, beginning in the frame after the one in which the shop asked for them: that frame already
-// switches the tab, or opens the case that asked for a rebuild.
+// Each card is some milliseconds of Qt's items, and there are a dozen or more, so they are made one a frame, beginning
+// in the frame after the one in which the shop asked for them: that frame already switches the tab, or opens the case
+// that asked for a rebuild. No card may move under a finger once it is shown, so the free case, whose section leads
+// the strip, comes first with its clock already set; the others follow section by section from left to right, so
+// that a growing section only pushes sections not yet made, and each section shows its cards once it holds them all,
+// as a grid of packs moves its cards while it fills and a reel shows its first card only once all are in it.
 Task ButtonsAndListPanelViewShopV2::buildCards(RecordList<vOShopCardDataV2> shown) {
     goldIndex = 0;
     gemIndex = 0;
-    for (const auto& data : shown) {
-        co_await nextFrame();
-        if (!isAlive())
-            co_return;
-        if (data->Size >= 1) {
-            data->IsLong = true;
-            if (const auto card = CreateShopCardLarge(data, false))
-                currentShopItems.push_back({card->object(), card});
-            continue;
-        }
-        data->IsLong = false;
-        Ref<SceneObject> card;
-        if (data->PayloadType == goldPack) {
-            data->Description = IAPShopOfferItemUtility::GetGoldItemDesc(
-                static_cast<IAPShopOfferItemUtility::ShopOfferItemDescEnum>(goldIndex));
-            card = CreateShopCardSmall(data, "gold");
-        } else if (data->PayloadType == gemPack && data->Currency == static_cast<int>(CurrencyType::Real) &&
-                   platform != "webgl") {
-            card = CreateShopCardSmall(data, "gem");
-        }
-        if (card)
-            currentShopItems.push_back({card, nullptr});
-    }
-
-    if (m_viewModel.AllowShopRotation) {
-        for (const auto& [column, reel] : dynamicReels)
-            reel->EmptyChildren();
-        for (const auto& data : reelCards()) {
-            co_await nextFrame();
-            if (!isAlive())
-                co_return;
-            if (const auto card = CreateShopCardLargeForReel(data))
-                currentShopItems.push_back({card->object(), card});
-            else
-                QuorvelLogger::LogWarning(
-                    "PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).", data->ShopOfferId);
-        }
-    }
     co_await nextFrame();
     if (!isAlive())
         co_return;
     PopulateListFreeCase();
     if (m_viewModel.AllowShopRotation) {
         for (const auto& [column, reel] : dynamicReels)
-            reel->ArrangeChildren();
+            reel->EmptyChildren();
+    }
+    const std::vector<Pending> cards = inStripOrder(shown);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        co_await nextFrame();
+        if (!isAlive())
+            co_return;
+        if (!makeCard(cards[i]) && cards[i].kind == Pending::Kind::Reel)
+            QuorvelLogger::LogWarning("PopulateReelList: CreateShopCardLargeForReel returned null (ShopOfferId: {}).",
+                                      cards[i].data->ShopOfferId);
+        if (i + 1 == cards.size() || cards[i + 1].place != cards[i].place)
+            revealSection(cards[i]);
+    }
+}
+
+std::vector<ButtonsAndListPanelViewShopV2::Pending>
+ButtonsAndListPanelViewShopV2::inStripOrder(const RecordList<vOShopCardDataV2>& shown) const {
+    std::vector<Pending> cards;
+    for (const auto& data : shown) {
+        if (data->Size >= 1)
+            cards.push_back({data, Pending::Kind::Tall});
+        else if (data->PayloadType == goldPack)
+            cards.push_back({data, Pending::Kind::Gold});
+        else if (data->PayloadType == gemPack && data->Currency == static_cast<int>(CurrencyType::Real) &&
+                 platform != "webgl")
+            cards.push_back({data, Pending::Kind::Gem});
+        data->IsLong = data->Size >= 1;
+    }
+    if (m_viewModel.AllowShopRotation) {
+        for (const auto& data : reelCards())
+            cards.push_back({data, Pending::Kind::Reel});
+    }
+    if (!m_container)
+        return cards;
+
+    // The strip's children as they will stand once the missing reel columns are made, in the order they are made.
+    struct Slot {
+        const SceneObject* object;
+        std::optional<int> newColumn;
+    };
+    std::vector<Slot> slots;
+    for (const auto& child : m_container->children())
+        slots.push_back({child.get(), std::nullopt});
+    const auto reelAt = [&](int column) -> Slot {
+        const auto found = dynamicReels.find(column);
+        return found == dynamicReels.end() ? Slot{nullptr, column} : Slot{found->second->object().get(), {}};
+    };
+    const auto placeOf = [&](const Slot& slot) {
+        const auto found = std::ranges::find_if(slots, [&](const Slot& at) {
+            return slot.object ? at.object == slot.object : at.newColumn == slot.newColumn;
+        });
+        return static_cast<int>(found - slots.begin());
+    };
+    for (const Pending& card : cards) {
+        if (card.kind != Pending::Kind::Reel || dynamicReels.contains(card.data->ReelColumn) ||
+            placeOf(reelAt(card.data->ReelColumn)) < static_cast<int>(slots.size()))
+            continue;
+        const int spacer = m_spacerChild ? placeOf({m_spacerChild.get(), {}}) : static_cast<int>(slots.size());
+        const int at = std::clamp(addSaturating(ORDER_CHILD_REELS - 1, card.data->ShopOffer->m_nOrder), 0, spacer);
+        slots.insert(slots.begin() + at, Slot{nullptr, card.data->ReelColumn});
+    }
+    for (Pending& card : cards) {
+        switch (card.kind) {
+        case Pending::Kind::Tall:
+            card.place = placeOf({m_tallContainer.get(), {}});
+            break;
+        case Pending::Kind::Gold:
+            card.place = placeOf({m_shortGoldContainer.get(), {}});
+            break;
+        case Pending::Kind::Gem:
+            card.place = placeOf({m_shortGemContainer.get(), {}});
+            break;
+        case Pending::Kind::Reel:
+            card.place = placeOf(reelAt(card.data->ReelColumn));
+            break;
+        }
+    }
+    std::ranges::stable_sort(cards, {}, &Pending::place);
+    return cards;
+}
+
+bool ButtonsAndListPanelViewShopV2::makeCard(const Pending& card) {
+    Ref<SceneObject> made;
+    Ref<ShopCardViewV2> tall;
+    switch (card.kind) {
+    case Pending::Kind::Tall:
+        tall = CreateShopCardLarge(card.data, false);
+        break;
+    case Pending::Kind::Gold:
+        card.data->Description = IAPShopOfferItemUtility::GetGoldItemDesc(
+            static_cast<IAPShopOfferItemUtility::ShopOfferItemDescEnum>(goldIndex));
+        made = CreateShopCardSmall(card.data, "gold");
+        break;
+    case Pending::Kind::Gem:
+        made = CreateShopCardSmall(card.data, "gem");
+        break;
+    case Pending::Kind::Reel:
+        tall = CreateShopCardLargeForReel(card.data);
+        break;
+    }
+    if (tall)
+        made = tall->object();
+    if (!made)
+        return false;
+    made->setActive(false);
+    currentShopItems.push_back({made, tall});
+    return true;
+}
+
+void ButtonsAndListPanelViewShopV2::revealSection(const Pending& last) {
+    if (last.kind == Pending::Kind::Reel) {
+        // The column shows the card it is at, and keeps the others out of sight, with its clock set at once.
+        if (const auto reel = dynamicReels.find(last.data->ReelColumn); reel != dynamicReels.end()) {
+            reel->second->ArrangeChildren();
+            reel->second->CalculateTime(QuorvelTools::GetTimestamp());
+        }
+        return;
+    }
+    for (const Item& item : currentShopItems) {
+        if (item.object && !item.object->isActiveSelf() && (!item.tall || !item.tall->IsInReel))
+            item.object->setActive(true);
     }
 }
 
@@ -263,6 +348,8 @@ void ButtonsAndListPanelViewShopV2::PopulateListFreeCase() {
         currentShopItems.push_back({card->object(), card});
         card->object()->setSiblingIndex(0);
     }
+    // Its first tick writes the card's clock and button, which must not be drawn blank for a frame.
+    CalculateTime();
     // Hidden while its cards were being made, the shop keeps its timer still until it is shown again.
     if (m_inShop)
         OnStartTimer();
@@ -366,7 +453,9 @@ void ButtonsAndListPanelViewShopV2::ScrollToTargetElement2(const std::string& se
     const Ref<SceneObject> target = targetOf(section);
     if (!target)
         return;
-    if (const auto helper = component<ScrollViewHelper>())
+    // A section already in full view is where the player sees it: the strip stays still under the finger.
+    const auto helper = component<ScrollViewHelper>();
+    if (helper && !helper->IsElementWithinViewport(target))
         helper->ScrollToTargetX(target);
 }
 

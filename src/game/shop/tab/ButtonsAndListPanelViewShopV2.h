@@ -67,9 +67,20 @@ private:
     void OnRefresh(const Ref<ShopCardViewV2>& card);
     void OnStartTimer();
     void OnStopTimer();
+    /// A card still to be made, and the place among the strip's children of the section it goes to.
+    struct Pending {
+        std::shared_ptr<vOShopCardDataV2> data;
+        enum class Kind { Tall, Gold, Gem, Reel } kind;
+        int place = 0;
+    };
+
     void ContinueToPopulateList();
     Task buildCards(RecordList<vOShopCardDataV2> shown);
     RecordList<vOShopCardDataV2> reelCards() const;
+    std::vector<Pending> inStripOrder(const RecordList<vOShopCardDataV2>& shown) const;
+    /// Made hidden; false when no card came of it.
+    bool makeCard(const Pending& card);
+    void revealSection(const Pending& last);
     void PopulateListFreeCase();
     Ref<SceneObject> CreateShopCardSmall(const std::shared_ptr<vOShopCardDataV2>& data, const std::string& type);
     Ref<ShopCardViewV2> CreateShopCardLarge(const std::shared_ptr<vOShopCardDataV2>& data, bool isFree);

@@ -239,6 +239,14 @@ bool ScrollViewHelper::IsElementOutOfViewport(const Element& element) const {
     return box.min.y > view.max.y || box.max.y < view.min.y || box.max.x < view.min.x || box.min.x > view.max.x;
 }
 
+bool ScrollViewHelper::IsElementWithinViewport(const Element& element) const {
+    if (!GetScrollRect() || !element)
+        return false;
+    const Bounds view = viewportBounds();
+    const Bounds box = element->worldBounds();
+    return box.min.x >= view.min.x && box.max.x <= view.max.x && box.min.y >= view.min.y && box.max.y <= view.max.y;
+}
+
 bool ScrollViewHelper::IsElementAboveOfViewport(const Element& element) const {
     return GetScrollRect() && element && element->worldBounds().min.y > viewportBounds().max.y;
 }

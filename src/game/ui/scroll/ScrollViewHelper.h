@@ -33,6 +33,8 @@ public:
     void ScrollToElementOnTop(const Element& element, float scrollFactor);
 
     bool IsElementOutOfViewport(const Element& element) const;
+    /// All of it, edges included.
+    bool IsElementWithinViewport(const Element& element) const;
     bool IsElementAboveOfViewport(const Element& element) const;
     /// Already when its bottom edge is.
     bool IsElementBelowViewport(const Element& element) const;
