@@ -103,7 +103,7 @@ StartupFeatureConfiguration::findMistypedSetting(const Json& overrides) {
     if (const Json* value = given("m_seasonOptions")) {
         bool readable = value->is_object();
         for (const auto& [key, most] : seasonNumbers)
-            if (readable && value->contains(key) && !value->at(key).is_null() && !isWholeIn(value->at(key), 0, most))
+            if (readable && value->contains(key) && value->at(key).is_number() && !isWholeIn(value->at(key), 0, most))
                 return std::pair{fmt::format("m_seasonOptions's {}", key),
                                  fmt::format("a whole number from 0 to {}", most)};
         try {
