@@ -20,8 +20,10 @@ void readKeptStrings(const Json& value, int depth) {
             readKeptStrings(kept, depth + 1);
         return;
     }
-    for (const Json& member : value)
-        readKeptStrings(member, depth);
+    // A scalar is its own one member, so only objects and arrays are walked.
+    if (value.is_structured())
+        for (const Json& member : value)
+            readKeptStrings(member, depth);
 }
 
 void decode(std::string_view text) {
