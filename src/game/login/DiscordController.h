@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Tracked.h"
+#include "game/login/DeepLinkInvitation.h"
 
 #include <cstdint>
 #include <string>
@@ -17,21 +18,16 @@ public:
 
     /// Takes "uid", "tid", "duid" and "dn" from the query. A missing or malformed one keeps its earlier value.
     void onDeepLinkActivated(std::string_view a_cURL);
-    bool isDiscordTournament() const { return !m_cDiscordUniqueID.empty(); }
+    bool isDiscordTournament() const { return !m_invitation.uniqueId.empty(); }
     /// Sends the invitation to the lounge; call it just before asking for a match.
     void enableDiscordGame() const;
     void validate(const std::string& a_cDiscordUniqueID, std::int64_t a_nTournamentID, std::int64_t a_nDiscordUserID,
                   std::string a_cDiscordUserName);
 
 private:
-    void readItem(std::string_view item);
     void validateDiscordTournamentSuccess(const std::string& token);
 
-    /// The tournament's token: never log it.
-    std::string m_cDiscordUniqueID;
-    std::int64_t m_nTournamentID = 0;
-    std::int64_t m_nDiscordUserID = 0;
-    std::string m_cDiscordUserName;
+    DeepLinkInvitation m_invitation;
 };
 
 } // namespace quorvel

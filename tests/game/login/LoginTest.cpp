@@ -111,11 +111,17 @@ TEST(DeepLink, TakesWhatItCanReadAndKeepsTheRest) {
     invitation.onDeepLinkActivated("tindral://play&uid=noQuery");
     EXPECT_FALSE(invitation.isDiscordTournament());
 
-    const std::pair<const char*, Bytes> links[]{
+    // Nothing of a link is JSON: brackets nested deep are a name like any other, and a number past 64 bits is no
+    // number.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<std::string, Bytes> links[]{
         {"tindral://play?uid=a", request::SetDiscordData(0, 0, "", "a")},
         {"tindral://play?duid=5&uid=b&tid=-9&dn=A%20B=c?tid=1", request::SetDiscordData(-9, 5, "A%20B", "b")},
         {"tindral://play?tid=x&duid&dn=Ada&uidx=c&other=1", request::SetDiscordData(-9, 5, "Ada", "c")},
         {"tindral://play?uid=&dn=&tid=", request::SetDiscordData(-9, 5, "Ada", "c")},
+        {"tindral://play?tid=9223372036854775808&duid=-9223372036854775809&tid=1e300",
+         request::SetDiscordData(-9, 5, "Ada", "c")},
+        {"tindral://play?dn=" + deep + "&uid={\"a\":" + deep, request::SetDiscordData(-9, 5, deep, "{\"a\":" + deep)},
     };
     for (const auto& [link, sent] : links) {
         invitation.onDeepLinkActivated(link);

@@ -133,6 +133,31 @@ TEST_F(OfferEngines, AStoredOneTimeHistoryThatCannotBeReadStartsANewOne) {
     EXPECT_FALSE(OneTimeOfferHistory::FromJson("null"));
 }
 
+TEST(KeptOfferHistories, ANumberPastItsFieldIsPassedOverRatherThanCastOrWrapped) {
+    const auto history = OneTimeOfferHistory::FromJson(R"({"Iteration": 1e300, "DidShow": 4294967299,
+        "RoomIdMax": -1e300, "HighestGold": 9.5, "GameCooldown": 2.5, "balanceHistory": [1e19, 7, -2.5]})");
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->Iteration, 0);
+    EXPECT_EQ(history->DidShow, 0);
+    EXPECT_EQ(history->RoomIdMax, 0);
+    EXPECT_EQ(history->HighestGold, 9);
+    EXPECT_EQ(history->GameCooldown, 2);
+    EXPECT_THAT(history->balanceHistory, ElementsAre(7, -2));
+
+    const auto queue =
+        readPromotionQueue(R"([{"PlayerDivisionId": 4294967299, "Iteration": 1e300, "DidShow": 3.5, "RoomIdMax": -9,
+        "MaxWager": 18446744073709551615, "Key": "k", "PromotionCache": [4294967297, 3, 2.5, 1e300]}, 5])");
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->size(), 1u);
+    EXPECT_EQ(queue->at(0).PlayerDivisionId, 0);
+    EXPECT_EQ(queue->at(0).Iteration, 0);
+    EXPECT_EQ(queue->at(0).DidShow, 3);
+    EXPECT_EQ(queue->at(0).RoomIdMax, -9);
+    EXPECT_EQ(queue->at(0).MaxWager, 0);
+    EXPECT_THAT(queue->at(0).PromotionCache, ElementsAre(3, 2));
+    EXPECT_FALSE(readPromotionQueue("{}"));
+}
+
 TEST_F(OfferEngines, APromotionBracketServesTheDivisionsAboveItsMinimum) {
     promotion.PromotionOfferData = {offer(5001, 2, 4, 2500, 61), offer(5007, 2, 4, 100, 61), offer(2000, 2, 4, 1)};
     promotion.Initialize();

@@ -2,7 +2,6 @@
 
 #include "base/Instances.h"
 #include "base/Json.h"
-#include "files/JsonText.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
@@ -70,14 +69,8 @@ void RateManager::markTrackedDivisions(bool asked) {
 }
 
 void RateManager::load() {
-    const Json table = tindral::files::parseJsonOrDiscarded<Json>(Preferences::getString(RATE_DATA));
-    if (!table.is_object())
-        return;
-    for (const auto& [key, asked] : table.items()) {
-        int division = 0;
-        if (asked.is_number() && std::from_chars(key.data(), key.data() + key.size(), division).ec == std::errc{})
-            m_rateUsConditions[division] = asked != 0;
-    }
+    for (const auto& [division, asked] : readTable(Preferences::getString(RATE_DATA)))
+        m_rateUsConditions[division] = asked;
 }
 
 void RateManager::Save() const {

@@ -3,6 +3,7 @@
 #include "base/Task.h"
 
 #include <map>
+#include <string_view>
 
 namespace quorvel {
 
@@ -14,6 +15,10 @@ public:
     /// To be called once the player's division is known; only the first call counts.
     void Initialize();
     Task ShowRateUs();
+
+    /// Whether the player has been asked, by division, as the preferences keep it; an entry that is not a division's
+    /// number and a number is passed over, and a text that is no table holds none.
+    static std::map<int, bool> readTable(std::string_view text);
 
 private:
     void OnSuccessRate() { markTrackedDivisions(true); }

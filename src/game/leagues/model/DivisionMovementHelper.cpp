@@ -1,19 +1,14 @@
 #include "game/leagues/model/DivisionMovementHelper.h"
 
-#include "base/DateText.h"
-#include "base/Json.h"
 #include "base/Log.h"
-#include "files/JsonText.h"
 #include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "platform/Preferences.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <utility>
 
 namespace quorvel {
@@ -24,40 +19,6 @@ using Change = DivisionMovementHelper::Change;
 
 constexpr std::string_view KEY_DATA = "movementDivisionHistory";
 constexpr std::string_view testKey = "movementDivisionHistory_test3";
-
-Json toJson(const Entry& entry) {
-    return {{"dateCreated", dateText::utc(entry.dateCreated)},
-            {"divisionId", entry.divisionId},
-            {"gold", entry.gold},
-            {"gem", entry.gem},
-            {"lootcaseId", entry.lootcaseId},
-            {"leagueCycle", entry.leagueCycle},
-            {"promotionType", entry.promotionType}};
-}
-
-// A member that is missing is 0; one of the wrong kind, or too large for its field, throws.
-Entry fromJson(const Json& object) {
-    const auto number = [&]<typename T>(const char* name, T /*kind*/) {
-        const Json value = object.value(name, Json(0));
-        if (!value.is_number_integer())
-            throw std::invalid_argument(fmt::format("{} is not an integer", name));
-        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<T>::max()}
-                                       : !std::in_range<T>(value.get<std::int64_t>()))
-            throw std::invalid_argument(fmt::format("{} is out of range", name));
-        return value.get<T>();
-    };
-    const auto integer = [&](const char* name) { return number(name, int{}); };
-    const auto date = dateText::parse(object.value("dateCreated", dateText::utc(0)));
-    if (!date)
-        throw std::invalid_argument("dateCreated is not a date");
-    return {*date,
-            integer("divisionId"),
-            integer("gold"),
-            integer("gem"),
-            number("lootcaseId", std::int64_t{}),
-            integer("leagueCycle"),
-            static_cast<PromotionType>(integer("promotionType"))};
-}
 
 int daysBetween(const Entry& a, const Entry& b) {
     const auto day = [](const Entry& entry) {
@@ -99,18 +60,14 @@ void DivisionMovementHelper::LoadFromPreferences() {
     if (m_savedData.empty())
         return;
     try {
-        for (const Json& object : tindral::files::parseJson<Json>(m_savedData).get<std::vector<Json>>())
-            m_divisionHistory.push_back(fromJson(object));
+        m_divisionHistory = readHistory(m_savedData);
     } catch (const std::exception& error) {
         Log::warning(fmt::format("Error deserializing data: {}", error.what()));
-        m_divisionHistory.clear();
     }
 }
 
 void DivisionMovementHelper::SaveToPreferences() {
-    Json entries = Json::array();
-    std::ranges::transform(m_divisionHistory, std::back_inserter(entries), toJson);
-    m_savedData = entries.dump();
+    m_savedData = writeHistory(m_divisionHistory);
     Preferences::setString(keyUsed, m_savedData);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -59,6 +61,11 @@ public:
     const std::vector<Entry>& GetHistory() const { return m_divisionHistory; }
     std::optional<Entry> GetLatestHistory() const;
     const std::string& GetRawHistory() const { return m_savedData; }
+
+    /// The history as the preferences keep it, a JSON list of entries.
+    static std::string writeHistory(const std::vector<Entry>& history);
+    /// The history that `text` keeps; it throws std::exception for a text that is not one, however it is damaged.
+    static std::vector<Entry> readHistory(std::string_view text);
 
     Event<Change> DataMovement;
 

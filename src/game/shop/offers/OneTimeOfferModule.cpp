@@ -1,7 +1,6 @@
 #include "game/shop/offers/OneTimeOfferModule.h"
 
 #include "base/Instances.h"
-#include "files/JsonText.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vOLeaderboardData.h"
@@ -43,63 +42,6 @@ bool tutorialFinished() {
 }
 
 } // namespace
-
-nlohmann::ordered_json OneTimeOfferHistory::ToJson() const {
-    nlohmann::ordered_json json;
-    json["MinGlobalWager"] = MinGlobalWager;
-    json["MaxGlobalWager"] = MaxGlobalWager;
-    json["CeilingDone"] = CeilingDone;
-    json["FloorDone"] = FloorDone;
-    json["PlayerDivisionId"] = PlayerDivisionId;
-    json["Iteration"] = Iteration;
-    json["DidShow"] = DidShow;
-    json["RoomIdMax"] = RoomIdMax;
-    if (Wagers)
-        json["Wagers"] = std::vector<nlohmann::ordered_json>(*Wagers, nlohmann::ordered_json::object());
-    else
-        json["Wagers"] = nullptr;
-    json["balanceHistory"] = balanceHistory;
-    json["HighestGold"] = HighestGold;
-    json["GameCooldown"] = GameCooldown;
-    return json;
-}
-
-std::optional<OneTimeOfferHistory> OneTimeOfferHistory::FromJson(std::string_view text) {
-    const auto json = tindral::files::parseJsonOrDiscarded<nlohmann::json>(text);
-    if (!json.is_object())
-        return std::nullopt;
-    OneTimeOfferHistory history;
-    const auto read = [&]<class T>(const char* key, T& field) {
-        const auto found = json.find(key);
-        if (found == json.end())
-            return;
-        if constexpr (std::is_same_v<T, bool>) {
-            if (found->is_boolean())
-                field = found->get<bool>();
-        } else if (found->is_number()) {
-            field = static_cast<T>(found->get<double>());
-        }
-    };
-    read("MinGlobalWager", history.MinGlobalWager);
-    read("MaxGlobalWager", history.MaxGlobalWager);
-    read("CeilingDone", history.CeilingDone);
-    read("FloorDone", history.FloorDone);
-    read("PlayerDivisionId", history.PlayerDivisionId);
-    read("Iteration", history.Iteration);
-    read("DidShow", history.DidShow);
-    read("RoomIdMax", history.RoomIdMax);
-    if (const auto wagers = json.find("Wagers"); wagers != json.end() && wagers->is_array())
-        history.Wagers = wagers->size();
-    if (const auto balances = json.find("balanceHistory"); balances != json.end() && balances->is_array()) {
-        for (const auto& balance : *balances) {
-            if (balance.is_number())
-                history.balanceHistory.push_back(balance.get<std::int64_t>());
-        }
-    }
-    read("HighestGold", history.HighestGold);
-    read("GameCooldown", history.GameCooldown);
-    return history;
-}
 
 OneTimeOfferModule& OneTimeOfferModule::Instance() {
     return instanceOf<OneTimeOfferModule>();

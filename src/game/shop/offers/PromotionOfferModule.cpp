@@ -1,7 +1,6 @@
 #include "game/shop/offers/PromotionOfferModule.h"
 
 #include "base/Instances.h"
-#include "files/JsonText.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -33,56 +32,11 @@ int redTagOf(std::int64_t shopOfferId) {
     return 200;
 }
 
-nlohmann::ordered_json toJson(const std::vector<PromotionMovementData>& queue) {
-    auto list = nlohmann::ordered_json::array();
-    for (const auto& entry : queue) {
-        nlohmann::ordered_json item;
-        item["PlayerDivisionId"] = entry.PlayerDivisionId;
-        item["OldPlayerDivisionId"] = entry.OldPlayerDivisionId;
-        item["Iteration"] = entry.Iteration;
-        item["DidShow"] = entry.DidShow;
-        item["RoomIdMax"] = entry.RoomIdMax;
-        item["MaxWager"] = entry.MaxWager;
-        item["Key"] = entry.Key;
-        item["PromotionCache"] = entry.PromotionCache;
-        list.push_back(std::move(item));
-    }
-    return list;
-}
-
 std::vector<PromotionMovementData> fromJson(std::string_view text) {
-    std::vector<PromotionMovementData> queue;
-    const auto json = tindral::files::parseJsonOrDiscarded<nlohmann::json>(text);
-    if (!json.is_array()) {
-        if (!text.empty() && json.is_discarded())
-            QuorvelLogger::LogWarning("P_OFFER: the stored queue cannot be read; it starts empty.");
-        return queue;
-    }
-    for (const auto& item : json) {
-        if (!item.is_object())
-            continue;
-        PromotionMovementData entry;
-        const auto number = [&](const char* key) -> std::int64_t {
-            const auto found = item.find(key);
-            return found != item.end() && found->is_number() ? found->get<std::int64_t>() : 0;
-        };
-        entry.PlayerDivisionId = static_cast<int>(number("PlayerDivisionId"));
-        entry.OldPlayerDivisionId = static_cast<int>(number("OldPlayerDivisionId"));
-        entry.Iteration = static_cast<int>(number("Iteration"));
-        entry.DidShow = static_cast<int>(number("DidShow"));
-        entry.RoomIdMax = number("RoomIdMax");
-        entry.MaxWager = number("MaxWager");
-        if (const auto key = item.find("Key"); key != item.end() && key->is_string())
-            entry.Key = key->get<std::string>();
-        if (const auto cache = item.find("PromotionCache"); cache != item.end() && cache->is_array()) {
-            for (const auto& value : *cache) {
-                if (value.is_number())
-                    entry.PromotionCache.push_back(value.get<int>());
-            }
-        }
-        queue.push_back(std::move(entry));
-    }
-    return queue;
+    auto queue = readPromotionQueue(text);
+    if (!queue && !text.empty())
+        QuorvelLogger::LogWarning("P_OFFER: the stored queue cannot be read; it starts empty.");
+    return queue.value_or(std::vector<PromotionMovementData>{});
 }
 
 } // namespace
@@ -99,7 +53,7 @@ void PromotionOfferModule::setUpVersion() {
     // Promotions queued by an earlier run are kept through a new version.
     loadQueue();
     Preferences::setString(versionKey, VERSION_VALUE);
-    Preferences::setString(HistoryKey, toJson(m_promotionOfferHistory).dump());
+    Preferences::setString(HistoryKey, writePromotionQueue(m_promotionOfferHistory));
     Preferences::setInt("globalMaxWager", 0);
     Preferences::setInt("globalMinWager", 0);
     Preferences::save();
@@ -278,7 +232,7 @@ void PromotionOfferModule::FlushPendingOffers() {
 
 void PromotionOfferModule::SaveHistory() {
     loadQueue();
-    Preferences::setString(HistoryKey, toJson(m_promotionOfferHistory).dump());
+    Preferences::setString(HistoryKey, writePromotionQueue(m_promotionOfferHistory));
 }
 
 void PromotionOfferModule::PromotionException(int divisionId) {

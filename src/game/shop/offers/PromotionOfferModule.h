@@ -5,6 +5,7 @@
 #include "base/Task.h"
 #include "game/model/cues/CueCaseManager.h"
 #include "game/model/shop/ShopManager.h"
+#include "game/shop/offers/PromotionQueue.h"
 #include "game/shop/offers/ShopBrackets.h"
 
 #include <optional>
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace quorvel {
-
-/// One promotion that waits for the engine to be ready.
-struct PromotionMovementData {
-    int PlayerDivisionId = 0;
-    int OldPlayerDivisionId = 0;
-    int Iteration = 0;
-    int DidShow = 0;
-    std::int64_t RoomIdMax = 0;
-    std::int64_t MaxWager = 0;
-    std::string Key;
-    std::vector<int> PromotionCache;
-};
 
 /// After a promotion into a new division, offers that division's pack of gold, gems and a cue case.
 class PromotionOfferModule final : public Tracked, public PeekShopOfferCallback_i, public CueCaseCallback_i {
