@@ -124,9 +124,31 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     return {};
 }
 
+std::optional<SavedFile::Mark> SavedFile::markOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Mark{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+std::optional<nlohmann::json> SavedFile::read() {
+    std::optional<nlohmann::json> read = readSavedFile(m_file);
+    m_known = markOf(m_file);
+    return read;
+}
+
+bool SavedFile::changedBehind() const {
+    const std::optional<Mark> now = markOf(m_file);
+    if (!now || !m_known)
+        return now.has_value() != m_known.has_value();
+    return now->device != m_known->device || now->inode != m_known->inode || now->size != m_known->size ||
+           now->modified.tv_sec != m_known->modified.tv_sec || now->modified.tv_nsec != m_known->modified.tv_nsec;
+}
+
 bool SavedFile::replace(std::string_view text) {
     const std::error_code error = replaceFile(m_file, text);
     if (!error) {
+        m_known = markOf(m_file);
         if (std::exchange(m_failing, false))
             tindral::Log::info(fmt::format("{} is saved again", m_file.string()));
         return true;

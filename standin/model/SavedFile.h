@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace standin {
 
 /// Creates the folder if need be, and writes and removes a draft in it, so that a folder that cannot keep a file
@@ -38,9 +40,27 @@ public:
     /// False when it could not; the first failure since the last save that succeeded is logged as an error.
     bool replace(std::string_view text);
 
+    /// What it holds, as `readSavedFile` reads it, and notes the file as this run knows it.
+    std::optional<nlohmann::json> read();
+    /// Whether the file on the disk is no longer the one that this run last read or wrote: emptied, replaced or
+    /// removed behind its back, so that what it holds would be lost at the next start unless it is written again.
+    bool changedBehind() const;
+    /// Whether the last save failed.
+    bool failing() const { return m_failing; }
+
 private:
+    /// What tells one state of a file from another without reading it; none for no file.
+    struct Mark {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+    };
+    static std::optional<Mark> markOf(const std::filesystem::path& file);
+
     std::filesystem::path m_file;
     bool m_failing = false;
+    std::optional<Mark> m_known;
 };
 
 } // namespace standin
