@@ -1,0 +1,91 @@
+// The one way that either program reads, replaces or appends to a file, so that no FIFO, device, folder, link to
+// nothing or huge file in its place can hang it, take all its memory or be written over, and so that a save cut short
+// by a kill or a full disk leaves the old file whole.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tindral::files {
+
+/// What reading a file found. The caller decides what each costs.
+enum class Found {
+    Text,
+    Absent,
+    /// There, but it could not be opened or read, or it changed while it was read.
+    Unreadable,
+    /// A folder, a FIFO, a device or a socket, which is never opened in a way that could block.
+    NotRegular,
+    /// Larger than the bound that the caller named; nothing of it is kept.
+    TooLarge,
+    /// A link to nothing, which is not taken for no file: a save after it would replace the link.
+    Damaged,
+};
+
+struct FileText {
+    Found found = Found::Absent;
+    /// The whole file, when it was read.
+    std::string text;
+    /// For all but Text and Absent, in words: "Permission denied", "it is a FIFO, not a regular file", "it is larger
+    /// than 16 MiB", "it is a link to nothing", "it changed while it was read".
+    std::string reason;
+};
+
+/// Reads a regular file at once, and no more than `bound` bytes of it.
+FileText readFile(const std::filesystem::path& file, std::size_t bound);
+
+/// "Cannot read FILE: REASON", as both programs say it.
+std::string cannotRead(const std::filesystem::path& file, std::string_view reason);
+
+/// How a file is kept.
+struct Keeping {
+    /// The largest file that is read or written; a save that would pass it fails.
+    std::size_t bound;
+    /// Whether a replace waits until the file, its rename and its folder are on the disk, for a file whose loss would
+    /// cost more than its last change.
+    bool synced = false;
+    /// Whether a new file is readable by its owner alone, as one that holds a secret must be.
+    bool ownerOnly = false;
+};
+
+/// One file that the program reads and saves. Replacing goes through one draft beside it, named FILE.new, made
+/// exclusively, written whole and renamed over the file. Whether a save fails is kept for each file in the process,
+/// however many of these name it: a failure is said once, as "Cannot save FILE: REASON", until a save of the file
+/// succeeds again, which is said as "FILE is saved again".
+class KeptFile {
+public:
+    KeptFile(std::filesystem::path file, Keeping keeping);
+
+    const std::filesystem::path& path() const { return m_file; }
+    std::filesystem::path draft() const;
+
+    /// Reads the file as `readFile` does. The first use of a file in the process, a read or a save, also removes a
+    /// draft that a killed save left, and says once what else (a folder, a FIFO, a link) stands at the draft's name.
+    FileText read() const;
+
+    /// Replaces the file with `text` in one step; false, with the file as it was and no draft left, when it cannot.
+    bool replace(std::string_view text) const;
+
+    /// Adds `text` to the end of the file, which is made when it is not there. It is opened for each call without
+    /// blocking and refused unless it is a regular file; false, and the file as it was, when the text would take it
+    /// past the bound.
+    bool append(std::string_view text) const;
+
+    /// Why the last save of the file failed; empty when it has not failed since it last succeeded.
+    std::string failure() const;
+
+    /// Said once, until a save succeeds again, as a failure to save: for a save that the caller refuses itself, such
+    /// as one of a file it could not read and leaves as it is.
+    void refuseSave(std::string_view reason) const;
+
+private:
+    void firstUse() const;
+    bool settle(std::string_view failure) const;
+
+    std::filesystem::path m_file;
+    Keeping m_keeping;
+};
+
+} // namespace tindral::files
