@@ -1,5 +1,6 @@
 #include "standin/lounge/ShopService.h"
 
+#include "files/JsonText.h"
 #include "protocol/lounge/Replies.h"
 #include "protocol/lounge/Requests.h"
 
@@ -35,7 +36,7 @@ Refusal ShopService::checkReceipt(const ShopOfferRecord& offer, const std::strin
                                   const std::string& transaction, const std::string& payload) {
     if (store != storeName || transaction.empty() || payload.empty())
         return Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
-    const auto content = nlohmann::json::parse(payload, nullptr, false);
+    const auto content = tindral::files::parseJsonOrDiscarded<nlohmann::json>(payload);
     if (!content.is_object())
         return Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
     const auto product = content.find("product");

@@ -19,7 +19,7 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir) {
     if (dataDir.empty())
         return;
     prepareDataFolder(dataDir);
-    m_file = SavedFile(dataDir / "accounts.json");
+    m_file = SavedFile(dataDir / "accounts.json", accountsFileBound);
     if (const std::optional<nlohmann::json> list = m_file.read())
         read(*list);
 }

@@ -9,6 +9,9 @@
 
 namespace standin {
 
+/// The largest accounts.json that is read or written: 100,000 accounts take some 180 MiB.
+inline constexpr std::size_t accountsFileBound = std::size_t{512} << 20;
+
 class AccountStore {
 public:
     /// Keeps nothing on disk when `dataDir` is empty. Throws rather than start afresh over a file it cannot read, or

@@ -47,7 +47,9 @@ League::League(const Content& content, const AccountStore& accounts, const std::
     }
     if (dataDir.empty())
         return;
-    m_file = SavedFile(dataDir / "league.json");
+    // It holds one number.
+    constexpr std::size_t leagueFileBound = std::size_t{1} << 20;
+    m_file = SavedFile(dataDir / "league.json", leagueFileBound);
     const std::optional<nlohmann::json> saved = m_file.read();
     if (!saved)
         return;

@@ -144,7 +144,7 @@ TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceed
     };
     fullDisk("second");
     fullDisk("third");
-    EXPECT_THAT(log.take(), ElementsAre("Cannot write " + file + ": File too large"));
+    EXPECT_THAT(log.take(), ElementsAre("Cannot save " + file + ": File too large"));
     EXPECT_EQ(folder.read("accounts.json"), saved);
     EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 
@@ -154,7 +154,7 @@ TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceed
     EXPECT_THAT(log.take(), ElementsAre(file + " is saved again"));
     EXPECT_EQ(idsIn(folder.read("accounts.json")).size(), 4);
     fullDisk("fifth");
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Cannot write " + file)));
+    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Cannot save " + file)));
 }
 
 } // namespace
