@@ -1,5 +1,6 @@
 #include "files/KeptFile.h"
 
+#include "base/Instances.h"
 #include "base/Log.h"
 
 #include <fmt/format.h>
@@ -95,8 +96,17 @@ struct FileState {
     std::string failure;
 };
 
+/// What is known of the files of this run: a test's new run, as the program's, starts knowing none.
+struct FileStates {
+    std::map<std::string, FileState, std::less<>> files;
+};
+
 std::mutex statesLock;
-std::map<std::string, FileState, std::less<>> states;
+
+/// Called with `statesLock` held.
+FileState& stateOf(const fs::path& file) {
+    return instanceOf<FileStates>().files[file.string()];
+}
 
 FileText refused(Found found, std::string reason) {
     return {found, {}, std::move(reason)};
@@ -152,6 +162,13 @@ FileText readFile(const fs::path& file, std::size_t bound) {
     }
 }
 
+std::string irregularity(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::string() : systemReason();
+    return S_ISREG(status.st_mode) ? std::string() : notRegular(status.st_mode);
+}
+
 std::string cannotRead(const fs::path& file, std::string_view reason) {
     return fmt::format("Cannot read {}: {}", file.string(), reason);
 }
@@ -165,7 +182,7 @@ fs::path KeptFile::draft() const {
 void KeptFile::firstUse() const {
     {
         const std::lock_guard lock(statesLock);
-        if (std::exchange(states[m_file.string()].used, true))
+        if (std::exchange(stateOf(m_file).used, true))
             return;
     }
     const fs::path draft = this->draft();
@@ -196,7 +213,8 @@ bool KeptFile::replace(std::string_view text) const {
     const mode_t mode = m_keeping.ownerOnly ? 0600 : 0666;
     Descriptor descriptor(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!descriptor.isOpen())
-        return settle(fmt::format("its draft {} cannot be made: {}", draft.string(), systemReason()));
+        return settle(errno == EEXIST ? fmt::format("something stands at the name of its draft, {}", draft.string())
+                                      : systemReason());
     std::string failure = writeAll(descriptor.get(), text);
     // Else a power cut soon after the rename can leave the new name on an empty file.
     if (failure.empty() && m_keeping.synced && ::fsync(descriptor.get()) != 0)
@@ -215,7 +233,7 @@ bool KeptFile::replace(std::string_view text) const {
 bool KeptFile::append(std::string_view text) const {
     {
         const std::lock_guard lock(statesLock);
-        states[m_file.string()].used = true;
+        stateOf(m_file).used = true;
     }
     const mode_t mode = m_keeping.ownerOnly ? 0600 : 0666;
     Descriptor descriptor(
@@ -245,8 +263,7 @@ bool KeptFile::append(std::string_view text) const {
 
 std::string KeptFile::failure() const {
     const std::lock_guard lock(statesLock);
-    const auto state = states.find(m_file.string());
-    return state == states.end() ? std::string() : state->second.failure;
+    return stateOf(m_file).failure;
 }
 
 void KeptFile::refuseSave(std::string_view reason) const {
@@ -257,7 +274,7 @@ bool KeptFile::settle(std::string_view failure) const {
     bool said = false;
     {
         const std::lock_guard lock(statesLock);
-        std::string& kept = states[m_file.string()].failure;
+        std::string& kept = stateOf(m_file).failure;
         said = !kept.empty();
         kept = failure;
     }

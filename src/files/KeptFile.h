@@ -36,6 +36,10 @@ struct FileText {
 /// Reads a regular file at once, and no more than `bound` bytes of it.
 FileText readFile(const std::filesystem::path& file, std::size_t bound);
 
+/// Why `path` is no file to read or write, such as "it is a FIFO, not a regular file"; empty when it is a regular file
+/// or is not there.
+std::string irregularity(const std::filesystem::path& path);
+
 /// "Cannot read FILE: REASON", as both programs say it.
 std::string cannotRead(const std::filesystem::path& file, std::string_view reason);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/KeptFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -12,6 +14,10 @@ namespace tindral {
 /// A JSON object in a file of the data folder that only its owner can read, and that is replaced atomically.
 class KeyValueFile {
 public:
+    /// Far beyond what the game writes. A larger file is damaged, and no more of it is read, so that a huge or endless
+    /// file cannot take all memory; a save that would pass it fails.
+    static constexpr std::size_t MaxBytes = 16 << 20;
+
     /// Whether a save waits until the file is on the disk, for a file whose loss would cost more than its last change.
     enum class Durability { Quick, Synced };
 
@@ -23,6 +29,8 @@ public:
     nlohmann::json values = nlohmann::json::object();
 
     bool exists() const;
+    /// Where it is kept; none without a data folder.
+    const std::filesystem::path* path() const;
     /// Why the file was there and could not be read; empty when it was read or was not there.
     const std::string& refusal() const { return m_refusal; }
     std::string serialized() const;
@@ -30,7 +38,7 @@ public:
     /// logged once, until a save of it succeeds again. Without a data folder it does nothing.
     bool save() const;
     /// Why the last save failed; empty after one that succeeded.
-    const std::string& saveFailure() const { return m_saveFailure; }
+    std::string saveFailure() const;
     /// Sets a copy of the file aside as damaged, for a file that was read but holds what cannot be used.
     void keepCopyAsDamaged(std::string_view why) const;
 
@@ -38,10 +46,8 @@ private:
     std::string asideName() const;
     void setAside(std::string_view why) const;
 
-    std::optional<std::filesystem::path> m_path;
-    Durability m_durability;
+    std::optional<files::KeptFile> m_file;
     std::string m_refusal;
-    mutable std::string m_saveFailure;
 };
 
 } // namespace tindral

@@ -1,8 +1,9 @@
 #include "platform/LaunchOptions.h"
 
 #include "base/Instances.h"
+#include "files/JsonText.h"
+#include "files/KeptFile.h"
 #include "platform/AppPaths.h"
-#include "platform/StoredFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -73,18 +74,19 @@ bool isHost(std::string_view host) {
 }
 
 Json readConfig(const std::string& file) {
-    const StoredFile stored = StoredFile::read(file);
-    if (stored.kind == StoredFile::Kind::Oversized)
-        throw UsageError(fmt::format("the config file '{}' is larger than {} MiB", file, MaxStoredFileBytes >> 20));
-    if (stored.kind != StoredFile::Kind::Read) {
-        const std::string why = stored.kind == StoredFile::Kind::Refused ? stored.problem : "No such file or directory";
-        throw UsageError(fmt::format("cannot read the config file '{}': {}", file, why));
+    // Far beyond any configuration.
+    constexpr std::size_t largestConfig = 16 << 20;
+    files::FileText read = files::readFile(file, largestConfig);
+    if (read.found == files::Found::Absent)
+        read.reason = "No such file or directory";
+    if (read.found != files::Found::Text)
+        throw UsageError(fmt::format("cannot read the config file '{}': {}", file, read.reason));
+    Json config;
+    try {
+        config = files::parseJson<Json>(read.text);
+    } catch (const files::JsonRefused& refused) {
+        throw UsageError(fmt::format("the config file '{}' is not JSON that the game reads: {}", file, refused.what()));
     }
-
-    auto config = parseStoredJson(stored.text);
-    if (config.is_discarded())
-        throw UsageError(
-            fmt::format("the config file '{}' is not valid JSON, or nests deeper than {}", file, MaxStoredJsonDepth));
     if (!config.is_object())
         throw UsageError(fmt::format("the config file '{}' must hold a JSON object", file));
     return config;

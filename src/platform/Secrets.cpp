@@ -2,9 +2,9 @@
 
 #include "base/Instances.h"
 #include "base/Log.h"
+#include "files/JsonText.h"
 #include "platform/AppPaths.h"
 #include "platform/KeyValueFile.h"
-#include "platform/StoredFile.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -15,22 +15,49 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tindral {
 namespace {
 
 /// Long enough to type the keyring's password.
 constexpr std::chrono::seconds UnlockLimit{60};
 constexpr std::chrono::seconds WriteLimit{5};
+/// Far longer than any token that the game makes or the server gives: a longer one would only be carried in a login
+/// address that the server refuses, and the player told that the network is down.
+constexpr std::size_t LongestSecret = 1024;
 
 /// All secrets of a data folder are one JSON object, kept in one entry of the secret service or else in one file.
 /// Once the file exists it is the truth, so that a keyring that is only sometimes there never swaps accounts.
 class SecretStore : public QObject {
 public:
-    SecretStore() { dropWhatIsNoText(); }
+    SecretStore() {
+        dropWhatIsNoToken();
+        keepForThePlayerAlone();
+    }
 
     ~SecretStore() override {
         if (m_unconfirmedWrites > 0)
             m_file.save();
+        else
+            keepFileWhole();
+    }
+
+    /// The tokens in memory are the truth while the game runs: a file emptied, removed or replaced by other text
+    /// meanwhile is written again, or the next start would take it for no account and make a new one.
+    void keepFileWhole() {
+        const std::filesystem::path* path = m_file.path();
+        if (m_inService || !path || !m_file.refusal().empty() || m_file.values.empty())
+            return;
+        // What is no regular file was put there, and is never replaced.
+        const files::FileText found = files::readFile(*path, KeyValueFile::MaxBytes);
+        if (found.found != files::Found::Absent && found.found != files::Found::Text)
+            return;
+        if (found.found == files::Found::Text && found.text == m_file.serialized())
+            return;
+        Log::warning(fmt::format("{} was changed while the game ran; it is written again", path->string()));
+        m_file.save();
     }
 
     nlohmann::json& values() { return m_file.values; }
@@ -42,7 +69,7 @@ public:
         auto* job = newJob<QKeychain::ReadPasswordJob>();
         QEventLoop waiting;
         connect(job, &QKeychain::Job::finished, &waiting, [&] {
-            const auto stored = parseStoredJson(job->textData().toStdString());
+            const auto stored = files::parseJsonOrDiscarded<nlohmann::json>(job->textData().toStdString());
             if (stored.is_object())
                 values() = stored;
             m_inService = stored.is_object() || job->error() == QKeychain::EntryNotFound;
@@ -77,27 +104,52 @@ public:
     const std::string& refusal() {
         if (!m_file.refusal().empty() && std::exchange(m_asked, true)) {
             m_file = KeyValueFile{fileName, KeyValueFile::Durability::Synced};
-            dropWhatIsNoText();
+            dropWhatIsNoToken();
         }
         return m_file.refusal();
     }
 
-    const std::string& saveFailure() const { return m_file.saveFailure(); }
+    std::string saveFailure() const { return m_file.saveFailure(); }
 
 private:
     static constexpr std::string_view fileName = "secrets.json";
 
-    /// Every secret is text. Anything else is damage, which the next save would overwrite, so a copy is kept.
-    void dropWhatIsNoText() {
+    /// Every secret is text no longer than a token. Anything else is damage, which the next save would overwrite, so a
+    /// copy is kept.
+    void dropWhatIsNoToken() {
         std::vector<std::string> odd;
+        std::vector<std::string> tooLong;
         for (const auto& [key, value] : m_file.values.items())
             if (!value.is_string())
                 odd.push_back(key);
-        if (odd.empty())
+            else if (value.get_ref<const std::string&>().size() > LongestSecret)
+                tooLong.push_back(key);
+        std::vector<std::string> why;
+        if (!odd.empty())
+            why.push_back(fmt::format("{} {} no text", fmt::join(odd, ", "), odd.size() == 1 ? "is" : "are"));
+        if (!tooLong.empty())
+            why.push_back(fmt::format("{} {} longer than {} letters", fmt::join(tooLong, ", "),
+                                      tooLong.size() == 1 ? "is" : "are", LongestSecret));
+        if (why.empty())
             return;
-        m_file.keepCopyAsDamaged(fmt::format("{} {} no text", fmt::join(odd, ", "), odd.size() == 1 ? "is" : "are"));
-        for (const std::string& key : odd)
-            m_file.values.erase(key);
+        m_file.keepCopyAsDamaged(fmt::format("{}", fmt::join(why, "; ")));
+        for (const auto& keys : {odd, tooLong})
+            for (const std::string& key : keys)
+                m_file.values.erase(key);
+    }
+
+    /// The file is the player's account: one that others can read, or that another user owns, is said once, and
+    /// written again at once as the player's alone.
+    void keepForThePlayerAlone() {
+        const std::filesystem::path* path = m_file.path();
+        struct stat status {};
+        if (!path || !m_file.refusal().empty() || ::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            return;
+        if (status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+            return;
+        Log::warning(fmt::format("{} could be read by others than the player; it is written again for the player alone",
+                                 path->string()));
+        m_file.save();
     }
 
     /// The job deletes itself when it has finished.
@@ -141,6 +193,7 @@ std::string Secrets::saveFailure() {
 }
 
 std::optional<std::string> Secrets::get(std::string_view key) {
+    store().keepFileWhole();
     const auto found = store().values().find(key);
     if (found == store().values().end() || !found->is_string())
         return std::nullopt;

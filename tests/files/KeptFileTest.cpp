@@ -148,7 +148,7 @@ TEST(KeptFile, ADraftThatAKillLeftGoesAtTheFirstUseAndAnythingElseThereIsSaidOnc
     EXPECT_THAT(log.lines, ElementsAre(said));
     EXPECT_EQ(folder.read("blocked.json"), "kept");
     EXPECT_TRUE(fs::is_directory(second.draft()));
-    EXPECT_THAT(second.failure(), HasSubstr("cannot be made: File exists"));
+    EXPECT_THAT(second.failure(), HasSubstr("stands at the name of its draft"));
 
     // Once the folder goes, the next save succeeds and says so.
     fs::remove(second.draft());

@@ -50,7 +50,8 @@ TEST(AnalyticsService, WritesToNothingButARegularFileAndSaysSoOnce) {
     std::filesystem::remove(file);
     AnalyticsService::logEvent({"Back", {}});
 
-    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot write analytics.jsonl: it is a FIFO, not a regular file"));
+    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot save " + file.string() + ": it is a FIFO, not a regular file",
+                                                file.string() + " is saved again"));
     EXPECT_THAT(folder.read("analytics.jsonl"), testing::HasSubstr("Back"));
 }
 
@@ -66,8 +67,9 @@ TEST(AnalyticsService, StopsAtItsBoundWhenTheOlderFileIsNoRegularFile) {
 
     EXPECT_EQ(std::filesystem::symlink_status(older).type(), std::filesystem::file_type::fifo);
     EXPECT_LE(std::filesystem::file_size(folder.path() / AnalyticsService::fileName), AnalyticsService::maxFileBytes);
-    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot write analytics.jsonl: it is full, and analytics.old.jsonl "
-                                                "cannot take its place: it is a FIFO, not a regular file"));
+    EXPECT_THAT(log.lines, testing::ElementsAre("Cannot save " + (folder.path() / AnalyticsService::fileName).string() +
+                                                ": it is full, and analytics.old.jsonl cannot take its place: it is a "
+                                                "FIFO, not a regular file"));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(LaunchOptions, NamesEachMistake) {
         {{"--server", "host:65536"}, "HOST:PORT"},
         {{"--server", "ws://host:80"}, "HOST:PORT"},
         {{"--config", folder.path()}, "cannot read"},
-        {{"--config", folder.write("cut.json", "{")}, "not valid JSON"},
+        {{"--config", folder.write("cut.json", "{")}, "is not JSON that the game reads: not JSON"},
         {{"--config", folder.write("list.json", "[]")}, "JSON object"},
         {{"--data-dir", folder.write("file", "")}, "cannot keep files"},
         {{"tindral://play", "tindral://join"}, "only one deep link"},
@@ -59,8 +59,8 @@ TEST(LaunchOptions, NamesEachMistake) {
         {{"--config", zero}, "it is a device, not a regular file"},
         {{"--config", folder.path() / "missing.json"}, "No such file or directory"},
         {{"--config", folder.write("deep.json", std::string(100'000, '[') + std::string(100'000, ']'))},
-         "nests deeper than 128"},
-        {{"--config", huge}, "the config file '" + huge + "' is larger than 16 MiB"},
+         "nests deeper than 64 levels"},
+        {{"--config", huge}, "cannot read the config file '" + huge + "': it is larger than 16 MiB"},
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { setLaunchOptions(LaunchOptions::parse(mistake.first)); },

@@ -1,8 +1,8 @@
 #include "QtTest.h"
+#include "files/JsonText.h"
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
-#include "platform/StoredFile.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -100,9 +100,9 @@ TEST_F(Storage, WithoutASecretServiceSecretsGoToAnOwnerOnlyFile) {
 
 TEST_F(Storage, AFileNestedBeyondTheLimitIsDamagedAndNothingReadCanOverflowASave) {
     const std::vector<std::pair<std::string, bool>> files{
-        {nested(MaxStoredJsonDepth), true},
+        {nested(files::JsonDepthLimit), true},
         {R"({"deep": ")" + std::string(1000, '[') + R"(\""})", true},
-        {nested(MaxStoredJsonDepth + 1), false},
+        {nested(files::JsonDepthLimit + 1), false},
         {nested(100'000), false},
     };
     for (const auto& [text, kept] : files) {
@@ -136,8 +136,8 @@ TEST_F(Storage, AFileTooLargeToBeTheGamesIsDamagedAndReadNoFurther) {
     for (const char* name : {"preferences.json", "secrets.json"})
         EXPECT_EQ(fs::file_size(folder.path() / (std::string(name) + ".damaged")), size) << name;
     EXPECT_THAT(linesWith(log.lines, "damaged"),
-                ElementsAre(HasSubstr("preferences.json is damaged (larger than 16 MiB)"),
-                            HasSubstr("secrets.json is damaged (larger than 16 MiB)")));
+                ElementsAre(HasSubstr("preferences.json is damaged (it is larger than 16 MiB)"),
+                            HasSubstr("secrets.json is damaged (it is larger than 16 MiB)")));
 }
 
 TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
@@ -198,7 +198,7 @@ TEST_F(Storage, ATokenFileThatHoldsNoTextOrLinksToNothingIsSaidAndKeptAside) {
     EXPECT_EQ(fs::read_symlink(folder.path() / "secrets.json.damaged-2"), "elsewhere/secrets.json");
     EXPECT_THAT(linesWith(log.lines, "damaged"),
                 ElementsAre(HasSubstr("(guestToken is no text); a copy was set aside as"),
-                            HasSubstr("(a link to elsewhere/secrets.json, which is not there); it was set aside as")));
+                            HasSubstr("(it is a link to nothing); it was set aside as")));
 }
 
 TEST_F(Storage, EachFilesFailedSaveIsSaidOnceUntilOneSucceeds) {

@@ -2,15 +2,14 @@
 
 #include "base/Clock.h"
 #include "engine/scene/Binder.h"
+#include "files/KeptFile.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "platform/AppPaths.h"
 #include "platform/ShareSheet.h"
-#include "platform/StoredFile.h"
 
 #include <fmt/format.h>
 
 #include <ctime>
-#include <fstream>
 
 namespace quorvel {
 
@@ -64,23 +63,26 @@ void MobileLogSender::onWake() {
         fs::remove(*folder / fileName, ignored);
         return;
     }
-    const fs::path path = *folder / fileName;
-    // Opening a FIFO to write waits for a reader, which may never come.
-    if (const std::string odd = tindral::irregularity(path); !odd.empty()) {
-        tindral::Log::error(fmt::format("Cannot write {}: {}", path.string(), odd));
+    const tindral::files::KeptFile file = logFile(*folder / fileName);
+    // What is no regular file is never replaced: the player may have put it there.
+    if (const std::string odd = tindral::files::irregularity(file.path()); !odd.empty()) {
+        file.refuseSave(odd);
         return;
     }
-    logFilePath = path;
     // Each run starts the file afresh, readable by the player's account alone.
-    std::ofstream{logFilePath, std::ios::trunc}.close();
-    std::error_code ignored;
-    fs::permissions(logFilePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
+    if (!file.replace(""))
+        return;
+    logFilePath = file.path();
     tindral::Log::written.add(this, &MobileLogSender::HandleLog);
 }
 
+tindral::files::KeptFile MobileLogSender::logFile(const std::filesystem::path& path) {
+    return {path, {.bound = MaxFileBytes, .ownerOnly = true}};
+}
+
 void MobileLogSender::HandleLog(LogLevel level, const std::string& text) const {
-    std::ofstream file(logFilePath, std::ios::app);
-    file << entryOf(tindral::Clock::utcMillis(), level, text);
+    // Opened again for each line, without blocking, so that a FIFO put in its place meanwhile holds nothing up.
+    logFile(logFilePath).append(entryOf(tindral::Clock::utcMillis(), level, text));
 }
 
 void MobileLogSender::SendLogFile() {

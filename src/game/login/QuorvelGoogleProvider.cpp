@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "files/JsonText.h"
 #include "platform/Http.h"
 #include "platform/LaunchOptions.h"
 #include "platform/OpenUrl.h"
@@ -15,7 +16,7 @@ namespace quorvel {
 namespace {
 
 Json parsed(const HttpResponse& response) {
-    return Json::parse(response.body, nullptr, false);
+    return tindral::files::parseJsonOrDiscarded<Json>(response.body);
 }
 
 std::string textOf(const Json& object, const char* key, const std::string& fallback = {}) {

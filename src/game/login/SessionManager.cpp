@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Strings.h"
+#include "files/JsonText.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "platform/Http.h"
 #include "platform/LaunchOptions.h"
@@ -38,7 +39,7 @@ Task SessionManager::postSessionStart(std::int64_t a_nPlayerOneID, std::int64_t 
                         {"wagerAmount", field(a_nWagerAmount)}};
     m_cSessionId.clear();
     const HttpResponse response = co_await Http::postForm(sessionUrl(), form);
-    const Json reply = Json::parse(response.body, nullptr, false);
+    const Json reply = tindral::files::parseJsonOrDiscarded<Json>(response.body);
     if (!response.ok() || !reply.contains("data")) {
         QuorvelLogger::LogError(response.ok() ? "The session reply has no data" : response.error);
         co_return;

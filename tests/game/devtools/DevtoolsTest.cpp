@@ -77,8 +77,7 @@ TEST(LogFile, IsNotOpenedWhenNoRegularFileIsInItsPlace) {
     const auto sender = startLogFile();
     Log::info("hello");
     EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
-    EXPECT_THAT(log.lines,
-                ElementsAre("Cannot write " + file.string() + ": it is a FIFO, not a regular file", "hello"));
+    EXPECT_THAT(log.lines, ElementsAre("Cannot save " + file.string() + ": it is a FIFO, not a regular file", "hello"));
     sender->SendLogFile();
     EXPECT_FALSE(ShareSheet::lastRequest());
 }

@@ -1,6 +1,7 @@
 #include "game/cues/list/ButtonsAndListPanelViewCueModel.h"
 
 #include "base/Log.h"
+#include "files/JsonText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/Inventory.h"
 
@@ -43,7 +44,7 @@ void ButtonsAndListPanelViewCueModel::OnReceiveLocalSignal(const LocalSignal& si
     case LocalEvents::CueDataUpdate: {
         FillCueData();
         // The senders write {"id": cue id}; anything else is not delivered.
-        const auto message = nlohmann::json::parse(signal.Message, nullptr, false);
+        const auto message = tindral::files::parseJsonOrDiscarded<nlohmann::json>(signal.Message);
         if (!message.is_object() || !message.contains("id") || !message["id"].is_number_integer()) {
             Log::error("CueDataUpdate without a cue id: " + signal.Message);
             break;

@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/Binder.h"
+#include "files/JsonText.h"
 #include "game/home/RoomEventSequenceManager.h"
 #include "game/home/badges/BreadcrumbsManager.h"
 #include "game/home/carousel/CarouselScroller.h"
@@ -369,7 +370,8 @@ void LootboxScrollControl::answerForMissingCard(const AnimationSignal& signal) c
     if (signal.EventType != LocalEvents::AnimationEventRoomProgress || !signal.Payload)
         return;
     // The cards of a hidden row are kept but listen to nothing, so none of them answers.
-    if (!object()->isActiveSelf() || !cardOfRoom(Json::parse(signal.Payload->text()).value("roomId", "")))
+    if (!object()->isActiveSelf() ||
+        !cardOfRoom(tindral::files::parseJson<Json>(signal.Payload->text()).value("roomId", "")))
         broadcastAnimation(LocalEvents::AnimationEventRoomProgressDone);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Json.h"
+#include "files/JsonText.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/home/RoomEventSequenceManager.h"
 #include "game/home/sequence/HomeSequenceHost.h"
@@ -33,7 +34,8 @@ bool inTutorial() {
 }
 
 bool readPlayerWin(const LocalSignal& signal) {
-    const Json result = Json::parse(signal.Payload ? signal.Payload->text() : std::string(), nullptr, false);
+    const Json result =
+        tindral::files::parseJsonOrDiscarded<Json>(signal.Payload ? signal.Payload->text() : std::string());
     const auto win = result.find("playerWin");
     return win != result.end() && *win == true;
 }

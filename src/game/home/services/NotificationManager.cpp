@@ -5,6 +5,7 @@
 #include "base/Instances.h"
 #include "base/Json.h"
 #include "engine/app/Application.h"
+#include "files/JsonText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/cues/CueCaseManager.h"
 #include "game/model/tools/QuorvelLogger.h"
@@ -118,7 +119,7 @@ void NotificationManager::CancelNotificationById(const std::string& eventId) {
 void NotificationManager::OnReceiveLocalSignal(const LocalSignal& signal) {
     if (signal.EventType != LocalEvents::NotificationSend || !signal.Payload)
         return;
-    const Json request = Json::parse(signal.Payload->text(), nullptr, false);
+    const Json request = tindral::files::parseJsonOrDiscarded<Json>(signal.Payload->text());
     const std::string id = textMember(request, "id");
     const std::string title = textMember(request, "title");
     const std::string body = textMember(request, "body");

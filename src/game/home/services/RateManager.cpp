@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Json.h"
+#include "files/JsonText.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
@@ -69,7 +70,7 @@ void RateManager::markTrackedDivisions(bool asked) {
 }
 
 void RateManager::load() {
-    const Json table = Json::parse(Preferences::getString(RATE_DATA), nullptr, false);
+    const Json table = tindral::files::parseJsonOrDiscarded<Json>(Preferences::getString(RATE_DATA));
     if (!table.is_object())
         return;
     for (const auto& [key, asked] : table.items()) {

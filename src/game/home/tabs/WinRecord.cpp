@@ -2,6 +2,7 @@
 
 #include "base/Instances.h"
 #include "base/Json.h"
+#include "files/JsonText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "platform/Preferences.h"
@@ -22,7 +23,7 @@ constexpr int GAME_WIN_COUNTER_DEFAULT = -1;
 bool reportsWin(const LocalSignal& signal) {
     if (!signal.Payload)
         return false;
-    const Json result = Json::parse(signal.Payload->text(), nullptr, false);
+    const Json result = tindral::files::parseJsonOrDiscarded<Json>(signal.Payload->text());
     const auto playerWin = result.find("playerWin");
     return playerWin != result.end() && playerWin->is_boolean() && playerWin->get<bool>();
 }

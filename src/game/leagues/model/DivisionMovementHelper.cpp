@@ -3,6 +3,7 @@
 #include "base/DateText.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "files/JsonText.h"
 #include "game/model/leagues/ZLDivision.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "platform/Preferences.h"
@@ -98,7 +99,7 @@ void DivisionMovementHelper::LoadFromPreferences() {
     if (m_savedData.empty())
         return;
     try {
-        for (const Json& object : Json::parse(m_savedData).get<std::vector<Json>>())
+        for (const Json& object : tindral::files::parseJson<Json>(m_savedData).get<std::vector<Json>>())
             m_divisionHistory.push_back(fromJson(object));
     } catch (const std::exception& error) {
         Log::warning(fmt::format("Error deserializing data: {}", error.what()));

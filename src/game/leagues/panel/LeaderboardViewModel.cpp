@@ -1,6 +1,7 @@
 #include "game/leagues/panel/LeaderboardViewModel.h"
 
 #include "base/Json.h"
+#include "files/JsonText.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/tutorial/FTUEModule.h"
@@ -11,7 +12,8 @@ namespace quorvel {
 namespace {
 
 bool reportsWin(const LocalSignal& signal) {
-    const Json result = Json::parse(signal.Payload ? signal.Payload->text() : std::string(), nullptr, false);
+    const Json result =
+        tindral::files::parseJsonOrDiscarded<Json>(signal.Payload ? signal.Payload->text() : std::string());
     const auto win = result.find("playerWin");
     return win != result.end() && *win == true;
 }

@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace quorvel {
 
@@ -42,6 +44,22 @@ constexpr std::pair<const char*, bool Config::*> switches[] = {
     {"m_isVFXFeatureTest", &Config::m_isVFXFeatureTest},
     {"m_developerKeys", &Config::m_developerKeys},
 };
+
+/// Whether `value` is a whole number from `least` to `most`: a fraction, or a number past them, would be taken modulo
+/// its field or multiplied past 64 bits.
+bool isWholeIn(const Json& value, std::int64_t least, std::int64_t most) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(most);
+    return value.is_number_integer() && value.get<std::int64_t>() >= least && value.get<std::int64_t>() <= most;
+}
+
+constexpr std::int64_t LargestInt = std::numeric_limits<int>::max();
+/// The last millisecond of the year 9999, far past any season, and so also in range as seconds made milliseconds.
+constexpr std::int64_t LatestTime = 253'402'300'799'999;
+
+/// Each number of a season, with its range.
+constexpr std::array<std::pair<const char*, std::int64_t>, 3> seasonNumbers{
+    {{"START_TIME", LatestTime}, {"END_TIME", LatestTime}, {"SEASON_ID", LargestInt}}};
 
 std::optional<Config::SeasonOptions> readSeason(const Json& json) {
     Config::SeasonOptions season;
@@ -80,10 +98,14 @@ StartupFeatureConfiguration::findMistypedSetting(const Json& overrides) {
     for (const auto& entry : switches)
         if (const Json* value = given(entry.first); value && !value->is_boolean())
             return std::pair{std::string(entry.first), std::string("true or false")};
-    if (const Json* value = given("m_rankUpCap"); value && !value->is_number_integer())
-        return std::pair{std::string("m_rankUpCap"), std::string("a whole number")};
+    if (const Json* value = given("m_rankUpCap"); value && !isWholeIn(*value, 0, LargestInt))
+        return std::pair{std::string("m_rankUpCap"), fmt::format("a whole number from 0 to {}", LargestInt)};
     if (const Json* value = given("m_seasonOptions")) {
         bool readable = value->is_object();
+        for (const auto& [key, most] : seasonNumbers)
+            if (readable && value->contains(key) && value->at(key).is_number() && !isWholeIn(value->at(key), 0, most))
+                return std::pair{fmt::format("m_seasonOptions's {}", key),
+                                 fmt::format("a whole number from 0 to {}", most)};
         try {
             readable = readable && readSeason(*value);
         } catch (const Json::exception&) {

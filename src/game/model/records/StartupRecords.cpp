@@ -1,5 +1,6 @@
 #include "game/model/records/StartupRecords.h"
 
+#include "files/JsonText.h"
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/records/vOLocationData.h"
 #include "game/model/records/vOShopCardData.h"
@@ -222,7 +223,7 @@ void readFields(const JsonFields& field, vOShopCardDataV2& card) {
 
 template <class Record>
 RecordList<Record> readStartupRecords(std::string_view jsonText) {
-    return jsonText.empty() ? RecordList<Record>{} : readList<Record>(Json::parse(jsonText));
+    return jsonText.empty() ? RecordList<Record>{} : readList<Record>(tindral::files::parseJson<Json>(jsonText));
 }
 
 template RecordList<voNavigationData> readStartupRecords(std::string_view);

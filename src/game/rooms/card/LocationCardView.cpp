@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "files/JsonText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/rooms/GameSceneSwitch.h"
@@ -244,7 +245,7 @@ void LocationCardView::OnAnimationSignal(const AnimationSignal& signal) {
         break;
     case LocalEvents::AnimationEventRoomProgress:
         if (signal.Payload && hasRoom()) {
-            const Json payload = Json::parse(signal.Payload->text(), nullptr, false);
+            const Json payload = tindral::files::parseJsonOrDiscarded<Json>(signal.Payload->text());
             if (numberIn<std::int64_t>(payload, "roomId") == room().getRoomID())
                 animateProgress(numberIn<float>(payload, "progress").value_or(0),
                                 numberIn<float>(payload, "previousProgress").value_or(0));

@@ -1,6 +1,7 @@
 #include "game/shop/offers/OneTimeOfferModule.h"
 
 #include "base/Instances.h"
+#include "files/JsonText.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/player/Wallet.h"
 #include "game/model/records/vOLeaderboardData.h"
@@ -64,7 +65,7 @@ nlohmann::ordered_json OneTimeOfferHistory::ToJson() const {
 }
 
 std::optional<OneTimeOfferHistory> OneTimeOfferHistory::FromJson(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = tindral::files::parseJsonOrDiscarded<nlohmann::json>(text);
     if (!json.is_object())
         return std::nullopt;
     OneTimeOfferHistory history;

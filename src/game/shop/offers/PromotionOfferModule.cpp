@@ -1,6 +1,7 @@
 #include "game/shop/offers/PromotionOfferModule.h"
 
 #include "base/Instances.h"
+#include "files/JsonText.h"
 #include "game/home/sequence/HomeSequenceManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/config/StartupFeatureConfiguration.h"
@@ -51,7 +52,7 @@ nlohmann::ordered_json toJson(const std::vector<PromotionMovementData>& queue) {
 
 std::vector<PromotionMovementData> fromJson(std::string_view text) {
     std::vector<PromotionMovementData> queue;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = tindral::files::parseJsonOrDiscarded<nlohmann::json>(text);
     if (!json.is_array()) {
         if (!text.empty() && json.is_discarded())
             QuorvelLogger::LogWarning("P_OFFER: the stored queue cannot be read; it starts empty.");

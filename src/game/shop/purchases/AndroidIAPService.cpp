@@ -1,5 +1,7 @@
 #include "game/shop/purchases/AndroidIAPService.h"
 
+#include "files/JsonText.h"
+#include "files/KeptFile.h"
 #include "game/devtools/FeatureTestModule.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
@@ -15,7 +17,7 @@ namespace quorvel {
 namespace {
 
 std::optional<ReceiptInfo> readReceipt(const tindral::StoreProduct& product) {
-    const auto receipt = nlohmann::json::parse(product.receipt, nullptr, false);
+    const auto receipt = tindral::files::parseJsonOrDiscarded<nlohmann::json>(product.receipt);
     if (!receipt.is_object())
         return std::nullopt;
     const auto text = [&](const char* key) {
@@ -216,15 +218,8 @@ bool AndroidIAPService::SaveStringToFile(const std::string& fileName, const std:
     if (!folder || fileName.empty() || fileName.find_first_of("/\\") != std::string::npos || fileName == "." ||
         fileName == "..")
         return false;
-    const auto target = *folder / fileName;
-    const auto temporary = target.string() + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << data;
-        if (!file.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), target.string().c_str()) == 0;
+    constexpr std::size_t largest = 16 << 20;
+    return tindral::files::KeptFile(*folder / fileName, {.bound = largest, .ownerOnly = true}).replace(data);
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "game/shop/purchases/GenericIAPService.h"
 
 #include "base/Task.h"
+#include "files/JsonText.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shell/CoreManager.h"
@@ -16,7 +17,7 @@ void setPurchasing(bool purchasing) {
 }
 
 std::optional<ReceiptInfo> readReceipt(const tindral::StoreProduct& product) {
-    const auto receipt = nlohmann::json::parse(product.receipt, nullptr, false);
+    const auto receipt = tindral::files::parseJsonOrDiscarded<nlohmann::json>(product.receipt);
     if (!receipt.is_object())
         return std::nullopt;
     const auto member = [&](const char* key) -> std::optional<std::string> {

@@ -1,6 +1,7 @@
 #include "game/shop/purchases/TestIAPService.h"
 
 #include "engine/scene/Binder.h"
+#include "files/JsonText.h"
 #include "game/devtools/FeatureTestModule.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/shell/CoreManager.h"
@@ -85,7 +86,7 @@ void TestIAPService::BuyProduct() {
 tindral::PurchaseProcessingResult TestIAPService::ProcessPurchase(const tindral::StoreProduct& product) {
     // The receipt and its parts never reach a log.
     panelLog("Purchase Receipt: {}", product.id);
-    const auto json = nlohmann::json::parse(product.receipt, nullptr, false);
+    const auto json = tindral::files::parseJsonOrDiscarded<nlohmann::json>(product.receipt);
     const auto text = [&](const char* key) {
         const auto found = json.is_object() ? json.find(key) : json.end();
         return json.is_object() && found != json.end() && found->is_string() ? found->get<std::string>()

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "files/JsonText.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/ui/LastingInstance.h"
@@ -60,7 +61,8 @@ void AnimationRootManager::OnReceiveAnimationSignal(const AnimationSignal& signa
 
     ResetAnimationSystem();
     Show();
-    const auto payload = nlohmann::json::parse(signal.Payload ? signal.Payload->text() : "", nullptr, false);
+    const auto payload =
+        tindral::files::parseJsonOrDiscarded<nlohmann::json>(signal.Payload ? signal.Payload->text() : "");
     const std::string message = textMember(payload, "message");
     QuorvelLogger::Log("ResourceTrail: Show=>Type:{}, Message:{}", textMember(payload, "type"), message);
     TurnOnResourceTrail(trail->type, message);
