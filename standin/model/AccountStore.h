@@ -4,6 +4,7 @@
 #include "standin/model/Account.h"
 #include "standin/model/SavedFile.h"
 
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 
