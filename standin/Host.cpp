@@ -47,6 +47,7 @@ void Host::start() {
 void Host::stop() {
     m_lounge.reset();
     accounts.save();
+    league.save();
 }
 
 void Host::step() {

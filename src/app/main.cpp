@@ -10,14 +10,16 @@
 
 int main(int argc, char** argv) {
     using namespace tindral;
-    const auto check = [] {
+    DisplayHold display;
+    const auto check = [&display] {
         quorvel::checkLaunchOptions();
-        expectDisplay();
+        display = expectDisplay();
     };
     if (const auto exitCode = applyCommandLine(argc, argv, check))
         return *exitCode;
 
     QtHost::ensureApplication();
+    display = {};
     Secrets::useSecretService();
     setUrlOpener(openUrlOnDesktop);
     ShareSheet::setPresenter(ShareSheet::presentOnDesktop);

@@ -18,31 +18,46 @@
 #include <vector>
 
 namespace tindral {
+
+/// A connection to the X server at `display`, or none when it does not answer. The client library is looked up as
+/// Qt's own X platform would find it; without it, the answer is left to Qt.
+class XConnection {
+public:
+    explicit XConnection(const std::string& display) : m_library(dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL)) {
+        if (m_library == nullptr)
+            return;
+        using Connect = void* (*)(const char*, int*);
+        using HasError = int (*)(void*);
+        const auto connect = reinterpret_cast<Connect>(dlsym(m_library, "xcb_connect"));
+        const auto hasError = reinterpret_cast<HasError>(dlsym(m_library, "xcb_connection_has_error"));
+        m_disconnect = reinterpret_cast<Disconnect>(dlsym(m_library, "xcb_disconnect"));
+        if (connect == nullptr || hasError == nullptr || m_disconnect == nullptr)
+            return;
+        m_connection = connect(display.c_str(), nullptr);
+        m_opens = hasError(m_connection) == 0;
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    ~XConnection() {
+        if (m_connection != nullptr)
+            m_disconnect(m_connection);
+        if (m_library != nullptr)
+            dlclose(m_library);
+    }
+
+    bool opens() const { return m_opens; }
+
+private:
+    using Disconnect = void (*)(void*);
+    void* m_library;
+    Disconnect m_disconnect = nullptr;
+    void* m_connection = nullptr;
+    bool m_opens = true;
+};
+
 namespace {
 
 constexpr int UsageExitCode = 2;
-
-/// Whether an X server answers at `display`. The client library is looked up as Qt's own X platform would find it;
-/// without it, the answer is left to Qt.
-bool opensXDisplay(const std::string& display) {
-    void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        return true;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
-    bool opens = true;
-    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
-        void* connection = connect(display.c_str(), nullptr);
-        opens = hasError(connection) == 0;
-        disconnect(connection);
-    }
-    dlclose(library);
-    return opens;
-}
 
 /// A compositor's socket is a path, or a name in the runtime folder.
 bool hasWaylandSocket(std::string_view name, std::string_view runtimeFolder) {
@@ -195,7 +210,12 @@ std::string_view applicationVersion() {
     return TINDRAL_VERSION;
 }
 
-void expectDisplay() {
+DisplayHold::DisplayHold() = default;
+DisplayHold::DisplayHold(DisplayHold&&) noexcept = default;
+DisplayHold& DisplayHold::operator=(DisplayHold&&) noexcept = default;
+DisplayHold::~DisplayHold() = default;
+
+DisplayHold expectDisplay() {
     const auto given = [](const char* name) -> std::string_view {
         const char* value = std::getenv(name);
         return value != nullptr ? value : "";
@@ -205,15 +225,23 @@ void expectDisplay() {
     const bool x11 = chosen.empty() || chosen.starts_with("xcb");
     const bool wayland = chosen.empty() || chosen.starts_with("wayland");
     if (!x11 && !wayland)
-        return;
+        return {};
     const std::string_view display = x11 ? given("DISPLAY") : "";
     const std::string_view compositor = wayland ? given("WAYLAND_DISPLAY") : "";
     if (display.empty() && compositor.empty())
         throw UsageError("there is no display to open the window on: set DISPLAY, or run the game under xvfb-run");
-    // Qt would abort on a display that is named but not there, so it is tried first.
-    if ((!display.empty() && opensXDisplay(std::string(display))) ||
-        (!compositor.empty() && hasWaylandSocket(compositor, given("XDG_RUNTIME_DIR"))))
-        return;
+    // Qt would abort on a display that is named but not there, so it is tried first. The connection stays open until
+    // Qt has its own: a server that resets when its last client leaves, as under xvfb-run, would otherwise refuse Qt
+    // for the moment that its reset takes.
+    DisplayHold hold;
+    if (!display.empty()) {
+        hold.m_connection = std::make_unique<XConnection>(std::string(display));
+        if (hold.m_connection->opens())
+            return hold;
+        hold.m_connection.reset();
+    }
+    if (!compositor.empty() && hasWaylandSocket(compositor, given("XDG_RUNTIME_DIR")))
+        return hold;
     const std::string named =
         !display.empty() ? fmt::format("DISPLAY '{}'", display) : fmt::format("WAYLAND_DISPLAY '{}'", compositor);
     throw UsageError(fmt::format("cannot open the display named by {}: start it, set DISPLAY to one that runs, or run "

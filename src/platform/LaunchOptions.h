@@ -64,8 +64,24 @@ void setLaunchOptions(LaunchOptions options);
 /// having printed the help, the version or the mistake.
 std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check = {});
 
-/// Throws `UsageError` when Qt would find no display to open a window on, and so abort.
-void expectDisplay();
+class XConnection;
+
+/// The display check's connection to the X server, kept open while Qt makes its own.
+class DisplayHold {
+public:
+    DisplayHold();
+    DisplayHold(DisplayHold&&) noexcept;
+    DisplayHold& operator=(DisplayHold&&) noexcept;
+    ~DisplayHold();
+
+private:
+    friend DisplayHold expectDisplay();
+    std::unique_ptr<XConnection> m_connection;
+};
+
+/// Throws `UsageError` when Qt would find no display to open a window on, and so abort. Keep what it returns until Qt's
+/// application has been made.
+[[nodiscard]] DisplayHold expectDisplay();
 
 /// The version of this build, such as "1.2.0".
 std::string_view applicationVersion();

@@ -30,7 +30,7 @@ void Lounge::send(const Account& account, const Bytes& message) {
         m_losses.erase(lost);
 }
 
-Id Lounge::identify(const Caller& caller) {
+std::optional<Id> Lounge::identify(const Caller& caller) {
     if (const Account* known = m_world.accounts.findByToken(caller.tokenHash))
         return known->id;
     Account account = m_newcomer;
@@ -41,7 +41,9 @@ Id Lounge::identify(const Caller& caller) {
     if (account.dailyClaimed < 0)
         account.dailyClaimed = account.created;
     account.cycle = m_world.league.cycleAt(account.created);
-    return m_world.accounts.add(std::move(account)).id;
+    if (const Account* added = m_world.accounts.add(std::move(account)))
+        return added->id;
+    return std::nullopt;
 }
 
 Bytes Lounge::heard(std::int16_t request) const {

@@ -58,7 +58,7 @@ private:
         Millis due = 0;
     };
 
-    Id identify(const Caller& caller) override;
+    std::optional<Id> identify(const Caller& caller) override;
     void requested(Id player, const Bytes& message) override;
     void resumed(Id player) override;
     void ended(Id player) override;

@@ -2,8 +2,7 @@
 
 #include "protocol/lounge/Replies.h"
 #include "protocol/lounge/Requests.h"
-
-#include <nlohmann/json.hpp>
+#include "standin/lounge/Receipt.h"
 
 #include <algorithm>
 
@@ -35,16 +34,7 @@ Refusal ShopService::checkReceipt(const ShopOfferRecord& offer, const std::strin
                                   const std::string& transaction, const std::string& payload) {
     if (store != storeName || transaction.empty() || payload.empty())
         return Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
-    const auto content = nlohmann::json::parse(payload, nullptr, false);
-    if (!content.is_object())
-        return Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
-    const auto product = content.find("product");
-    const auto named = content.find("transaction");
-    const bool matches =
-        product != content.end() && product->is_string() && named != content.end() && named->is_string() &&
-        named->get<std::string>() == transaction &&
-        (product->get<std::string>() == offer.playStoreID || product->get<std::string>() == offer.appStoreID);
-    return matches ? 0 : Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
+    return receiptNames(payload, transaction, offer) ? 0 : Codes::nBUY_SHOP_OFFER_FAILED_VALIDATION_FAILED;
 }
 
 void ShopService::buy(const Request& request, Id offerId, const std::string& store, const std::string& transaction,

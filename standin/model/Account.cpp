@@ -9,23 +9,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace standin {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwnedCue, id, level, cards)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomProgress, room, slot, points, collected)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRecord, won, lost, winStreak, ballsPocketed, potStreak)
 
 namespace {
 
 /// Level n begins at 23 · (n − 1)² points.
 constexpr std::int64_t pointsPerLevelStep = 23;
 
-void forEachField(auto& account, auto visit) {
+void forEachField(auto& account, auto visit) requires
+    std::same_as<std::remove_const_t<std::remove_reference_t<decltype(account)>>, Account> {
     visit("id", account.id);
     visit("tokenHash", account.tokenHash);
     visit("name", account.name);
@@ -71,31 +71,111 @@ bool fits(const nlohmann::json& number) {
     return whole >= std::numeric_limits<Field>::min() && whole <= std::numeric_limits<Field>::max();
 }
 
+/// The fields of the records that an account holds in its lists and under its own keys.
+void forEachField(auto& cue, auto visit) requires
+    std::same_as<std::remove_const_t<std::remove_reference_t<decltype(cue)>>, OwnedCue> {
+    visit("id", cue.id);
+    visit("level", cue.level);
+    visit("cards", cue.cards);
+}
+
+void forEachField(auto& progress, auto visit) requires
+    std::same_as<std::remove_const_t<std::remove_reference_t<decltype(progress)>>, RoomProgress> {
+    visit("room", progress.room);
+    visit("slot", progress.slot);
+    visit("points", progress.points);
+    visit("collected", progress.collected);
+}
+
+void forEachField(auto& record, auto visit) requires
+    std::same_as<std::remove_const_t<std::remove_reference_t<decltype(record)>>, GameRecord> {
+    visit("won", record.won);
+    visit("lost", record.lost);
+    visit("winStreak", record.winStreak);
+    visit("ballsPocketed", record.ballsPocketed);
+    visit("potStreak", record.potStreak);
+}
+
+template <class T>
+concept Record = requires(T& record) {
+    forEachField(record, [](const char*, auto&) {});
+};
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <Record T>
+struct IsRecordList<std::vector<T>> : std::true_type {};
+
+/// The same error, under the key or the index where it was found: "/cues/0/level: ...".
+[[noreturn]] void rethrowWithin(const nlohmann::json::exception& error, std::string_view step) {
+    const std::string_view reason = jsonReason(error);
+    throw nlohmann::json::type_error::create(
+        error.id, fmt::format("/{}{}{}", step, reason.starts_with('/') ? "" : ": ", reason), nullptr);
+}
+
+/// A number beyond its field, or not whole, would be read as another one, at any depth of the account.
+template <class Field>
+void readValue(const nlohmann::json& json, Field& value) {
+    if constexpr (Record<Field>) {
+        if (!json.is_object())
+            throw nlohmann::json::type_error::create(
+                302, fmt::format("type must be object, but is {}", json.type_name()), nullptr);
+        forEachField(value, [&](const char* key, auto& field) {
+            if (const auto found = json.find(key); found != json.end()) {
+                try {
+                    readValue(*found, field);
+                } catch (const nlohmann::json::exception& error) {
+                    rethrowWithin(error, key);
+                }
+            }
+        });
+    } else if constexpr (IsRecordList<Field>::value) {
+        if (!json.is_array())
+            throw nlohmann::json::type_error::create(
+                302, fmt::format("type must be array, but is {}", json.type_name()), nullptr);
+        Field read(json.size());
+        for (std::size_t index = 0; index < json.size(); ++index) {
+            try {
+                readValue(json[index], read[index]);
+            } catch (const nlohmann::json::exception& error) {
+                rethrowWithin(error, std::to_string(index));
+            }
+        }
+        value = std::move(read);
+    } else {
+        if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>)
+            if (json.is_number() && !fits<Field>(json))
+                throw nlohmann::json::type_error::create(302,
+                                                         fmt::format("{} is not a whole number from {} to {}",
+                                                                     json.dump(), std::numeric_limits<Field>::min(),
+                                                                     std::numeric_limits<Field>::max()),
+                                                         nullptr);
+        value = json.get<Field>();
+    }
+}
+
+void writeValue(nlohmann::json& json, const auto& value) {
+    using Field = std::remove_cvref_t<decltype(value)>;
+    if constexpr (Record<Field>) {
+        json = nlohmann::json::object();
+        forEachField(value, [&](const char* key, const auto& field) { writeValue(json[key], field); });
+    } else if constexpr (IsRecordList<Field>::value) {
+        json = nlohmann::json::array();
+        for (const auto& entry : value)
+            writeValue(json.emplace_back(), entry);
+    } else {
+        json = value;
+    }
+}
+
 } // namespace
 
 void to_json(nlohmann::json& json, const Account& account) {
-    forEachField(account, [&](const char* key, const auto& value) { json[key] = value; });
+    writeValue(json, account);
 }
 
 void from_json(const nlohmann::json& json, Account& account) {
-    forEachField(account, [&](const char* key, auto& value) {
-        using Field = std::remove_cvref_t<decltype(value)>;
-        try {
-            // A number beyond the field, or not whole, would be read as another one.
-            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>)
-                if (const auto found = json.find(key);
-                    found != json.end() && found->is_number() && !fits<Field>(*found))
-                    throw nlohmann::json::type_error::create(
-                        302,
-                        fmt::format("{} is not a whole number from {} to {}", found->dump(),
-                                    std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()),
-                        nullptr);
-            value = json.value(key, value);
-        } catch (const nlohmann::json::exception& error) {
-            // So that a hand-edited file says which field is wrong.
-            throw nlohmann::json::type_error::create(error.id, fmt::format("/{}: {}", key, jsonReason(error)), nullptr);
-        }
-    });
+    readValue(json, account);
     // An account kept before there were books opens them with what it holds.
     if (!json.contains("books"))
         account.books.opening = holdingsOf(account);

@@ -1,5 +1,6 @@
 #include "standin/model/AccountStore.h"
 
+#include "base/Log.h"
 #include "standin/model/JsonFile.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace standin {
 
@@ -16,8 +19,8 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir) {
     if (dataDir.empty())
         return;
     prepareDataFolder(dataDir);
-    m_file = SavedFile(dataDir / "accounts.json");
-    if (const std::optional<nlohmann::json> list = readSavedFile(m_file.path()))
+    m_file = SavedFile(dataDir / "accounts.json", accountsFileBound);
+    if (const std::optional<nlohmann::json> list = m_file.read())
         read(*list);
 }
 
@@ -36,6 +39,14 @@ std::optional<nlohmann::json::json_pointer> firstFraction(const nlohmann::json& 
             if (auto found = firstFraction(value, pointer / key))
                 return found;
     return std::nullopt;
+}
+
+/// A login's token is known by its SHA-256 in lowercase hex: no other text can ever be matched.
+constexpr std::size_t tokenHashLength = 64;
+
+bool isTokenHash(std::string_view hash) {
+    return hash.size() == tokenHashLength &&
+           std::ranges::all_of(hash, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
@@ -77,6 +88,13 @@ void AccountStore::read(const nlohmann::json& list) {
                                      account.id, firstAccountId, firstRivalId - 1));
         if (account.tokenHash.empty())
             throw refuse(entry + "/tokenHash", "is empty");
+        if (!isTokenHash(account.tokenHash))
+            throw refuse(
+                entry + "/tokenHash",
+                fmt::format(
+                    "is {}, and needs to be {} digits of 0-9 and a-f, as the hash of a login's token is",
+                    nlohmann::json(account.tokenHash).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    tokenHashLength));
         if (const auto [earlier, added] = ids.emplace(account.id, entry); !added)
             throw refuse(entry + "/id", fmt::format("is {}, as {}/id is", account.id, earlier->second));
         if (const auto [earlier, added] = tokens.emplace(account.tokenHash, entry); !added)
@@ -96,20 +114,30 @@ Account* AccountStore::findByToken(const std::string& tokenHash) {
     return found == m_accounts.end() ? nullptr : &*found;
 }
 
-Account& AccountStore::add(Account account) {
+Account* AccountStore::add(Account account) {
+    // The ids above are the league's rivals': an account there would be shown as one, and refused at the next start.
+    if (m_highestId + 1 >= firstRivalId) {
+        if (!std::exchange(m_full, true))
+            tindral::Log::error(
+                fmt::format("Cannot make an account: {} holds id {}, the last that an account may have, "
+                            "and a new one gets the id after the highest",
+                            m_file.keeps() ? m_file.path().string() : "the list", m_highestId));
+        return nullptr;
+    }
     account.id = ++m_highestId;
     if (account.name.empty())
         account.name = fmt::format("Player{}", account.id);
     account.books = {.opening = holdingsOf(account)};
     account.rewardedLevel = std::max(account.rewardedLevel, account.level());
-    return m_accounts.emplace_back(std::move(account));
+    return &m_accounts.emplace_back(std::move(account));
 }
 
 void AccountStore::save() {
     if (!m_file.keeps())
         return;
     std::string text = nlohmann::json(m_accounts).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text == m_saved)
+    // A file emptied or replaced behind the stand-in's back would otherwise lose every account at the next start.
+    if (text == m_saved && !m_file.changedBehind())
         return;
     if (m_file.replace(text))
         m_saved = std::move(text);

@@ -4,10 +4,14 @@
 #include "standin/model/Account.h"
 #include "standin/model/SavedFile.h"
 
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 
 namespace standin {
+
+/// The largest accounts.json that is read or written: 100,000 accounts take some 180 MiB.
+inline constexpr std::size_t accountsFileBound = std::size_t{512} << 20;
 
 class AccountStore {
 public:
@@ -21,8 +25,9 @@ public:
 
     Account* find(Id id);
     Account* findByToken(const std::string& tokenHash);
-    /// Gives the account the id after the highest so far, and a name if it has none.
-    Account& add(Account account);
+    /// Gives the account the id after the highest so far, and a name if it has none. Null, said once, when that id
+    /// would be past the range of accounts' ids: nothing is added, and the file stays as it was.
+    Account* add(Account account);
 
     /// Replaces the file in one step, if anything has changed.
     void save();
@@ -36,6 +41,8 @@ private:
     std::deque<Account> m_accounts;
     Id m_highestId = firstAccountId - 1;
     std::string m_saved;
+    /// Whether a new account has been refused for want of an id.
+    bool m_full = false;
 };
 
 } // namespace standin

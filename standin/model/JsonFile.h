@@ -1,8 +1,9 @@
-// Reading a JSON file of the stand-in, its content or its data folder, so that no file can crash or hang it.
+// Reading a JSON file of the stand-in, its content or its data folder, so that no file can crash, hang or exhaust it.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -10,18 +11,18 @@
 
 namespace standin {
 
-/// How deep a file may nest its objects and arrays: far above what any content or saved file needs, and shallow
-/// enough that nothing which walks or writes what was read can run out of stack.
-inline constexpr int jsonDepthLimit = 64;
+/// The largest file of the content folder: some thousand times what any of them holds.
+inline constexpr std::size_t contentFileBound = std::size_t{16} << 20;
 
-/// Reads a whole JSON file. Throws std::runtime_error with one line that names the file and why, and where in it: a
-/// file that is missing, cannot be opened or read (with the system's reason), is not a regular file (a directory, a
-/// pipe or a device, which is never opened in a way that could block), is not JSON, nests deeper than
-/// `jsonDepthLimit`, or gives one key twice in an object, which would leave only the last to be read.
-nlohmann::json readJsonFile(const std::filesystem::path& file);
+/// Reads a whole JSON file of at most `bound` bytes. Throws std::runtime_error with one line that names the file and
+/// why, and where in it: a file that is missing, cannot be opened or read (with the system's reason), is not a regular
+/// file (which is never opened in a way that could block), is larger than the bound (told from its size, before a byte
+/// is read), is not JSON, nests too deep, or gives one key twice in an object, which would leave only the last to be
+/// read.
+nlohmann::json readJsonFile(const std::filesystem::path& file, std::size_t bound);
 
 /// The same checks for text already read; `name` is how the message names its file.
-nlohmann::json parseJsonText(std::string_view text, std::string_view name);
+nlohmann::json parseJsonText(std::string_view text, const std::filesystem::path& name);
 
 /// What a JSON library error says, without the library's own tag in front.
 std::string_view jsonReason(const std::exception& error);

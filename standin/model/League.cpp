@@ -47,8 +47,10 @@ League::League(const Content& content, const AccountStore& accounts, const std::
     }
     if (dataDir.empty())
         return;
-    m_file = SavedFile(dataDir / "league.json");
-    const std::optional<nlohmann::json> saved = readSavedFile(m_file.path());
+    // It holds one number.
+    constexpr std::size_t leagueFileBound = std::size_t{1} << 20;
+    m_file = SavedFile(dataDir / "league.json", leagueFileBound);
+    const std::optional<nlohmann::json> saved = m_file.read();
     if (!saved)
         return;
     const std::string file = m_file.path().string();
@@ -83,6 +85,11 @@ Millis League::startOfCycle(int cycle) const {
 void League::endCycle(Millis now) {
     m_ahead += startOfCycle(cycleAt(now) + 1) - now;
     if (m_file.keeps())
+        m_file.replace(nlohmann::json{{"ahead", m_ahead}}.dump());
+}
+
+void League::save() {
+    if (m_file.keeps() && (m_file.changedBehind() || m_file.failing()))
         m_file.replace(nlohmann::json{{"ahead", m_ahead}}.dump());
 }
 

@@ -42,6 +42,9 @@ public:
     /// next login unless it is closed sooner.
     void endCycle(Millis now);
     std::string boardName(const Account& account) const;
+    /// Writes the file again if it was changed or removed behind the stand-in's back, so that how far the cycles were
+    /// moved is not lost; at the stop, as the accounts are.
+    void save();
 
     /// Best first: the players of a division, and rivals in the seats that are left.
     std::vector<Standing> board(Id division, int cycle, Millis now) const;

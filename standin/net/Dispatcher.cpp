@@ -25,7 +25,10 @@ void Dispatcher::opened(SocketId socket, const Caller& caller) {
     if (caller.tokenHash.empty())
         return m_listener.close(socket);
 
-    const Id player = m_events.identify(caller);
+    const std::optional<Id> identified = m_events.identify(caller);
+    if (!identified)
+        return m_listener.close(socket);
+    const Id player = *identified;
     const auto old = m_sessions.find(player);
     if (caller.reconnecting && old != m_sessions.end() && old->second.lastReceived && !old->second.turnedAway)
         return resume(player, socket);

@@ -14,8 +14,8 @@ namespace standin {
 class SessionEvents {
 public:
     virtual ~SessionEvents() = default;
-    /// The player that a caller is, made on the spot if they are new.
-    virtual Id identify(const Caller& caller) = 0;
+    /// The player that a caller is, made on the spot if they are new; none when no account can be made.
+    virtual std::optional<Id> identify(const Caller& caller) = 0;
     /// Each message once and in order, beginning with a login.
     virtual void requested(Id player, const Bytes& message) = 0;
     virtual void resumed(Id player) = 0;

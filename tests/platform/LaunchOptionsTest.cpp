@@ -123,15 +123,15 @@ TEST(LaunchOptions, AWindowWithoutADisplayIsAMistakeThatSaysWhatToDo) {
         put("DISPLAY", display);
         put("WAYLAND_DISPLAY", wayland);
         if (verdict == NoneNamed)
-            EXPECT_THAT([] { expectDisplay(); },
+            EXPECT_THAT([] { static_cast<void>(expectDisplay()); },
                         testing::ThrowsMessage<UsageError>(HasSubstr("set DISPLAY, or run the game under xvfb-run")));
         else if (verdict == NoneThere)
-            EXPECT_THAT([] { expectDisplay(); },
+            EXPECT_THAT([] { static_cast<void>(expectDisplay()); },
                         testing::ThrowsMessage<UsageError>(HasSubstr(
                             fmt::format("cannot open the display named by {} '{}'",
                                         display ? "DISPLAY" : "WAYLAND_DISPLAY", display ? display : wayland))));
         else
-            EXPECT_NO_THROW(expectDisplay());
+            EXPECT_NO_THROW(static_cast<void>(expectDisplay()));
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         put(names.at(i).c_str(), kept.at(i) ? kept.at(i)->c_str() : nullptr);

@@ -351,7 +351,7 @@ TEST(Content, WhatWouldFailAPlayerLaterOrGiveThingsAwayIsRefusedAtTheStartInOneL
              std::filesystem::remove(content.path() / "rivals.json");
              std::filesystem::create_directory(content.path() / "rivals.json");
          },
-         {"rivals.json", "it is a directory"}},
+         {"rivals.json", "it is a folder, not a regular file"}},
     };
     for (const Broken& broken : table) {
         const ContentCopy content;

@@ -1,5 +1,6 @@
 #include "TestClient.h"
 
+#include "standin/model/AccountStore.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -45,16 +46,58 @@ std::vector<Id> idsIn(const std::string& accounts) {
     return ids;
 }
 
+/// A token's hash as the file keeps it, made of one pair of hex digits.
+std::string hash(std::string_view pair) {
+    std::string hash;
+    while (hash.size() < 64)
+        hash += pair;
+    return hash;
+}
+
+std::string account(Id id, std::string_view pair) {
+    return fmt::format(R"({{"id": {}, "tokenHash": "{}", "gold": 70}})", id, hash(pair));
+}
+
 TEST_F(DataFolder, AHandEditedListInAnyOrderGivesANewAccountTheIdAfterTheHighest) {
     const tindral::TemporaryFolder folder;
-    folder.write("accounts.json", R"([{"id": 1007, "tokenHash": "c7", "gold": 70},
-                                      {"id": 1002, "tokenHash": "c2", "division": 4}])");
+    folder.write("accounts.json", "[" + account(1007, "c7") + R"(,
+                                  {"id": 1002, "tokenHash": ")" +
+                                      hash("c2") + R"(", "division": 4}])");
     StandIn edited({.dataDir = folder.path()});
     TestClient newcomer(edited, "a new token");
     newcomer.logIn();
     edited.step();
     EXPECT_EQ(newcomer.id, 1008);
     EXPECT_THAT(idsIn(folder.read("accounts.json")), ElementsAre(1007, 1002, 1008));
+}
+
+TEST(AccountIds, ANewAccountIsNeverGivenAnIdPastTheRangeOfAccountsAndTheFileIsKept) {
+    struct Case {
+        Id highest;
+        std::vector<Id> given;
+    };
+    const std::vector<Case> table{
+        {firstRivalId - 3, {firstRivalId - 2, firstRivalId - 1}},
+        {firstRivalId - 1, {}},
+    };
+    for (const Case& row : table) {
+        const tindral::TemporaryFolder folder;
+        const std::filesystem::path file = folder.write("accounts.json", "[" + account(row.highest, "ab") + "]");
+        tindral::LogCapture log;
+        AccountStore store(folder.path());
+        std::vector<Id> given;
+        for (int attempt = 0; attempt < 4; ++attempt)
+            if (const Account* added = store.add({.tokenHash = hash(fmt::format("{:02x}", attempt))}))
+                given.push_back(added->id);
+        EXPECT_EQ(given, row.given) << row.highest;
+        EXPECT_THAT(log.take(), ElementsAre(fmt::format("Cannot make an account: {} holds id {}, the last that an "
+                                                        "account may have, and a new one gets the id after the highest",
+                                                        file.string(), firstRivalId - 1)));
+        store.save();
+        std::vector<Id> kept{row.highest};
+        kept.insert(kept.end(), row.given.begin(), row.given.end());
+        EXPECT_EQ(idsIn(folder.read("accounts.json")), kept);
+    }
 }
 
 TEST_F(DataFolder, AHandEditedTimeLongBeforeAnyIsTakenAsTheStartOfTime) {
@@ -101,7 +144,7 @@ TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceed
     };
     fullDisk("second");
     fullDisk("third");
-    EXPECT_THAT(log.take(), ElementsAre("Cannot write " + file + ": File too large"));
+    EXPECT_THAT(log.take(), ElementsAre("Cannot save " + file + ": File too large"));
     EXPECT_EQ(folder.read("accounts.json"), saved);
     EXPECT_FALSE(std::filesystem::exists(file + ".new"));
 
@@ -111,7 +154,7 @@ TEST_F(DataFolder, AFullDiskKeepsTheSavedAccountsAndSaysWhyOnceUntilASaveSucceed
     EXPECT_THAT(log.take(), ElementsAre(file + " is saved again"));
     EXPECT_EQ(idsIn(folder.read("accounts.json")).size(), 4);
     fullDisk("fifth");
-    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Cannot write " + file)));
+    EXPECT_THAT(log.take(), ElementsAre(HasSubstr("Cannot save " + file)));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(League, HowFarItsCyclesRunAheadIsRefusedInItsOwnTermsWhenItCannotBe) {
         {R"({"ahead": -5})", "Cannot read " + file + ": /ahead holds -5" + may},
         {R"({"ahead": "soon"})", "Cannot read " + file + R"(: /ahead holds "soon")" + may},
         {R"({"behind": 5})", "Cannot read " + file + R"(: it has no "ahead")"},
-        {R"({"ahead": 5, "ahead": 6})", "Cannot read " + file + ": /ahead is given twice, and only one can be read"},
+        {R"({"ahead": 5, "ahead": 6})", "Cannot read " + file + ": /ahead is given twice"},
     };
     for (const Saved& saved : table) {
         folder.write("league.json", saved.text);

@@ -2,7 +2,7 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QtQuick/qsgtexture_platform.h>
@@ -21,12 +21,12 @@ namespace tindral {
 
 namespace {
 
-using Job = std::function<void(QOpenGLExtraFunctions*)>;
+using Job = std::function<void()>;
 
 // The worker's thread and its queue. It lives for the whole process, so that a thread that hands it a job after it
-// stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone. It is
-// made when the worker first starts, once the application and Qt's OpenGL have begun, and so goes before Qt's own
-// statics at the process's end, if nothing stopped it, but after the last upload.
+// stopped (a picture read, or a factory destroyed, on Qt's reader thread) finds it refusing the job, not gone. It
+// makes no OpenGL call: the software driver frees, on the thread that ends a window's frame, memory that a context of
+// the same share group on another thread may be reading at that moment.
 class Worker {
 public:
     Worker() = default;
@@ -35,19 +35,15 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    /// Starts the thread with a context that shares the textures of `shared`, on the main thread.
-    void begin(QOpenGLContext& shared) {
+    void begin() {
         const std::lock_guard lock(m_mutex);
         if (m_thread.joinable())
             return;
-        m_surface = std::make_unique<QOffscreenSurface>();
-        m_surface->setFormat(shared.format());
-        m_surface->create();
         m_stopping = false;
-        m_thread = std::thread([this, &shared, format = shared.format()] { run(shared, format); });
+        m_thread = std::thread([this] { run(); });
     }
 
-    /// Makes what it was given, takes no more and stops the thread, on the main thread.
+    /// Does what it was given, takes no more and stops the thread.
     void end() {
         {
             const std::lock_guard lock(m_mutex);
@@ -59,7 +55,6 @@ public:
         m_thread.join();
         const std::lock_guard lock(m_mutex);
         m_thread = {};
-        m_surface.reset();
     }
 
     /// Queues `job` for the worker's thread, from any thread; false if the worker does not run.
@@ -75,12 +70,7 @@ public:
     }
 
 private:
-    void run(QOpenGLContext& shared, const QSurfaceFormat& format) {
-        QOpenGLContext context;
-        context.setFormat(format);
-        context.setShareContext(&shared);
-        const bool current = context.create() && context.makeCurrent(m_surface.get());
-        QOpenGLExtraFunctions* gl = current ? context.extraFunctions() : nullptr;
+    void run() {
         for (;;) {
             Job job;
             {
@@ -91,10 +81,8 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            job(gl);
+            job();
         }
-        if (current)
-            context.doneCurrent();
     }
 
     std::mutex m_mutex;
@@ -102,8 +90,6 @@ private:
     std::deque<Job> m_jobs;
     bool m_stopping = false;
     std::thread m_thread;
-    // Made and destroyed on the main thread, as Qt asks; the worker's context draws to it.
-    std::unique_ptr<QOffscreenSurface> m_surface;
 };
 
 Worker& worker() {
@@ -113,32 +99,20 @@ Worker& worker() {
 
 std::atomic<bool> running = false;
 
+using Levels = std::vector<QImage>;
+
 } // namespace
 
 class MipmappedUpload {
 public:
-    MipmappedUpload(QSize size, bool alpha, std::shared_future<GLuint> texture)
-        : size(size), alpha(alpha), texture(std::move(texture)) {}
-
-    ~MipmappedUpload() {
-        if (taken)
-            return;
-        // Jobs run in turn, so the texture is made when this runs; no context drew it. A worker that no longer runs
-        // leaves it to its context's end.
-        worker().post([texture = std::move(texture)](QOpenGLExtraFunctions* gl) {
-            if (const GLuint id = texture.get(); gl != nullptr && id != 0)
-                gl->glDeleteTextures(1, &id);
-        });
-    }
-
-    MipmappedUpload(const MipmappedUpload&) = delete;
-    MipmappedUpload& operator=(const MipmappedUpload&) = delete;
+    MipmappedUpload(QSize size, bool alpha, std::shared_future<Levels> levels)
+        : size(size), alpha(alpha), levels(std::move(levels)) {}
 
     const QSize size;
     const bool alpha;
-    std::shared_future<GLuint> texture;
-    // Whether a Qt texture took the texture, on the main thread. The destructor reads it after the last reference has
-    // gone, which the reference count orders after every use.
+    // The picture and its smaller copies, each half the size of the one before, down to one pixel.
+    std::shared_future<Levels> levels;
+    // Whether a Qt texture was made of it, on the main thread: it is made once.
     bool taken = false;
 };
 
@@ -150,30 +124,36 @@ std::vector<GLuint> released;
 
 MipmappedTextureWrapper wrapper;
 
-int levelsFor(QSize size) {
-    int levels = 1;
-    for (int most = std::max(size.width(), size.height()); most > 1; most /= 2)
-        ++levels;
+// Each level averages the pixels of the one before, as a driver's own mipmaps do; premultiplied, so that transparent
+// pixels add no colour.
+Levels levelsOf(const QImage& image) {
+    Levels levels{image};
+    for (QSize size = image.size(); size.width() > 1 || size.height() > 1;) {
+        size = {std::max(1, size.width() / 2), std::max(1, size.height() / 2)};
+        QImage level = levels.back().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (level.format() != image.format())
+            level.convertTo(image.format());
+        levels.push_back(std::move(level));
+    }
     return levels;
 }
 
-// As Qt makes a mipmapped texture of 8-bit RGBA for a picture: each level allocated, the picture into the first, the
-// others made by the driver, so that the pixels are the same as when Qt makes them.
-GLuint upload(QOpenGLExtraFunctions& gl, const QImage& image) {
+// Makes an 8-bit RGBA texture of `levels` in the current context, which must be the window's, and leaves the
+// context's state as Qt left it.
+GLuint upload(QOpenGLFunctions& gl, const Levels& levels) {
+    GLint bound = 0;
+    GLint alignment = 4;
+    gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    gl.glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     GLuint texture = 0;
     gl.glGenTextures(1, &texture);
     gl.glBindTexture(GL_TEXTURE_2D, texture);
-    const int levels = levelsFor(image.size());
-    for (int level = 0; level < levels; ++level)
-        gl.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, std::max(1, image.width() >> level),
-                        std::max(1, image.height() >> level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                       image.constBits());
-    gl.glGenerateMipmap(GL_TEXTURE_2D);
-    gl.glBindTexture(GL_TEXTURE_2D, 0);
-    // The main thread's context draws it next: it must be complete by then.
-    gl.glFinish();
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        gl.glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].width(),
+                        levels[level].height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].constBits());
+    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    gl.glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     return texture;
 }
 
@@ -204,6 +184,19 @@ std::unique_ptr<QSGTexture> wrapInQt(unsigned texture, QSize size, bool alpha, Q
     return std::unique_ptr<QSGTexture>(QNativeInterface::QSGOpenGLTexture::fromNative(texture, &window, size, options));
 }
 
+// The window's context, current on the main thread, where Qt's basic loop draws with it; nullptr before the window
+// has one.
+QOpenGLContext* currentContextOf(QQuickWindow& window) {
+    QSGRendererInterface* renderer = window.rendererInterface();
+    auto* context =
+        renderer != nullptr
+            ? static_cast<QOpenGLContext*>(renderer->getResource(&window, QSGRendererInterface::OpenGLContextResource))
+            : nullptr;
+    if (context == nullptr || (QOpenGLContext::currentContext() != context && !context->makeCurrent(&window)))
+        return nullptr;
+    return context;
+}
+
 // A texture is deleted in the context that draws it, once the frame that may still draw it is on screen.
 void deleteReleasedAfterEachFrame(QQuickWindow& window) {
     static constexpr const char* watched = "tindralDeletesReleasedTextures";
@@ -213,13 +206,32 @@ void deleteReleasedAfterEachFrame(QQuickWindow& window) {
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&window] {
         if (released.empty())
             return;
-        auto* context = static_cast<QOpenGLContext*>(
-            window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
-        if (context == nullptr || (QOpenGLContext::currentContext() != context && !context->makeCurrent(&window)))
-            return;
-        const std::vector<GLuint> textures = std::exchange(released, {});
-        context->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        if (QOpenGLContext* context = currentContextOf(window)) {
+            const std::vector<GLuint> textures = std::exchange(released, {});
+            context->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        }
     });
+}
+
+// Deletes the released textures in the context that Qt's contexts share their textures with
+// (`Qt::AA_ShareOpenGLContexts`), on the main thread, where no window draws meanwhile; they stay for a window's next
+// frame if it cannot be made current.
+void deleteReleasedNow() {
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (released.empty() || shared == nullptr || !shared->isValid())
+        return;
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* previousSurface = previous != nullptr ? previous->surface() : nullptr;
+    QOffscreenSurface surface;
+    surface.setFormat(shared->format());
+    surface.create();
+    if (!shared->makeCurrent(&surface))
+        return;
+    const std::vector<GLuint> textures = std::exchange(released, {});
+    shared->functions()->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    shared->doneCurrent();
+    if (previous != nullptr && previousSurface != nullptr)
+        previous->makeCurrent(previousSurface);
 }
 
 } // namespace
@@ -227,24 +239,15 @@ void deleteReleasedAfterEachFrame(QQuickWindow& window) {
 void startMipmapWorker() {
     if (running || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
-    // Qt's contexts share their textures with the application's, made with it, so that the worker starts at once.
-    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    if (shared == nullptr || !shared->isValid())
-        return;
-    worker().begin(*shared);
+    worker().begin();
     running = true;
 }
 
 void stopMipmapWorker() {
     running = false;
-    // Those released since the last frame, or after the window that drew them went, are deleted last by the worker,
-    // whose context shares them; any that are released later wait for the worker's next start.
-    if (!released.empty())
-        worker().post([textures = std::exchange(released, {})](QOpenGLExtraFunctions* gl) {
-            if (gl != nullptr)
-                gl->glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-        });
     worker().end();
+    // Those released since the last frame, or after the window that drew them went, are deleted now.
+    deleteReleasedNow();
 }
 
 bool mipmapWorkerRuns() {
@@ -259,29 +262,30 @@ bool mipmapWorkerTakes(const QImage& image) {
 std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image) {
     if (!running || !mipmapWorkerTakes(image))
         return nullptr;
-    auto promise = std::make_shared<std::promise<GLuint>>();
+    auto promise = std::make_shared<std::promise<Levels>>();
     auto made = std::make_shared<MipmappedUpload>(image.size(), image.hasAlphaChannel(), promise->get_future().share());
-    const bool posted = worker().post([promise, image = std::move(image)](QOpenGLExtraFunctions* gl) {
-        promise->set_value(gl != nullptr ? upload(*gl, image) : 0);
-    });
-    if (posted)
+    if (worker().post([promise, image = std::move(image)] { promise->set_value(levelsOf(image)); }))
         return made;
-    // The worker stopped meanwhile: there is no texture to own.
-    made->taken = true;
+    // The worker stopped meanwhile.
     return nullptr;
 }
 
 QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQuickWindow& window) {
     if (!upload || upload->taken || !running)
         return nullptr;
-    const GLuint id = upload->texture.get();
-    if (id == 0)
+    const Levels& levels = upload->levels.get();
+    QOpenGLContext* context = currentContextOf(window);
+    if (levels.empty() || context == nullptr)
         return nullptr;
+    const GLuint id = tindral::upload(*context->functions(), levels);
     std::unique_ptr<QSGTexture> made =
         wrapper ? wrapper(id, upload->size, upload->alpha, window) : wrapInQt(id, upload->size, upload->alpha, window);
-    // The main thread's context has not drawn it: the upload keeps it, and the worker deletes it with the upload.
-    if (!made || made->rhiTexture() == nullptr)
+    if (!made || made->rhiTexture() == nullptr) {
+        // No frame has drawn it.
+        if (currentContextOf(window) != nullptr)
+            context->functions()->glDeleteTextures(1, &id);
         return nullptr;
+    }
     upload->taken = true;
     auto* texture = new MadeTexture(std::move(made), upload->size, upload->alpha);
     deleteReleasedAfterEachFrame(window);
@@ -296,7 +300,7 @@ void wrapMipmappedTexturesWith(MipmappedTextureWrapper replacement) {
 void waitForMipmapWorker() {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> waited = done->get_future();
-    if (worker().post([done](QOpenGLExtraFunctions*) { done->set_value(); }))
+    if (worker().post([done] { done->set_value(); }))
         waited.wait();
 }
 

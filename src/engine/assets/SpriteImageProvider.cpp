@@ -182,7 +182,7 @@ public:
                 return texture;
             }
         }
-        // An upload that no texture took goes here, and the worker deletes its texture.
+        // An upload that no texture took goes here, with its pixels.
         upload.reset();
         QImage image = takeImage();
         if (!uploaded && mipmapped() && openGL && mipmapWorkerTakes(image)) {
@@ -211,13 +211,12 @@ private:
     const Shown m_shown;
     const QSize m_size;
     // The pictures that `Picture` draws with mipmaps (below 700 pixels either way), and those whose address asks for
-    // them (`?mipmaps`), have their texture made with them by the mipmap worker, if it runs, where Qt would make them
-    // on the main thread; it gives the same pixels. Each is handed to the worker as soon as it is read, on the thread
-    // that reads it: Qt's reader thread for `image://picture-later/`. The factory and the worker share nothing but the
-    // worker's queue, under the worker's lock, and the upload, whose texture comes through a promise: a texture asked
-    // for before the worker is done waits for it, and a factory destroyed first, on any thread, lets its upload go, so
-    // that the worker deletes the texture once it is made. A texture that no Qt texture takes is deleted by that one
-    // way alone, and one that a Qt texture took by the main thread after the frame that drew it last.
+    // them (`?mipmaps`), have their smaller copies made by the mipmap worker, if it runs, where Qt would have the
+    // driver make them on the main thread. Each is handed to the worker as soon as it is read, on the thread that reads
+    // it: Qt's reader thread for `image://picture-later/`. The factory and the worker share nothing but the worker's
+    // queue, under the worker's lock, and the upload, whose copies come through a promise: a texture asked for before
+    // the worker is done waits for them, and a factory destroyed first, on any thread, lets its upload go with them.
+    // The texture is made on the main thread, and deleted there after the frame that drew it last.
     bool mipmapped() const {
         return mipmapWorkerRuns() && (m_mipmaps || std::max(m_size.width(), m_size.height()) < 700);
     }

@@ -231,7 +231,8 @@ void QtHost::ensureApplication() {
     // pictures then stay, freed, in the reader thread's heap: some 20 MiB at home. A fixed bound gives them back.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    // Qt Quick's OpenGL context shares its textures with the one that the mipmap worker starts from at once.
+    // Qt Quick's OpenGL contexts share their textures with the application's, in which the mipmapped textures that
+    // outlive their window are deleted.
     if (qgetenv("QT_QUICK_BACKEND") != "software")
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     static int argumentCount = 1;

@@ -11,7 +11,8 @@ namespace tindral {
 /// which is then late. The collector holds Qt's own collections back and collects at the end of a quiet frame, one
 /// that made little script garbage and took little time, once the heap has grown by half of what the last collection
 /// left (Qt would wait for it to double); a heap that grows fourfold through busy frames is collected at the end of the
-/// frame that finds it so.
+/// frame that finds it so. All that needs the engine's internals (`QmlInternals`): without them, Qt's collections are
+/// its own, and this collects only when asked.
 class ScriptCollector {
 public:
     explicit ScriptCollector(QQmlEngine& engine);
@@ -21,7 +22,7 @@ public:
 
     /// At the end of every frame, with the processor time that it has taken so far.
     void endFrame(double processorSeconds);
-    /// Collects at once.
+    /// Collects at once, or where Qt's collections are its own, may begin one that it goes on with in steps.
     void collect();
 
     /// The collections so far, whoever asked for them.
@@ -45,6 +46,7 @@ private:
     bool due(const Heap& now, double growth) const;
 
     QQmlEngine& m_engine;
+    bool m_holdsBack;
     /// What the last collection left.
     Heap m_left;
     /// At the end of the frame before.

@@ -10,11 +10,12 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QScopedValueRollback>
+#include <QtQuick/private/qquickloader_p.h>
+#if TINDRAL_QML_INTERNALS
 #include <QtQml/private/qqmlconnections_p.h>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickanimation_p.h>
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquickloader_p.h>
+#endif
 
 #include <ranges>
 
@@ -116,6 +117,9 @@ void Visual::stopBindings() {
         QObject::disconnect(watch);
     if (!m_item)
         return;
+#if !TINDRAL_QML_INTERNALS
+    throw std::logic_error("a dead tree is freed in parts only on a Qt whose QML internals this was proven on");
+#else
     // The script engine's collector deletes an object that it finds without a Qt parent and not owned by C++ when it
     // sweeps its wrapper; this one is deleted here, an object of the tree at a time. (One with a Qt parent it never
     // deletes: it lets go of the wrapper alone.)
@@ -131,8 +135,7 @@ void Visual::stopBindings() {
         below.push_back(object);
         std::ranges::copy(object->children(), std::back_inserter(open));
         if (object->isQuickItemType())
-            std::ranges::copy_if(QQuickItemPrivate::get(static_cast<QQuickItem*>(object))->childItems,
-                                 std::back_inserter(open),
+            std::ranges::copy_if(static_cast<QQuickItem*>(object)->childItems(), std::back_inserter(open),
                                  [](const QQuickItem* child) { return child->parent() == nullptr; });
     }
     // Frames pass from here until the last of the tree is deleted, an object at a time, and nothing may reach what is
@@ -172,6 +175,7 @@ void Visual::stopBindings() {
             if (geometry.hasBinding())
                 geometry.takeBinding();
     }
+#endif
 }
 
 const Visual* Visual::parent() const {

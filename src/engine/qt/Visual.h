@@ -29,7 +29,7 @@ public:
     void deleteItem();
     /// For a dead tree whose items are deleted one by one, over frames: nothing of QML, script or this class reaches
     /// it or anything below it any more (no binding, handler, connection or collection), so that deleting one item
-    /// sets off none of the others' and the rest waits untouched.
+    /// sets off none of the others' and the rest waits untouched. Only where `QmlInternals` are in use.
     void stopBindings();
 
     /// Null makes it a root.

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "base/Instances.h"
+#include "engine/qt/QmlInternals.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/Visual.h"
 
@@ -107,13 +108,15 @@ void World::collect() {
     std::erase_if(m_updating, leaves);
     std::erase_if(m_newcomers, leaves);
 
-    // Deleting items costs tens of microseconds an object: a screen's worth of them is spread over a few frames, and a
-    // tree larger than a frame's share is freed in parts. The dead are buried (hidden for good) and out of every
-    // layout already, so nothing shows the delay.
+    // Deleting items costs tens of microseconds an object: a screen's worth of them is spread over a few frames, and,
+    // where Qt's QML internals let a tree be cut off from QML before it goes, a tree larger than a frame's share is
+    // freed in parts. The dead are buried (hidden for good) and out of every layout already, so nothing shows the
+    // delay.
+    const bool inParts = QmlInternals::inUse();
     std::size_t deleted = 0;
     for (Grave& grave : std::exchange(m_graves, {})) {
         if (deleted < objectsDeletedPerFrame && !isHeld(grave))
-            deleted += grave.inParts || grave.objects.size() > objectsDeletedPerFrame
+            deleted += grave.inParts || (inParts && grave.objects.size() > objectsDeletedPerFrame)
                            ? freeDeepest(grave, objectsDeletedPerFrame - deleted)
                            : freeWhole(grave);
         if (!grave.objects.empty())

@@ -8,8 +8,10 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -17,8 +19,11 @@
 #include <QtQuick/qsgtexture_platform.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -112,9 +117,11 @@ protected:
     static void SetUpTestSuite() {
         if (!onScreen())
             return;
-        // Qt reads both once, when its application and the window's drawing start.
+        // Qt reads these once, when its application and the window's drawing start; the last lets a window draw as
+        // soon as it asks.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QT_QUICK_BACKEND", "rhi", 1);
+        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
         QtHost::get().window().show();
     }
 
@@ -175,8 +182,8 @@ protected:
     TemporaryFolder m_folder;
 };
 
-// A texture that the worker made but that Qt could not wrap stays with its upload, which the worker deletes when it
-// goes: once. The driver may then give its name to the next texture, which must stay.
+// A texture that Qt could not wrap is deleted at once, and once, however the worker's jobs and the frames fall after
+// it. The driver may then give its name to the next texture, which must stay.
 TEST_F(MipmapWorkerOnScreen, DeletesATextureThatQtCouldNotWrapOnceAndNotUnderTheNextTextureOfItsName) {
     // Qt's wrapper gives a texture of its own to draw, or nothing.
     class Undrawable final : public QSGTexture {
@@ -390,6 +397,162 @@ TEST_F(MipmapWorkerOnScreen, StopsWhileReadersHandItPictures) {
     ASSERT_TRUE(texture && texture->hasMipmaps());
     EXPECT_EQ(inspector.colour(nameOf(*texture), 0).rgba(), blue.rgba());
     EXPECT_EQ(inspector.colour(nameOf(*texture), smallestLevel({30, 20})).rgba(), blue.rgba());
+}
+
+// Each smaller copy of a picture averages the pixels of the one before, transparent ones adding no colour, as the
+// driver's own would: a picture of four columns, opaque red, opaque blue, transparent, opaque green, whose rows are
+// alike.
+TEST_F(MipmapWorkerOnScreen, MakesEachSmallerCopyTheAverageOfTheOneBefore) {
+    QImage image(4, 2, QImage::Format_RGBA8888_Premultiplied);
+    const std::array<QColor, 4> columns{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0, 0), QColor(0, 255, 0)};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            image.setPixelColor(x, y, columns.at(x));
+    struct Case {
+        int level;
+        QColor colour;
+    };
+    const auto upload = uploadWithMipmaps(image);
+    ASSERT_TRUE(upload);
+    const std::unique_ptr<QSGTexture> texture(mipmappedTexture(upload, window()));
+    ASSERT_TRUE(texture && texture->hasMipmaps());
+    Inspector inspector;
+    for (const auto& [level, colour] :
+         {Case{0, columns[0]}, Case{1, QColor(128, 0, 128)}, Case{2, QColor(64, 64, 64, 191)}}) {
+        const QColor read = inspector.colour(nameOf(*texture), level);
+        for (const auto& [got, wanted] :
+             {std::pair{read.red(), colour.red()}, std::pair{read.green(), colour.green()},
+              std::pair{read.blue(), colour.blue()}, std::pair{read.alpha(), colour.alpha()}})
+            EXPECT_NEAR(got, wanted, 2) << "level " << level << ": " << read.name(QColor::HexArgb).toStdString();
+    }
+}
+
+// How long the race below runs: a bounded time in the checks, or as many seconds as TINDRAL_STRESS_SECONDS asks for.
+int raceSeconds() {
+    const char* asked = std::getenv("TINDRAL_STRESS_SECONDS");
+    const int seconds = asked != nullptr ? std::atoi(asked) : 0;
+    return seconds > 0 ? seconds : 20;
+}
+
+// Reader threads hand the worker pictures without pause and let most go at once, while the window draws and swaps
+// frames as fast as it can: pictures of its own, read on Qt's reader thread and replaced every other frame, and
+// textures that the main thread takes from the readers' pictures and lets go again. The software driver frees, on the
+// thread that ends a frame, memory that another thread's OpenGL of the same share group may be reading: no work of
+// the worker may overlap a frame, and every texture keeps its own pixels.
+TEST_F(MipmapWorkerOnScreen, MakesTexturesWhileTheWindowDrawsWithoutPause) {
+    QStringList addresses;
+    for (int index = 0; index < 6; ++index)
+        addresses << writePicture("shown" + std::to_string(index), {60 + index * 37, 40 + index * 23},
+                                  QColor(40 * index, 200, 255 - 40 * index));
+    QQmlComponent component(&QtHost::get().qml());
+    component.setData(R"(
+        import QtQuick
+        Grid {
+            property var addresses: []
+            property int round: 0
+            columns: 12
+            Repeater {
+                model: 48
+                Image {
+                    width: 20 + index * 3; height: 16 + index * 2
+                    mipmap: true; cache: false; asynchronous: true
+                    source: "image://picture-later/" + addresses[(index + round) % addresses.length] + "?round=" + round
+                }
+            }
+        }
+    )",
+                      {});
+    const std::unique_ptr<QQuickItem> shown(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(shown) << component.errorString().toStdString();
+    shown->setProperty("addresses", addresses);
+    shown->setParentItem(window().contentItem());
+
+    struct Handed {
+        std::shared_ptr<MipmappedUpload> upload;
+        QColor colour;
+        QSize size;
+    };
+    std::mutex mutex;
+    std::deque<Handed> handed;
+    std::atomic<bool> stop = false;
+    std::atomic<int> made = 0;
+    std::vector<std::thread> readers;
+    for (int thread = 0; thread < 3; ++thread)
+        readers.emplace_back([&, thread] {
+            std::vector<Handed> batch;
+            for (int index = 0; !stop; ++index) {
+                const QSize size(16 + (index * 37 + thread * 11) % 400, 8 + (index * 53 + thread * 7) % 300);
+                const QColor colour((index * 29) % 256, (thread * 80 + index) % 256, 255 - (index * 13) % 256);
+                QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+                image.fill(colour);
+                std::shared_ptr<MipmappedUpload> upload = uploadWithMipmaps(std::move(image));
+                if (!upload)
+                    continue; // the worker starts again
+                ++made;
+                if (index % 4 == 0)
+                    batch.push_back({std::move(upload), colour, size});
+                // The worker's queue would grow without bound, and the main thread takes made textures alone, so
+                // that it draws without waiting.
+                if (index % 8 == 7) {
+                    waitForMipmapWorker();
+                    const std::lock_guard lock(mutex);
+                    if (handed.size() < 64)
+                        std::ranges::move(batch, std::back_inserter(handed));
+                    batch.clear();
+                }
+            }
+        });
+
+    Inspector inspector;
+    std::deque<std::unique_ptr<QSGTexture>> kept;
+    int frames = 0;
+    int taken = 0;
+    const QMetaObject::Connection counter = QObject::connect(&window(), &QQuickWindow::frameSwapped, [&frames] {
+        ++frames;
+        window().update();
+    });
+    QElapsedTimer running;
+    running.start();
+    int restarts = 0;
+    while (running.elapsed() < raceSeconds() * 1000) {
+        // Each start of the worker begins its work afresh, as at the start of the program.
+        if (running.elapsed() > (restarts + 1) * 1000) {
+            stopMipmapWorker();
+            startMipmapWorker();
+            ++restarts;
+        }
+        window().update();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        shown->setProperty("round", frames / 2);
+        std::deque<Handed> next;
+        {
+            const std::lock_guard lock(mutex);
+            next.swap(handed);
+        }
+        for (Handed& one : next) {
+            std::unique_ptr<QSGTexture> texture(mipmappedTexture(one.upload, window()));
+            ASSERT_TRUE(texture);
+            if (++taken % 16 == 0) {
+                const GLuint name = nameOf(*texture);
+                EXPECT_EQ(inspector.colour(name, 0).rgba(), one.colour.rgba()) << name;
+                EXPECT_EQ(inspector.colour(name, smallestLevel(one.size)).rgba(), one.colour.rgba()) << name;
+            }
+            kept.push_back(std::move(texture));
+            if (kept.size() > 24)
+                kept.pop_front();
+        }
+    }
+    stop = true;
+    for (std::thread& reader : readers)
+        reader.join();
+    QObject::disconnect(counter);
+    kept.clear();
+    drawFrame();
+    RecordProperty("frames", frames);
+    RecordProperty("taken", taken);
+    EXPECT_GT(frames, 10);
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(made, taken);
 }
 
 } // namespace

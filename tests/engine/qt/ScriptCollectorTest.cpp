@@ -1,4 +1,5 @@
 #include "engine/qt/ScriptCollector.h"
+#include "engine/qt/QmlInternals.h"
 #include "engine/qt/QtHost.h"
 
 #include <QCoreApplication>
@@ -53,13 +54,35 @@ protected:
     QPointer<QObject> m_dropped;
 };
 
+/// What only the engine's internals allow.
+class HeldCollections : public ScriptCollectorTest {
+protected:
+    void SetUp() override {
+        if (!QmlInternals::available())
+            GTEST_SKIP() << "this Qt's collections are its own";
+    }
+};
+
 TEST_F(ScriptCollectorTest, QtCollectsWhereverItsHeapIsFullWithoutOne) {
     drop();
     makeGarbage(12);
     EXPECT_TRUE(dropped());
 }
 
-TEST_F(ScriptCollectorTest, HoldsQtsOwnCollectionsBackUntilAQuietFrame) {
+TEST_F(ScriptCollectorTest, WithoutTheEnginesInternalsLeavesItsCollectionsToQt) {
+    QmlInternals::setInUse(false);
+    ScriptCollector collector(m_engine);
+    QmlInternals::setInUse(true);
+    keep(2);
+    collector.collect();
+    drop();
+    makeGarbage(12);
+    EXPECT_TRUE(dropped()) << "Qt collected where its heap was full";
+    collector.endFrame(0);
+    EXPECT_EQ(collector.collections(), 1);
+}
+
+TEST_F(HeldCollections, HoldsQtsOwnCollectionsBackUntilAQuietFrame) {
     ScriptCollector collector(m_engine);
     keep(2);
     collector.collect();
@@ -87,7 +110,7 @@ TEST_F(ScriptCollectorTest, HoldsQtsOwnCollectionsBackUntilAQuietFrame) {
     EXPECT_EQ(collector.collections(), 2);
 }
 
-TEST_F(ScriptCollectorTest, CollectsInABusyFrameOnceTheHeapHasGrownFarPastItsShare) {
+TEST_F(HeldCollections, CollectsInABusyFrameOnceTheHeapHasGrownFarPastItsShare) {
     ScriptCollector collector(m_engine);
     keep(2);
     collector.collect();
@@ -98,7 +121,7 @@ TEST_F(ScriptCollectorTest, CollectsInABusyFrameOnceTheHeapHasGrownFarPastItsSha
     EXPECT_TRUE(dropped());
 }
 
-TEST_F(ScriptCollectorTest, LeavesASmallHeapAlone) {
+TEST_F(HeldCollections, LeavesASmallHeapAlone) {
     ScriptCollector collector(m_engine);
     collector.collect();
     drop();

@@ -1,5 +1,6 @@
 #include "engine/SceneTest.h"
 #include "engine/assets/Sprite.h"
+#include "engine/qt/QmlInternals.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/qt/Visual.h"
@@ -15,7 +16,8 @@
 namespace tindral {
 namespace {
 
-/// A live file and, in it, a tree "dead" of more than a frame's share of objects, freed in parts once destroyed.
+/// A live file and, in it, a tree "dead" of more than a frame's share of objects, freed in parts once destroyed where
+/// Qt's QML internals allow it, and else whole.
 /// What could reach into the tree between its first part and its last is written in the live file, whose context
 /// outlives the tree: handlers on the tree's root, on a timer in it and in a connection from it to the live root,
 /// bindings of both of QML's kinds (a width, which the property keeps, and an opacity), script that holds some of its
@@ -59,13 +61,20 @@ std::string liveFileWithDeadTree() {
                        rows);
 }
 
-class Teardown : public SceneTest {
+/// Whether the engine leans on Qt's QML internals; where the build has none, only the public way runs.
+class Teardown : public SceneTest, public testing::WithParamInterface<bool> {
 protected:
     Teardown() {
+        QmlInternals::setInUse(GetParam());
         QtHost::get().window().show();
         QtHost::processEvents();
     }
-    ~Teardown() override { QtHost::get().window().hide(); }
+    ~Teardown() override {
+        QtHost::get().window().hide();
+        QmlInternals::setInUse(true);
+    }
+
+    static bool inParts() { return QmlInternals::inUse(); }
 
     /// Whether the middle of the window shows red, as drawn now.
     static bool showsRed() {
@@ -91,7 +100,7 @@ void recordDeletions(const SceneObject& top, std::vector<int>& depths, int depth
         recordDeletions(*child, depths, depth + 1);
 }
 
-TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCollects) {
+TEST_P(Teardown, NothingReachesADeadTreeNorDrawsItWhileTheScriptEngineCollects) {
     build(liveFileWithDeadTree());
     Application::step();
     ASSERT_TRUE(showsRed());
@@ -124,14 +133,21 @@ TEST_F(Teardown, NothingReachesATreeFreedInPartsNorDrawsItWhileTheScriptEngineCo
         EXPECT_FALSE(showsRed()) << "frame " << frames;
         Application::step();
     }
-    EXPECT_GT(frames, 1);
+    if (inParts()) {
+        EXPECT_GT(frames, 1);
+        EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
+    } else
+        EXPECT_EQ(frames, 0) << "deleted whole, in the frame that destroyed it";
     EXPECT_GE(drawn, frames);
     EXPECT_EQ(World::get().objectCount(), 1);
     EXPECT_EQ(counts(), countedOnce);
     EXPECT_FALSE(showsRed());
     EXPECT_EQ(depths.size(), objects);
-    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
 }
+
+INSTANTIATE_TEST_SUITE_P(QmlInternals, Teardown,
+                         testing::ValuesIn(QmlInternals::available() ? std::vector{true, false} : std::vector{false}),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "InParts" : "Whole"; });
 
 } // namespace
 } // namespace tindral

@@ -1,5 +1,6 @@
 #include "base/Instances.h"
 #include "engine/SceneTest.h"
+#include "engine/qt/QmlInternals.h"
 #include "engine/qt/Visual.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Lifecycle = SceneTest;
+
+/// A tree larger than a frame's share is freed in parts where Qt's QML internals allow it, and else whole.
+class LargeTree : public SceneTest, public testing::WithParamInterface<bool> {
+protected:
+    LargeTree() { QmlInternals::setInUse(GetParam()); }
+    ~LargeTree() override { QmlInternals::setInUse(true); }
+};
 
 constexpr auto family = R"(Node { objectName: "a"
     Script { type: "Probe"; property Item other: b }
@@ -90,7 +98,7 @@ std::size_t countReachable(const SceneObject& top) {
     return count;
 }
 
-TEST_F(Lifecycle, ATreeLargerThanAFramesShareIsFreedDeepestFirstOverFrames) {
+TEST_P(LargeTree, IsFreedDeepestFirstOverFramesOrWhole) {
     // A Loader points at the item that it made, a Repeater's items are not among the Qt children of its parent, and
     // a type whose root is of another type has the bindings of both, each naming what is inside.
     const auto made = R"(Loader { sourceComponent: Node { Node {} } }
@@ -121,14 +129,17 @@ TEST_F(Lifecycle, ATreeLargerThanAFramesShareIsFreedDeepestFirstOverFrames) {
         }
     }
     // The small tree goes whole in its frame, and the large one takes the rest of that frame's share, then a share a
-    // frame.
-    EXPECT_THAT(counts, ElementsAre(179, 29, 1, 1));
+    // frame; or both go whole at once.
+    if (GetParam()) {
+        EXPECT_THAT(counts, ElementsAre(179, 29, 1, 1));
+        EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
+    } else
+        EXPECT_THAT(counts, ElementsAre(1, 1, 1, 1));
     EXPECT_FALSE(largeItem);
     EXPECT_EQ(depths.size(), 326);
-    EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater{}));
 }
 
-TEST_F(Lifecycle, ALargeTreeStaysWholeWhileHeldAndWhatIsLeftOfItGoesAtShutDown) {
+TEST_P(LargeTree, StaysWholeWhileHeldAndWhatIsLeftOfItGoesAtShutDown) {
     build(fmt::format("Node {{ anchors.fill: parent; {} }}",
                       largeTree(10, R"(Script { type: "Probe"; property Item other: c0_0 })")));
     const auto probe = at("large")->component<Probe>();
@@ -143,11 +154,15 @@ TEST_F(Lifecycle, ALargeTreeStaysWholeWhileHeldAndWhatIsLeftOfItGoesAtShutDown) 
     for (int frame = 0; frame < 10 && World::get().objectCount() == 212; ++frame)
         Application::step();
     EXPECT_THAT(takeTrace(), HasSubstr("large.destroy large.taskEnd"));
-    EXPECT_EQ(World::get().objectCount(), 62);
-    EXPECT_EQ(depths.size(), 150);
+    EXPECT_EQ(World::get().objectCount(), GetParam() ? 62 : 1);
+    EXPECT_EQ(depths.size(), GetParam() ? 150 : 211);
     resetInstances();
     EXPECT_EQ(depths.size(), 211);
 }
+
+INSTANTIATE_TEST_SUITE_P(QmlInternals, LargeTree,
+                         testing::ValuesIn(QmlInternals::available() ? std::vector{true, false} : std::vector{false}),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "InParts" : "Whole"; });
 
 TEST_F(Lifecycle, AHookThatDeactivatesItsParentLeavesEnablesAndDisablesPaired) {
     build(family)->setActive(false);

@@ -1,0 +1,25 @@
+# Which Qt versions the engine leans on the QML engine's internals with, and the one line that says why where it does not.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/QmlInternals.cmake)
+
+set(cases
+    "6.4.0 AUTO ON" "6.4.2 AUTO ON" "6.4.3 AUTO ON" "6.4.2 OFF OFF" "6.3.2 AUTO OFF" "6.5.0 AUTO OFF" "6.5.3 AUTO OFF"
+    "6.8.2 AUTO OFF" "7.0.0 AUTO OFF")
+foreach(case ${cases})
+    separate_arguments(case)
+    list(GET case 0 version)
+    list(GET case 1 choice)
+    list(GET case 2 wanted)
+    tindral_qml_internals(${version} ${choice} used why)
+    if(NOT used STREQUAL wanted)
+        message(SEND_ERROR "Qt ${version} with ${choice}: ${used}, not ${wanted}")
+    endif()
+    if(used AND why)
+        message(SEND_ERROR "Qt ${version} with ${choice} gives a reason where none is wanted: ${why}")
+    endif()
+    if(NOT used AND NOT why MATCHES "deleted whole" OR why MATCHES "\n")
+        message(SEND_ERROR "Qt ${version} with ${choice} does not say why in one line: '${why}'")
+    endif()
+    if(choice STREQUAL "AUTO" AND NOT used AND NOT why MATCHES "Qt ${version} ")
+        message(SEND_ERROR "Qt ${version}: the reason does not name the version: '${why}'")
+    endif()
+endforeach()
