@@ -18,6 +18,9 @@
 
 #include <chrono>
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tindral {
 
@@ -31,6 +34,7 @@ struct LoopState {
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    int drawingCacheReleases = 0;
     Application::FrameCost lastFrameCost;
 };
 
@@ -153,7 +157,19 @@ void Application::releaseUnusedMemory() {
     const QtHost& host = QtHost::get();
     host.collector().collect();
     host.qml().trimComponentCache();
-    host.window().releaseResources();
+    releaseDrawingCaches();
+}
+
+void Application::releaseDrawingCaches() {
+    QtHost::get().window().releaseResources();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    ++state().drawingCacheReleases;
+}
+
+int Application::drawingCacheReleases() {
+    return state().drawingCacheReleases;
 }
 
 void Application::reportFocus(bool focused) {

@@ -23,6 +23,12 @@ public:
     /// Lets go of what can be made again when needed: templates that nothing uses, script garbage and the window's
     /// spare graphics memory.
     static void releaseUnusedMemory();
+    /// Lets the window's renderer go of what it keeps for later frames (the vertex and index buffers of the batches
+    /// that it pools, its pipelines and samplers), and gives the heap's free pages back to the system. The next frames
+    /// make again what they need. For a moment when the screen changes anyway, such as the end of a match.
+    static void releaseDrawingCaches();
+    /// How often `releaseDrawingCaches` has run; for tests.
+    static int drawingCacheReleases();
 
     /// What the logic of a frame cost, without the drawing: the main thread's processor time and the wall clock's.
     struct FrameCost {

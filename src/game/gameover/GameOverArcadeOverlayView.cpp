@@ -1,5 +1,6 @@
 #include "game/gameover/GameOverArcadeOverlayView.h"
 
+#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/hud/MatchExit.h"
@@ -23,6 +24,9 @@ void GameOverArcadeOverlayView::Initialize() {
 }
 
 void GameOverArcadeOverlayView::Show() {
+    // The arcade's rounds follow each other without leaving the match, so each result lets the
+    // renderer's kept buffers go, as leaving a match does.
+    Application::releaseDrawingCaches();
     setActive(true);
     Initialize();
 }

@@ -1,6 +1,7 @@
 #include "game/shell/ScreenManager.h"
 
 #include "base/Scheduler.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 #include "game/login/FastLogin.h"
 #include "game/model/ApplicationModel.h"
@@ -59,6 +60,10 @@ void ScreenManager::Unsubscribe() {
 }
 
 void ScreenManager::ChangeScreen(ScreenNames name) {
+    // The renderer keeps its batches' buffers for later frames and lets none of them go by itself: in a drawn game they
+    // held some 30 MiB more after a few minutes of play. The frames that change the screen make new ones anyway.
+    if (m_currentScreenName == ScreenNames::GameScreen && name != ScreenNames::GameScreen)
+        Application::releaseDrawingCaches();
     if (showOnly(name))
         m_cListeners.tell(&ScreenManager_i::OnChangeScreen, name);
     else

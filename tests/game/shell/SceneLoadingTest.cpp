@@ -29,6 +29,7 @@ protected:
                 Node { id: all
                     Node { objectName: "Home"; Script { type: "BaseScreen"; property int screenName: 1 } }
                     Node { objectName: "Login"; active: false; Script { type: "BaseScreen"; property int screenName: 2 } }
+                    Node { objectName: "GameOver"; active: false; Script { type: "BaseScreen"; property int screenName: 5 } }
                 }})")},
             {"GameScene", Template::fromText("Match", R"(Scene {
                 Node { objectName: "GameCamera"; Camera {} }
@@ -56,6 +57,29 @@ TEST_F(SceneLoading, BootGivesWayToOneScreenAtATime) {
     EXPECT_FALSE(isOn("Home"));
     EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentScreenName(), ScreenNames::GameScreen);
     EXPECT_EQ(ScreenManager::GetInstance()->GetCurrentScreen()->screenName, ScreenNames::MainHomeScreen);
+}
+
+TEST_F(SceneLoading, OnlyLeavingAMatchLetsTheRenderersKeptBuffersGo) {
+    struct Case {
+        std::vector<ScreenNames> screens;
+        int releases;
+    };
+    const std::vector<Case> cases{
+        {{ScreenNames::MainHomeScreen, ScreenNames::LoginScreen, ScreenNames::MainHomeScreen}, 0},
+        {{ScreenNames::GameScreen, ScreenNames::GameScreen}, 0},
+        {{ScreenNames::GameScreen, ScreenNames::MainHomeScreen}, 1},
+        {{ScreenNames::GameScreen, ScreenNames::GameOverScreen, ScreenNames::MainHomeScreen}, 1},
+        {{ScreenNames::GameScreen, ScreenNames::MainHomeScreen, ScreenNames::GameScreen, ScreenNames::MainHomeScreen},
+         2},
+    };
+    for (const Case& test : cases) {
+        changeScreen(ScreenNames::MainHomeScreen);
+        const int before = Application::drawingCacheReleases();
+        for (const ScreenNames screen : test.screens)
+            changeScreen(screen);
+        EXPECT_EQ(Application::drawingCacheReleases() - before, test.releases) << test.screens.size() << " screens";
+    }
+    EXPECT_TRUE(isOn("Home"));
 }
 
 TEST_F(SceneLoading, TheGameIsHeldBackLoadedOnceAndThenOnlySwitched) {
