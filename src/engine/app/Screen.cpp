@@ -7,6 +7,7 @@
 #include "platform/LaunchOptions.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -25,16 +26,31 @@ float pixelsPerWorldUnit() {
     return static_cast<float>(QtHost::get().canvas().scale()) * Screen::canvasUnitsPerWorldUnit;
 }
 
-/// Whether a shown picture that reaches into `window` is being read; hidden branches are passed over.
-bool readsPictureIn(const QQuickItem& item, const QRectF& window) {
-    if (!item.isVisible())
-        return false;
+bool isReadingIn(const QQuickItem& item, const QRectF& window) {
     // Images draw, and most items do not, which is cheaper to ask first.
-    if (item.flags().testFlag(QQuickItem::ItemHasContents) && item.inherits("QQuickImageBase") &&
-        item.property("status").toInt() == 2 && item.mapRectToScene(item.boundingRect()).intersects(window))
-        return true;
-    const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(children, [&](const QQuickItem* child) { return readsPictureIn(*child, window); });
+    return item.flags().testFlag(QQuickItem::ItemHasContents) && item.inherits("QQuickImageBase") &&
+           item.property("status").toInt() == 2 && item.mapRectToScene(item.boundingRect()).intersects(window);
+}
+
+/// The shown pictures that reach into `window` and are being read; hidden branches are passed over. With `first`, it
+/// stops at the first.
+void findReading(QQuickItem& item, const QRectF& window, bool first, std::vector<QPointer<QQuickItem>>& found) {
+    if (!item.isVisible())
+        return;
+    if (isReadingIn(item, window))
+        found.emplace_back(&item);
+    for (QQuickItem* child : item.childItems()) {
+        if (first && !found.empty())
+            return;
+        findReading(*child, window, first, found);
+    }
+}
+
+std::vector<QPointer<QQuickItem>> picturesBeingRead(bool first) {
+    const QQuickWindow& window = QtHost::get().window();
+    std::vector<QPointer<QQuickItem>> found;
+    findReading(*window.contentItem(), QRectF(0, 0, window.width(), window.height()), first, found);
+    return found;
 }
 
 QImage grab() {
@@ -127,15 +143,27 @@ Sprite Screen::captureAlone(const SceneObject& object, Bounds area) {
 }
 
 bool Screen::readingPictures() {
-    const QQuickWindow& window = QtHost::get().window();
-    return readsPictureIn(*window.contentItem(), QRectF(0, 0, window.width(), window.height()));
+    return !picturesBeingRead(true).empty();
 }
 
 void Screen::settlePictures(std::chrono::milliseconds limit) {
-    const QDeadlineTimer deadline(limit);
-    while (readingPictures() && !deadline.hasExpired()) {
-        QThread::msleep(1);
-        QtHost::processEvents();
+    const QQuickWindow& window = QtHost::get().window();
+    const QRectF shown(0, 0, window.width(), window.height());
+    const auto stillReading = [&](const QPointer<QQuickItem>& item) {
+        return item && item->isVisible() && isReadingIn(*item, shown);
+    };
+    QDeadlineTimer deadline(limit);
+    // A walk of every item costs far more than asking the few pictures on their way, which are asked until they have
+    // arrived; only then is every item walked again, for what those brought. Each picture that arrives gives the rest
+    // the whole limit again, since a busy machine reads them one after another.
+    for (auto reading = picturesBeingRead(false); !reading.empty() && !deadline.hasExpired();
+         reading = picturesBeingRead(false)) {
+        while (!reading.empty() && !deadline.hasExpired()) {
+            QThread::msleep(1);
+            QtHost::processEvents();
+            if (std::erase_if(reading, [&](const auto& item) { return !stillReading(item); }) > 0)
+                deadline.setRemainingTime(limit);
+        }
     }
 }
 

@@ -47,8 +47,9 @@ public:
     /// Whether a picture inside the window is still being read from its file, off the main thread, to be shown a frame
     /// or more later.
     static bool readingPictures();
-    /// Waits, in real time and `limit` at most, until no picture inside the window is being read: a run on a
-    /// stepped clock then finds each picture read by the next frame, whatever the machine's speed.
+    /// Waits in real time until no picture inside the window is being read: a run on a stepped clock then finds each
+    /// picture read by the next frame, whatever the machine's speed. Gives up once `limit` has passed without a
+    /// picture arriving.
     static void settlePictures(std::chrono::milliseconds limit = std::chrono::seconds(2));
 
     /// Also stands for a change of orientation, which a listener tells by `isLandscape`.

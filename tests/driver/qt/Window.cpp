@@ -16,6 +16,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickpositioners_p.h>
 #include <QtQuick/private/qsgrenderloop_p.h>
 
 #include <cxxabi.h>
@@ -52,26 +54,49 @@ std::string textOf(const SceneObject& object) {
     return field ? field->text() : "";
 }
 
-void collect(const QQuickItem& item, Bounds clip, qreal opacity, std::vector<Element>& elements) {
+/// What every item of one walk shares.
+struct Walk {
+    /// From the window's coordinates to the canvas's.
+    QTransform fromWindow;
+    std::vector<Element>& elements;
+};
+
+/// `toWindow` is the parent's transform to the window, to which the item's own is added as Qt adds it, so that every
+/// item is placed exactly as by `mapRectToItem` without a walk up to the root for each.
+void collect(const QQuickItem& item, QTransform toWindow, Bounds clip, qreal opacity, Walk& walk) {
     opacity *= item.opacity();
     if (!item.isVisible() || item.scale() == 0 || opacity < faintestOpacity)
         return;
-    const QRectF rect = item.mapRectToItem(&QtHost::get().canvas(), {0, 0, item.width(), item.height()});
+    QQuickItemPrivate::get(&item)->itemToParentTransform(toWindow);
+    QTransform toCanvas = toWindow;
+    toCanvas *= walk.fromWindow;
+    const QRectF rect = toCanvas.mapRect(QRectF{0, 0, item.width(), item.height()});
     const auto area = overlap({toVec2(rect.topLeft()), toVec2(rect.bottomRight())}, clip);
     if (item.clip() && !area)
         return;
 
+    std::vector<Element>& elements = walk.elements;
     const std::size_t index = elements.size();
-    SceneObject* object = Visual::of(&item) ? Visual::of(&item)->object() : nullptr;
+    // Outside the clip it is not listed, and whether a visual stands for it does not matter.
+    const Visual* visual = area ? Visual::of(&item) : nullptr;
+    SceneObject* object = visual ? visual->object() : nullptr;
     const bool listed = area && (object || !item.objectName().isEmpty());
     if (listed)
         elements.push_back(
             {object ? object->name() : item.objectName().toStdString(), object ? textOf(*object) : "", *area, object});
 
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (const QQuickItem* child : children)
-        collect(*child, item.clip() ? *area : clip, opacity, elements);
+    const Bounds inner = item.clip() ? *area : clip;
+    // Mostly the children share one z, and are drawn in the order they are listed: no copy is needed to sort them.
+    const QList<QQuickItem*> children = item.childItems();
+    if (std::ranges::is_sorted(children, {}, &QQuickItem::z)) {
+        for (const QQuickItem* child : children)
+            collect(*child, toWindow, inner, opacity, walk);
+    } else {
+        QList<QQuickItem*> sorted = children;
+        std::ranges::stable_sort(sorted, {}, &QQuickItem::z);
+        for (const QQuickItem* child : sorted)
+            collect(*child, toWindow, inner, opacity, walk);
+    }
     if (listed)
         elements[index].end = elements.size();
 }
@@ -82,7 +107,8 @@ void arrangePositioners(QQuickItem& item) {
         return;
     for (QQuickItem* child : item.childItems())
         arrangePositioners(*child);
-    if (item.inherits("QQuickBasePositioner"))
+    // By the class's own record, not by name: this asks every shown item.
+    if (qobject_cast<QQuickBasePositioner*>(&item))
         item.ensurePolished();
 }
 
@@ -195,7 +221,11 @@ std::vector<Element> drawnElements() {
     QQuickItem& canvas = QtHost::get().canvas();
     arrangePositioners(canvas);
     std::vector<Element> elements;
-    collect(canvas, {{}, toVec2({canvas.width(), canvas.height()})}, 1, elements);
+    const QQuickItemPrivate& placed = *QQuickItemPrivate::get(&canvas);
+    Walk walk{placed.windowToItemTransform(), elements};
+    const QTransform aboveCanvas =
+        canvas.parentItem() ? QQuickItemPrivate::get(canvas.parentItem())->itemToWindowTransform() : QTransform();
+    collect(canvas, aboveCanvas, {{}, toVec2({canvas.width(), canvas.height()})}, 1, walk);
     return elements;
 }
 
