@@ -83,9 +83,8 @@ Vec2 choosePoint(Random& dice, bool exploring) {
         fmt::print("monkey {}: {:.0f},{:.0f}\n", walk().actions, point.x, point.y);
         return point;
     }
-    const Element& target =
-        sight[exploring ? chooseTarget(sight, targets, dice)
-                        : targets.at(dice.range(0, static_cast<int>(targets.size())))];
+    const Element& target = sight[exploring ? chooseTarget(sight, targets, dice)
+                                            : targets.at(dice.range(0, static_cast<int>(targets.size())))];
     const std::string path = target.object->path();
     ++walk().taps[path];
     const Vec2 point = pointIn(target.area, dice);
