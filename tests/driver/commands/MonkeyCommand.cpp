@@ -3,6 +3,8 @@
 #include "engine/app/Beacon.h"
 #include "engine/app/Screen.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/ranges.h>
 
 namespace drive {
@@ -17,6 +19,10 @@ constexpr float longestDrag = 600;
 constexpr int longestPauseFrames = 40;
 /// Exploring spends its frames on new controls rather than on watching.
 constexpr int longestExploringPauseFrames = 12;
+/// A share of the drags while exploring, whose actions are few and best spent on taps.
+constexpr float exploringDragShare = 0.15F;
+/// The weight of a way out while something else on screen is untried.
+constexpr double waitingWayOut = 0.05;
 
 /// The random actions so far, and the screens, tabs, dialogs, popups and overlays that they met, with the number of
 /// actions before which each was on screen. A long run tells by them where its random walk went.
@@ -52,14 +58,28 @@ Vec2 pointIn(Bounds area, Random& dice) {
     return area.min + area.size() * Vec2{dice.range(0.1F, 0.9F), dice.range(0.1F, 0.9F)};
 }
 
+/// The controls that only leave a dialog or popup, by the last name of their path.
+bool isWayOut(std::string_view path) {
+    static constexpr std::array<std::string_view, 5> waysOut{"Close", "CloseViewer", "Cancel", "Back", "Outside"};
+    const std::size_t slash = path.rfind('/');
+    return std::ranges::find(waysOut, path.substr(slash == std::string_view::npos ? 0 : slash + 1)) != waysOut.end();
+}
+
 /// One that has been the target fewer times is likelier, so that a walk reaches the buttons that lead on before it
-/// taps the same ones again.
+/// taps the same ones again; a way out waits while anything else on screen is untried, or a dialog's few actions would
+/// often end at its close before its buttons.
 std::size_t chooseTarget(const Sight& sight, const std::vector<std::size_t>& targets, Random& dice) {
     std::vector<double> weights;
+    bool untried = false;
+    for (const std::size_t index : targets) {
+        const std::string path = sight[index].object->path();
+        untried = untried || (walk().taps[path] == 0 && !isWayOut(path));
+    }
     double total = 0;
     for (const std::size_t index : targets) {
-        const int taps = walk().taps[sight[index].object->path()];
-        weights.push_back(1.0 / ((1.0 + taps) * (1.0 + taps)));
+        const std::string path = sight[index].object->path();
+        const int taps = walk().taps[path];
+        weights.push_back((untried && isWayOut(path) ? waitingWayOut : 1.0) / ((1.0 + taps) * (1.0 + taps)));
         total += weights.back();
     }
     double roll = dice.value() * total;
@@ -97,7 +117,7 @@ void playRandomly(Driver& driver, Arguments& arguments, bool exploring) {
     Random dice(arguments.empty() ? driver.options().seed : arguments.count());
     for (int action = 0; action < count; ++action) {
         driver.press(choosePoint(dice, exploring));
-        if (dice.value() < dragShare) {
+        if (dice.value() < (exploring ? exploringDragShare : dragShare)) {
             const Vec2 offset = pointIn({{-longestDrag, -longestDrag}, {longestDrag, longestDrag}}, dice);
             driver.glideTo(driver.pointer() + offset, dice.range(0.05F, 0.4F));
         }
