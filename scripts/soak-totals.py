@@ -33,10 +33,30 @@ def walked(text, places):
     return actions
 
 
+STAMP = re.compile(r"^info: client 1 at ([0-9.]+) s> (\S+)", re.M)
+
+
+def shares(text):
+    """The game seconds of a log from its `draw on` on, and those of them spent in random actions: each stretch from
+    one command's start to the next's is the first one's. Drawing is what a second costs, so it is the share of the
+    time that went into random actions."""
+    drawn = randomly = 0.0
+    drawing, last, command = False, None, ""
+    for match in STAMP.finditer(text):
+        time = float(match[1])
+        if drawing and last is not None:
+            drawn += time - last
+            randomly += time - last if command in ("explore", "monkey") else 0
+        drawing = drawing or match[2] == "draw"
+        last, command = time, match[2]
+    return drawn, randomly
+
+
 def main():
     logs, seconds, sources = pathlib.Path(sys.argv[1]), int(sys.argv[2]), pathlib.Path(sys.argv[3])
     sessions = actions = taps = matches = hangs = cores = reports = 0
     logic_frames = swaps = 0
+    drawn_seconds = random_seconds = 0.0
     places = collections.Counter()
     endured = collections.Counter()
     for folder in sorted(logs.glob("job*-session*")):
@@ -44,6 +64,8 @@ def main():
         read = lambda name: (folder / name).read_text(errors="replace") if (folder / name).exists() else ""
         output = read("output.log")
         actions += walked(output, places)
+        drawn, randomly = shares(output)
+        drawn_seconds, random_seconds = drawn_seconds + drawn, random_seconds + randomly
         walk = re.search(r"^places after (\d+) actions:(.*)$", read("walk"), re.M)
         if walk:
             taps += int(walk[1])
@@ -61,6 +83,8 @@ def main():
     met = set(places)
     print(f"sessions {sessions}, {seconds / 60:.1f} minutes, {actions} random actions of the driver, {taps} of "
           f"xdotool, {matches} matches of the match rounds played out")
+    if drawn_seconds:
+        print(f"drawn game time: {drawn_seconds:.0f} s, {random_seconds / drawn_seconds:.0%} of it in random actions")
     if logic_frames:
         print(f"drawn: {swaps} swaps of the window over {logic_frames} logic frames of the sessions that ended")
     print(f"places met ({len(met)}, {len(met & known)} of the {len(known)} known): "
