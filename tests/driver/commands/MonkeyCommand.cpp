@@ -21,7 +21,7 @@ constexpr int longestPauseFrames = 40;
 constexpr int longestExploringPauseFrames = 12;
 /// A share of the drags while exploring, whose actions are few and best spent on taps.
 constexpr float exploringDragShare = 0.15F;
-/// The weight of a way out while something else on screen is untried.
+/// The weight of a control that waits while something else on screen is untried.
 constexpr double waitingWayOut = 0.05;
 
 /// The random actions so far, and the screens, tabs, dialogs, popups and overlays that they met, with the number of
@@ -66,20 +66,26 @@ bool isWayOut(std::string_view path) {
 }
 
 /// One that has been the target fewer times is likelier, so that a walk reaches the buttons that lead on before it
-/// taps the same ones again; a way out waits while anything else on screen is untried, or a dialog's few actions would
-/// often end at its close before its buttons.
+/// taps the same ones again. A way out, and a control that holds others (such as a dialog's backdrop), wait while
+/// anything else on screen is untried, or a dialog's few actions would often end at its close before its buttons.
 std::size_t chooseTarget(const Sight& sight, const std::vector<std::size_t>& targets, Random& dice) {
-    std::vector<double> weights;
+    std::vector<std::string> paths;
+    for (const std::size_t index : targets)
+        paths.push_back(sight[index].object->path());
+    std::vector<bool> waiting;
     bool untried = false;
-    for (const std::size_t index : targets) {
-        const std::string path = sight[index].object->path();
-        untried = untried || (walk().taps[path] == 0 && !isWayOut(path));
+    for (const std::string& path : paths) {
+        const bool holds = std::ranges::any_of(paths, [&](const std::string& other) {
+            return other.size() > path.size() && other.starts_with(path) && other[path.size()] == '/';
+        });
+        waiting.push_back(holds || isWayOut(path));
+        untried = untried || (walk().taps[path] == 0 && !waiting.back());
     }
+    std::vector<double> weights;
     double total = 0;
-    for (const std::size_t index : targets) {
-        const std::string path = sight[index].object->path();
-        const int taps = walk().taps[path];
-        weights.push_back((untried && isWayOut(path) ? waitingWayOut : 1.0) / ((1.0 + taps) * (1.0 + taps)));
+    for (std::size_t place = 0; place < paths.size(); ++place) {
+        const int taps = walk().taps[paths[place]];
+        weights.push_back((untried && waiting[place] ? waitingWayOut : 1.0) / ((1.0 + taps) * (1.0 + taps)));
         total += weights.back();
     }
     double roll = dice.value() * total;
