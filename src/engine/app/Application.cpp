@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "engine/animation/Animator.h"
+#include "engine/app/Beacon.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
@@ -127,6 +128,7 @@ void Application::runFrame(double seconds) {
     runFrameParts(seconds);
     QtHost::get().collector().endFrame(started.elapsed().processorSeconds);
     state().lastFrameCost = started.elapsed();
+    beacon::afterFrame();
     inFrame = false;
 }
 

@@ -16,6 +16,7 @@
 #include "simulation/rules/Rules_i.h"
 #include "simulation/table/Table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -421,6 +422,31 @@ DRIVER_COMMAND(MatchState, "match-state NAME [SECONDS]", "wait until the match c
                      arguments.numberOr(Driver::patience));
 }
 
+namespace {
+
+/// The Play of the first room on screen whose tables have a progress to a case: the arcade's, which starts no search,
+/// comes first for a player who has just finished the tutorial.
+std::string firstTableRoomPlay() {
+    const Sight sight;
+    const std::vector<std::size_t> plays = sight.find("Rooms/Play");
+    const std::vector<std::size_t> progresses = sight.find("Rooms/RoomProgress");
+    for (std::size_t place = 0; place < plays.size(); ++place) {
+        // The room is the innermost element around its Play, and holds its progress.
+        const std::size_t play = plays[place];
+        std::size_t room = play;
+        for (std::size_t index = 0; index < play; ++index)
+            if (sight[index].end > play)
+                room = index;
+        const bool tables = std::ranges::any_of(
+            progresses, [&](std::size_t progress) { return progress > room && progress < sight[room].end; });
+        if (room != play && tables && sight.freePoint(play))
+            return fmt::format("Rooms/Play#{}", place + 1);
+    }
+    throw Failure("no room of tables is on screen");
+}
+
+} // namespace
+
 /// The first room on screen, with gold enough for its top wager; where that wager asks for a better cue, the cue in use
 /// plays at the wager below. The search ends in a game against the computer.
 DRIVER_COMMAND(ComputerMatch, "computer-match",
@@ -428,7 +454,7 @@ DRIVER_COMMAND(ComputerMatch, "computer-match",
                "and back; prints that it is over") {
     const auto shown = [](std::string_view target) { return !Sight().find(target).empty(); };
     driver.run("server set gold 1000000");
-    driver.run("tap Play#1");
+    driver.run("tap " + firstTableRoomPlay());
     driver.waitUntil([&] { return shown("MatchMakingScreen") || shown("GatedWagersDialog"); },
                      "the search or the gated wagers");
     if (shown("GatedWagersDialog"))

@@ -1,8 +1,11 @@
 #include "base/Random.h"
 #include "driver/Command.h"
+#include "engine/app/Beacon.h"
 #include "engine/app/Screen.h"
 
-#include <regex>
+#include <algorithm>
+#include <array>
+#include <fmt/ranges.h>
 
 namespace drive {
 
@@ -14,12 +17,20 @@ constexpr float strayShare = 0.1F;
 constexpr float dragShare = 0.25F;
 constexpr float longestDrag = 600;
 constexpr int longestPauseFrames = 40;
+/// Exploring spends its frames on new controls rather than on watching.
+constexpr int longestExploringPauseFrames = 12;
+/// A share of the drags while exploring, whose actions are few and best spent on taps.
+constexpr float exploringDragShare = 0.15F;
+/// The weight of a control that waits while something else on screen is untried.
+constexpr double waitingWayOut = 0.05;
 
 /// The random actions so far, and the screens, tabs, dialogs, popups and overlays that they met, with the number of
 /// actions before which each was on screen. A long run tells by them where its random walk went.
 struct Walk {
     int actions = 0;
     std::map<std::string, int> places;
+    /// How often each control was the target, so that those not yet tried come first.
+    std::map<std::string, int> taps;
 };
 
 Walk& walk() {
@@ -27,56 +38,110 @@ Walk& walk() {
     return walk;
 }
 
-bool isPlace(const std::string& name) {
-    static const std::regex place("[A-Z][A-Za-z0-9]*(Screen|Tab|Dialog[A-Za-z0-9]*|Popup[A-Za-z0-9]*|Overlay|Page)");
-    static const std::set<std::string> parts{"NavigationTab", "TabPage"};
-    return std::regex_match(name, place) && !parts.contains(name);
-}
-
+/// The places are printed whenever they change, so that a log tells where each action went, also of a run that was
+/// cut short.
 void notePlaces(const Sight& sight) {
     std::set<std::string> shown;
     for (const Element& element : sight.elements())
-        if (isPlace(element.name))
+        if (beacon::isPlaceName(element.name))
             shown.insert(element.name);
     ++walk().actions;
     for (const std::string& name : shown)
         ++walk().places[name];
+    static std::set<std::string> last;
+    if (shown != last)
+        fmt::print("places now: {}\n", fmt::join(shown, " "));
+    last = std::move(shown);
 }
 
 Vec2 pointIn(Bounds area, Random& dice) {
     return area.min + area.size() * Vec2{dice.range(0.1F, 0.9F), dice.range(0.1F, 0.9F)};
 }
 
-/// Mostly on something that takes the pointer, and now and then anywhere.
-Vec2 choosePoint(Random& dice) {
+/// The controls that only leave a dialog or popup, by the last name of their path.
+bool isWayOut(std::string_view path) {
+    static constexpr std::array<std::string_view, 5> waysOut{"Close", "CloseViewer", "Cancel", "Back", "Outside"};
+    const std::size_t slash = path.rfind('/');
+    return std::ranges::find(waysOut, path.substr(slash == std::string_view::npos ? 0 : slash + 1)) != waysOut.end();
+}
+
+/// One that has been the target fewer times is likelier, so that a walk reaches the buttons that lead on before it
+/// taps the same ones again. A way out, and a control that holds others (such as a dialog's backdrop), wait while
+/// anything else on screen is untried, or a dialog's few actions would often end at its close before its buttons.
+std::size_t chooseTarget(const Sight& sight, const std::vector<std::size_t>& targets, Random& dice) {
+    std::vector<std::string> paths;
+    for (const std::size_t index : targets)
+        paths.push_back(sight[index].object->path());
+    std::vector<bool> waiting;
+    bool untried = false;
+    for (const std::string& path : paths) {
+        const bool holds = std::ranges::any_of(paths, [&](const std::string& other) {
+            return other.size() > path.size() && other.starts_with(path) && other[path.size()] == '/';
+        });
+        waiting.push_back(holds || isWayOut(path));
+        untried = untried || (walk().taps[path] == 0 && !waiting.back());
+    }
+    std::vector<double> weights;
+    double total = 0;
+    for (std::size_t place = 0; place < paths.size(); ++place) {
+        const int taps = walk().taps[paths[place]];
+        weights.push_back((untried && waiting[place] ? waitingWayOut : 1.0) / ((1.0 + taps) * (1.0 + taps)));
+        total += weights.back();
+    }
+    double roll = dice.value() * total;
+    for (std::size_t place = 0; place < targets.size(); ++place)
+        if ((roll -= weights[place]) < 0)
+            return targets[place];
+    return targets.back();
+}
+
+/// Mostly on something that takes the pointer, and now and then anywhere. Each is printed, for the steps that led to
+/// a fault.
+Vec2 choosePoint(Random& dice, bool exploring) {
     const Sight sight;
     notePlaces(sight);
     std::vector<std::size_t> targets;
     for (std::size_t index = 0; index < sight.elements().size(); ++index)
         if (sight[index].object && sight[index].object->isHitTarget() && sight.freePoint(index))
             targets.push_back(index);
-    if (targets.empty() || dice.value() < strayShare)
-        return pointIn({{}, Screen::canvasSize()}, dice);
+    if (targets.empty() || dice.value() < strayShare) {
+        const Vec2 point = pointIn({{}, Screen::canvasSize()}, dice);
+        fmt::print("monkey {}: {:.0f},{:.0f}\n", walk().actions, point.x, point.y);
+        return point;
+    }
+    const Element& target = sight[exploring ? chooseTarget(sight, targets, dice)
+                                            : targets.at(dice.range(0, static_cast<int>(targets.size())))];
+    const std::string path = target.object->path();
+    ++walk().taps[path];
+    const Vec2 point = pointIn(target.area, dice);
+    fmt::print("monkey {}: {:.0f},{:.0f} {}\n", walk().actions, point.x, point.y, path);
+    return point;
+}
 
-    const Element& target = sight[targets.at(dice.range(0, static_cast<int>(targets.size())))];
-    Log::info("monkey: " + target.object->path());
-    return pointIn(target.area, dice);
+void playRandomly(Driver& driver, Arguments& arguments, bool exploring) {
+    const int count = arguments.count();
+    Random dice(arguments.empty() ? driver.options().seed : arguments.count());
+    for (int action = 0; action < count; ++action) {
+        driver.press(choosePoint(dice, exploring));
+        if (dice.value() < (exploring ? exploringDragShare : dragShare)) {
+            const Vec2 offset = pointIn({{-longestDrag, -longestDrag}, {longestDrag, longestDrag}}, dice);
+            driver.glideTo(driver.pointer() + offset, dice.range(0.05F, 0.4F));
+        }
+        driver.release();
+        std::fflush(stdout);
+        driver.frames(dice.range(0, exploring ? longestExploringPauseFrames : longestPauseFrames));
+    }
 }
 
 } // namespace
 
 DRIVER_COMMAND(Monkey, "monkey N [SEED]", "N random taps and drags on what is visible") {
-    const int count = arguments.count();
-    Random dice(arguments.empty() ? driver.options().seed : arguments.count());
-    for (int action = 0; action < count; ++action) {
-        driver.press(choosePoint(dice));
-        if (dice.value() < dragShare) {
-            const Vec2 offset = pointIn({{-longestDrag, -longestDrag}, {longestDrag, longestDrag}}, dice);
-            driver.glideTo(driver.pointer() + offset, dice.range(0.05F, 0.4F));
-        }
-        driver.release();
-        driver.frames(dice.range(0, longestPauseFrames));
-    }
+    playRandomly(driver, arguments, false);
+}
+
+DRIVER_COMMAND(Explore, "explore N [SEED]",
+               "as monkey, but a control is the likelier the fewer times it was the target before, in this run") {
+    playRandomly(driver, arguments, true);
 }
 
 DRIVER_COMMAND(Places, "places", "print the screens and dialogs that random actions have met so far, and how often") {

@@ -1,0 +1,99 @@
+#include "engine/app/Beacon.h"
+
+#include "base/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/qt/QtHost.h"
+#include "engine/qt/Visual.h"
+#include "engine/scene/SceneObject.h"
+
+#include <QQuickWindow>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace tindral::beacon {
+
+namespace {
+
+constexpr auto interval = std::chrono::seconds(1);
+constexpr qreal faintestOpacity = 0.02;
+
+struct Lines {
+    std::set<std::string> places;
+    std::string targets;
+};
+
+/// Whether a press at the point would reach the object or something inside it.
+bool reaches(const SceneObject& object, QPointF point) {
+    const QQuickWindow& window = QtHost::get().window();
+    const Ref<SceneObject> hit =
+        Input::hitTest({static_cast<float>(point.x()), static_cast<float>(window.height() - point.y())});
+    return hit && (hit.get() == &object || hit->isInside(object));
+}
+
+void collect(const QQuickItem& item, const QRectF& clip, qreal opacity, Lines& lines) {
+    opacity *= item.opacity();
+    if (!item.isVisible() || item.scale() == 0 || opacity < faintestOpacity)
+        return;
+    const QRectF area = item.mapRectToScene({0, 0, item.width(), item.height()}) & clip;
+    if (item.clip() && area.isEmpty())
+        return;
+    if (const Visual* visual = Visual::of(&item); visual && visual->object() && !area.isEmpty()) {
+        const SceneObject& object = *visual->object();
+        if (isPlaceName(object.name()))
+            lines.places.insert(object.name());
+        if (object.isHitTarget() && reaches(object, area.center()))
+            lines.targets += fmt::format("target {:.0f} {:.0f} {:.0f} {:.0f} {}\n", area.x(), area.y(), area.width(),
+                                         area.height(), object.path());
+    }
+    for (const QQuickItem* child : item.childItems())
+        collect(*child, item.clip() ? area : clip, opacity, lines);
+}
+
+void write(const std::filesystem::path& file) {
+    const QQuickWindow& window = QtHost::get().window();
+    Lines lines;
+    collect(QtHost::get().canvas(), {0, 0, static_cast<qreal>(window.width()), static_cast<qreal>(window.height())}, 1,
+            lines);
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::trunc);
+        out << "frame " << Clock::frameCount() << '\n';
+        for (const std::string& place : lines.places)
+            out << "place " << place << '\n';
+        out << lines.targets;
+        if (!out)
+            return;
+    }
+    // Whole or not at all, for a reader that may come at any moment.
+    std::error_code ignored;
+    std::filesystem::rename(part, file, ignored);
+}
+
+} // namespace
+
+bool isPlaceName(std::string_view name) {
+    static const std::regex place("[A-Z][A-Za-z0-9]*(Screen|Tab|Dialog[A-Za-z0-9]*|Popup[A-Za-z0-9]*|Overlay|Page)");
+    static const std::set<std::string, std::less<>> parts{"NavigationTab", "TabPage"};
+    return std::regex_match(name.begin(), name.end(), place) && !parts.contains(name);
+}
+
+void afterFrame() {
+    static const char* const file = std::getenv(variable);
+    if (file == nullptr || *file == '\0')
+        return;
+    static std::chrono::steady_clock::time_point next;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next)
+        return;
+    next = now + interval;
+    write(file);
+}
+
+} // namespace tindral::beacon
