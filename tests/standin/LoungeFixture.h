@@ -8,7 +8,7 @@ namespace standin {
 constexpr double minute = 60;
 constexpr double week = 7 * 24 * 60 * minute;
 
-class Lounge : public StandInTest {
+class LoungeTest : public StandInTest {
 protected:
     void TearDown() override {
         EXPECT_EQ(ann.gold, get("gold")) << "the client and the server count differently";

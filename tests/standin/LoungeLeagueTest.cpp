@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using tindral::Clock;
 
-TEST_F(Lounge, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
+TEST_F(LoungeTest, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
     ann.logIn();
     const DivisionListRecord league = ann.one(reply::DivisionList);
     std::set<std::string> names;
@@ -39,7 +39,7 @@ TEST_F(Lounge, BoardsAreFullOfDistinctRivalsWhoHaveProfiles) {
     EXPECT_EQ(std::get<1>(ann.take(reply::TopLeaderboard)).size(), 3U);
 }
 
-TEST_F(Lounge, BracketedWinSendsTheBoardThatTheClientAddsItsWinningsTo) {
+TEST_F(LoungeTest, BracketedWinSendsTheBoardThatTheClientAddsItsWinningsTo) {
     begin({"preset veteran"});
     const std::int64_t before = get("cycleScore");
     playComputer(1013, 100'000, true);
@@ -49,7 +49,7 @@ TEST_F(Lounge, BracketedWinSendsTheBoardThatTheClientAddsItsWinningsTo) {
     EXPECT_EQ(get("cycleScore"), before + 190'000);
 }
 
-TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
+TEST_F(LoungeTest, RankAtTheEndOfACycleDecidesTheNextDivision) {
     struct Case {
         int division, rank, next, lastMessage;
     };
@@ -78,7 +78,7 @@ TEST_F(Lounge, RankAtTheEndOfACycleDecidesTheNextDivision) {
     }
 }
 
-TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
+TEST_F(LoungeTest, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
     constexpr double hour = 60 * minute;
     begin();
     servers.command("set division 6");
@@ -118,7 +118,7 @@ TEST_F(Lounge, ACycleEndedEarlyIsJudgedOnceAndTheNextRunsItsFullLength) {
     EXPECT_THAT(ann.ids(), Contains(reply::DivisionDemotion.id));
 }
 
-TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
+TEST_F(LoungeTest, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
     begin({"preset new"});
     ann.inbox.clear();
     ann.logIn();
@@ -152,7 +152,7 @@ TEST_F(Lounge, TheLoginStreakPaysOneRewardADayAndStartsAgainAfterTheSeventh) {
     EXPECT_EQ(std::get<0>(ann.take(reply::DailyRewards)), 0);
 }
 
-TEST_F(Lounge, ADayLeftUnclaimedForAWholeDayStartsTheStreakAgain) {
+TEST_F(LoungeTest, ADayLeftUnclaimedForAWholeDayStartsTheStreakAgain) {
     struct Case {
         double hours;
         int index;

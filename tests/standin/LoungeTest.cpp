@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using tindral::Clock;
 
-TEST_F(Lounge, ContentHasTheShapeThatTheClientReliesOn) {
+TEST_F(LoungeTest, ContentHasTheShapeThatTheClientReliesOn) {
     ann.logIn();
     const auto [time, rooms] = ann.take(reply::RoomList);
     EXPECT_EQ(time, Clock::utcMillis());
@@ -47,7 +47,7 @@ TEST_F(Lounge, ContentHasTheShapeThatTheClientReliesOn) {
     }
 }
 
-TEST_F(Lounge, EveryCaseOfTheShopHasItsOwnCoverAndACaseOfThatCover) {
+TEST_F(LoungeTest, EveryCaseOfTheShopHasItsOwnCoverAndACaseOfThatCover) {
     ann.logIn();
     std::set<std::int32_t> covers;
     std::set<Id> cases;
@@ -62,7 +62,7 @@ TEST_F(Lounge, EveryCaseOfTheShopHasItsOwnCoverAndACaseOfThatCover) {
     EXPECT_GE(cases.size(), 8U);
 }
 
-TEST_F(Lounge, RefusalsChangeNothing) {
+TEST_F(LoungeTest, RefusalsChangeNothing) {
     begin({"set gold 60", "set gems 1"});
     const std::vector<std::pair<Bytes, Bytes>> refusals{
         {request::RequestUserProfile(77), reply::UserProfileFailed(77)},
@@ -105,7 +105,7 @@ TEST_F(Lounge, RefusalsChangeNothing) {
     EXPECT_EQ(ann.gold, 60);
 }
 
-TEST_F(Lounge, AStoreTransactionIsGrantedOnceAndSeenAgainAsProcessed) {
+TEST_F(LoungeTest, AStoreTransactionIsGrantedOnceAndSeenAgainAsProcessed) {
     begin({"set gems 0"});
     const std::string payload = R"({"product":"tindral_gem_pack_002","transaction":"TS-7"})";
     ann.send(request::BuyShopOffer(1021, "TindralStore", "TS-7", payload));
@@ -116,7 +116,7 @@ TEST_F(Lounge, AStoreTransactionIsGrantedOnceAndSeenAgainAsProcessed) {
     EXPECT_EQ(ann.gems, 500);
 }
 
-TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {
+TEST_F(LoungeTest, CommandsRefuseDropOrDelayOneRequest) {
     begin({"refuse 185 3", "drop 185", "delay 185 2000"});
     for (int attempt = 0; attempt < 3; ++attempt)
         ann.send(request::RequestBotGameStart(5, 50));
@@ -126,7 +126,7 @@ TEST_F(Lounge, CommandsRefuseDropOrDelayOneRequest) {
     EXPECT_THAT(ann.ids(), ElementsAre(320, 215, 323));
 }
 
-TEST_F(Lounge, CommandLosesTheNextSuchReplyAlone) {
+TEST_F(LoungeTest, CommandLosesTheNextSuchReplyAlone) {
     begin({"lose 240"});
     ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
     ann.send(request::CancelQuickPlay(5));
@@ -135,7 +135,7 @@ TEST_F(Lounge, CommandLosesTheNextSuchReplyAlone) {
     EXPECT_THAT(std::exchange(ann.inbox, {}), ElementsAre(reply::CancelQuickPlayResult(true)));
 }
 
-TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
+TEST_F(LoungeTest, ComputerGameTakesTheStakeAndPaysOnce) {
     begin();
     ann.send(request::RequestQuickPlay(5, {50, 100}, 301));
     ann.send(request::CancelQuickPlay(5));
@@ -161,7 +161,7 @@ TEST_F(Lounge, ComputerGameTakesTheStakeAndPaysOnce) {
     EXPECT_EQ(profile.avatarID, 7);
 }
 
-TEST_F(Lounge, AComputerGameCountsForTheGameOfItsRoom) {
+TEST_F(LoungeTest, AComputerGameCountsForTheGameOfItsRoom) {
     constexpr Id nineBallRoom = 7;
     constexpr Id eightBallRoom = 5;
     begin({"set division 3", "set gold 20000"});
@@ -174,7 +174,7 @@ TEST_F(Lounge, AComputerGameCountsForTheGameOfItsRoom) {
     EXPECT_EQ(profile.eightBall, (GameStatsRecord{0, 1, 0, 5, 3}));
 }
 
-TEST_F(Lounge, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) {
+TEST_F(LoungeTest, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) {
     constexpr Millis day = Millis{24} * 60 * 60 * 1000;
     constexpr Millis rotation = 3 * 2 * 60 * 60 * 1000;
     const Millis newYear = Clock::utcMillis();
@@ -210,7 +210,7 @@ TEST_F(Lounge, TheSeasonRoomIsThatOfTheSeasonUnderWayAndKeepsTheGamesBegunInIt) 
     }
 }
 
-TEST_F(Lounge, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
+TEST_F(LoungeTest, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
     begin({"give progress 5 90"});
     playComputer(5, 50, true);
     EXPECT_THAT(ann.ids(), ElementsAre(215, 300, 300, 307, 319));
@@ -242,7 +242,7 @@ TEST_F(Lounge, FullRoomBarGivesItsCaseAndGemsStartTheNextRewardEarly) {
     }
 }
 
-TEST_F(Lounge, FreeCaseComesOnATimerAndItsCardsAreKept) {
+TEST_F(LoungeTest, FreeCaseComesOnATimerAndItsCardsAreKept) {
     begin();
     ann.send(request::ClaimFreeCueCase());
     const FreeCueCaseRecord claim = ann.one(reply::ClaimFreeCueCaseOK);
@@ -257,7 +257,7 @@ TEST_F(Lounge, FreeCaseComesOnATimerAndItsCardsAreKept) {
     EXPECT_THAT(ann.one(reply::CueCardInventory), Contains(CueCardsRecord{cards.cueID, cards.amount}));
 }
 
-TEST_F(Lounge, NoCaseGivesCardsOfTheDefaultCueAndEachSlotDrawsACueOfItsRarity) {
+TEST_F(LoungeTest, NoCaseGivesCardsOfTheDefaultCueAndEachSlotDrawsACueOfItsRarity) {
     // Twelve openings of a common case of two slots are 156 cards, and a draw that may land on the default cue gives
     // it dozens of them. Case 84 is of the family whose only common cue is the default one.
     const Content content = Content::load(shippedContent());
@@ -287,7 +287,7 @@ TEST_F(Lounge, NoCaseGivesCardsOfTheDefaultCueAndEachSlotDrawsACueOfItsRarity) {
     }
 }
 
-TEST_F(Lounge, TheLoginStreakGivesNoCardsOfTheDefaultCueAndDayFourCardsOfACueANewPlayerOwns) {
+TEST_F(LoungeTest, TheLoginStreakGivesNoCardsOfTheDefaultCueAndDayFourCardsOfACueANewPlayerOwns) {
     begin({"preset new"});
     ann.logIn();
     const auto owned = ann.one(reply::CueInventory);
@@ -302,7 +302,7 @@ TEST_F(Lounge, TheLoginStreakGivesNoCardsOfTheDefaultCueAndDayFourCardsOfACueANe
     EXPECT_THAT(owned, Contains(testing::Field(&OwnedCueRecord::cueID, claim.cueID)));
 }
 
-TEST_F(Lounge, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {
+TEST_F(LoungeTest, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {
     begin({"set gold 13000", "give cards 1 70", "give cards 301 45"});
     const auto refusal = [&](Id cue, Id sacrifice) {
         ann.send(request::RequestLevelUp(cue, sacrifice));
@@ -329,7 +329,7 @@ TEST_F(Lounge, CuesLevelUpForCardsAndGoldAndRankUpBySacrifice) {
     EXPECT_EQ(refusal(301, 0), 1);
 }
 
-TEST_F(Lounge, EachLevelThatTheGoldSpentOnCuesReachesIsPaidOnceAndAnnounced) {
+TEST_F(LoungeTest, EachLevelThatTheGoldSpentOnCuesReachesIsPaidOnceAndAnnounced) {
     begin({"set gold 6000", "give cards 1 40"});
     const auto levelUp = [&] {
         ann.inbox.clear();
@@ -351,7 +351,7 @@ TEST_F(Lounge, EachLevelThatTheGoldSpentOnCuesReachesIsPaidOnceAndAnnounced) {
     EXPECT_EQ(servers.command("books"), "balanced");
 }
 
-TEST_F(Lounge, APlayerWhoStartsHighIsPaidOnlyForTheLevelsAfterThat) {
+TEST_F(LoungeTest, APlayerWhoStartsHighIsPaidOnlyForTheLevelsAfterThat) {
     // 3,100,000 gold spent: level 368. A third level of cue 2 costs 4,800 more, which reaches no new level.
     begin({"preset veteran"});
     const std::int64_t gold = ann.gold;
@@ -379,7 +379,7 @@ TEST(LevelRewards, SumsTheBandsOfTheLevelsAfterTheLastPaidOne) {
     }
 }
 
-TEST_F(Lounge, TutorialIsRewardedOnceAndLeadsToBronze) {
+TEST_F(LoungeTest, TutorialIsRewardedOnceAndLeadsToBronze) {
     begin({"preset new"});
     ann.send(request::SetFTUEGameCompleted());
     EXPECT_THAT(ann.ids(), ElementsAre(304, 215, 300, 329, 319, 338));
@@ -394,7 +394,7 @@ TEST_F(Lounge, TutorialIsRewardedOnceAndLeadsToBronze) {
     EXPECT_EQ(login.divisionID, 2);
 }
 
-TEST_F(Lounge, ArcadeKeepsTheBestScore) {
+TEST_F(LoungeTest, ArcadeKeepsTheBestScore) {
     begin();
     for (const int score : {900, 400})
         ann.send(request::RegisterArcadeScore(score));
@@ -403,7 +403,7 @@ TEST_F(Lounge, ArcadeKeepsTheBestScore) {
                                        reply::ArcadeScoreRegistered(900, false), reply::ArcadeHighScore(900)));
 }
 
-TEST_F(Lounge, ANameChangeIsFreeOnceThenCostsGemsAndTakenNamesAreRefused) {
+TEST_F(LoungeTest, ANameChangeIsFreeOnceThenCostsGemsAndTakenNamesAreRefused) {
     begin({"set gems 399"});
     ann.send(request::IsDisplayNameAvailable("felix"));
     ann.send(request::IsDisplayNameAvailable("Cueball Wizard"));
