@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -63,6 +64,8 @@ public:
 
     int get() const { return m_descriptor; }
     bool isOpen() const { return m_descriptor >= 0; }
+    /// Hands it on to an owner that closes it.
+    int release() { return std::exchange(m_descriptor, -1); }
     /// Closes it now, for the error that a close can bring; empty when there is none.
     std::string close() { return ::close(std::exchange(m_descriptor, -1)) == 0 ? std::string() : systemReason(); }
 
@@ -70,13 +73,18 @@ private:
     int m_descriptor;
 };
 
-std::string writeAll(int descriptor, std::string_view text) {
+/// Writes at the end, or at `offset` when one is given.
+std::string writeAll(int descriptor, std::string_view text, std::optional<std::size_t> offset = std::nullopt) {
     while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written >= 0)
+        const ssize_t written = offset ? ::pwrite(descriptor, text.data(), text.size(), static_cast<off_t>(*offset))
+                                       : ::write(descriptor, text.data(), text.size());
+        if (written >= 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
+            if (offset)
+                *offset += static_cast<std::size_t>(written);
+        } else if (errno != EINTR) {
             return systemReason();
+        }
     }
     return {};
 }
@@ -122,25 +130,41 @@ FileText openFailure(const fs::path& path, const struct stat& link, int error) {
     return refused(Found::Unreadable, systemReason(error));
 }
 
-} // namespace
+/// A regular file open to read, or why it is not.
+struct Opening {
+    int descriptor = -1;
+    FileText refusal;
+    std::size_t size = 0;
+};
 
-FileText readFile(const fs::path& file, std::size_t bound) {
+Opening openToRead(const fs::path& file, std::size_t bound) {
     struct stat link {};
     if (::lstat(file.c_str(), &link) != 0)
-        return errno == ENOENT ? FileText{} : refused(Found::Unreadable, systemReason());
+        return {-1, errno == ENOENT ? FileText{} : refused(Found::Unreadable, systemReason())};
 
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!descriptor.isOpen())
-        return openFailure(file, link, errno);
+        return {-1, openFailure(file, link, errno)};
     struct stat status {};
     if (::fstat(descriptor.get(), &status) != 0)
-        return refused(Found::Unreadable, systemReason());
+        return {-1, refused(Found::Unreadable, systemReason())};
     if (!S_ISREG(status.st_mode))
-        return refused(Found::NotRegular, notRegular(status.st_mode));
+        return {-1, refused(Found::NotRegular, notRegular(status.st_mode))};
     const auto size = static_cast<std::size_t>(status.st_size);
     if (status.st_size < 0 || size > bound)
-        return refused(Found::TooLarge, fmt::format("it is larger than {}", sizeText(bound)));
+        return {-1, refused(Found::TooLarge, fmt::format("it is larger than {}", sizeText(bound)))};
+    return {descriptor.release(), {Found::Text, {}, {}}, size};
+}
+
+} // namespace
+
+FileText readFile(const fs::path& file, std::size_t bound) {
+    Opening opening = openToRead(file, bound);
+    if (opening.descriptor < 0)
+        return std::move(opening.refusal);
+    const Descriptor descriptor(opening.descriptor);
+    const std::size_t size = opening.size;
 
     FileText read{Found::Text, std::string(size, '\0'), {}};
     std::size_t filled = 0;
@@ -160,6 +184,54 @@ FileText readFile(const fs::path& file, std::size_t bound) {
             return refused(Found::Unreadable, "it changed while it was read");
         filled += static_cast<std::size_t>(count);
     }
+}
+
+FileReader FileReader::open(const fs::path& file, std::size_t bound) {
+    Opening opening = openToRead(file, bound);
+    return {opening.descriptor, opening.refusal.found, std::move(opening.refusal.reason), opening.size, bound};
+}
+
+FileReader::FileReader(int descriptor, Found found, std::string reason, std::size_t size, std::size_t bound)
+    : m_descriptor(descriptor), m_found(found), m_reason(std::move(reason)), m_size(size), m_bound(bound) {}
+
+FileReader::FileReader(FileReader&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)),
+      m_found(other.m_found),
+      m_reason(std::move(other.m_reason)),
+      m_size(other.m_size),
+      m_bound(other.m_bound) {}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+    if (this != &other) {
+        const Descriptor closed(std::exchange(m_descriptor, std::exchange(other.m_descriptor, -1)));
+        m_found = other.m_found;
+        m_reason = std::move(other.m_reason);
+        m_size = other.m_size;
+        m_bound = other.m_bound;
+    }
+    return *this;
+}
+
+FileReader::~FileReader() {
+    const Descriptor closed(m_descriptor);
+}
+
+std::size_t FileReader::readAt(std::size_t offset, std::span<char> bytes) const {
+    if (!isOpen() || offset >= m_bound)
+        return 0;
+    // A file that grew after it was opened is still read no further than the bound.
+    bytes = bytes.first(std::min(bytes.size(), m_bound - offset));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count =
+            ::pread(m_descriptor, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(offset + filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
 }
 
 std::string irregularity(const fs::path& path) {
@@ -230,34 +302,60 @@ bool KeptFile::replace(std::string_view text) const {
     return settle(m_keeping.synced ? syncFolder(m_file) : std::string());
 }
 
-bool KeptFile::append(std::string_view text) const {
+int KeptFile::openToWrite(int flags, std::size_t& size) const {
     {
         const std::lock_guard lock(statesLock);
         stateOf(m_file).used = true;
     }
     const mode_t mode = m_keeping.ownerOnly ? 0600 : 0666;
-    Descriptor descriptor(
-        ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
+    Descriptor descriptor(::open(m_file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, mode));
     if (!descriptor.isOpen()) {
         // A FIFO that no one reads cannot be opened without blocking.
-        struct stat status {};
         const int error = errno;
+        struct stat status {};
         if (::stat(m_file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return settle(notRegular(status.st_mode));
-        return settle(systemReason(error));
+            settle(notRegular(status.st_mode));
+        else
+            settle(systemReason(error));
+        return -1;
     }
     struct stat status {};
-    if (::fstat(descriptor.get(), &status) != 0)
-        return settle(systemReason());
-    if (!S_ISREG(status.st_mode))
-        return settle(notRegular(status.st_mode));
-    if (static_cast<std::size_t>(status.st_size) + text.size() > m_keeping.bound)
+    if (::fstat(descriptor.get(), &status) != 0) {
+        settle(systemReason());
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        settle(notRegular(status.st_mode));
+        return -1;
+    }
+    size = static_cast<std::size_t>(status.st_size);
+    return descriptor.release();
+}
+
+bool KeptFile::append(std::string_view text) const {
+    std::size_t size = 0;
+    Descriptor descriptor(openToWrite(O_APPEND | O_CREAT, size));
+    if (!descriptor.isOpen())
+        return false;
+    if (size + text.size() > m_keeping.bound)
         return settle(fmt::format("it would be larger than {}", sizeText(m_keeping.bound)));
     if (std::string failure = writeAll(descriptor.get(), text); !failure.empty()) {
         // No half line is left for the next reader to stumble on.
-        const bool restored = ::ftruncate(descriptor.get(), status.st_size) == 0;
+        const bool restored = ::ftruncate(descriptor.get(), static_cast<off_t>(size)) == 0;
         return settle(restored ? failure : failure + ", and what was written of it stays");
     }
+    return settle(descriptor.close());
+}
+
+bool KeptFile::writeAt(std::size_t offset, std::string_view text) const {
+    std::size_t size = 0;
+    Descriptor descriptor(openToWrite(0, size));
+    if (!descriptor.isOpen())
+        return false;
+    if (offset > m_keeping.bound || text.size() > m_keeping.bound - offset)
+        return settle(fmt::format("it would be larger than {}", sizeText(m_keeping.bound)));
+    if (std::string failure = writeAll(descriptor.get(), text, offset); !failure.empty())
+        return settle(failure);
     return settle(descriptor.close());
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,40 @@ struct FileText {
 
 /// Reads a regular file at once, and no more than `bound` bytes of it.
 FileText readFile(const std::filesystem::path& file, std::size_t bound);
+
+/// A regular file held open to be read a piece at a time, for one that is streamed rather than read whole, such as a
+/// piece of music. It is opened and refused as `readFile` opens and refuses a file, and nothing past the bound is read.
+class FileReader {
+public:
+    /// Opens `file`, which must be no larger than `bound` bytes.
+    static FileReader open(const std::filesystem::path& file, std::size_t bound);
+
+    FileReader(FileReader&& other) noexcept;
+    FileReader& operator=(FileReader&& other) noexcept;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader();
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    /// Text when it is open, else what `readFile` would have found, with its reason.
+    Found found() const { return m_found; }
+    const std::string& reason() const { return m_reason; }
+    /// The size that it had when it was opened.
+    std::size_t size() const { return m_size; }
+
+    /// Fills `bytes` from `offset` on and gives how many it filled: fewer where the file or the bound ends or a read
+    /// fails, and none when it is not open.
+    std::size_t readAt(std::size_t offset, std::span<char> bytes) const;
+
+private:
+    FileReader(int descriptor, Found found, std::string reason, std::size_t size, std::size_t bound);
+
+    int m_descriptor = -1;
+    Found m_found = Found::Absent;
+    std::string m_reason;
+    std::size_t m_size = 0;
+    std::size_t m_bound = 0;
+};
 
 /// Why `path` is no file to read or write, such as "it is a FIFO, not a regular file"; empty when it is a regular file
 /// or is not there.
@@ -77,6 +112,11 @@ public:
     /// past the bound.
     bool append(std::string_view text) const;
 
+    /// Writes `text` over the file from `offset` on, for a part that is known only once the rest is written, such as a
+    /// header that counts what follows it. Opened and refused as for `append`, but never made; false, and the file as
+    /// it was, when it is not there or the text would take it past the bound.
+    bool writeAt(std::size_t offset, std::string_view text) const;
+
     /// Why the last save of the file failed; empty when it has not failed since it last succeeded.
     std::string failure() const;
 
@@ -87,6 +127,9 @@ public:
 private:
     void firstUse() const;
     bool settle(std::string_view failure) const;
+    /// Opens the file to write, without blocking, and gives its size; none, with the failure settled, unless it is a
+    /// regular file.
+    int openToWrite(int flags, std::size_t& size) const;
 
     std::filesystem::path m_file;
     Keeping m_keeping;

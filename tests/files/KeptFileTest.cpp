@@ -39,8 +39,8 @@ struct ReadCase {
     std::string text = "";
 };
 
-TEST(KeptFile, ReadsEachKindOfFileAtOnceAndTellsWhatItFound) {
-    const std::vector<ReadCase> cases{
+std::vector<ReadCase> readCases() {
+    return {
         {"a file", [](auto& folder) { return folder.write("f", "{}\n"); }, 16, Found::Text, "", "{}\n"},
         {"an empty file", [](auto& folder) { return folder.write("f", ""); }, 16, Found::Text, ""},
         {"a file at the bound", [](auto& folder) { return folder.write("f", "1234"); }, 4, Found::Text, "", "1234"},
@@ -98,7 +98,10 @@ TEST(KeptFile, ReadsEachKindOfFileAtOnceAndTellsWhatItFound) {
         {"a file that grows while it is read", [](auto&) { return fs::path("/proc/self/status"); }, 1 << 20,
          Found::Unreadable, "it changed while it was read"},
     };
-    for (const ReadCase& row : cases) {
+}
+
+TEST(KeptFile, ReadsEachKindOfFileAtOnceAndTellsWhatItFound) {
+    for (const ReadCase& row : readCases()) {
         SCOPED_TRACE(row.name);
         const TemporaryFolder folder;
         const fs::path file = row.make(folder);
@@ -107,6 +110,76 @@ TEST(KeptFile, ReadsEachKindOfFileAtOnceAndTellsWhatItFound) {
         EXPECT_EQ(read.reason, row.reason);
         EXPECT_EQ(read.text, row.text);
     }
+}
+
+TEST(KeptFile, OpensToReadInPiecesWhatItWouldReadWholeAndRefusesTheRest) {
+    for (const ReadCase& row : readCases()) {
+        SCOPED_TRACE(row.name);
+        const TemporaryFolder folder;
+        const FileReader reader = FileReader::open(row.make(folder), row.bound);
+        // What grows as it is read is found only by reading it whole.
+        const bool grows = row.found == Found::Unreadable && row.reason == "it changed while it was read";
+        EXPECT_EQ(reader.found(), grows ? Found::Text : row.found);
+        EXPECT_EQ(reader.reason(), grows ? "" : row.reason);
+        EXPECT_EQ(reader.isOpen(), reader.found() == Found::Text);
+        if (grows || !reader.isOpen())
+            continue;
+        std::string text(row.text.size() + 1, '?');
+        EXPECT_EQ(reader.readAt(0, text), row.text.size());
+        EXPECT_EQ(text.substr(0, row.text.size()), row.text);
+    }
+}
+
+TEST(KeptFile, ReadsAPieceFromAnywhereAndNothingPastTheBoundEvenOfAFileThatGrew) {
+    const TemporaryFolder folder;
+    const fs::path path = folder.write("music.wav", "0123456789");
+    const FileReader reader = FileReader::open(path, 12);
+    ASSERT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.size(), 10);
+    std::string piece(4, '?');
+    EXPECT_EQ(reader.readAt(3, piece), 4);
+    EXPECT_EQ(piece, "3456");
+    EXPECT_EQ(reader.readAt(8, piece), 2) << "the end of the file";
+    EXPECT_EQ(piece.substr(0, 2), "89");
+    EXPECT_EQ(reader.readAt(10, piece), 0);
+    EXPECT_EQ(reader.readAt(1000, piece), 0);
+
+    KeptFile(path, {.bound = 64}).append("abcdef");
+    EXPECT_EQ(reader.readAt(8, piece), 4) << "as far as the bound";
+    EXPECT_EQ(piece, "89ab");
+    EXPECT_EQ(reader.readAt(12, piece), 0);
+
+    // Moved, it is still the file that was opened; and one that was refused reads nothing.
+    FileReader moved = FileReader::open(path, 64);
+    moved = FileReader::open(path, 64);
+    const FileReader taken(std::move(moved));
+    EXPECT_EQ(taken.readAt(10, piece), 4);
+    EXPECT_EQ(piece, "abcd");
+    EXPECT_EQ(FileReader::open("/dev/zero", 64).readAt(0, piece), 0);
+}
+
+TEST(KeptFile, WritesOverAPartOfARegularFileOnlyAndWithinTheBound) {
+    const TemporaryFolder folder;
+    const LogCapture log;
+    const KeptFile file(folder.write("heard.wav", "HEAD....samples"), {.bound = 16});
+    EXPECT_TRUE(file.writeAt(0, "head"));
+    EXPECT_TRUE(file.writeAt(4, "1234"));
+    EXPECT_EQ(folder.read("heard.wav"), "head1234samples");
+    EXPECT_FALSE(file.writeAt(14, "xyz"));
+    EXPECT_EQ(file.failure(), "it would be larger than 16 bytes");
+    EXPECT_EQ(folder.read("heard.wav"), "head1234samples");
+
+    const KeptFile absent(folder.path() / "absent.wav", {.bound = 16});
+    EXPECT_FALSE(absent.writeAt(0, "head"));
+    EXPECT_EQ(absent.failure(), "No such file or directory");
+    EXPECT_FALSE(fs::exists(absent.path())) << "it is never made";
+
+    ASSERT_EQ(mkfifo((folder.path() / "fifo.wav").c_str(), 0600), 0);
+    const KeptFile fifo(folder.path() / "fifo.wav", {.bound = 16});
+    EXPECT_FALSE(fifo.writeAt(0, "head"));
+    EXPECT_EQ(fifo.failure(), "it is a FIFO, not a regular file");
+    EXPECT_FALSE(KeptFile("/dev/null", {.bound = 16}).writeAt(0, "x"));
+    EXPECT_EQ(log.lines.size(), 4) << "each failing file said once";
 }
 
 TEST(KeptFile, ReplacesThroughADraftThatNeverStays) {
