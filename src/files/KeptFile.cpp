@@ -241,6 +241,16 @@ std::string irregularity(const fs::path& path) {
     return S_ISREG(status.st_mode) ? std::string() : notRegular(status.st_mode);
 }
 
+std::string unwritable(const fs::path& folder) {
+    const fs::path probe = folder / ".probe.new";
+    ::unlink(probe.c_str());
+    Descriptor descriptor(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!descriptor.isOpen())
+        return systemReason();
+    descriptor.close();
+    return ::unlink(probe.c_str()) == 0 ? std::string() : systemReason();
+}
+
 std::string cannotRead(const fs::path& file, std::string_view reason) {
     return fmt::format("Cannot read {}: {}", file.string(), reason);
 }

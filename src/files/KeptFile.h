@@ -75,6 +75,10 @@ private:
 /// or is not there.
 std::string irregularity(const std::filesystem::path& path);
 
+/// Why no file can be made in `folder`, such as "Permission denied", found by making one there exclusively and removing
+/// it; empty when one can. For a program that would rather refuse such a folder at its start than at every save.
+std::string unwritable(const std::filesystem::path& folder);
+
 /// "Cannot read FILE: REASON", as both programs say it.
 std::string cannotRead(const std::filesystem::path& file, std::string_view reason);
 

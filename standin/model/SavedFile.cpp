@@ -5,13 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace standin {
 
@@ -25,14 +20,8 @@ void prepareDataFolder(const std::filesystem::path& folder) {
         throw refuse(error.message());
     // A folder where no file can be made is refused now, while a full disk still starts, keeps what it holds and says
     // why at the first save that fails.
-    const std::filesystem::path probe = folder / ".probe.new";
-    ::unlink(probe.c_str());
-    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        throw refuse(std::strerror(errno));
-    ::close(descriptor);
-    if (::unlink(probe.c_str()) != 0)
-        throw refuse(std::strerror(errno));
+    if (const std::string why = tindral::files::unwritable(folder); !why.empty())
+        throw refuse(why);
 }
 
 SavedFile::SavedFile(const std::filesystem::path& file, std::size_t bound)

@@ -2,13 +2,12 @@
 
 #include "base/Instances.h"
 #include "base/Log.h"
+#include "files/KeptFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace tindral {
 namespace {
@@ -25,8 +24,43 @@ bool staysInsideRoot(const fs::path& path) {
            path.native().find('\0') == std::string::npos;
 }
 
-void reportMissing(std::string_view path) {
-    Log::fault(fmt::format("Missing resource \"{}\"", path));
+/// The largest text that is read: far above the largest that ships (some 20 KiB), and far below what a file put in its
+/// place could make the game hold.
+constexpr std::size_t TextBound = std::size_t{16} << 20;
+
+/// A resource's text, or why the file that stands for it cannot be read: neither for a missing one.
+struct ResourceText {
+    std::optional<std::string> text;
+    std::string refusal;
+};
+
+ResourceText readResource(std::string_view path) {
+    if (!staysInsideRoot(path))
+        return {};
+    for (const char* extension : {"", ".json", ".txt"}) {
+        fs::path file = Resources::root() / path;
+        file += extension;
+        files::FileText read = files::readFile(file, TextBound);
+        if (read.found == files::Found::Text)
+            return {std::move(read.text), {}};
+        // A folder may share a document's name without its extension.
+        std::error_code ignored;
+        const bool folderOfTheName =
+            *extension == '\0' && read.found == files::Found::NotRegular && fs::is_directory(file, ignored);
+        if (read.found != files::Found::Absent && !folderOfTheName)
+            return {std::nullopt, files::cannotRead(file, read.reason)};
+    }
+    return {};
+}
+
+/// A text that must exist: a missing or refused one is a fault, said in one line.
+std::optional<std::string> requiredText(std::string_view path) {
+    ResourceText read = readResource(path);
+    if (!read.refusal.empty())
+        Log::fault(read.refusal);
+    else if (!read.text)
+        Log::fault(fmt::format("Missing resource \"{}\"", path));
+    return std::move(read.text);
 }
 
 } // namespace
@@ -64,29 +98,20 @@ std::vector<std::string> Resources::list(std::string_view folder) {
 }
 
 std::optional<std::string> Resources::findText(std::string_view path) {
-    const auto file = findFile(path);
-    if (!file)
-        return std::nullopt;
-    const std::ifstream stream(*file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    ResourceText read = readResource(path);
+    if (!read.refusal.empty())
+        Log::error(read.refusal);
+    return std::move(read.text);
 }
 
 std::string Resources::text(std::string_view path) {
-    auto text = findText(path);
-    if (!text)
-        reportMissing(path);
-    return std::move(text).value_or("");
+    return requiredText(path).value_or("");
 }
 
 Json Resources::json(std::string_view path) {
     try {
-        if (const auto text = findText(path))
+        if (const auto text = requiredText(path))
             return Json::parse(*text);
-        reportMissing(path);
     } catch (const nlohmann::json::exception& error) {
         Log::fault(fmt::format("Malformed resource \"{}\": {}", path, error.what()));
     }

@@ -25,10 +25,12 @@ public:
     /// The resource paths, with extensions, of the files directly in a folder, in alphabetical order.
     static std::vector<std::string> list(std::string_view folder);
 
+    /// A text that may be missing. One that is there but cannot be read (a FIFO, a device, a link to nothing, a file
+    /// far larger than any that ships) is none as well, and is said in one line that names the file and why.
     static std::optional<std::string> findText(std::string_view path);
-    /// A text that must exist: a missing one is reported as a fault and is empty.
+    /// A text that must exist: a missing or unreadable one is reported as a fault and is empty.
     static std::string text(std::string_view path);
-    /// A document that must exist: a missing or malformed one is reported as a fault and is null.
+    /// A document that must exist: a missing, unreadable or malformed one is reported as a fault and is null.
     static Json json(std::string_view path);
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace tindral {
+
+/// The largest picture file that is read: far above the largest that ships (under 1 MiB), and far below what a file put
+/// in its place could make the game read.
+inline constexpr std::size_t PictureFileBound = std::size_t{64} << 20;
 
 struct Pixel {
     std::uint8_t r = 0;

@@ -4,6 +4,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "files/KeptFile.h"
+
+#include <QIODevice>
 #include <QImageReader>
 #include <QMutex>
 #include <QQmlEngine>
@@ -22,6 +27,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace tindral {
 namespace {
@@ -74,10 +80,46 @@ struct Shown {
     }
 };
 
+// A picture file opened through the files library, which Qt's reader reads as far as it needs: only the header for the
+// size alone. Qt's own opening by name would wait for ever on a FIFO put in the file's place.
+class PictureFile final : public QIODevice {
+public:
+    explicit PictureFile(const QString& file) : m_file(files::FileReader::open(file.toStdString(), PictureFileBound)) {
+        // Unbuffered, so that the position is where the file is read next.
+        if (m_file.isOpen())
+            open(ReadOnly | Unbuffered);
+        else if (m_file.found() != files::Found::Absent)
+            sayOnce(files::cannotRead(file.toStdString(), m_file.reason()));
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return static_cast<qint64>(m_file.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        return static_cast<qint64>(m_file.readAt(static_cast<std::size_t>(pos()),
+                                                 {data, static_cast<std::size_t>(std::max<qint64>(most, 0))}));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // Pictures are read on several threads, and shown again and again; the log is the main thread's.
+    static void sayOnce(std::string line) {
+        static QMutex saidLock;
+        static std::set<std::string> said;
+        const QMutexLocker lock(&saidLock);
+        if (said.insert(line).second)
+            Scheduler::post([line = std::move(line)] { Log::error(line); });
+    }
+
+    files::FileReader m_file;
+};
+
 // Reads a picture file the way Qt's own loading does: no larger than a `requested` width or height (0 for any), and
 // keeping its proportions; and no larger than what is `shown` of it.
 QImage readPicture(const QString& file, const QSize& requested, const Shown& shown = {}) {
-    QImageReader reader(file);
+    PictureFile device(file);
+    QImageReader reader(&device);
     const QSize size = reader.size();
     if (size.isValid() && (requested.width() > 0 || requested.height() > 0)) {
         const int most = std::numeric_limits<int>::max();
@@ -246,7 +288,8 @@ public:
         QImage image = ready ? std::move(*ready) : readPicture(file, requested, shown);
         if (image.isNull())
             return nullptr;
-        const QSize whole = shown.any() ? QImageReader(file).size() : image.size();
+        PictureFile device(file);
+        const QSize whole = shown.any() ? QImageReader(&device).size() : image.size();
         const QSize laidOut = whole.isValid() ? whole : image.size();
         if (size != nullptr)
             *size = laidOut;

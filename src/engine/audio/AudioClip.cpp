@@ -25,10 +25,11 @@ struct AudioClip::Catalog {
     Catalog() {
         const auto index = nlohmann::json::parse(Resources::findText("sounds/index.json").value_or("{}"));
         for (const auto& [name, entry] : index.items()) {
-            if (const auto wave = WaveFile::open(Resources::root() / "sounds" / (name + ".wav")))
+            std::string why;
+            if (const auto wave = WaveFile::open(Resources::root() / "sounds" / (name + ".wav"), &why))
                 clips[name].m_data = std::make_shared<const Data>(Data{name, entry.value("folder", ""), *wave});
             else
-                Log::fault(fmt::format("Unreadable sound \"{}\"", name));
+                Log::fault(why.empty() ? fmt::format("Unreadable sound \"{}\"", name) : why);
         }
     }
 };

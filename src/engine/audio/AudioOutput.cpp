@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 
 namespace tindral {
 namespace {
@@ -20,12 +21,20 @@ constexpr int RecordingChannels = 2;
 /// Rendered between refills of the streams: even at the highest pitch it takes less than their rings hold. The device
 /// mixes in pieces of 1024 frames from the start of each call, so a whole number of them is heard just as one call.
 constexpr int RecordingStep = 4 * 1024;
+/// Some 100 minutes of the output: far longer than any check records, and within what a WAV header can count.
+constexpr std::size_t RecordingBound = std::size_t{1} << 30;
 
 /// A stream's ring holds two seconds at the clip's own pitch, in buffers of half a second, refilled ten times a second:
 /// one stream holds some 350 KiB instead of a whole piece of music.
 constexpr int StreamBuffers = 4;
 constexpr auto RefillPeriod = std::chrono::milliseconds(100);
 constexpr int MostFramesPerStreamBuffer = 24000;
+
+std::string headerOf(const WaveFile& wave) {
+    std::ostringstream header;
+    wave.writeHeader(header);
+    return std::move(header).str();
+}
 
 std::size_t framesPerStreamBuffer(const WaveFile& wave) {
     return static_cast<std::size_t>(std::clamp(wave.sampleRate / 2, 1, MostFramesPerStreamBuffer));
@@ -83,9 +92,11 @@ std::unique_ptr<AudioOutput> AudioOutput::openFile(const std::filesystem::path& 
                                                ALC_FREQUENCY,
                                                RecordingRate,
                                                0};
-    Recording recording{{path, RecordingChannels, RecordingRate}, std::ofstream(path, std::ios::binary), Clock::time()};
-    recording.wave.writeHeader(recording.stream);
-    auto library = recording.stream ? Library::open(alcLoopbackOpenDeviceSOFT(nullptr), Attributes.data()) : nullptr;
+    Recording recording{
+        {path, RecordingChannels, RecordingRate}, files::KeptFile(path, {.bound = RecordingBound}), Clock::time()};
+    // Made whole, so that what stood at its name (a FIFO, a link) is replaced rather than written into.
+    const bool made = recording.file.replace(headerOf(recording.wave));
+    auto library = made ? Library::open(alcLoopbackOpenDeviceSOFT(nullptr), Attributes.data()) : nullptr;
     if (!library)
         return nullptr;
 
@@ -101,7 +112,7 @@ AudioOutput::~AudioOutput() {
     }
     if (m_recording) {
         recordUntilNow();
-        m_recording->wave.writeHeader(m_recording->stream.seekp(0));
+        m_recording->file.writeAt(0, headerOf(m_recording->wave));
     }
     for (const auto& [playback, source] : m_sources)
         alDeleteSources(1, &source);
@@ -303,9 +314,10 @@ AudioOutput::Name AudioOutput::pitchShifterOf(const AudioMixerGroup& group) {
 void AudioOutput::recordUntilNow() {
     if (!m_recording)
         return;
-    const auto due = std::llround((Clock::time() - m_recording->startTime) * RecordingRate) - m_recording->wave.frames;
+    const auto due = std::llround((Clock::time() - m_recording->startTime) * RecordingRate) - m_recording->rendered;
     if (due <= 0)
         return;
+    m_recording->rendered += due;
 
     // Streams are refilled as the rendering reaches them, so that what is heard depends on the game's clock alone.
     std::vector<char> bytes(std::min<std::int64_t>(due, RecordingStep) * RecordingChannels * sizeof(std::int16_t));
@@ -313,10 +325,11 @@ void AudioOutput::recordUntilNow() {
         const auto frames = std::min<std::int64_t>(left, RecordingStep);
         refillStreams();
         alcRenderSamplesSOFT(m_library->device.get(), bytes.data(), static_cast<ALCsizei>(frames));
-        m_recording->stream.write(bytes.data(), frames * RecordingChannels * std::streamsize{sizeof(std::int16_t)});
+        // The output goes on past a failed write, which the header leaves out.
+        if (m_recording->file.append({bytes.data(), frames * RecordingChannels * sizeof(std::int16_t)}))
+            m_recording->wave.frames += static_cast<std::uint32_t>(frames);
         left -= frames;
     }
-    m_recording->wave.frames += static_cast<std::uint32_t>(due);
 }
 
 } // namespace tindral

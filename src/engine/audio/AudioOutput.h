@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/audio/WaveStream.h"
+#include "files/KeptFile.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,7 +34,7 @@ public:
 
     /// Null when there is no sound device.
     static std::unique_ptr<AudioOutput> openDevice();
-    /// Null when the file cannot be written.
+    /// Null when the file cannot be written, which is said once, as for any file that cannot be saved.
     static std::unique_ptr<AudioOutput> openFile(const std::filesystem::path& path);
 
     AudioOutput(const AudioOutput&) = delete;
@@ -61,9 +61,12 @@ private:
     };
 
     struct Recording {
+        /// What the file holds: its header counts the frames written.
         WaveFile wave;
-        std::ofstream stream;
+        files::KeptFile file;
         double startTime = 0;
+        /// Those rendered, which a failed write does not hold back.
+        std::int64_t rendered = 0;
     };
 
     explicit AudioOutput(std::unique_ptr<Library> library);

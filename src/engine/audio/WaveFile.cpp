@@ -1,9 +1,12 @@
 #include "engine/audio/WaveFile.h"
 
+#include "files/KeptFile.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <fstream>
+#include <ostream>
+#include <span>
 
 namespace tindral {
 namespace {
@@ -38,12 +41,31 @@ struct Format {
     }
 };
 
-template <class Record>
-Record read(std::istream& stream) {
-    Record record{};
-    stream.read(reinterpret_cast<char*>(&record), sizeof record);
-    return record;
-}
+/// Reads records one after another from where it was last put.
+class RecordReader {
+public:
+    explicit RecordReader(const files::FileReader& file) : m_file(file) {}
+
+    std::int64_t position() const { return m_position; }
+    void seek(std::int64_t position) { m_position = position; }
+    /// Whether every read so far was whole.
+    explicit operator bool() const { return m_whole; }
+
+    template <class Record>
+    Record read() {
+        Record record{};
+        const std::span bytes(reinterpret_cast<char*>(&record), sizeof record);
+        m_whole =
+            m_whole && m_position >= 0 && m_file.readAt(static_cast<std::size_t>(m_position), bytes) == sizeof record;
+        m_position += static_cast<std::int64_t>(sizeof record);
+        return record;
+    }
+
+private:
+    const files::FileReader& m_file;
+    std::int64_t m_position = 0;
+    bool m_whole = true;
+};
 
 template <class... Records>
 void write(std::ostream& stream, const Records&... records) {
@@ -52,34 +74,38 @@ void write(std::ostream& stream, const Records&... records) {
 
 } // namespace
 
-std::optional<WaveFile> WaveFile::open(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    const std::int64_t fileSize = stream.tellg();
-    stream.seekg(0);
-    if (read<Chunk>(stream).tag != RiffTag || read<Tag>(stream) != WaveTag)
+std::optional<WaveFile> WaveFile::open(const std::filesystem::path& path, std::string* why) {
+    const files::FileReader file = files::FileReader::open(path, SoundFileBound);
+    if (!file.isOpen()) {
+        if (why != nullptr && file.found() != files::Found::Absent)
+            *why = files::cannotRead(path, file.reason());
+        return std::nullopt;
+    }
+    const auto fileSize = static_cast<std::int64_t>(file.size());
+    RecordReader stream(file);
+    if (stream.read<Chunk>().tag != RiffTag || stream.read<Tag>() != WaveTag)
         return std::nullopt;
 
     Format format{};
-    for (auto chunk = read<Chunk>(stream); stream; chunk = read<Chunk>(stream)) {
-        const std::int64_t start = stream.tellg();
+    for (auto chunk = stream.read<Chunk>(); stream; chunk = stream.read<Chunk>()) {
+        const std::int64_t start = stream.position();
         if (chunk.tag == FormatTag) {
-            format = read<Format>(stream);
+            format = stream.read<Format>();
         } else if (chunk.tag == DataTag && format.isPlayable()) {
             const auto bytes = std::min<std::int64_t>(chunk.size, fileSize - start);
             const auto frames = static_cast<std::uint32_t>(bytes / (format.channels * sizeof(std::int16_t)));
             return WaveFile{path, format.channels, format.sampleRate, frames, start};
         }
-        stream.seekg(start + chunk.size + chunk.size % 2); // Chunks are padded to an even size.
+        stream.seek(start + chunk.size + chunk.size % 2); // Chunks are padded to an even size.
     }
     return std::nullopt;
 }
 
 std::vector<std::int16_t> WaveFile::readSamples() const {
     std::vector<std::int16_t> samples(std::size_t{frames} * channels);
-    std::ifstream stream(path, std::ios::binary);
-    stream.seekg(dataOffset);
-    stream.read(reinterpret_cast<char*>(samples.data()),
-                static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+    const files::FileReader file = files::FileReader::open(path, SoundFileBound);
+    file.readAt(static_cast<std::size_t>(dataOffset),
+                std::span(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t)));
     return samples;
 }
 

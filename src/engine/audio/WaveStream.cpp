@@ -4,7 +4,8 @@
 
 namespace tindral {
 
-WaveStream::WaveStream(const WaveFile& wave) : m_wave(wave), m_file(wave.path, std::ios::binary) {}
+WaveStream::WaveStream(const WaveFile& wave)
+    : m_wave(wave), m_file(files::FileReader::open(wave.path, SoundFileBound)) {}
 
 std::size_t WaveStream::read(std::span<std::int16_t> samples, bool loop) {
     const auto channels = static_cast<std::size_t>(std::max(m_wave.channels, 1));
@@ -18,13 +19,11 @@ std::size_t WaveStream::read(std::span<std::int16_t> samples, bool loop) {
         }
         const std::size_t frames = std::min<std::size_t>(wanted - filled, m_wave.frames - m_position);
         const auto piece = samples.subspan(filled * channels, frames * channels);
-        const auto bytes = static_cast<std::streamsize>(piece.size_bytes());
-        m_file.clear();
-        m_file.seekg(m_wave.dataOffset + static_cast<std::int64_t>(m_position) *
-                                             static_cast<std::int64_t>(channels * sizeof(std::int16_t)));
-        m_file.read(reinterpret_cast<char*>(piece.data()), bytes);
-        const auto got = std::max<std::streamsize>(m_file.gcount(), 0);
-        std::fill(reinterpret_cast<char*>(piece.data()) + got, reinterpret_cast<char*>(piece.data()) + bytes, 0);
+        const std::span bytes(reinterpret_cast<char*>(piece.data()), piece.size_bytes());
+        const std::size_t got = m_file.readAt(static_cast<std::size_t>(m_wave.dataOffset) +
+                                                  std::size_t{m_position} * channels * sizeof(std::int16_t),
+                                              bytes);
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), 0);
         m_position += static_cast<std::uint32_t>(frames);
         filled += frames;
     }

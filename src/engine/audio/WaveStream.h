@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/audio/WaveFile.h"
+#include "files/KeptFile.h"
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 
 namespace tindral {
 
 /// Reads the samples of a WAV file a piece at a time, from its start, going round to the start again when looped.
-/// What the file no longer holds (it was cut short after its header was read) reads as silence, as a whole read does.
+/// What the file no longer holds (it was cut short after its header was read, or something that is no regular file was
+/// put in its place) reads as silence, as a whole read does.
 class WaveStream {
 public:
     explicit WaveStream(const WaveFile& wave);
@@ -24,7 +25,7 @@ public:
 
 private:
     WaveFile m_wave;
-    std::ifstream m_file;
+    files::FileReader m_file;
     std::uint32_t m_position = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/qt/QtHost.h"
 #include "engine/qt/Visual.h"
 #include "engine/scene/SceneObject.h"
+#include "files/KeptFile.h"
 
 #include <QQuickWindow>
 
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <regex>
 #include <set>
 
@@ -22,6 +22,8 @@ namespace {
 
 constexpr auto interval = std::chrono::seconds(1);
 constexpr qreal faintestOpacity = 0.02;
+/// Far above what the controls of one window take to list.
+constexpr std::size_t fileBound = std::size_t{1} << 20;
 
 struct Lines {
     std::set<std::string> places;
@@ -60,20 +62,12 @@ void write(const std::filesystem::path& file) {
     Lines lines;
     collect(QtHost::get().canvas(), {0, 0, static_cast<qreal>(window.width()), static_cast<qreal>(window.height())}, 1,
             lines);
-    std::filesystem::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::trunc);
-        out << "frame " << Clock::frameCount() << '\n';
-        for (const std::string& place : lines.places)
-            out << "place " << place << '\n';
-        out << lines.targets;
-        if (!out)
-            return;
-    }
-    // Whole or not at all, for a reader that may come at any moment.
-    std::error_code ignored;
-    std::filesystem::rename(part, file, ignored);
+    std::string text = fmt::format("frame {}\n", Clock::frameCount());
+    for (const std::string& place : lines.places)
+        text += fmt::format("place {}\n", place);
+    text += lines.targets;
+    // Whole or not at all, for a reader that may come at any moment; it is for this run alone, so it waits for no disk.
+    files::KeptFile(file, {.bound = fileBound}).replace(text);
 }
 
 } // namespace

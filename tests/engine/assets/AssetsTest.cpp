@@ -1,8 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "support/BrokenFiles.h"
 #include "support/Faults.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,28 @@ TEST_F(Assets, ResourcesAreFoundInsideTheRootOnly) {
     EXPECT_TRUE(Resources::json("data/cut").is_null());
     EXPECT_EQ(Resources::text("data/absent"), "");
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("data/cut"), HasSubstr("data/absent")));
+}
+
+TEST_F(Assets, AShippedTextThatIsNoFileToReadIsSaidWithWhyAndTakenForAMissingOne) {
+    const auto file = folder.path() / "share/data/cues.json";
+    std::filesystem::create_directories(file.parent_path());
+    // A folder of the name without the extension is no document, and the document beside it is read.
+    folder.write("share/data/rules.json", R"({"count": 9})");
+    std::filesystem::create_directory(folder.path() / "share/data/rules");
+    EXPECT_EQ(Resources::json("data/rules").at("count"), 9);
+
+    for (const BrokenFile& row : brokenFiles((std::uintmax_t{16} << 20) + 1)) {
+        SCOPED_TRACE(row.name);
+        row.make(file);
+        const std::string said = fmt::format("Cannot read {}: {}", file.string(), row.reason);
+        const LogCapture log;
+        EXPECT_EQ(Resources::findText("data/cues"), std::nullopt);
+        EXPECT_THAT(log.lines, ElementsAre(said));
+        EXPECT_TRUE(Resources::json("data/cues").is_null());
+        EXPECT_EQ(Resources::text("data/cues"), "");
+        EXPECT_THAT(takeFaults(), ElementsAre(said, said));
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(Assets, SpritesComeFromTheIndex) {

@@ -1,4 +1,8 @@
+#include "base/Scheduler.h"
+#include "engine/assets/Sprite.h"
 #include "engine/qt/QtHost.h"
+#include "support/BrokenFiles.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <QImage>
@@ -100,6 +104,23 @@ TEST(PictureProvider, GivesNothingForAMissingFile) {
         pictures().requestTexture(
             QUrl::fromLocalFile(QString::fromStdString((folder.path() / "none.png").string())).toString(), &size, {}),
         nullptr);
+}
+
+TEST(PictureProvider, GivesNothingForAFileThatIsNoPictureToReadAndSaysWhyOnce) {
+    for (const BrokenFile& row : brokenFiles(PictureFileBound + 1, "\x89PNG\r\n\x1a\n")) {
+        SCOPED_TRACE(row.name);
+        const TemporaryFolder folder;
+        const auto file = folder.path() / "picture.png";
+        row.make(file);
+        const QString address = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
+        const LogCapture log;
+        QSize size;
+        EXPECT_EQ(pictures().requestTexture(address, &size, {}), nullptr);
+        EXPECT_EQ(pictures().requestTexture(address + "?cover=4x2", &size, {}), nullptr);
+        EXPECT_EQ(pictures().requestTexture(address, &size, {2, 1}), nullptr);
+        Scheduler::stepFrames(1);
+        EXPECT_THAT(log.lines, testing::ElementsAre(fmt::format("Cannot read {}: {}", file.string(), row.reason)));
+    }
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WaveFile.h"
 #include "support/Faults.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <complex>
 #include <numbers>
@@ -98,6 +101,40 @@ TEST_F(Audio, PlayingFollowsTheGamesClockThroughPausesAndPitch) {
     EXPECT_TRUE(source.isPlaying());
     Scheduler::stepSeconds(0.5);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(Audio, ARecordingReplacesAFifoInItsPlaceAndIsRefusedInOnesPlaceThatCannotBeReplaced) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"a FIFO", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }, ""},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "Is a directory"},
+        {"a folder for its draft",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file.string() + ".new"); },
+         "a folder stands at the name of its draft"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto file = folder.path() / (row.name + ".wav");
+        row.make(file);
+        const LogCapture log;
+        EXPECT_EQ(AudioMixer::openFile(file), row.said.empty());
+        if (row.said.empty()) {
+            source.play();
+            Scheduler::stepSeconds(0.5);
+            AudioMixer::closeOutput();
+            EXPECT_EQ(WaveFile::open(file).value().frames, Rate / 2);
+            EXPECT_THAT(log.lines, testing::ElementsAre());
+        } else {
+            EXPECT_THAT(log.lines,
+                        testing::ElementsAre(testing::AllOf(testing::StartsWith("Cannot save " + file.string()),
+                                                            testing::HasSubstr(row.said))));
+        }
+    }
 }
 
 TEST_F(Audio, ALaterFadeReplacesAnEarlierOne) {

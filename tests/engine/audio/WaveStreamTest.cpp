@@ -1,7 +1,12 @@
 #include "engine/audio/WaveStream.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "support/BrokenFiles.h"
+#include "support/Faults.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -9,14 +14,18 @@ namespace tindral {
 namespace {
 
 /// A clip whose every sample differs from its neighbours, so that a piece read from the wrong place shows.
-WaveFile writeClip(const TemporaryFolder& folder, int channels, std::uint32_t frames) {
+std::string clip(int channels, std::uint32_t frames) {
     std::ostringstream file;
     WaveFile{.channels = channels, .sampleRate = 8000, .frames = frames}.writeHeader(file);
     for (std::uint32_t sample = 0; sample < frames * static_cast<std::uint32_t>(channels); ++sample) {
         const auto value = static_cast<std::int16_t>(sample * 7 + 1);
         file.write(reinterpret_cast<const char*>(&value), sizeof value);
     }
-    return WaveFile::open(folder.write("clip.wav", file.str())).value();
+    return file.str();
+}
+
+WaveFile writeClip(const TemporaryFolder& folder, int channels, std::uint32_t frames) {
+    return WaveFile::open(folder.write("clip.wav", clip(channels, frames))).value();
 }
 
 /// Reads `pieces` pieces of `frames` frames each, one after the other.
@@ -97,6 +106,44 @@ TEST(WaveStream, ADamagedHeaderIsNotOpened) {
     for (const std::string& content : {std::string(), good.substr(0, 20), wrongChannels, noSamples})
         EXPECT_FALSE(WaveFile::open(folder.write("bad.wav", content))) << content.size() << " bytes";
     EXPECT_EQ(WaveFile::open(folder.write("empty.wav", good)).value().frames, 0) << "a header alone holds no frames";
+}
+
+TEST(WaveStream, ASoundThatIsNoFileToReadIsSaidWithWhyAndLeftOutAsAMissingOne) {
+    const TemporaryFolder folder;
+    Resources::setRoot(folder.path());
+    nlohmann::json index{{"missing", {{"folder", "sfx"}}}, {"cut", {{"folder", "sfx"}}}};
+    folder.write("sounds/cut.wav", clip(1, 100).substr(0, 30));
+    std::vector<std::string> said{"Unreadable sound \"cut\"", "Unreadable sound \"missing\""};
+    for (const BrokenFile& row : brokenFiles(SoundFileBound + 1, clip(1, 100))) {
+        const std::string name = "sound" + std::to_string(said.size());
+        const auto file = folder.path() / "sounds" / (name + ".wav");
+        row.make(file);
+        index[name] = {{"folder", "sfx"}};
+        said.push_back(fmt::format("Cannot read {}: {}", file.string(), row.reason));
+    }
+    folder.write("sounds/index.json", index.dump());
+
+    for (const auto& [name, entry] : index.items())
+        EXPECT_FALSE(AudioClip::find(name)) << name;
+    EXPECT_THAT(takeFaults(), testing::UnorderedElementsAreArray(said));
+}
+
+TEST(WaveStream, AClipWhoseFileBecameNoFileToReadIsSilentAsOneThatWent) {
+    auto rows = brokenFiles(SoundFileBound + 1, clip(2, 1000));
+    rows.push_back({"nothing", [](const std::filesystem::path&) {}, ""});
+    for (const BrokenFile& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TemporaryFolder folder;
+        const WaveFile wave = writeClip(folder, 2, 1000);
+        std::filesystem::remove(wave.path);
+        row.make(wave.path);
+        WaveStream stream(wave);
+        const auto heard = readPieces(stream, 300, 4, true);
+        EXPECT_EQ(heard.size(), 2 * 1200);
+        EXPECT_THAT(heard, testing::Each(0));
+        EXPECT_THAT(wave.readSamples(), testing::Each(0));
+        EXPECT_EQ(wave.readSamples().size(), 2 * 1000);
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/assets/Resources.h"
+#include "files/KeptFile.h"
 #include "game/model/tools/MiscExtensions.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/model/tools/QuorvelTools.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace quorvel {
@@ -69,10 +69,13 @@ Sprite QuorvelTools::LoadTextureFromResources(std::string_view path) {
 }
 
 Sprite QuorvelTools::LoadTextureFromFile(const std::string& path) {
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored))
+    const tindral::files::FileText file = tindral::files::readFile(path, tindral::PictureFileBound);
+    if (file.found != tindral::files::Found::Text) {
+        if (file.found != tindral::files::Found::Absent)
+            tindral::Log::error(tindral::files::cannotRead(path, file.reason));
         return {};
-    std::ifstream file(path, std::ios::binary);
-    return GetSpriteFromBytes(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    }
+    return GetSpriteFromBytes({reinterpret_cast<const std::uint8_t*>(file.text.data()), file.text.size()});
 }
 
 Sprite QuorvelTools::GetSpriteFromBytes(std::span<const std::uint8_t> bytes) {
