@@ -288,8 +288,11 @@ public:
         QImage image = ready ? std::move(*ready) : readPicture(file, requested, shown);
         if (image.isNull())
             return nullptr;
-        PictureFile device(file);
-        const QSize whole = shown.any() ? QImageReader(&device).size() : image.size();
+        QSize whole = image.size();
+        if (shown.any()) {
+            PictureFile device(file);
+            whole = QImageReader(&device).size();
+        }
         const QSize laidOut = whole.isValid() ? whole : image.size();
         if (size != nullptr)
             *size = laidOut;
