@@ -4,7 +4,9 @@
 # Qt 6.4 alone. From 6.5.0 the same cut also takes an object's QML type away, so each object of a dying tree would
 # answer with its bare C++ class for the frames it waits; from 6.8 a collection may be one step of many, and its measure
 # would read it half done. No compiler would say so. On any other Qt the engine takes the public ways: a dead tree is
-# deleted whole, and the script engine collects when it will.
+# deleted whole, and the script engine collects when it will. The window's scene graph is made afresh from its items
+# (`SceneGraphRenewal`) as Qt does for a window shown again, through Qt Quick's private interface, proven on 6.4 too;
+# elsewhere the renderer keeps its batches for the life of the window.
 set(TINDRAL_QML_INTERNALS AUTO CACHE STRING
     "Lean on the QML engine's inner behaviour: AUTO where this Qt is one that it was proven on, or OFF")
 set_property(CACHE TINDRAL_QML_INTERNALS PROPERTY STRINGS AUTO OFF)

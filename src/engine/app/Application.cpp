@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/qt/QtHost.h"
+#include "engine/qt/SceneGraphRenewal.h"
 #include "engine/qt/ScriptCollector.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -162,12 +163,46 @@ void Application::releaseUnusedMemory() {
     releaseDrawingCaches();
 }
 
-void Application::releaseDrawingCaches() {
-    QtHost::get().window().releaseResources();
+namespace {
+
+/// How much more the heap may hold than after the last release before a change of screen releases again: above what a
+/// screen met for the first time adds, so that a screen that stays made does not make every change release.
+constexpr std::size_t drawingRegrowth = std::size_t{48} << 20;
+
+SceneGraphRenewal::Due& drawingRegrown() {
+    static SceneGraphRenewal::Due due(drawingRegrowth);
+    return due;
+}
+
+void giveBackFreePages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+} // namespace
+
+void Application::releaseDrawingCaches() {
+    QQuickWindow& window = QtHost::get().window();
+    const bool renewed = SceneGraphRenewal::renew(window);
+    window.releaseResources();
+    giveBackFreePages();
     ++state().drawingCacheReleases;
+    if (!renewed)
+        return;
+    // The graphics resources of the old renderer go at the next frame, and the heap is measured once that frame has
+    // made the new scene graph.
+    auto* const once = new QObject(&window);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, once, [once] {
+        giveBackFreePages();
+        drawingRegrown().renewed(SceneGraphRenewal::heapInUse());
+        once->deleteLater();
+    });
+}
+
+void Application::releaseDrawingCachesIfGrown() {
+    if (SceneGraphRenewal::available() && drawingRegrown().ask(SceneGraphRenewal::heapInUse()))
+        releaseDrawingCaches();
 }
 
 int Application::drawingCacheReleases() {

@@ -23,10 +23,14 @@ public:
     /// Lets go of what can be made again when needed: templates that nothing uses, script garbage and the window's
     /// spare graphics memory.
     static void releaseUnusedMemory();
-    /// Lets the window's renderer go of what it keeps for later frames (the vertex and index buffers of the batches
-    /// that it pools, its pipelines and samplers), and gives the heap's free pages back to the system. The next frames
-    /// make again what they need. For a moment when the screen changes anyway, such as the end of a match.
+    /// Lets the window's renderer go of what it keeps for later frames (its batches with their vertex and index
+    /// buffers, pipelines and samplers: the scene graph is made afresh from the items where `SceneGraphRenewal` can),
+    /// and gives the heap's free pages back to the system. The next frames make again what they need. For a moment
+    /// when the screen changes anyway, such as the end of a match.
     static void releaseDrawingCaches();
+    /// Does as `releaseDrawingCaches` where the scene graph can be made afresh and the heap holds 48 MiB more in use
+    /// than the least since the last time. For a change of screen within the menus, such as a new tab.
+    static void releaseDrawingCachesIfGrown();
     /// How often `releaseDrawingCaches` has run; for tests.
     static int drawingCacheReleases();
 

@@ -1,5 +1,6 @@
 #include "game/home/tabs/TabView.h"
 
+#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 
 namespace quorvel {
@@ -13,6 +14,8 @@ Task TabView::Show(int delayTime) {
         co_return;
     setActive(true);
     onShow();
+    // The frames that switch tabs make new batches anyway, so this is where the renderer's old ones may go.
+    Application::releaseDrawingCachesIfGrown();
 }
 
 Task TabView::Hide(int delayTime) {

@@ -1,0 +1,57 @@
+#include "engine/qt/SceneGraphRenewal.h"
+
+#include <QQuickWindow>
+
+#if TINDRAL_QML_INTERNALS
+#include <private/qquickwindow_p.h>
+#include <private/qrhi_p.h>
+#endif
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace tindral {
+
+bool SceneGraphRenewal::available() {
+    return TINDRAL_QML_INTERNALS;
+}
+
+bool SceneGraphRenewal::renew([[maybe_unused]] QQuickWindow& window) {
+#if TINDRAL_QML_INTERNALS
+    QQuickWindowPrivate* const inside = QQuickWindowPrivate::get(&window);
+    if (inside->renderer == nullptr)
+        return false;
+    // The renderer's resources are let go through the graphics context, which the window's thread holds between
+    // frames only once asked.
+    if (inside->rhi != nullptr)
+        inside->rhi->makeThreadLocalNativeContextCurrent();
+    // As for a window hidden without a persistent scene graph: every item's nodes go, and each item is marked to make
+    // them again, so the next frame rebuilds the whole tree with a new renderer.
+    inside->cleanupNodesOnShutdown();
+    window.update();
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool SceneGraphRenewal::Due::ask(std::size_t inUse) {
+    if (!m_known || inUse < m_floor) {
+        m_known = true;
+        m_floor = inUse;
+        return false;
+    }
+    return inUse - m_floor >= m_growth;
+}
+
+std::size_t SceneGraphRenewal::heapInUse() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+} // namespace tindral

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+class QQuickWindow;
+
+namespace tindral {
+
+/// Qt Quick's renderer keeps every batch that it has made for later frames, each with vertex and index buffers that
+/// only ever grow to the largest content that the batch was given, and lets none of them go while the window lives:
+/// screen after screen, the buffers ratchet up (some 60 MiB in half an hour of play drawn by software, where the
+/// driver's buffers live in the process's heap). Only a new renderer starts afresh. Renewing lets the window's scene
+/// graph go (its nodes and renderer, not the textures of the pictures) and makes it again from the items at the next
+/// frame, as Qt does for a window shown again. The next frame makes its batches and pipelines anew, so it is for a
+/// moment when the screen changes anyway.
+class SceneGraphRenewal {
+public:
+    /// Whether this build can renew: it leans on Qt Quick's private interface, proven on Qt 6.4 alone.
+    static bool available();
+    /// Lets the window's scene graph go now, to be made again at its next frame; does nothing where not available or
+    /// before the window has drawn.
+    static bool renew(QQuickWindow& window);
+
+    /// Whether the heap has grown enough since the last renewal for another: by `growth` bytes over the least that it
+    /// held in use since. A heap that has shrunk below that floor lowers it.
+    class Due {
+    public:
+        explicit Due(std::size_t growth) : m_growth(growth) {}
+        /// Takes the heap's bytes in use now and answers whether to renew.
+        bool ask(std::size_t inUse);
+        /// After a renewal, from the heap's bytes in use once it has drawn again.
+        void renewed(std::size_t inUse) { m_floor = inUse; }
+
+    private:
+        std::size_t m_growth;
+        std::size_t m_floor = 0;
+        bool m_known = false;
+    };
+
+    /// The bytes that the heap holds in use, in blocks and large mappings alike; 0 where unknown.
+    static std::size_t heapInUse();
+};
+
+} // namespace tindral

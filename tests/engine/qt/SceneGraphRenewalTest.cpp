@@ -1,0 +1,153 @@
+#include "engine/qt/SceneGraphRenewal.h"
+
+#include "engine/qt/QtHost.h"
+#include "support/TemporaryFolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tindral {
+namespace {
+
+TEST(SceneGraphRenewalDue, RenewsOnceTheHeapHasGrownByTheStepOverItsLeastSince) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> heap;
+        std::vector<bool> asked;
+    };
+    constexpr std::size_t mib = std::size_t{1} << 20;
+    const std::vector<Case> cases{
+        {"the first measure only sets the floor", {500 * mib}, {false}},
+        {"growth below the step", {100 * mib, 120 * mib, 147 * mib}, {false, false, false}},
+        {"growth of the step", {100 * mib, 148 * mib, 300 * mib}, {false, true, true}},
+        {"a heap that shrank lowers the floor",
+         {100 * mib, 60 * mib, 107 * mib, 108 * mib},
+         {false, false, false, true}},
+    };
+    for (const Case& test : cases) {
+        SceneGraphRenewal::Due due(48 * mib);
+        for (std::size_t index = 0; index < test.heap.size(); ++index)
+            EXPECT_EQ(due.ask(test.heap[index]), test.asked[index]) << test.name << ", measure " << index;
+    }
+
+    SceneGraphRenewal::Due due(48 * mib);
+    due.ask(100 * mib);
+    EXPECT_TRUE(due.ask(200 * mib));
+    due.renewed(180 * mib);
+    EXPECT_FALSE(due.ask(200 * mib)) << "a renewal measures afresh from what the rebuilt frame holds";
+    EXPECT_TRUE(due.ask(228 * mib));
+}
+
+// Drawn with OpenGL in a window, in the process that ctest's engine.opengl starts under xvfb-run.
+bool onScreen() {
+    return std::getenv("TINDRAL_TEST_OPENGL") != nullptr;
+}
+
+class SceneGraphRenewalOnScreen : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!onScreen())
+            return;
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_QUICK_BACKEND", "rhi", 1);
+        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
+        QtHost::get().window().show();
+    }
+
+    void SetUp() override {
+        if (!onScreen())
+            GTEST_SKIP() << "draws in a window: run by ctest's engine.opengl, under xvfb-run";
+        QElapsedTimer waited;
+        waited.start();
+        while (!window().isExposed() && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window().isExposed());
+    }
+
+    static QQuickWindow& window() { return QtHost::get().window(); }
+
+    static void drawFrame() {
+        bool swapped = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        window().update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!swapped && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(connection);
+        EXPECT_TRUE(swapped) << "no frame was drawn";
+    }
+
+    TemporaryFolder m_folder;
+};
+
+// What the window shows is the same after a renewal, whatever kinds of node the items had: plain and merged
+// rectangles, text, a picture with smaller copies, a clipped layer with an effect, and items added or taken away
+// between renewals.
+TEST_F(SceneGraphRenewalOnScreen, DrawsTheSameFromTheItemsAfterLettingTheSceneGraphGo) {
+    ASSERT_TRUE(SceneGraphRenewal::available()) << "this build cannot renew the scene graph";
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 160, 90));
+    const QString file = QString::fromStdString((m_folder.path() / "picture.png").string());
+    ASSERT_TRUE(picture.save(file));
+
+    QQmlComponent component(&QtHost::get().qml());
+    component.setData(R"(
+        import QtQuick
+        Item {
+            width: 640; height: 360
+            property int shownRows: 4
+            required property string picturePath
+            Column {
+                Repeater {
+                    model: shownRows
+                    Row {
+                        required property int index
+                        Repeater {
+                            model: 12
+                            Rectangle { width: 40; height: 30; color: Qt.rgba(index / 12, 0.4, 0.7, 1); radius: 4 }
+                        }
+                        Text { text: "Row " + index; font.pixelSize: 22; color: "white" }
+                    }
+                }
+            }
+            Image { x: 500; y: 10; width: 64; height: 48; mipmap: true; source: "file://" + picturePath }
+            Rectangle {
+                x: 500; y: 200; width: 120; height: 90; color: "orange"; clip: true
+                layer.enabled: true
+                layer.effect: ShaderEffect { property real shade: 0.5 }
+                Rectangle { x: 20; y: 20; width: 200; height: 30; color: "navy" }
+            }
+        }
+    )",
+                      {});
+    const std::unique_ptr<QObject> made(component.createWithInitialProperties({{"picturePath", file}}));
+    auto* const shown = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(shown) << component.errorString().toStdString();
+    shown->setParentItem(window().contentItem());
+
+    for (const int rows : {4, 9, 2}) {
+        shown->setProperty("shownRows", rows);
+        drawFrame();
+        drawFrame();
+        const QImage before = window().grabWindow();
+        ASSERT_TRUE(SceneGraphRenewal::renew(window())) << rows << " rows";
+        drawFrame();
+        EXPECT_EQ(window().grabWindow(), before) << rows << " rows: the renewed frame differs";
+    }
+    shown->setParentItem(nullptr);
+    drawFrame();
+}
+
+} // namespace
+} // namespace tindral
