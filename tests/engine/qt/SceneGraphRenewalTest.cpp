@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGSimpleRectNode>
 #include <QUrl>
 #include <gmock/gmock.h>
 
@@ -46,6 +47,27 @@ TEST(SceneGraphRenewalDue, RenewsOnceTheHeapHasGrownByTheStepOverItsLeastSince) 
     EXPECT_FALSE(due.ask(200 * mib)) << "a renewal measures afresh from what the rebuilt frame holds";
     EXPECT_TRUE(due.ask(228 * mib));
 }
+
+/// A square that counts the nodes it was asked to make from nothing: once when first drawn, and again after each
+/// renewal of the scene graph.
+class NodeCounter final : public QQuickItem {
+public:
+    explicit NodeCounter(QQuickItem& parent) : QQuickItem(&parent) {
+        setFlag(ItemHasContents);
+        setSize({40, 40});
+        setPosition({300, 300});
+    }
+
+    int made = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        if (old != nullptr)
+            return old;
+        ++made;
+        return new QSGSimpleRectNode(boundingRect(), Qt::magenta);
+    }
+};
 
 // Drawn with OpenGL in a window, in the process that ctest's engine.opengl starts under xvfb-run.
 bool onScreen() {
@@ -135,14 +157,19 @@ TEST_F(SceneGraphRenewalOnScreen, DrawsTheSameFromTheItemsAfterLettingTheSceneGr
     auto* const shown = qobject_cast<QQuickItem*>(made.get());
     ASSERT_TRUE(shown) << component.errorString().toStdString();
     shown->setParentItem(window().contentItem());
+    auto* const counter = new NodeCounter(*shown);
 
+    int renewals = 0;
     for (const int rows : {4, 9, 2}) {
         shown->setProperty("shownRows", rows);
         drawFrame();
         drawFrame();
         const QImage before = window().grabWindow();
+        EXPECT_EQ(counter->made, 1 + renewals) << rows << " rows";
         ASSERT_TRUE(SceneGraphRenewal::renew(window())) << rows << " rows";
+        ++renewals;
         drawFrame();
+        EXPECT_EQ(counter->made, 1 + renewals) << rows << " rows: the scene graph was not made again";
         EXPECT_EQ(window().grabWindow(), before) << rows << " rows: the renewed frame differs";
     }
     shown->setParentItem(nullptr);
