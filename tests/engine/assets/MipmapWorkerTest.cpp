@@ -1,4 +1,5 @@
 #include "engine/assets/MipmapWorker.h"
+#include "engine/OnScreenTest.h"
 #include "engine/qt/QtHost.h"
 #include "support/TemporaryFolder.h"
 
@@ -29,12 +30,6 @@
 
 namespace tindral {
 namespace {
-
-// These tests draw with OpenGL in a window on a display, in a process of their own that ctest starts under xvfb-run
-// with TINDRAL_TEST_OPENGL set, before anything else has made Qt's application; elsewhere they are skipped.
-bool onScreen() {
-    return std::getenv("TINDRAL_TEST_OPENGL") != nullptr;
-}
 
 // An OpenGL context of the test's own, sharing the textures of Qt's and the worker's, to look at them.
 class Inspector {
@@ -112,28 +107,13 @@ int smallestLevel(QSize size) {
     return level;
 }
 
-class MipmapWorkerOnScreen : public testing::Test {
+class MipmapWorkerOnScreen : public OnScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!onScreen())
-            return;
-        // Qt reads these once, when its application and the window's drawing start; the last lets a window draw as
-        // soon as it asks.
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("QT_QUICK_BACKEND", "rhi", 1);
-        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
-        QtHost::get().window().show();
-    }
-
     void SetUp() override {
-        if (!onScreen())
-            GTEST_SKIP() << "draws in a window: run by ctest's engine.opengl, under xvfb-run";
-        ASSERT_TRUE(mipmapWorkerRuns()) << "Qt's application was made before, or without OpenGL";
-        QElapsedTimer waited;
-        waited.start();
-        while (!window().isExposed() && waited.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window().isExposed());
+        OnScreenTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            ASSERT_TRUE(mipmapWorkerRuns()) << "Qt's application was made before, or without OpenGL";
+        }
     }
 
     void TearDown() override {
@@ -143,8 +123,6 @@ protected:
         drawFrame();
         waitForMipmapWorker();
     }
-
-    static QQuickWindow& window() { return QtHost::get().window(); }
 
     /// Qt's reader of `image://picture-later/`, as Qt calls it on its reader thread.
     static QQuickImageProvider& later() {
@@ -163,20 +141,6 @@ protected:
     static std::unique_ptr<QQuickTextureFactory> read(const QString& address) {
         QSize size;
         return std::unique_ptr<QQuickTextureFactory>(later().requestTexture(address, &size, {}));
-    }
-
-    /// Draws a frame of the window, and with it deletes what the frames before it no longer draw.
-    static void drawFrame() {
-        bool swapped = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(&window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        window().update();
-        QElapsedTimer waited;
-        waited.start();
-        while (!swapped && waited.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QObject::disconnect(connection);
-        EXPECT_TRUE(swapped) << "no frame was drawn";
     }
 
     TemporaryFolder m_folder;

@@ -1,5 +1,6 @@
 #include "engine/qt/SceneGraphRenewal.h"
 
+#include "engine/OnScreenTest.h"
 #include "engine/qt/QtHost.h"
 #include "support/TemporaryFolder.h"
 
@@ -69,47 +70,8 @@ protected:
     }
 };
 
-// Drawn with OpenGL in a window, in the process that ctest's engine.opengl starts under xvfb-run.
-bool onScreen() {
-    return std::getenv("TINDRAL_TEST_OPENGL") != nullptr;
-}
-
-class SceneGraphRenewalOnScreen : public testing::Test {
+class SceneGraphRenewalOnScreen : public OnScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!onScreen())
-            return;
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("QT_QUICK_BACKEND", "rhi", 1);
-        setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 1);
-        QtHost::get().window().show();
-    }
-
-    void SetUp() override {
-        if (!onScreen())
-            GTEST_SKIP() << "draws in a window: run by ctest's engine.opengl, under xvfb-run";
-        QElapsedTimer waited;
-        waited.start();
-        while (!window().isExposed() && waited.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window().isExposed());
-    }
-
-    static QQuickWindow& window() { return QtHost::get().window(); }
-
-    static void drawFrame() {
-        bool swapped = false;
-        const QMetaObject::Connection connection =
-            QObject::connect(&window(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-        window().update();
-        QElapsedTimer waited;
-        waited.start();
-        while (!swapped && waited.elapsed() < 10'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QObject::disconnect(connection);
-        EXPECT_TRUE(swapped) << "no frame was drawn";
-    }
-
     TemporaryFolder m_folder;
 };
 
