@@ -90,9 +90,16 @@ std::vector<std::string> Resources::list(std::string_view folder) {
     if (!staysInsideRoot(folder))
         return paths;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(root() / folder, ignored))
-        if (entry.is_regular_file(ignored))
+    for (const auto& entry : fs::directory_iterator(root() / folder, ignored)) {
+        if (entry.is_regular_file(ignored)) {
             paths.push_back(folder / entry.path().filename());
+        } else if (!entry.is_directory(ignored)) {
+            // A FIFO, device or broken link among the texts is left out, and said: what it held goes missing.
+            const files::FileText read = files::readFile(entry.path(), TextBound);
+            if (read.found != files::Found::Text)
+                Log::error(files::cannotRead(entry.path(), read.reason));
+        }
+    }
     std::sort(paths.begin(), paths.end());
     return paths;
 }

@@ -59,6 +59,22 @@ TEST_F(Assets, AShippedTextThatIsNoFileToReadIsSaidWithWhyAndTakenForAMissingOne
     }
 }
 
+TEST_F(Assets, AListedFolderLeavesOutWhatNoReadMayTakeAndSaysSo) {
+    folder.write("share/text/en.json", "{}");
+    std::filesystem::create_directory(folder.path() / "share/text/drafts");
+    const auto file = folder.path() / "share/text/fr.json";
+    for (const BrokenFile& row : brokenFiles((std::uintmax_t{16} << 20) + 1)) {
+        if (row.name == "a folder" || row.name == "a file far too large")
+            continue;
+        SCOPED_TRACE(row.name);
+        row.make(file);
+        const LogCapture log;
+        EXPECT_THAT(Resources::list("text"), ElementsAre("text/en.json"));
+        EXPECT_THAT(log.lines, ElementsAre(fmt::format("Cannot read {}: {}", file.string(), row.reason)));
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(Assets, SpritesComeFromTheIndex) {
     folder.write("share/sprites/index.json", R"({"cue": {"width": 20, "height": 900, "atlas": "Cues"},
                                                  "coin": {"width": 64, "height": 64, "atlas": null}})");
