@@ -165,12 +165,14 @@ void Application::releaseUnusedMemory() {
 
 namespace {
 
-/// How much more the heap may hold than after the last release before a change of screen releases again: above what a
-/// screen met for the first time adds, so that a screen that stays made does not make every change release.
-constexpr std::size_t drawingRegrowth = std::size_t{48} << 20;
+/// How much more the heap may hold than after the last release before a change of screen releases again. The renderer's
+/// buffers regrow within minutes of menus, so a small step keeps what they hold small; the spacing keeps the frame that
+/// a release costs to one tab switch a minute at most.
+constexpr std::size_t drawingRegrowth = std::size_t{16} << 20;
+constexpr double drawingReleaseSpacing = 60;
 
 SceneGraphRenewal::Due& drawingRegrown() {
-    static SceneGraphRenewal::Due due(drawingRegrowth);
+    static SceneGraphRenewal::Due due(drawingRegrowth, drawingReleaseSpacing);
     return due;
 }
 
@@ -195,13 +197,13 @@ void Application::releaseDrawingCaches() {
     auto* const once = new QObject(&window);
     QObject::connect(&window, &QQuickWindow::frameSwapped, once, [once] {
         giveBackFreePages();
-        drawingRegrown().renewed(SceneGraphRenewal::heapInUse());
+        drawingRegrown().renewed(SceneGraphRenewal::heapInUse(), Clock::realtime());
         once->deleteLater();
     });
 }
 
 void Application::releaseDrawingCachesIfGrown() {
-    if (SceneGraphRenewal::available() && drawingRegrown().ask(SceneGraphRenewal::heapInUse()))
+    if (SceneGraphRenewal::available() && drawingRegrown().ask(SceneGraphRenewal::heapInUse(), Clock::realtime()))
         releaseDrawingCaches();
 }
 

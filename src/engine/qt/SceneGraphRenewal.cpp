@@ -36,13 +36,13 @@ bool SceneGraphRenewal::renew([[maybe_unused]] QQuickWindow& window) {
 #endif
 }
 
-bool SceneGraphRenewal::Due::ask(std::size_t inUse) {
+bool SceneGraphRenewal::Due::ask(std::size_t inUse, double now) {
     if (!m_known || inUse < m_floor) {
         m_known = true;
         m_floor = inUse;
         return false;
     }
-    return inUse - m_floor >= m_growth;
+    return inUse - m_floor >= m_growth && (!m_renewedAt || now - *m_renewedAt >= m_spacing);
 }
 
 std::size_t SceneGraphRenewal::heapInUse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 class QQuickWindow;
 
@@ -22,19 +23,26 @@ public:
     static bool renew(QQuickWindow& window);
 
     /// Whether the heap has grown enough since the last renewal for another: by `growth` bytes over the least that it
-    /// held in use since. A heap that has shrunk below that floor lowers it.
+    /// held in use since, and no sooner than `spacing` seconds after the last, so that the frames it costs stay rare. A
+    /// heap that has shrunk below that floor lowers it.
     class Due {
     public:
-        explicit Due(std::size_t growth) : m_growth(growth) {}
-        /// Takes the heap's bytes in use now and answers whether to renew.
-        bool ask(std::size_t inUse);
-        /// After a renewal, from the heap's bytes in use once it has drawn again.
-        void renewed(std::size_t inUse) { m_floor = inUse; }
+        Due(std::size_t growth, double spacing) : m_growth(growth), m_spacing(spacing) {}
+        /// Takes the heap's bytes in use at `now`, in seconds, and answers whether to renew.
+        bool ask(std::size_t inUse, double now);
+        /// After a renewal at `now`, from the heap's bytes in use once it has drawn again.
+        void renewed(std::size_t inUse, double now) {
+            m_floor = inUse;
+            m_known = true;
+            m_renewedAt = now;
+        }
 
     private:
         std::size_t m_growth;
+        double m_spacing;
         std::size_t m_floor = 0;
         bool m_known = false;
+        std::optional<double> m_renewedAt;
     };
 
     /// The bytes that the heap holds in use, in blocks and large mappings alike; 0 where unknown.

@@ -20,33 +20,42 @@
 namespace tindral {
 namespace {
 
-TEST(SceneGraphRenewalDue, RenewsOnceTheHeapHasGrownByTheStepOverItsLeastSince) {
+TEST(SceneGraphRenewalDue, RenewsOnceTheHeapHasGrownByTheStepOverItsLeastSinceAndNotTooSoon) {
+    constexpr std::size_t mib = std::size_t{1} << 20;
+    struct Measure {
+        std::size_t heap;
+        double seconds;
+        bool due;
+    };
     struct Case {
         const char* name;
-        std::vector<std::size_t> heap;
-        std::vector<bool> asked;
+        std::vector<Measure> measures;
     };
-    constexpr std::size_t mib = std::size_t{1} << 20;
     const std::vector<Case> cases{
-        {"the first measure only sets the floor", {500 * mib}, {false}},
-        {"growth below the step", {100 * mib, 120 * mib, 147 * mib}, {false, false, false}},
-        {"growth of the step", {100 * mib, 148 * mib, 300 * mib}, {false, true, true}},
+        {"the first measure only sets the floor", {{500 * mib, 0, false}}},
+        {"growth below the step", {{100 * mib, 0, false}, {110 * mib, 100, false}, {115 * mib, 200, false}}},
+        {"growth of the step, before any renewal", {{100 * mib, 0, false}, {116 * mib, 1, true}, {300 * mib, 2, true}}},
         {"a heap that shrank lowers the floor",
-         {100 * mib, 60 * mib, 107 * mib, 108 * mib},
-         {false, false, false, true}},
+         {{100 * mib, 0, false}, {60 * mib, 1, false}, {75 * mib, 2, false}, {76 * mib, 3, true}}},
     };
     for (const Case& test : cases) {
-        SceneGraphRenewal::Due due(48 * mib);
-        for (std::size_t index = 0; index < test.heap.size(); ++index)
-            EXPECT_EQ(due.ask(test.heap[index]), test.asked[index]) << test.name << ", measure " << index;
+        SceneGraphRenewal::Due due(16 * mib, 60);
+        for (std::size_t index = 0; index < test.measures.size(); ++index) {
+            const Measure& measure = test.measures[index];
+            EXPECT_EQ(due.ask(measure.heap, measure.seconds), measure.due) << test.name << ", measure " << index;
+        }
     }
 
-    SceneGraphRenewal::Due due(48 * mib);
-    due.ask(100 * mib);
-    EXPECT_TRUE(due.ask(200 * mib));
-    due.renewed(180 * mib);
-    EXPECT_FALSE(due.ask(200 * mib)) << "a renewal measures afresh from what the rebuilt frame holds";
-    EXPECT_TRUE(due.ask(228 * mib));
+    SceneGraphRenewal::Due due(16 * mib, 60);
+    due.ask(100 * mib, 0);
+    EXPECT_TRUE(due.ask(200 * mib, 10));
+    due.renewed(180 * mib, 10);
+    EXPECT_FALSE(due.ask(190 * mib, 80)) << "a renewal measures afresh from what the rebuilt frame holds";
+    EXPECT_FALSE(due.ask(250 * mib, 69)) << "too soon after the last renewal, however much has grown";
+    EXPECT_TRUE(due.ask(196 * mib, 70));
+    due.renewed(150 * mib, 70);
+    EXPECT_FALSE(due.ask(170 * mib, 129.5));
+    EXPECT_TRUE(due.ask(170 * mib, 130));
 }
 
 /// A square that counts the nodes it was asked to make from nothing: once when first drawn, and again after each
