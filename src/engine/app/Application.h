@@ -28,8 +28,9 @@ public:
     /// and gives the heap's free pages back to the system. The next frames make again what they need. For a moment
     /// when the screen changes anyway, such as the end of a match.
     static void releaseDrawingCaches();
-    /// Does as `releaseDrawingCaches` where the scene graph can be made afresh and the heap holds 48 MiB more in use
-    /// than the least since the last time. For a change of screen within the menus, such as a new tab.
+    /// Does as `releaseDrawingCaches` where the scene graph can be made afresh, the heap holds 16 MiB more in use than
+    /// the least since the last time, and that time is a minute past. For a change of screen within the menus, such as
+    /// a new tab.
     static void releaseDrawingCachesIfGrown();
     /// How often `releaseDrawingCaches` has run; for tests.
     static int drawingCacheReleases();
