@@ -167,9 +167,9 @@ namespace {
 
 /// How much more the heap may hold than after the last release before a change of screen releases again. The renderer's
 /// buffers regrow within minutes of menus, so a small step keeps what they hold small; the spacing keeps the frame that
-/// a release costs to one change of screen in half a minute at most.
+/// a release costs to one tab switch a minute at most.
 constexpr std::size_t drawingRegrowth = std::size_t{16} << 20;
-constexpr double drawingReleaseSpacing = 30;
+constexpr double drawingReleaseSpacing = 60;
 
 SceneGraphRenewal::Due& drawingRegrown() {
     static SceneGraphRenewal::Due due(drawingRegrowth, drawingReleaseSpacing);

@@ -29,8 +29,8 @@ public:
     /// when the screen changes anyway, such as the end of a match.
     static void releaseDrawingCaches();
     /// Does as `releaseDrawingCaches` where the scene graph can be made afresh, the heap holds 16 MiB more in use than
-    /// the least since the last time, and that time is half a minute past. For a change of screen within the menus: a
-    /// new tab, dialog or popup.
+    /// the least since the last time, and that time is a minute past. For a change of screen within the menus, such as
+    /// a new tab.
     static void releaseDrawingCachesIfGrown();
     /// How often `releaseDrawingCaches` has run; for tests.
     static int drawingCacheReleases();

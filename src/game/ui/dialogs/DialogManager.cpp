@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Template.h"
@@ -112,8 +111,6 @@ void DialogManager::show(const Ref<BaseDialog>& dialog) {
         announceOpen(*dialog);
         foresee(dialog->m_dialog_id);
     }
-    // The frames that open it make new batches anyway.
-    Application::releaseDrawingCachesIfGrown();
 }
 
 void DialogManager::announceOpen(const BaseDialog& dialog) {

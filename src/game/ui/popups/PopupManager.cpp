@@ -1,6 +1,5 @@
 #include "game/ui/popups/PopupManager.h"
 
-#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 #include "game/model/ApplicationModel.h"
@@ -73,8 +72,6 @@ void PopupManager::show(BasePopup& popup) {
     if (!popup.isActiveInHierarchy())
         popup.object()->setAsLastSibling();
     popup.Show();
-    // The frames that open it make new batches anyway.
-    Application::releaseDrawingCachesIfGrown();
 }
 
 Ref<BasePopup> PopupManager::OpenAndGetPopup(PopupId id, const Action<>& acceptCallback, const Action<>& cancelCallback,
