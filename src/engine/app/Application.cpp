@@ -20,6 +20,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <set>
+#include <string>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -38,6 +40,8 @@ struct LoopState {
     bool quitRequested = false;
     int drawingCacheReleases = 0;
     Application::FrameCost lastFrameCost;
+    std::set<std::string> placesShown;
+    double nextPlaceReading = 0;
 };
 
 LoopState& state() {
@@ -84,6 +88,27 @@ void runFrameParts(double seconds) {
     Template::preloadNext();
 }
 
+/// How often the places on screen are read, in seconds of real time.
+constexpr double placeReadingInterval = 1;
+
+/// A screen, tab, dialog, popup or overlay that went leaves the renderer with the batches that it made for it, so a
+/// change of the places on screen, read once a second, is when those may go. The game's own loop asks it; a loop
+/// stepped by a test or a tool renews only where the game asks outright.
+void watchPlaces() {
+    if (!SceneGraphRenewal::available())
+        return;
+    LoopState& loop = state();
+    const double now = Clock::realtime();
+    if (now < loop.nextPlaceReading)
+        return;
+    loop.nextPlaceReading = now + placeReadingInterval;
+    std::set<std::string> places = beacon::placesOnScreen();
+    if (places == loop.placesShown)
+        return;
+    loop.placesShown = std::move(places);
+    Application::releaseDrawingCachesIfGrown();
+}
+
 } // namespace
 
 int Application::run() {
@@ -96,6 +121,7 @@ int Application::run() {
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const double now = Clock::realtime();
         runFrame(std::min(now - std::exchange(last, now), longestFrameSeconds));
+        watchPlaces();
         if (timer.interval() != state().frameMilliseconds)
             timer.setInterval(state().frameMilliseconds);
         if (state().quitRequested)
@@ -160,16 +186,18 @@ void Application::releaseUnusedMemory() {
     const QtHost& host = QtHost::get();
     host.collector().collect();
     host.qml().trimComponentCache();
+    host.window().releaseResources();
     releaseDrawingCaches();
 }
 
 namespace {
 
-/// How much more the heap may hold than after the last release before a change of screen releases again. The renderer's
-/// buffers regrow within minutes of menus, so a small step keeps what they hold small; the spacing keeps the frame that
-/// a release costs to one tab switch a minute at most.
-constexpr std::size_t drawingRegrowth = std::size_t{16} << 20;
-constexpr double drawingReleaseSpacing = 60;
+/// How much more the heap may hold than after the last release before a change of places releases again, and how soon
+/// after the last. A release costs the frame after it little more than any frame (the renderer makes its batches
+/// anew, over the same nodes and pipelines), so the step is small: what the renderer keeps for what is no longer shown
+/// stays within it.
+constexpr std::size_t drawingRegrowth = std::size_t{4} << 20;
+constexpr double drawingReleaseSpacing = 3;
 
 SceneGraphRenewal::Due& drawingRegrown() {
     static SceneGraphRenewal::Due due(drawingRegrowth, drawingReleaseSpacing);
@@ -187,7 +215,6 @@ void giveBackFreePages() {
 void Application::releaseDrawingCaches() {
     QQuickWindow& window = QtHost::get().window();
     const bool renewed = SceneGraphRenewal::renew(window);
-    window.releaseResources();
     giveBackFreePages();
     ++state().drawingCacheReleases;
     if (!renewed)

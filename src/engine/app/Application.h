@@ -21,16 +21,15 @@ public:
     static bool isQuitRequested();
     static void setTargetFrameRate(int framesPerSecond);
     /// Lets go of what can be made again when needed: templates that nothing uses, script garbage and the window's
-    /// spare graphics memory.
+    /// spare graphics memory, pipelines and glyph caches included.
     static void releaseUnusedMemory();
-    /// Lets the window's renderer go of what it keeps for later frames (its batches with their vertex and index
-    /// buffers, pipelines and samplers: the scene graph is made afresh from the items where `SceneGraphRenewal` can),
-    /// and gives the heap's free pages back to the system. The next frames make again what they need. For a moment
-    /// when the screen changes anyway, such as the end of a match.
+    /// Lets the window's renderer go, with what it keeps for later frames (its batches with their vertex and index
+    /// buffers; a new renderer makes them afresh over the same nodes where `SceneGraphRenewal` can), and gives the
+    /// heap's free pages back to the system. For a moment when the screen changes anyway, such as the end of a match.
     static void releaseDrawingCaches();
-    /// Does as `releaseDrawingCaches` where the scene graph can be made afresh, the heap holds 16 MiB more in use than
-    /// the least since the last time, and that time is a minute past. For a change of screen within the menus, such as
-    /// a new tab.
+    /// Does as `releaseDrawingCaches` where the renderer can be made afresh, the heap holds 4 MiB more in use than the
+    /// least since the last time, and that time is three seconds past. The frame loop asks it whenever the places on
+    /// screen change.
     static void releaseDrawingCachesIfGrown();
     /// How often `releaseDrawingCaches` has run; for tests.
     static int drawingCacheReleases();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace tindral::beacon {
@@ -9,6 +11,9 @@ constexpr const char* variable = "TINDRAL_BEACON";
 
 /// A screen, tab, dialog, popup, overlay or page, by the name of its root object.
 bool isPlaceName(std::string_view name);
+
+/// The places that the window shows now, by their names: not those hidden, transparent or clipped away.
+std::set<std::string> placesOnScreen();
 
 /// For a watch outside the program, which a frozen frame loop cannot tell anything: when the environment names a file,
 /// at most once a second of real time it is replaced by one that gives the frame count, the places on screen and the

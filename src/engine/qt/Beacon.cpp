@@ -9,6 +9,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,7 @@ constexpr std::size_t fileBound = std::size_t{1} << 20;
 struct Lines {
     std::set<std::string> places;
     std::string targets;
+    bool withTargets = true;
 };
 
 /// Whether a press at the point would reach the object or something inside it.
@@ -49,7 +52,7 @@ void collect(const QQuickItem& item, const QRectF& clip, qreal opacity, Lines& l
         const SceneObject& object = *visual->object();
         if (isPlaceName(object.name()))
             lines.places.insert(object.name());
-        if (object.isHitTarget() && reaches(object, area.center()))
+        if (lines.withTargets && object.isHitTarget() && reaches(object, area.center()))
             lines.targets += fmt::format("target {:.0f} {:.0f} {:.0f} {:.0f} {}\n", area.x(), area.y(), area.width(),
                                          area.height(), object.path());
     }
@@ -57,11 +60,16 @@ void collect(const QQuickItem& item, const QRectF& clip, qreal opacity, Lines& l
         collect(*child, item.clip() ? area : clip, opacity, lines);
 }
 
-void write(const std::filesystem::path& file) {
+Lines collectWindow(bool withTargets) {
     const QQuickWindow& window = QtHost::get().window();
-    Lines lines;
+    Lines lines{.withTargets = withTargets};
     collect(QtHost::get().canvas(), {0, 0, static_cast<qreal>(window.width()), static_cast<qreal>(window.height())}, 1,
             lines);
+    return lines;
+}
+
+void write(const std::filesystem::path& file) {
+    const Lines lines = collectWindow(true);
     std::string text = fmt::format("frame {}\n", Clock::frameCount());
     for (const std::string& place : lines.places)
         text += fmt::format("place {}\n", place);
@@ -73,9 +81,18 @@ void write(const std::filesystem::path& file) {
 } // namespace
 
 bool isPlaceName(std::string_view name) {
+    // Most names are of no place; the frame loop asks of every object on screen once a second.
+    constexpr std::array<std::string_view, 6> kinds{"Screen", "Tab", "Dialog", "Popup", "Overlay", "Page"};
+    if (std::none_of(kinds.begin(), kinds.end(),
+                     [name](std::string_view kind) { return name.find(kind) != std::string_view::npos; }))
+        return false;
     static const std::regex place("[A-Z][A-Za-z0-9]*(Screen|Tab|Dialog[A-Za-z0-9]*|Popup[A-Za-z0-9]*|Overlay|Page)");
     static const std::set<std::string, std::less<>> parts{"NavigationTab", "TabPage"};
     return std::regex_match(name.begin(), name.end(), place) && !parts.contains(name);
+}
+
+std::set<std::string> placesOnScreen() {
+    return collectWindow(false).places;
 }
 
 void afterFrame() {

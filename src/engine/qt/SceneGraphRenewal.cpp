@@ -5,6 +5,7 @@
 #if TINDRAL_QML_INTERNALS
 #include <private/qquickwindow_p.h>
 #include <private/qrhi_p.h>
+#include <private/qsgrenderer_p.h>
 #endif
 
 #ifdef __GLIBC__
@@ -26,9 +27,12 @@ bool SceneGraphRenewal::renew([[maybe_unused]] QQuickWindow& window) {
     // frames only once asked.
     if (inside->rhi != nullptr)
         inside->rhi->makeThreadLocalNativeContextCurrent();
-    // As for a window hidden without a persistent scene graph: every item's nodes go, and each item is marked to make
-    // them again, so the next frame rebuilds the whole tree with a new renderer.
-    inside->cleanupNodesOnShutdown();
+    // The renderer alone goes, with the root that it was given: the items' nodes are not the root's to delete, and they
+    // stay, as do the pipelines that Qt keeps apart from the renderer. At the next frame the window finds no renderer
+    // and makes one over the same nodes, as it does at its first frame.
+    delete inside->renderer->rootNode();
+    delete inside->renderer;
+    inside->renderer = nullptr;
     window.update();
     return true;
 #else

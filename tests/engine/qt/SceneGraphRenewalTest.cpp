@@ -10,6 +10,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
 #include <QSGSimpleRectNode>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -86,8 +88,8 @@ protected:
 
 // What the window shows is the same after a renewal, whatever kinds of node the items had: plain and merged
 // rectangles, text, a picture with smaller copies, a clipped layer with an effect, and items added or taken away
-// between renewals.
-TEST_F(SceneGraphRenewalOnScreen, DrawsTheSameFromTheItemsAfterLettingTheSceneGraphGo) {
+// between renewals. The items keep their nodes.
+TEST_F(SceneGraphRenewalOnScreen, DrawsTheSameOverTheSameNodesAfterLettingTheRendererGo) {
     ASSERT_TRUE(SceneGraphRenewal::available()) << "this build cannot renew the scene graph";
     QImage picture(64, 48, QImage::Format_ARGB32);
     picture.fill(QColor(30, 160, 90));
@@ -130,20 +132,79 @@ TEST_F(SceneGraphRenewalOnScreen, DrawsTheSameFromTheItemsAfterLettingTheSceneGr
     shown->setParentItem(window().contentItem());
     auto* const counter = new NodeCounter(*shown);
 
-    int renewals = 0;
     for (const int rows : {4, 9, 2}) {
         shown->setProperty("shownRows", rows);
         drawFrame();
         drawFrame();
         const QImage before = window().grabWindow();
-        EXPECT_EQ(counter->made, 1 + renewals) << rows << " rows";
         ASSERT_TRUE(SceneGraphRenewal::renew(window())) << rows << " rows";
-        ++renewals;
         drawFrame();
-        EXPECT_EQ(counter->made, 1 + renewals) << rows << " rows: the scene graph was not made again";
+        EXPECT_EQ(counter->made, 1) << rows << " rows: an item made its node again";
         EXPECT_EQ(window().grabWindow(), before) << rows << " rows: the renewed frame differs";
     }
     shown->setParentItem(nullptr);
+    drawFrame();
+}
+
+/// Many small triangles in one node: its batch's vertex buffer is some 4 MiB.
+class HeavyItem final : public QQuickItem {
+public:
+    static constexpr int vertices = 3 * 170'000;
+
+    explicit HeavyItem(QQuickItem& parent) : QQuickItem(&parent) {
+        setFlag(ItemHasContents);
+        setSize({200, 200});
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        if (old != nullptr)
+            return old;
+        auto* const node = new QSGGeometryNode;
+        auto* const geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertices);
+        QSGGeometry::Point2D* const points = geometry->vertexDataAsPoint2D();
+        for (int index = 0; index < vertices; ++index) {
+            const int triangle = index / 3;
+            const float x = static_cast<float>(triangle % 200);
+            const float y = static_cast<float>(triangle / 200 % 200);
+            points[index].set(x + (index % 3 == 1 ? 1.0F : 0.0F), y + (index % 3 == 2 ? 1.0F : 0.0F));
+        }
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        auto* const material = new QSGFlatColorMaterial;
+        material->setColor(Qt::darkCyan);
+        node->setMaterial(material);
+        node->setFlag(QSGNode::OwnsMaterial);
+        return node;
+    }
+};
+
+// The renderer keeps the batch that it made for a node no longer shown, buffers and all, for a later frame; a renewal
+// lets them go, while the node that the item keeps does not.
+TEST_F(SceneGraphRenewalOnScreen, LetsGoOfTheBuffersKeptForWhatIsNoLongerShown) {
+    ASSERT_TRUE(SceneGraphRenewal::available()) << "this build cannot renew the scene graph";
+    ASSERT_NE(SceneGraphRenewal::heapInUse(), 0U) << "this build cannot measure its heap";
+    constexpr std::size_t mib = std::size_t{1} << 20;
+    const std::size_t bufferBytes = HeavyItem::vertices * sizeof(QSGGeometry::Point2D);
+
+    auto* const heavy = new HeavyItem(*window().contentItem());
+    drawFrame();
+    drawFrame();
+    heavy->setVisible(false);
+    drawFrame();
+    drawFrame();
+    const std::size_t kept = SceneGraphRenewal::heapInUse();
+    ASSERT_TRUE(SceneGraphRenewal::renew(window()));
+    drawFrame();
+    drawFrame();
+    const std::size_t renewed = SceneGraphRenewal::heapInUse();
+    EXPECT_GE(kept, renewed + bufferBytes - mib)
+        << "held " << kept / mib << " MiB before the renewal and " << renewed / mib << " after";
+
+    heavy->setVisible(true);
+    drawFrame();
+    EXPECT_GE(SceneGraphRenewal::heapInUse() + mib, renewed + bufferBytes) << "the node was not drawn again";
+    delete heavy;
     drawFrame();
 }
 

@@ -1,6 +1,5 @@
 #include "game/home/tabs/TabView.h"
 
-#include "engine/app/Application.h"
 #include "engine/scene/Binder.h"
 
 namespace quorvel {
@@ -14,8 +13,6 @@ Task TabView::Show(int delayTime) {
         co_return;
     setActive(true);
     onShow();
-    // The frames that switch tabs make new batches anyway, so this is where the renderer's old ones may go.
-    Application::releaseDrawingCachesIfGrown();
 }
 
 Task TabView::Hide(int delayTime) {
