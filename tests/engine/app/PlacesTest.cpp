@@ -32,9 +32,9 @@ TEST(PlaceName, IsAScreenTabDialogPopupOverlayOrPageByTheNameOfItsRoot) {
         EXPECT_EQ(beacon::isPlaceName(test.name), test.place) << test.name;
 }
 
-class PlacesOnScreen : public SceneTest {};
+class PlacesShown : public SceneTest {};
 
-TEST_F(PlacesOnScreen, AreThoseShownAndNotThoseHiddenTransparentOrOutsideTheWindow) {
+TEST_F(PlacesShown, AreThoseShownAndNotThoseHiddenTransparentOrOutsideTheWindow) {
     build(R"(Node { objectName: "HomeScreen"; width: 1920; height: 1080
         Node { objectName: "ShopTab"; width: 400; height: 400 }
         Node { objectName: "CuesTab"; width: 400; height: 400; active: false
