@@ -183,7 +183,8 @@ protected:
 // lets them go, while the node that the item keeps does not.
 TEST_F(SceneGraphRenewalOnScreen, LetsGoOfTheBuffersKeptForWhatIsNoLongerShown) {
     ASSERT_TRUE(SceneGraphRenewal::available()) << "this build cannot renew the scene graph";
-    ASSERT_NE(SceneGraphRenewal::heapInUse(), 0U) << "this build cannot measure its heap";
+    if (SceneGraphRenewal::heapInUse() == 0)
+        GTEST_SKIP() << "this build cannot measure its heap: a sanitizer's allocator keeps no count";
     constexpr std::size_t mib = std::size_t{1} << 20;
     const std::size_t bufferBytes = HeavyItem::vertices * sizeof(QSGGeometry::Point2D);
 
