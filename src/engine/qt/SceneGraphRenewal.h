@@ -10,15 +10,15 @@ namespace tindral {
 /// Qt Quick's renderer keeps every batch that it has made for later frames, each with vertex and index buffers that
 /// only ever grow to the largest content that the batch was given, and lets none of them go while the window lives:
 /// screen after screen, the buffers ratchet up (some 60 MiB in half an hour of play drawn by software, where the
-/// driver's buffers live in the process's heap). Only a new renderer starts afresh. Renewing lets the window's scene
-/// graph go (its nodes and renderer, not the textures of the pictures) and makes it again from the items at the next
-/// frame, as Qt does for a window shown again. The next frame makes its batches and pipelines anew, so it is for a
+/// driver's buffers live in the process's heap). Only a new renderer starts afresh. Renewing lets the window's renderer
+/// go, with its root; the items keep their nodes and the pictures their textures, and Qt keeps the pipelines. The next
+/// frame makes a renderer over the same nodes, as at the window's first frame, and its batches anew, so it is for a
 /// moment when the screen changes anyway.
 class SceneGraphRenewal {
 public:
     /// Whether this build can renew: it leans on Qt Quick's private interface, proven on Qt 6.4 alone.
     static bool available();
-    /// Lets the window's scene graph go now, to be made again at its next frame; does nothing where not available or
+    /// Lets the window's renderer go now, to be made again at its next frame; does nothing where not available or
     /// before the window has drawn.
     static bool renew(QQuickWindow& window);
 
