@@ -116,7 +116,7 @@ bool canRankUp(const InventoryCue& cue) {
 }
 
 /// The target of the first card on screen whose cue can rank up, and that cue.
-std::pair<std::string, std::shared_ptr<InventoryCue>> cardToRankUp() {
+std::optional<std::pair<std::string, std::shared_ptr<InventoryCue>>> cardToRankUp() {
     const Sight sight;
     const auto cards = sight.find("CueCards/HomeCueCard");
     for (std::size_t place = 0; place < cards.size(); ++place) {
@@ -124,25 +124,34 @@ std::pair<std::string, std::shared_ptr<InventoryCue>> cardToRankUp() {
         const auto view = card ? card->component<HomeCueCardView>() : nullptr;
         const auto& data = view ? view->CueData() : nullptr;
         if (data && data->InventoryCue && canRankUp(*data->InventoryCue) && sight.freePoint(cards[place]))
-            return {fmt::format("CueCards/HomeCueCard#{}", place + 1), data->InventoryCue};
+            return std::pair{fmt::format("CueCards/HomeCueCard#{}", place + 1), data->InventoryCue};
     }
-    throw Failure("no cue on screen can rank up");
+    return std::nullopt;
 }
 
-/// The cards and gold that the rank-up takes are given on the stand-in, as if won.
+/// The cards and gold that the rank-up takes are given on the stand-in, as if won. Most accounts start without a cue
+/// at the level of a rank-up, and then one is levelled up to it through its details, as a player does it; an account
+/// where none can be says why.
 void openRankUp(Driver& driver) {
     runAll(driver, {"tap NavCues", "wait CuesTab", "wait CueCards/HomeCueCard"});
-    const auto [card, cue] = cardToRankUp();
-    const int needed = cue->getCueCardsNeeded();
-    const int price = cue->getUpgradeCueGoldPrice();
-    if (const int missing = needed - cue->getCueCards(); missing > 0)
-        driver.server(fmt::format("give cards {} {}", cue->getCueID(), missing));
-    affordOnServer(driver, "gold", price);
-    driver.waitUntil(
-        [&] { return cue->getCueCards() >= needed && Wallet::getWallet().getBalance(CurrencyType::Chips) >= price; },
-        "the cards and gold of the rank-up");
-    runAll(driver, {"tap " + card, "wait CuesDialog", "tap CuesDialog/RankUp/Active", "wait SelectCueDialog",
-                    "wait SacrificeCard/Chosen", "tap SelectCueDialog/Accept"});
+    if (const auto ready = cardToRankUp()) {
+        const auto& [card, cue] = *ready;
+        const int needed = cue->getCueCardsNeeded();
+        const int price = cue->getUpgradeCueGoldPrice();
+        if (const int missing = needed - cue->getCueCards(); missing > 0)
+            driver.server(fmt::format("give cards {} {}", cue->getCueID(), missing));
+        affordOnServer(driver, "gold", price);
+        driver.waitUntil(
+            [&] {
+                return cue->getCueCards() >= needed && Wallet::getWallet().getBalance(CurrencyType::Chips) >= price;
+            },
+            "the cards and gold of the rank-up");
+        runAll(driver, {"tap " + card, "wait CuesDialog"});
+    } else {
+        driver.run("cue-card rank-up");
+    }
+    runAll(driver, {"tap CuesDialog/RankUp/Active", "wait SelectCueDialog", "wait SacrificeCard/Chosen",
+                    "tap SelectCueDialog/Accept"});
     // A cue above the level asked for goes only after a question.
     if (!awaitEither(driver, "RankupAnimationDialogV2", "SimpleConfirmationPopup"))
         runAll(driver, {"tap SimpleConfirmationPopup/Accept", "wait RankupAnimationDialogV2"});
