@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The journey of one session of scripts/hold-soak, for tindral-drive, drawn from the session's seed alone, so that the
-seed that a session prints replays it step for step.
+seed that a session prints replays it step for step; or the plan of the real-time form's player.
 
 Usage: soak-journey.py SEED ACCOUNT [OPTION]...
 
@@ -9,7 +9,9 @@ Usage: soak-journey.py SEED ACCOUNT [OPTION]...
   --kinds LIST   the kinds of round, in turn ("places dialogs tabs match home")
   --fps N        frames a second of game time (60)
   --routes DIR   the folder of the routes, one PLACE.route a place that a player can reach (none: no place is visited)
-  --places N     how many of the routed places a round of places visits, drawn by the seed; 0 for all (0)"""
+  --places N     how many of the routed places a round of places visits, drawn by the seed; 0 for all (0)
+  --real-time    the player's plan: each place that a route leads to by taps, waits and the stand-in's commands alone,
+                 two or three times in a row, as `visit PLACE`, `scroll N` (drags over it) and `random N` (actions)"""
 
 import argparse
 import pathlib
@@ -25,10 +27,24 @@ KINDS = {"places", "dialogs", "tabs", "match", "home", "tab", "dialog"}
 LIST_GESTURES = 4
 
 
-def routed(folder):
+# What a player on the game's own clock can do of a route: tap what is on screen, wait for it, and have the stand-in
+# do what a server would.
+PLAYABLE = {"tap", "tap-if", "wait", "server", "seconds"}
+
+
+def routed(folder, playable_only=False):
     if not folder or not folder.is_dir():
         return []
-    return sorted(path.stem for path in folder.glob("*.route"))
+    return sorted(path.stem for path in folder.glob("*.route") if not playable_only or playable(path))
+
+
+def playable(route):
+    """Whether every step of the route is one that the real-time player can take: of its commands, by names alone."""
+    for line in route.read_text(errors="replace").splitlines():
+        words = line.split()
+        if words and not words[0].startswith("#") and (words[0] not in PLAYABLE or '"' in line or "*" in line):
+            return False
+    return True
 
 
 class Journey:
@@ -89,6 +105,21 @@ class Journey:
             self.add(f"endure open-dialog {name}", "endure go-home")
 
 
+def plan(seed, options):
+    """The real-time player's plan: its places, each opened two or three times in a row, with drags over it after each
+    showing, a few random actions between and a stretch after the last; random actions fill the session after it."""
+    dice = random.Random(seed)
+    places = routed(options.routes, playable_only=True)
+    dice.shuffle(places)
+    lines = []
+    for place in places[: options.places or None]:
+        showings = dice.choice((2, 3))
+        for showing in range(showings):
+            lines += [f"visit {place}", f"scroll {LIST_GESTURES}"]
+            lines.append(f"random {options.actions if showing + 1 == showings else max(1, min(3, options.actions))}")
+    return lines
+
+
 def journey(seed, account, options):
     kinds = options.kinds.split()
     unknown = [kind for kind in kinds if kind not in KINDS]
@@ -135,9 +166,10 @@ def main():
     parser.add_argument("--fps", type=int, default=60)
     parser.add_argument("--routes", type=pathlib.Path)
     parser.add_argument("--places", type=int, default=0)
+    parser.add_argument("--real-time", action="store_true")
     options = parser.parse_args()
-    session = journey(options.seed, options.account, options)
-    print("\n".join(session.lines))
+    lines = plan(options.seed, options) if options.real_time else journey(options.seed, options.account, options).lines
+    print("\n".join(lines))
 
 
 if __name__ == "__main__":

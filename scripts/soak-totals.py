@@ -110,6 +110,7 @@ def main():
     places = collections.Counter()
     endured = collections.Counter()
     missed, unheld = [], []
+    unplayed = collections.Counter()
     for folder in sorted(logs.glob("job*-session*")):
         sessions += 1
         read = lambda name: (folder / name).read_text(errors="replace") if (folder / name).exists() else ""
@@ -133,10 +134,16 @@ def main():
         hangs += (folder / "hang.txt").exists()
         cores += len(list(folder.glob("core*.txt")))
         reports += bool(SANITIZER.search(output))
-        # A journey played to its end must have reached every place that it visits.
-        visited = {line.split()[-1] for line in journey if command_of(line) == "visit"}
+        # A journey played to its end must have reached every place that it visits: the driver's ended well, and the
+        # real-time player's plan was gone through before the session's time ran out or it failed.
+        plan = read("soak.plan").splitlines()
+        visited = {line.split()[-1] for line in journey + plan if command_of(line) == "visit"}
+        outcome = read("outcome").split()
+        whole = outcome == ["ok", "0"] or bool(plan) and outcome[:1] in (["ok"], ["stopped"]) and bool(
+            re.search(r"^\d+ s: journey over$", steps, re.M))
+        unplayed.update(re.findall(r"^\d+ s: route to (\S+) (?:fails at|not taken|ends without)", steps, re.M))
         if visited:
-            if read("outcome").split() == ["ok", "0"]:
+            if whole:
                 missed += [(folder.name, place) for place in sorted(visited - set(session_places))]
             else:
                 unheld.append(f"{folder.name} ({' '.join(read('outcome').split()) or 'no outcome'})")
@@ -166,6 +173,9 @@ def main():
         print("known places never met: " + (" ".join(sorted(never)) or "none"))
     print("commands that failed and were endured: "
           + (", ".join(f"{name} {count}" for name, count in sorted(endured.items())) or "none"))
+    if unplayed:
+        print("routes that the real-time player could not follow to their end: "
+              + ", ".join(f"{place} {count}" for place, count in sorted(unplayed.items())))
     print(f"hangs {hangs}, signals (cores) {cores}, sanitizer reports {reports}")
     if unheld:
         print("sessions that ended before their journey's end, whose places are not held against the run: "
