@@ -6,7 +6,7 @@ Usage: soak-journey.py SEED ACCOUNT [OPTION]...
 
   --rounds N     rounds of the session (8)
   --actions N    random actions in a stretch (60)
-  --kinds LIST   the kinds of round, in turn ("places dialogs tabs match home")
+  --kinds LIST   the kinds of round, in turn ("dialogs places tabs match home")
   --fps N        frames a second of game time (60)
   --routes DIR   the folder of the routes, one PLACE.route a place that a player can reach (none: no place is visited)
   --places N     how many of the routed places a round of places visits, drawn by the seed; 0 for all (0)
@@ -162,7 +162,7 @@ def main():
     parser.add_argument("account")
     parser.add_argument("--rounds", type=int, default=8)
     parser.add_argument("--actions", type=int, default=60)
-    parser.add_argument("--kinds", default="places dialogs tabs match home")
+    parser.add_argument("--kinds", default="dialogs places tabs match home")
     parser.add_argument("--fps", type=int, default=60)
     parser.add_argument("--routes", type=pathlib.Path)
     parser.add_argument("--places", type=int, default=0)
