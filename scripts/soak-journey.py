@@ -93,8 +93,8 @@ class Journey:
             self.add(*(f"endure tap {name}" for name in self.shuffled(TABS)))
 
     def dialogs(self):
-        # A rank-up first, while the first cue cards still hold the cue that it readies: the cases' cards come before
-        # them. The free case is due once a login, so it opens by one of its two ways, and only once.
+        # A rank-up first, on the cues that the account starts with. The free case is due once a login, so it opens by
+        # one of its two ways, and only once.
         free = self.dice.choice(("trade-case", "free-case"))
         for name in ["rank-up"] + self.shuffled([free, "shop-case", "league", "league-status"]):
             self.add(f"endure open-dialog {name}")
