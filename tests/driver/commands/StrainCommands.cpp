@@ -48,7 +48,6 @@ constexpr std::array waysBack{
 constexpr Vec2 besideAll{70, 200};
 /// How long a way back is given before the next is tried, since most of them animate.
 constexpr double settleSeconds = 1.5;
-constexpr double lookSeconds = 0.25;
 /// How far the power bar is pulled, in canvas units.
 constexpr float weakestPull = 250;
 constexpr float strongestPull = 560;
@@ -87,13 +86,6 @@ std::optional<Vec2> wayBack(const Sight& sight) {
         if (const auto point = sight.pressable(target))
             return point;
     return std::nullopt;
-}
-
-/// Until the home tab is up or the time of a way back has passed, whichever comes first; a look at the screen costs
-/// more than a frame, so it is taken only now and then.
-void settle(Driver& driver) {
-    for (const double end = Clock::time() + settleSeconds; Clock::time() < end && !isHome(Sight());)
-        driver.seconds(lookSeconds);
 }
 
 /// The window hidden while it lasts, where it was drawn.
@@ -282,7 +274,7 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
             // What covers the screen without a button, such as the spin picker, goes with a tap beside it.
             driver.tap(besideAll);
         }
-        settle(driver);
+        driver.seconds(settleSeconds);
     }
 }
 
