@@ -1,0 +1,125 @@
+#include "base/Strings.h"
+#include "driver/Command.h"
+#include "driver/Places.h"
+
+#include <fmt/ranges.h>
+#include <fstream>
+
+namespace drive {
+
+using namespace tindral;
+
+namespace {
+
+constexpr std::string_view routeSuffix = ".route";
+constexpr std::string_view unreachableFile = "unreachable.txt";
+
+/// The routes are kept with the driver's sources; the build links them into its shared folder, so that a run finds
+/// them from any folder.
+std::filesystem::path routeFolder() {
+    if (const char* folder = std::getenv("TINDRAL_PLACES"); folder && *folder)
+        return folder;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "places";
+}
+
+/// A place's name is also its route's file name, so that nothing else can be read by it.
+bool isPlainName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream)
+        throw Failure(fmt::format("cannot read {}", file.string()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> routedPlaces() {
+    const std::filesystem::path folder = routeFolder();
+    if (!std::filesystem::is_directory(folder))
+        throw Failure(fmt::format("there is no folder of routes at {}", folder.string()));
+    std::vector<std::string> places;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == routeSuffix && isPlainName(entry.path().stem().string()))
+            places.push_back(entry.path().stem().string());
+    std::ranges::sort(places);
+    return places;
+}
+
+/// "Name: why" a line, with blank lines and `#` comments between. A place that has a route as well is a mistake that
+/// would hide it from the soak's count.
+std::vector<std::string> unreachablePlaces() {
+    const std::vector<std::string> routed = routedPlaces();
+    std::vector<std::string> places;
+    for (const std::string& line : readLines(routeFolder() / unreachableFile)) {
+        const std::string text = strings::trim(line);
+        if (text.empty() || text.starts_with('#'))
+            continue;
+        const std::size_t colon = text.find(':');
+        const std::string name = strings::trim(text.substr(0, colon));
+        if (colon == std::string::npos || !isPlainName(name) || strings::trim(text.substr(colon + 1)).empty())
+            throw Failure(fmt::format("{} has '{}', not 'Name: why'", unreachableFile, text));
+        if (std::ranges::binary_search(routed, name))
+            throw Failure(fmt::format("{} is in {} and has a route too", name, unreachableFile));
+        places.push_back(name);
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+void printEach(const std::vector<std::string>& places) {
+    for (const std::string& place : places)
+        fmt::print("{}\n", place);
+    std::fflush(stdout);
+}
+
+void visit(Driver& driver, const std::string& place) {
+    if (!isPlainName(place))
+        throw Failure(fmt::format("'{}' is not the name of a place", place));
+    const std::filesystem::path file = routeFolder() / (place + std::string(routeSuffix));
+    if (!std::filesystem::is_regular_file(file))
+        throw Failure(fmt::format("there is no route to {} ({} is missing)", place, file.string()));
+    const std::vector<std::string> lines = readLines(file);
+    driver.run("go-home");
+    PlaceLog::get().note(Sight());
+    for (std::size_t number = 0; number < lines.size(); ++number) {
+        try {
+            driver.run(lines[number]);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("the route to {} fails at {}:{} '{}': {}", place, file.filename().string(),
+                                      number + 1, strings::trim(lines[number]), failure.what()));
+        }
+        PlaceLog::get().note(Sight());
+    }
+    const std::set<std::string> shown = placesIn(Sight());
+    if (!shown.contains(place))
+        throw Failure(
+            fmt::format("the route to {} has ended without it on screen, where {} are", place, fmt::join(shown, " ")));
+    fmt::print("visited {}\n", place);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+DRIVER_COMMAND(Visit, "visit PLACE",
+               "from home, by the route in tests/driver/places/PLACE.route, until the place is on "
+               "screen; `visit --list` prints the places that have a route") {
+    if (arguments.take("--list"))
+        return printEach(routedPlaces());
+    visit(driver, arguments.text());
+}
+
+DRIVER_COMMAND(PlacesRouted, "places-routed", "print the places that have a route, one a line") {
+    printEach(routedPlaces());
+}
+
+DRIVER_COMMAND(PlacesUnreachable, "places-unreachable",
+               "print the places that no player can reach, as tests/driver/places/unreachable.txt lists them") {
+    printEach(unreachablePlaces());
+}
+
+} // namespace drive
