@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Strings.h"
 #include "driver/Command.h"
 #include "driver/Places.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr std::string_view routeSuffix = ".route";
 constexpr std::string_view unreachableFile = "unreachable.txt";
+/// How long a place that is on screen may take to come out from under what covers it as it opens.
+constexpr double settleSeconds = 3;
+/// An opening's motion goes on a little once nothing covers the place.
+constexpr int restFrames = 20;
 
 /// The routes are kept with the driver's sources; the build links them into its shared folder, so that a run finds
 /// them from any folder.
@@ -77,6 +82,18 @@ void printEach(const std::vector<std::string>& places) {
     std::fflush(stdout);
 }
 
+/// A place that opens with a motion is on screen before anything in it can be touched; what follows the visit, such
+/// as random actions, needs it at rest. One that stays covered is not waited for longer.
+void settle(Driver& driver, const std::string& place) {
+    for (const double end = Clock::time() + settleSeconds; Clock::time() < end; driver.step()) {
+        const Sight sight;
+        const auto found = sight.find(place);
+        if (found.empty() || sight.freePoint(found.front()))
+            break;
+    }
+    driver.frames(restFrames);
+}
+
 void visit(Driver& driver, const std::string& place) {
     if (!isPlainName(place))
         throw Failure(fmt::format("'{}' is not the name of a place", place));
@@ -95,6 +112,7 @@ void visit(Driver& driver, const std::string& place) {
         }
         PlaceLog::get().note(Sight());
     }
+    settle(driver, place);
     const std::set<std::string> shown = placesIn(Sight());
     if (!shown.contains(place))
         throw Failure(
