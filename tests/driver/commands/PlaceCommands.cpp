@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view routeSuffix = ".route";
 constexpr std::string_view unreachableFile = "unreachable.txt";
+/// Long enough for what home shows when it comes back, such as a case to open, to come.
+constexpr double homeNewsSeconds = 3;
 /// How long a place that is on screen may take to come out from under what covers it as it opens.
 constexpr double settleSeconds = 3;
 /// An opening's motion goes on a little once nothing covers the place.
@@ -82,6 +84,24 @@ void printEach(const std::vector<std::string>& places) {
     std::fflush(stdout);
 }
 
+/// The home tab is up, and nothing stands over it.
+bool isCleanHome(const Sight& sight) {
+    const auto tab = sight.find("HomeScreen/HomeTab");
+    return !tab.empty() && sight.freePoint(tab.front()) && sight.find("Popups/*").empty() &&
+           sight.find("Dialogs/*").empty();
+}
+
+/// What was left open is closed, and then what waits for home to be shown again comes out and goes too, such as the
+/// case of a promotion that a dialog announced, so that it cannot cover the route's first steps.
+void startFromHome(Driver& driver) {
+    if (isCleanHome(Sight()))
+        return;
+    for (const std::string_view line : {"go-home", "tap NavShop", "tap NavHome"})
+        driver.run(line);
+    driver.seconds(homeNewsSeconds);
+    driver.run("go-home");
+}
+
 /// A place that opens with a motion is on screen before anything in it can be touched; what follows the visit, such
 /// as random actions, needs it at rest. One that stays covered is not waited for longer.
 void settle(Driver& driver, const std::string& place) {
@@ -101,7 +121,7 @@ void visit(Driver& driver, const std::string& place) {
     if (!std::filesystem::is_regular_file(file))
         throw Failure(fmt::format("there is no route to {} ({} is missing)", place, file.string()));
     const std::vector<std::string> lines = readLines(file);
-    driver.run("go-home");
+    startFromHome(driver);
     PlaceLog::get().note(Sight());
     for (std::size_t number = 0; number < lines.size(); ++number) {
         try {
