@@ -96,8 +96,11 @@ bool isCleanHome(const Sight& sight) {
 void startFromHome(Driver& driver) {
     if (isCleanHome(Sight()))
         return;
-    for (const std::string_view line : {"go-home", "tap NavShop", "tap NavHome"})
-        driver.run(line);
+    driver.run("go-home");
+    // Another tab and home again, by its own button, which go-home taps.
+    if (const auto shop = Sight().pressable("NavShop"))
+        driver.tap(*shop);
+    driver.run("go-home");
     driver.seconds(homeNewsSeconds);
     driver.run("go-home");
 }
