@@ -154,6 +154,19 @@ DRIVER_COMMAND(Visit, "visit PLACE",
     visit(driver, arguments.text());
 }
 
+DRIVER_COMMAND(TapIf, "tap-if TARGET [SECONDS]",
+               "tap it if it can be pressed within the seconds (1), and else go on: for a question that a route meets "
+               "only on some accounts") {
+    const std::string target = arguments.word();
+    const double end = Clock::time() + arguments.numberOr(1);
+    for (; Clock::time() < end; driver.step())
+        if (const auto point = Sight().pressable(target)) {
+            driver.tap(*point);
+            return;
+        }
+    fmt::print("tap-if: no {}\n", target);
+}
+
 DRIVER_COMMAND(PlacesRouted, "places-routed", "print the places that have a route, one a line") {
     printEach(routedPlaces());
 }
