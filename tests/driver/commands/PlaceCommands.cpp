@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view routeSuffix = ".route";
 constexpr std::string_view unreachableFile = "unreachable.txt";
 /// Long enough for what home shows when it comes back, such as a case to open, to come.
-constexpr double homeNewsSeconds = 3;
+constexpr double homeNewsSeconds = 2;
 /// How long a place that is on screen may take to come out from under what covers it as it opens.
 constexpr double settleSeconds = 3;
 /// An opening's motion goes on a little once nothing covers the place.
@@ -93,8 +93,8 @@ bool isCleanHome(const Sight& sight) {
 
 /// What was left open is closed, and then what waits for home to be shown again comes out and goes too, such as the
 /// case of a promotion that a dialog announced, so that it cannot cover the route's first steps.
-void startFromHome(Driver& driver) {
-    if (isCleanHome(Sight()))
+void startFromHome(Driver& driver, bool always) {
+    if (!always && isCleanHome(Sight()))
         return;
     driver.run("go-home");
     // Another tab and home again, by its own button, which go-home taps.
@@ -117,14 +117,9 @@ void settle(Driver& driver, const std::string& place) {
     driver.frames(restFrames);
 }
 
-void visit(Driver& driver, const std::string& place) {
-    if (!isPlainName(place))
-        throw Failure(fmt::format("'{}' is not the name of a place", place));
-    const std::filesystem::path file = routeFolder() / (place + std::string(routeSuffix));
-    if (!std::filesystem::is_regular_file(file))
-        throw Failure(fmt::format("there is no route to {} ({} is missing)", place, file.string()));
+void followRoute(Driver& driver, const std::string& place, const std::filesystem::path& file, bool afresh) {
     const std::vector<std::string> lines = readLines(file);
-    startFromHome(driver);
+    startFromHome(driver, afresh);
     PlaceLog::get().note(Sight());
     for (std::size_t number = 0; number < lines.size(); ++number) {
         try {
@@ -140,6 +135,23 @@ void visit(Driver& driver, const std::string& place) {
     if (!shown.contains(place))
         throw Failure(
             fmt::format("the route to {} has ended without it on screen, where {} are", place, fmt::join(shown, " ")));
+}
+
+/// What an earlier step left to come, such as a case that comes with the next screen, can cover a route on its way;
+/// so a route that fails is taken once more, after all that waits for home has come and gone, and only then fails.
+void visit(Driver& driver, const std::string& place) {
+    if (!isPlainName(place))
+        throw Failure(fmt::format("'{}' is not the name of a place", place));
+    const std::filesystem::path file = routeFolder() / (place + std::string(routeSuffix));
+    if (!std::filesystem::is_regular_file(file))
+        throw Failure(fmt::format("there is no route to {} ({} is missing)", place, file.string()));
+    try {
+        followRoute(driver, place, file, false);
+    } catch (const Failure& failure) {
+        fmt::print("visit {}: {}; once more from home\n", place, failure.what());
+        std::fflush(stdout);
+        followRoute(driver, place, file, true);
+    }
     fmt::print("visited {}\n", place);
     std::fflush(stdout);
 }
