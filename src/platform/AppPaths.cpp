@@ -97,8 +97,9 @@ private:
     static std::string unheld(int descriptor, const fs::path& folder, int error) {
         if (descriptor >= 0)
             ::close(descriptor);
-        Log::warning(fmt::format("{} cannot be held for this game alone ({}); a second game on it could lose an account",
-                                 folder.string(), std::strerror(error)));
+        Log::warning(
+            fmt::format("{} cannot be held for this game alone ({}); a second game on it could lose an account",
+                        folder.string(), std::strerror(error)));
         return {};
     }
 
