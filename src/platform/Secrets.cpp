@@ -31,7 +31,8 @@ constexpr std::size_t LongestSecret = 1024;
 
 /// The guest token is the account, and the server knows an account by the token's exact letters: the game makes it as
 /// a SHA-1 in 40 lower-case hex digits, and one with a space, a line break or a NUL about it is another account, never
-/// the player's. Nor is the player's the token inside it, which the server may know as someone else's.
+/// the player's. Nor is the token inside it taken in its place: that may be another player's, and the text as it
+/// stands may have an account of its own, made when an earlier version sent it unchecked.
 constexpr std::string_view GuestTokenKey = "guestToken";
 constexpr std::size_t GuestTokenLength = 40;
 
