@@ -1,12 +1,8 @@
 #include "base/Clock.h"
 #include "base/Strings.h"
 #include "driver/Command.h"
-#include "game/cues/cards/HomeCueCardView.h"
 #include "game/leagues/LeagueDataManager.h"
-#include "game/model/config/StartupFeatureConfiguration.h"
-#include "game/model/cues/Inventory.h"
 #include "game/model/leagues/ZLDivision.h"
-#include "game/model/player/Wallet.h"
 #include "game/network/lounge/LoungeEvents.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
@@ -106,42 +102,11 @@ void openLeagueStatus(Driver& driver) {
     driver.run(fmt::format("wait ZorvenleaguePlayerStatusDialogV2 {}", promotionSeconds));
 }
 
-/// Its next level is a rank-up, and another cue of at least its level can be given up for it.
-bool canRankUp(const InventoryCue& cue) {
-    const int cap = std::max(features().GetRankUpCap(), 1);
-    return (cue.getLevel() + 1) % cap == 0 && cue.getCueCardsNeeded() > 0 &&
-           std::ranges::any_of(Inventory::getInventory().getCuesOwned(), [&](const InventoryCuePtr& other) {
-               return other && other->getCueID() != cue.getCueID() && other->getLevel() >= cue.getLevel();
-           });
-}
-
-/// The target of the first card on screen whose cue can rank up, and that cue.
-std::pair<std::string, std::shared_ptr<InventoryCue>> cardToRankUp() {
-    const Sight sight;
-    const auto cards = sight.find("CueCards/HomeCueCard");
-    for (std::size_t place = 0; place < cards.size(); ++place) {
-        const tindral::Ref<tindral::SceneObject>& card = sight[cards[place]].object;
-        const auto view = card ? card->component<HomeCueCardView>() : nullptr;
-        const auto& data = view ? view->CueData() : nullptr;
-        if (data && data->InventoryCue && canRankUp(*data->InventoryCue) && sight.freePoint(cards[place]))
-            return {fmt::format("CueCards/HomeCueCard#{}", place + 1), data->InventoryCue};
-    }
-    throw Failure("no cue on screen can rank up");
-}
-
-/// The cards and gold that the rank-up takes are given on the stand-in, as if won.
+/// Most accounts start without a cue at the level of a rank-up, and then one is levelled up to it through its details
+/// first, as a player does it; the cards and gold that it takes are given on the stand-in, as if won, before its card
+/// is shown, which reads them only when it is made. An account where no cue can be says why.
 void openRankUp(Driver& driver) {
-    runAll(driver, {"tap NavCues", "wait CuesTab", "wait CueCards/HomeCueCard"});
-    const auto [card, cue] = cardToRankUp();
-    const int needed = cue->getCueCardsNeeded();
-    const int price = cue->getUpgradeCueGoldPrice();
-    if (const int missing = needed - cue->getCueCards(); missing > 0)
-        driver.server(fmt::format("give cards {} {}", cue->getCueID(), missing));
-    affordOnServer(driver, "gold", price);
-    driver.waitUntil(
-        [&] { return cue->getCueCards() >= needed && Wallet::getWallet().getBalance(CurrencyType::Chips) >= price; },
-        "the cards and gold of the rank-up");
-    runAll(driver, {"tap " + card, "wait CuesDialog", "tap CuesDialog/RankUp/Active", "wait SelectCueDialog",
+    runAll(driver, {"cue-card rank-up", "tap CuesDialog/RankUp/Active", "wait SelectCueDialog",
                     "wait SacrificeCard/Chosen", "tap SelectCueDialog/Accept"});
     // A cue above the level asked for goes only after a question.
     if (!awaitEither(driver, "RankupAnimationDialogV2", "SimpleConfirmationPopup"))

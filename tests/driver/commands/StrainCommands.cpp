@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "driver/Command.h"
+#include "driver/qt/Window.h"
 #include "game/model/tools/QuorvelTools.h"
 
 namespace drive {
@@ -87,6 +88,36 @@ std::optional<Vec2> wayBack(const Sight& sight) {
         if (const auto point = sight.pressable(target))
             return point;
     return std::nullopt;
+}
+
+/// The window hidden while it lasts, where it was drawn.
+class UndrawnStretch {
+public:
+    UndrawnStretch() : m_hidden(window::pauseDrawing(true)) {}
+    UndrawnStretch(const UndrawnStretch&) = delete;
+    ~UndrawnStretch() {
+        if (m_hidden)
+            window::pauseDrawing(false);
+    }
+    bool hidden() const { return m_hidden; }
+
+private:
+    bool m_hidden;
+};
+
+/// A match has no way out but its end, and against the computer no clock runs out; an arcade round's clock does, but
+/// late. What random actions led into is played out by the computer's choice of shots with the window hidden, as a
+/// game sent away, since drawing a whole match that no one chose would take most of a session's time from the places
+/// where the faults are.
+void playOut(Driver& driver) {
+    const double start = Clock::time();
+    {
+        const UndrawnStretch undrawn;
+        driver.run("play-match");
+        if (undrawn.hidden())
+            fmt::print("go-home: a match played out undrawn in {:.1f} s of game time\n", Clock::time() - start);
+    }
+    std::fflush(stdout);
 }
 
 /// Pulls the power bar and lets go, which shoots where the cue points.
@@ -224,9 +255,9 @@ GameReport playOnlineGame(Driver& driver, Random& dice, double playSeconds) {
 } // namespace
 
 DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
-               "by the ways back on screen, or by playing a match out, until the home tab is up and uncovered") {
+               "by the ways back on screen, or by playing a match out with the window hidden, until the home tab is "
+               "up and uncovered") {
     const double end = Clock::time() + arguments.numberOr(600);
-    Random dice(driver.options().seed);
     for (;;) {
         const Sight sight;
         if (isHome(sight))
@@ -239,9 +270,8 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
             // The tutorial match takes the shot that it shows, and no other.
             driver.run("play-turn");
-        } else if (const auto powerBar = sight.pressable("PowerBar")) {
-            // A match has no way out but its end, and against the computer no clock runs out: play it to the end.
-            shoot(driver, *powerBar, dice);
+        } else if (sight.pressable("PowerBar")) {
+            playOut(driver);
         } else {
             // What covers the screen without a button, such as the spin picker, goes with a tap beside it.
             driver.tap(besideAll);

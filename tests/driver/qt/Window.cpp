@@ -285,6 +285,18 @@ void drawShown(bool shown) {
     QtHost::processEvents();
 }
 
+bool pauseDrawing(bool paused) {
+    if (!drawnFrames().shown)
+        return false;
+    QQuickWindow& window = QtHost::get().window();
+    if (paused)
+        window.hide();
+    else
+        window.show();
+    QtHost::processEvents();
+    return true;
+}
+
 Drawing drawing() {
     QQuickWindow& window = QtHost::get().window();
     Drawing drawn{.frames = Clock::frameCount() - drawnFrames().firstFrame, .framesSwapped = drawnFrames().swapped};

@@ -30,6 +30,9 @@ struct Drawing {
 /// Shows the window for good, so that Qt Quick's own loop draws it between frames as in the game, or hides it again.
 /// Fails when pictures are off: the offscreen platform draws nothing.
 void drawShown(bool shown);
+/// Hides a window that is drawn, as a phone does with a game sent away, or shows it again, counting on what it drew;
+/// false, and nothing done, when it is not drawn.
+bool pauseDrawing(bool paused);
 Drawing drawing();
 
 /// What the shown window's first draw since the last `takeDrawCost` took of the main thread, in milliseconds of its
