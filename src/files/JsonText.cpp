@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,15 +46,7 @@ public:
         return true;
     }
 
-private:
-    struct Level {
-        bool isObject = false;
-        std::set<std::string, std::less<>> keys;
-        std::string key;
-        std::size_t index = 0;
-    };
-
-    /// A JSON pointer, on one line whatever the keys hold, and short.
+    /// A JSON pointer to the member being read, on one line whatever the keys hold, and short.
     std::string pointer() const {
         constexpr std::size_t longest = 160;
         std::string pointer;
@@ -68,6 +61,14 @@ private:
         }
         return pointer.size() <= longest ? shown : shown + "...";
     }
+
+private:
+    struct Level {
+        bool isObject = false;
+        std::set<std::string, std::less<>> keys;
+        std::string key;
+        std::size_t index = 0;
+    };
 
     static std::string escaped(const std::string& key) {
         std::string out;
@@ -86,6 +87,19 @@ private:
     std::vector<Level> m_levels;
 };
 
+/// The library takes a NUL byte for the end of the text, and so would take whatever follows one; no JSON text holds
+/// one, in a string or out of it.
+void refuseNul(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos)
+        return;
+    const std::string_view before = text.substr(0, nul);
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = nul - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    throw JsonRefused(fmt::format("not JSON: a NUL byte at line {}, column {}", line, column));
+}
+
 /// What the library's error says, without its own tag in front.
 std::string_view reasonOf(const std::exception& error) {
     std::string_view what = error.what();
@@ -98,11 +112,16 @@ std::string_view reasonOf(const std::exception& error) {
 
 template <class JsonType>
 JsonType parseJson(std::string_view text, int depthLimit) {
+    refuseNul(text);
     Position position(depthLimit);
     try {
         return JsonType::parse(text, [&](int depth, nlohmann::detail::parse_event_t event, JsonType& parsed) {
             return position.see(depth, event, parsed);
         });
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number beyond any double is valid JSON that names no place of its own, and a file of some hundred
+        // megabytes on one line would leave it to be searched for.
+        throw JsonRefused(fmt::format("{}: {}", position.pointer(), reasonOf(error)));
     } catch (const nlohmann::json::exception& error) {
         throw JsonRefused(fmt::format("not JSON: {}", reasonOf(error)));
     }

@@ -102,6 +102,8 @@ std::string syncFolder(const fs::path& file) {
 struct FileState {
     bool used = false;
     std::string failure;
+    /// Whether a failure has been said since the last save that succeeded.
+    bool told = false;
 };
 
 /// What is known of the files of this run: a test's new run, as the program's, starts knowing none.
@@ -374,25 +376,26 @@ std::string KeptFile::failure() const {
     return stateOf(m_file).failure;
 }
 
-void KeptFile::refuseSave(std::string_view reason) const {
-    settle(reason.empty() ? "it cannot be saved" : reason);
+void KeptFile::refuseSave(std::string_view reason, Said said) const {
+    settle(reason.empty() ? "it cannot be saved" : reason, said);
 }
 
-bool KeptFile::settle(std::string_view failure) const {
-    bool said = false;
+bool KeptFile::settle(std::string_view failure, Said said) const {
+    bool told = false;
     {
         const std::lock_guard lock(statesLock);
-        std::string& kept = stateOf(m_file).failure;
-        said = !kept.empty();
-        kept = failure;
+        FileState& state = stateOf(m_file);
+        told = state.told;
+        state.failure = failure;
+        state.told = !failure.empty() && (told || said == Said::No);
     }
     if (failure.empty()) {
-        if (said)
+        if (told)
             Log::info(fmt::format("{} is saved again", m_file.string()));
         return true;
     }
     // A full disk fails every save, and a slider saves many times a second.
-    if (!said)
+    if (!told && said == Said::No)
         Log::error(fmt::format("Cannot save {}: {}", m_file.string(), failure));
     return false;
 }

@@ -124,13 +124,16 @@ public:
     /// Why the last save of the file failed; empty when it has not failed since it last succeeded.
     std::string failure() const;
 
+    /// Whether a refusal is still to be said, or the caller has said why in a line of its own.
+    enum class Said { No, Already };
+
     /// Said once, until a save succeeds again, as a failure to save: for a save that the caller refuses itself, such
     /// as one of a file it could not read and leaves as it is.
-    void refuseSave(std::string_view reason) const;
+    void refuseSave(std::string_view reason, Said said = Said::No) const;
 
 private:
     void firstUse() const;
-    bool settle(std::string_view failure) const;
+    bool settle(std::string_view failure, Said said = Said::No) const;
     /// Opens the file to write, without blocking, and gives its size; none, with the failure settled, unless it is a
     /// regular file.
     int openToWrite(int flags, std::size_t& size) const;

@@ -91,7 +91,8 @@ bool KeyValueFile::save() const {
     if (!m_file)
         return true;
     if (!m_refusal.empty()) {
-        m_file->refuseSave("it could not be read, so it is left as it is");
+        // Why was said when it was read.
+        m_file->refuseSave("it could not be read, so it is left as it is", files::KeptFile::Said::Already);
         return false;
     }
     return m_file->replace(serialized());

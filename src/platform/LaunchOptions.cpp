@@ -262,6 +262,8 @@ std::optional<int> applyCommandLine(int argc, const char* const* argv, const std
         setLaunchOptions(std::move(options));
         if (check)
             check();
+        if (std::string held = AppPaths::holdDataFolder(); !held.empty())
+            throw UsageError(held);
         return std::nullopt;
     } catch (const UsageError& error) {
         fmt::print(stderr, "tindral: {}\n", error.what());

@@ -59,9 +59,9 @@ const LaunchOptions& launchOptions();
 /// Also moves the player's files to the data folder, if the options name one. Throws `UsageError` if it is unusable.
 void setLaunchOptions(LaunchOptions options);
 
-/// The start of the game's `main`: sets the options and the player's folders from the command line, then lets `check`
-/// throw `UsageError` for what the game cannot use. Returns an exit code when the program has nothing left to do,
-/// having printed the help, the version or the mistake.
+/// The start of the game's `main`: sets the options and the player's folders from the command line, lets `check`
+/// throw `UsageError` for what the game cannot use, then holds the data folder. Returns an exit code when the program
+/// has nothing left to do, having printed the help, the version, the mistake or that another game holds the folder.
 std::optional<int> applyCommandLine(int argc, const char* const* argv, const std::function<void()>& check = {});
 
 class XConnection;

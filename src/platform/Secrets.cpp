@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <sys/stat.h>
@@ -27,6 +28,18 @@ constexpr std::chrono::seconds WriteLimit{5};
 /// Far longer than any token that the game makes or the server gives: a longer one would only be carried in a login
 /// address that the server refuses, and the player told that the network is down.
 constexpr std::size_t LongestSecret = 1024;
+
+/// The guest token is the account, and the server knows an account by the token's exact letters: the game makes it as
+/// a SHA-1 in 40 lower-case hex digits, and one with a space, a line break or a NUL about it is another account, never
+/// the player's. Nor is the token inside it taken in its place: that may be another player's, and the text as it
+/// stands may have an account of its own, made when an earlier version sent it unchecked.
+constexpr std::string_view GuestTokenKey = "guestToken";
+constexpr std::size_t GuestTokenLength = 40;
+
+bool isGuestToken(std::string_view token) {
+    return token.size() == GuestTokenLength &&
+           std::ranges::all_of(token, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 /// All secrets of a data folder are one JSON object, kept in one entry of the secret service or else in one file.
 /// Once the file exists it is the truth, so that a keyring that is only sometimes there never swaps accounts.
@@ -114,28 +127,36 @@ public:
 private:
     static constexpr std::string_view fileName = "secrets.json";
 
-    /// Every secret is text no longer than a token. Anything else is damage, which the next save would overwrite, so a
-    /// copy is kept.
+    /// Every secret is text no longer than a token, and the guest token is of the form that the game makes. Anything
+    /// else is damage, which the next save would overwrite, so a copy is kept.
     void dropWhatIsNoToken() {
         std::vector<std::string> odd;
         std::vector<std::string> tooLong;
+        std::vector<std::string> misshapen;
         for (const auto& [key, value] : m_file.values.items())
             if (!value.is_string())
                 odd.push_back(key);
             else if (value.get_ref<const std::string&>().size() > LongestSecret)
                 tooLong.push_back(key);
+            else if (key == GuestTokenKey && !isGuestToken(value.get_ref<const std::string&>()))
+                misshapen.push_back(key);
         std::vector<std::string> why;
         if (!odd.empty())
             why.push_back(fmt::format("{} {} no text", fmt::join(odd, ", "), odd.size() == 1 ? "is" : "are"));
         if (!tooLong.empty())
             why.push_back(fmt::format("{} {} longer than {} letters", fmt::join(tooLong, ", "),
                                       tooLong.size() == 1 ? "is" : "are", LongestSecret));
+        if (!misshapen.empty())
+            why.push_back(fmt::format("{} is not {} digits of 0-9 and a-f, as the game makes it", GuestTokenKey,
+                                      GuestTokenLength));
         if (why.empty())
             return;
         m_file.keepCopyAsDamaged(fmt::format("{}", fmt::join(why, "; ")));
-        for (const auto& keys : {odd, tooLong})
+        for (const auto& keys : {odd, tooLong, misshapen})
             for (const std::string& key : keys)
                 m_file.values.erase(key);
+        // At once, or the first look at the file would take what it still holds for a change while the game ran.
+        m_file.save();
     }
 
     /// The file is the player's account: one that others can read, or that another user owns, is said once, and

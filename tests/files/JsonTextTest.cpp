@@ -27,6 +27,7 @@ struct Case {
 };
 
 TEST(JsonText, TakesWhatIsShallowAndUniqueAndRefusesTheRestSayingWhere) {
+    using namespace std::string_literals;
     const std::vector<Case> cases{
         {"an object", R"({"a": 1, "b": [true, null, "x"]})", ""},
         {"a bare value", "42", ""},
@@ -45,6 +46,11 @@ TEST(JsonText, TakesWhatIsShallowAndUniqueAndRefusesTheRestSayingWhere) {
         {"empty", "", "not JSON: "},
         {"cut short", R"({"a": [1, 2)", "not JSON: "},
         {"bad UTF-8", "\"\xff\"", "not JSON: "},
+        {"a NUL after the text", "{\"a\": 1}\0{\"b\": 2}"s, "not JSON: a NUL byte at line 1, column 9"},
+        {"a NUL on a later line", "[1,\n 2]\n\0"s, "not JSON: a NUL byte at line 3, column 1"},
+        {"a NUL escaped in a string", R"(["a\u0000"])", ""},
+        {"a number beyond any double", R"({"a": [1, {"b": 1e400}]})", "/a/1/b: number overflow parsing '1e400'"},
+        {"a number beyond any double at the top", "-1e400", "the top: number overflow parsing '-1e400'"},
         {"a smaller limit", nested(3), "nests deeper than 2 levels", 2},
         {"within a smaller limit", nested(2), "", 2},
     };

@@ -1,6 +1,7 @@
 #include "platform/LaunchOptions.h"
 
 #include "platform/AppPaths.h"
+#include "support/JsonTails.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,19 @@ TEST(LaunchOptions, NamesEachMistake) {
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { setLaunchOptions(LaunchOptions::parse(mistake.first)); },
                     testing::ThrowsMessage<UsageError>(HasSubstr(mistake.second)));
+}
+
+TEST(LaunchOptions, TheWholeConfigFileIsReadAndWhatFollowsItsTextIsAMistake) {
+    const TemporaryFolder folder;
+    for (const JsonTail& row : jsonTails()) {
+        const Arguments arguments{"--config", folder.write("config.json", R"({"m_localizationOn": false})" + row.tail)};
+        if (row.taken)
+            EXPECT_EQ(LaunchOptions::parse(arguments).config().at("m_localizationOn"), false) << row.name;
+        else
+            EXPECT_THAT([&] { LaunchOptions::parse(arguments); },
+                        testing::ThrowsMessage<UsageError>(HasSubstr("is not JSON that the game reads: not JSON: ")))
+                << row.name;
+    }
 }
 
 TEST(LaunchOptions, TheCommandLineEndsTheProgramOrChoosesTheStandardFolders) {

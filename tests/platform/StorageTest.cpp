@@ -3,8 +3,11 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
+#include "support/JsonTails.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A guest token as the game makes one.
+constexpr std::string_view GuestToken = "5f2b9c07e1d34a86b0c9e2f4a7d1836c5b0e9f21";
 
 std::string nested(int depth) {
     return "{\"deep\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
@@ -128,11 +134,11 @@ TEST_F(Storage, AFileTooLargeToBeTheGamesIsDamagedAndReadNoFurther) {
     restart();
     Preferences::setInt("fresh", 1);
     EXPECT_EQ(Secrets::unreadable(), std::nullopt);
-    EXPECT_TRUE(Secrets::set("guestToken", "new"));
+    EXPECT_TRUE(Secrets::set("guestToken", GuestToken));
     restart();
 
     EXPECT_EQ(Preferences::getInt("fresh"), 1);
-    EXPECT_EQ(Secrets::get("guestToken"), "new");
+    EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
     for (const char* name : {"preferences.json", "secrets.json"})
         EXPECT_EQ(fs::file_size(folder.path() / (std::string(name) + ".damaged")), size) << name;
     EXPECT_THAT(linesWith(log.lines, "damaged"),
@@ -146,6 +152,15 @@ TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
         {[](const fs::path& path) { mkfifo(path.c_str(), 0600); }, "it is a FIFO, not a regular file"},
         {[](const fs::path& path) { fs::create_directory(path); }, "it is a folder, not a regular file"},
         {[](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "it is a device, not a regular file"},
+        {[](const fs::path& path) { fs::create_symlink(path.filename(), path); }, "Too many levels of symbolic links"},
+        // Past the forty links that the system follows, to a file that could be read.
+        {[](const fs::path& path) {
+             std::ofstream(path.string() + ".50") << R"({"guestToken": "mine"})";
+             for (int link = 49; link >= 0; --link)
+                 fs::create_symlink(path.filename().string() + "." + std::to_string(link + 1),
+                                    link == 0 ? path : fs::path(path.string() + "." + std::to_string(link)));
+         },
+         "Too many levels of symbolic links"},
     };
     // Root reads any file, whatever its mode; the game's own table runs this case as another user.
     if (geteuid() != 0) {
@@ -170,8 +185,7 @@ TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
             Preferences::setInt("count", 2);
             EXPECT_EQ(Preferences::save(), name != std::string_view("preferences.json")) << reason;
             EXPECT_EQ(Secrets::set("guestToken", "new"), name != std::string_view("secrets.json")) << reason;
-            EXPECT_THAT(linesWith(log.lines, path.string()),
-                        ElementsAre(HasSubstr(reason + "; it is left as it is"), HasSubstr("Cannot save")))
+            EXPECT_THAT(linesWith(log.lines, path.string()), ElementsAre(HasSubstr(reason + "; it is left as it is")))
                 << reason;
             EXPECT_EQ(fs::symlink_status(path).type(), kind) << reason;
             fs::remove_all(path);
@@ -220,6 +234,68 @@ TEST_F(Storage, EachFilesFailedSaveIsSaidOnceUntilOneSucceeds) {
                             "Cannot save " + secrets + ": No such file or directory",
                             "Cannot save " + preferences + ": No such file or directory"));
     fs::create_directory(folder.path());
+}
+
+TEST_F(Storage, TheWholeFileIsReadAndWhatFollowsItsTextIsDamage) {
+    for (const char* name : {"preferences.json", "secrets.json"}) {
+        for (const JsonTail& row : jsonTails()) {
+            SCOPED_TRACE(std::string(name) + ", " + row.name);
+            const std::string text = fmt::format(R"({{"guestToken": "{}"}})", GuestToken) + row.tail;
+            // The last run's secrets would write their file again as they go.
+            resetInstances();
+            folder.write(name, text);
+            LogCapture log;
+            restart();
+
+            const bool kept = name == std::string_view("preferences.json") ? Preferences::hasKey("guestToken")
+                                                                           : Secrets::get("guestToken").has_value();
+            EXPECT_EQ(kept, row.taken);
+            EXPECT_EQ(folder.read(std::string(name) + ".damaged"), row.taken ? "" : text);
+            EXPECT_EQ(linesWith(log.lines, "damaged").size(), row.taken ? 0 : 1) << testing::PrintToString(log.lines);
+            fs::remove(folder.path() / (std::string(name) + ".damaged"));
+        }
+    }
+}
+
+TEST_F(Storage, AGuestTokenOfAnotherFormIsKeptAsideAndNeverSent) {
+    struct Row {
+        std::string name;
+        /// As the file holds it, inside its string.
+        std::string token;
+    };
+    const std::string token(GuestToken);
+    const std::vector<Row> table{
+        {"a space before it", " " + token},
+        {"a space after it", token + " "},
+        {"a line break before it", "\\n" + token},
+        {"a line break after it", token + "\\n"},
+        {"a NUL before it", "\\u0000" + token},
+        {"a NUL after it", token + "\\u0000"},
+        {"capitals", "5F2B9C07E1D34A86B0C9E2F4A7D1836C5B0E9F21"},
+        {"a digit short", token.substr(1)},
+        {"a word", "older"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        const std::string text =
+            fmt::format(R"({{"guestToken": "{}", "accessToken": "{}", "other": " x "}})", row.token, row.token);
+        resetInstances();
+        fs::permissions(folder.write("secrets.json", text), fs::perms::owner_read | fs::perms::owner_write);
+        LogCapture log;
+        restart();
+
+        EXPECT_EQ(Secrets::get("guestToken"), std::nullopt);
+        EXPECT_EQ(Secrets::get("other"), " x ");
+        EXPECT_EQ(folder.read("secrets.json.damaged"), text);
+        EXPECT_THAT(linesWith(log.lines, "secrets.json"),
+                    ElementsAre(HasSubstr("secrets.json is damaged (guestToken is not 40 digits of 0-9 and a-f, as the "
+                                          "game makes it); a copy was set aside as")));
+        fs::remove(folder.path() / "secrets.json.damaged");
+    }
+    resetInstances();
+    folder.write("secrets.json", fmt::format(R"({{"guestToken": "{}"}})", GuestToken));
+    restart();
+    EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TestClient.h"
 
 #include "standin/model/AccountStore.h"
+#include "support/JsonTails.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -97,6 +98,19 @@ TEST(AccountIds, ANewAccountIsNeverGivenAnIdPastTheRangeOfAccountsAndTheFileIsKe
         std::vector<Id> kept{row.highest};
         kept.insert(kept.end(), row.given.begin(), row.given.end());
         EXPECT_EQ(idsIn(folder.read("accounts.json")), kept);
+    }
+}
+
+TEST(AccountsFile, TheWholeFileIsReadAndWhatFollowsItsTextStopsTheStart) {
+    for (const tindral::JsonTail& row : tindral::jsonTails()) {
+        const tindral::TemporaryFolder folder;
+        const std::string file = folder.write("accounts.json", "[" + account(1001, "a1") + "]" + row.tail);
+        if (row.taken)
+            EXPECT_EQ(AccountStore(folder.path()).all().size(), 1) << row.name;
+        else
+            EXPECT_THAT([&] { AccountStore{folder.path()}; },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cannot read " + file + ": not JSON: ")))
+                << row.name;
     }
 }
 

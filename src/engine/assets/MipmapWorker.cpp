@@ -270,6 +270,11 @@ std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image) {
     return nullptr;
 }
 
+void waitForMipmaps(const std::shared_ptr<MipmappedUpload>& upload) {
+    if (upload)
+        upload->levels.wait();
+}
+
 QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQuickWindow& window) {
     if (!upload || upload->taken || !running)
         return nullptr;
@@ -295,6 +300,10 @@ QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQu
 
 void wrapMipmappedTexturesWith(MipmappedTextureWrapper replacement) {
     wrapper = std::move(replacement);
+}
+
+bool runOnMipmapWorker(std::function<void()> job) {
+    return worker().post(std::move(job));
 }
 
 void waitForMipmapWorker() {

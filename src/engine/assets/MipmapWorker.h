@@ -39,6 +39,9 @@ bool mipmapWorkerTakes(const QImage& image);
 /// whose future also lets any thread wait for them.
 std::shared_ptr<MipmappedUpload> uploadWithMipmaps(QImage image);
 
+/// Waits until the smaller copies of `upload` are made, on any thread but the worker's; at once for nullptr.
+void waitForMipmaps(const std::shared_ptr<MipmappedUpload>& upload);
+
 /// A Qt texture for `window` made of `upload` and its smaller copies, in the window's context, waiting for them if they
 /// are not done; nullptr if it could not be made. Called on the main thread, where Qt's basic loop draws; the texture's
 /// OpenGL object is deleted once the returned texture is gone and the frame that may still draw it is on screen.
@@ -49,6 +52,10 @@ QSGTexture* mipmappedTexture(const std::shared_ptr<MipmappedUpload>& upload, QQu
 using MipmappedTextureWrapper =
     std::function<std::unique_ptr<QSGTexture>(unsigned texture, QSize size, bool alpha, QQuickWindow& window)>;
 void wrapMipmappedTexturesWith(MipmappedTextureWrapper wrapper);
+
+/// Runs `job` on the worker's thread after the jobs given before it, from any thread; false if the worker does not run.
+/// For tests that hold the worker.
+bool runOnMipmapWorker(std::function<void()> job);
 
 /// Returns once the worker has done every job given to it before, from any thread but its own; at once if it does not
 /// run.

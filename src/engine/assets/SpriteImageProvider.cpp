@@ -8,6 +8,7 @@
 #include "base/Scheduler.h"
 #include "files/KeptFile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImageReader>
 #include <QMutex>
@@ -17,6 +18,7 @@
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QThread>
 
 #include <QDir>
 #include <QUrlQuery>
@@ -234,6 +236,17 @@ public:
         return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
 
+    /// Waits for the smaller copies that the worker makes, if any: on a reader thread, so that the texture is made of
+    /// them at once when Qt has the picture, rather than the main thread waiting there.
+    void waitForMipmaps() const {
+        std::shared_ptr<MipmappedUpload> upload;
+        {
+            const QMutexLocker lock(&m_mutex);
+            upload = m_upload;
+        }
+        tindral::waitForMipmaps(upload);
+    }
+
     QSize textureSize() const override { return m_size; }
     int textureByteCount() const override { return m_bytes; }
 
@@ -296,8 +309,11 @@ public:
         const QSize laidOut = whole.isValid() ? whole : image.size();
         if (size != nullptr)
             *size = laidOut;
-        return new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image),
-                                         QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")));
+        auto* factory = new PictureTextureFactory(std::move(file), requested, shown, laidOut, std::move(image),
+                                                  QUrlQuery(url).hasQueryItem(QStringLiteral("mipmaps")));
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            factory->waitForMipmaps();
+        return factory;
     }
 };
 

@@ -135,6 +135,7 @@ bool LeagueDataManager::takeBoard() {
     if (board == m_board)
         return false;
     m_board = std::move(board);
+    ++m_boardCount;
     return true;
 }
 

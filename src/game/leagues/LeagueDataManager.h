@@ -48,6 +48,9 @@ public:
     /// Raised outside a match when the player's leaderboard is another board than before: that of a new cycle or a
     /// new division. Updates of the same board are not told; the home panel reads them when it shows.
     Event<> BoardChanged;
+    /// How many boards the player has had, those that came in a match too: a view that fetched during the match can
+    /// tell afterwards that it shows an old one.
+    int boardCount() const { return m_boardCount; }
     /// A promotion into the division given; the promotion offer listens. The league's own events announce
     /// promotions through the post-match dialogs instead, so nothing here raises it.
     Event<int> Promoted;
@@ -79,6 +82,7 @@ private:
     int currentPlayerDivisionId = 0;
     /// Division and name of the board that the last update had.
     std::optional<std::pair<std::int64_t, std::string>> m_board;
+    int m_boardCount = 0;
 };
 
 } // namespace quorvel

@@ -1,23 +1,34 @@
 import QtQuick
 import Tindral
 
-// The game's title picture, with room for a bar or a button from 340 below the middle.
+// The game's title picture, with room for a bar or a button from 340 below the middle. The start reads its pictures
+// beforehand; shown again (a fresh login's loader over the shop), it reads them off the main thread and is drawn once
+// they are in, where reading them in the frame that showed it took the main thread some 100 ms.
 Backdrop {
     id: root
 
+    readonly property bool whole: hall.status === Image.Ready && logo.status === Image.Ready
+
+    opacity: hall.status === Image.Loading || logo.status === Image.Loading ? 0 : 1
+    onWholeChanged: if (whole) Theme.titleShown = true
+
     WindowPicture {
+        id: hall
         anchors.centerIn: parent
         scale: Math.max(1, root.width / width, root.height / height)
         sprite: "title_hall"
         atDesignSize: true
         wanted: root.visible
+        asynchronous: Theme.titleShown
     }
     Image {
+        id: logo
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -190
         // Drawn with mipmaps, which the engine makes off the main thread when the address asks for them.
         source: root.visible ? Theme.spriteUrl("title_logo") + "?mipmaps" : ""
         mipmap: true
+        asynchronous: Theme.titleShown
 
         Repeater {
             model: [Qt.point(215, 275), Qt.point(700, 470), Qt.point(480, 80), Qt.point(905, 440)]

@@ -37,6 +37,25 @@ std::string doing() {
     return what.empty() ? "starting" : what;
 }
 
+/// A frame as the window shows it: its logic and the drawing of what it changed, which Qt's basic loop does before the
+/// next frame's logic. Milliseconds of the main thread's processor time, and of the wall clock.
+struct WholeFrame {
+    double time = 0;
+    Application::FrameCost logic;
+    window::DrawCost drawn;
+
+    double total() const { return logic.processorSeconds * 1000 + drawn.processor.total(); }
+    double wall() const { return logic.wallSeconds * 1000 + drawn.wall.total(); }
+
+    std::string describe() const {
+        const window::DrawCost::Parts& parts = drawn.processor;
+        return fmt::format("{:.2f} s {:.1f} ms (logic {:.1f}, before synchronising {:.1f}, synchronising {:.1f}, "
+                           "rendering {:.1f}, swapping {:.1f}; wall {:.1f}{})",
+                           time, total(), logic.processorSeconds * 1000, parts.beforeSync, parts.sync, parts.render,
+                           parts.swap, wall(), drawn.draws == 1 ? "" : fmt::format(", drawn {} times", drawn.draws));
+    }
+};
+
 /// The logic time of every frame since `measure NAME`, until `report`.
 struct FrameRecord {
     std::string name;
@@ -52,6 +71,9 @@ struct FrameRecord {
     /// The script engine's collections before the first frame, and before the frame that is running.
     int collectionsBefore = 0;
     int collectionsBeforeFrame = 0;
+    /// Each frame whole, once the step after it has drawn it, and the last frame, whose drawing comes with the next.
+    std::vector<WholeFrame> wholeFrames;
+    std::optional<WholeFrame> undrawn;
 
     static FrameRecord& get() {
         static FrameRecord record;
@@ -68,6 +90,15 @@ struct FrameRecord {
                                              collected ? ", collecting" : "", before, after == before ? "" : " -> ",
                                              after == before ? "" : after));
         }
+        // A frame that changed nothing on screen is drawn by no draw, and is its logic alone. A draw before the first
+        // frame, such as the window's first when it is shown, shows logic that was not measured.
+        const window::DrawCost drawn = window::takeDrawCost();
+        if (undrawn || drawn.draws > 0) {
+            WholeFrame frame = undrawn.value_or(WholeFrame{.time = Clock::time()});
+            frame.drawn = drawn;
+            wholeFrames.push_back(frame);
+        }
+        undrawn = WholeFrame{.time = Clock::time(), .logic = cost};
     }
 };
 
@@ -99,6 +130,32 @@ std::pair<double, double> mallocMebibytes() {
             static_cast<double>(info.fordblks) / (1 << 20)};
 }
 
+/// The frames as drawn: percentiles of the whole, each above 16.7 ms, and the longest with the three on either side.
+std::string describeDrawn(const std::vector<WholeFrame>& frames) {
+    std::vector<double> totals;
+    std::vector<double> walls;
+    std::vector<std::string> longFrames;
+    for (const WholeFrame& frame : frames) {
+        totals.push_back(frame.total());
+        walls.push_back(frame.wall());
+        if (frame.total() > Clock::frameSeconds * 1000)
+            longFrames.push_back(frame.describe());
+    }
+    const auto longest = std::ranges::max_element(frames, {}, &WholeFrame::total);
+    const auto index = static_cast<std::size_t>(longest - frames.begin());
+    const auto around = [&](std::size_t from, std::size_t to) {
+        std::vector<std::string> millis;
+        for (std::size_t at = from; at < std::min(to, frames.size()); ++at)
+            millis.push_back(fmt::format("{:.1f}", frames[at].total()));
+        return millis.empty() ? std::string("none") : fmt::format("{} ms", fmt::join(millis, ", "));
+    };
+    return fmt::format("{} frames; processor {}; wall {}; {} frames above 16.7 ms{}{}; longest {}; the three before "
+                       "it {}, the three after it {}",
+                       frames.size(), describe(totals), describe(walls), longFrames.size(),
+                       longFrames.empty() ? "" : ", at ", fmt::join(longFrames, "; "), longest->describe(),
+                       around(index < 3 ? 0 : index - 3, index), around(index + 1, index + 4));
+}
+
 std::string describeMemory() {
     const auto [used, free] = mallocMebibytes();
     return fmt::format("{:.1f} MiB resident ({:.1f} anonymous, {:.1f} files), malloc {:.1f} in use and {:.1f} free",
@@ -107,11 +164,13 @@ std::string describeMemory() {
 
 } // namespace
 
-DRIVER_COMMAND(Measure, "measure NAME", "record the logic time of each frame from here on, until `report`") {
+DRIVER_COMMAND(Measure, "measure NAME",
+               "record the logic time of each frame from here on, until `report`; in a drawn window each frame whole") {
     FrameRecord& record = FrameRecord::get();
     record = {.name = arguments.text(),
               .previousBeforeFrame = driver.beforeFrame,
               .collectionsBefore = window::collections()};
+    window::timeDrawing(true);
     driver.beforeFrame = [&record] {
         if (record.previousBeforeFrame)
             record.previousBeforeFrame();
@@ -121,16 +180,21 @@ DRIVER_COMMAND(Measure, "measure NAME", "record the logic time of each frame fro
     driver.afterFrame = [&record] { record.add(Application::lastFrameCost()); };
 }
 
-DRIVER_COMMAND(Report, "report", "print percentiles of the frames' logic time since `measure`, and stop recording") {
+DRIVER_COMMAND(Report, "report",
+               "print percentiles of the frames' logic time since `measure` (and of the whole frames, where they were "
+               "drawn), and stop recording") {
     FrameRecord& record = FrameRecord::get();
     driver.beforeFrame = record.previousBeforeFrame;
     driver.afterFrame = nullptr;
+    window::timeDrawing(false);
     if (record.processorMillis.empty())
         throw Failure("no frame was measured; give `measure NAME` first");
     fmt::print("{}: {} frames; processor {}; wall {}; {} collections of script garbage; {} frames above 16.7 ms{}{}\n",
                record.name, record.processorMillis.size(), describe(record.processorMillis),
                describe(record.wallMillis), window::collections() - record.collectionsBefore, record.longFrames.size(),
                record.longFrames.empty() ? "" : ", at ", fmt::join(record.longFrames, "; "));
+    if (std::ranges::any_of(record.wholeFrames, [](const WholeFrame& frame) { return frame.drawn.draws > 0; }))
+        fmt::print("{} as drawn: {}\n", record.name, describeDrawn(record.wholeFrames));
     record = {};
 }
 

@@ -1,11 +1,10 @@
 #include "base/Random.h"
 #include "driver/Command.h"
-#include "engine/app/Beacon.h"
+#include "driver/Places.h"
 #include "engine/app/Screen.h"
 
 #include <algorithm>
 #include <array>
-#include <fmt/ranges.h>
 
 namespace drive {
 
@@ -24,34 +23,15 @@ constexpr float exploringDragShare = 0.15F;
 /// The weight of a control that waits while something else on screen is untried.
 constexpr double waitingWayOut = 0.05;
 
-/// The random actions so far, and the screens, tabs, dialogs, popups and overlays that they met, with the number of
-/// actions before which each was on screen. A long run tells by them where its random walk went.
+/// The random actions so far, and how often each control was the target, so that those not yet tried come first.
 struct Walk {
     int actions = 0;
-    std::map<std::string, int> places;
-    /// How often each control was the target, so that those not yet tried come first.
     std::map<std::string, int> taps;
 };
 
 Walk& walk() {
     static Walk walk;
     return walk;
-}
-
-/// The places are printed whenever they change, so that a log tells where each action went, also of a run that was
-/// cut short.
-void notePlaces(const Sight& sight) {
-    std::set<std::string> shown;
-    for (const Element& element : sight.elements())
-        if (beacon::isPlaceName(element.name))
-            shown.insert(element.name);
-    ++walk().actions;
-    for (const std::string& name : shown)
-        ++walk().places[name];
-    static std::set<std::string> last;
-    if (shown != last)
-        fmt::print("places now: {}\n", fmt::join(shown, " "));
-    last = std::move(shown);
 }
 
 Vec2 pointIn(Bounds area, Random& dice) {
@@ -95,40 +75,50 @@ std::size_t chooseTarget(const Sight& sight, const std::vector<std::size_t>& tar
     return targets.back();
 }
 
-/// Mostly on something that takes the pointer, and now and then anywhere. Each is printed, for the steps that led to
-/// a fault.
-Vec2 choosePoint(Random& dice, bool exploring) {
+/// Where an action begins, and the path of what it aims at, if anything.
+struct Aim {
+    Vec2 point;
+    std::string path;
+};
+
+/// Mostly on something that takes the pointer, and now and then anywhere.
+Aim chooseAim(Random& dice, bool exploring) {
     const Sight sight;
-    notePlaces(sight);
+    ++walk().actions;
+    PlaceLog::get().note(sight);
     std::vector<std::size_t> targets;
     for (std::size_t index = 0; index < sight.elements().size(); ++index)
         if (sight[index].object && sight[index].object->isHitTarget() && sight.freePoint(index))
             targets.push_back(index);
-    if (targets.empty() || dice.value() < strayShare) {
-        const Vec2 point = pointIn({{}, Screen::canvasSize()}, dice);
-        fmt::print("monkey {}: {:.0f},{:.0f}\n", walk().actions, point.x, point.y);
-        return point;
-    }
+    if (targets.empty() || dice.value() < strayShare)
+        return {pointIn({{}, Screen::canvasSize()}, dice), ""};
     const Element& target = sight[exploring ? chooseTarget(sight, targets, dice)
                                             : targets.at(dice.range(0, static_cast<int>(targets.size())))];
-    const std::string path = target.object->path();
+    std::string path = target.object->path();
     ++walk().taps[path];
-    const Vec2 point = pointIn(target.area, dice);
-    fmt::print("monkey {}: {:.0f},{:.0f} {}\n", walk().actions, point.x, point.y, path);
-    return point;
+    return {pointIn(target.area, dice), std::move(path)};
 }
 
+/// Each action is printed before it is made, for the steps that led to a fault.
 void playRandomly(Driver& driver, Arguments& arguments, bool exploring) {
     const int count = arguments.count();
     Random dice(arguments.empty() ? driver.options().seed : arguments.count());
     for (int action = 0; action < count; ++action) {
-        driver.press(choosePoint(dice, exploring));
+        const Aim aim = chooseAim(dice, exploring);
+        const std::string target = aim.path.empty() ? "" : " " + aim.path;
         if (dice.value() < (exploring ? exploringDragShare : dragShare)) {
-            const Vec2 offset = pointIn({{-longestDrag, -longestDrag}, {longestDrag, longestDrag}}, dice);
-            driver.glideTo(driver.pointer() + offset, dice.range(0.05F, 0.4F));
+            const Vec2 end = aim.point + pointIn({{-longestDrag, -longestDrag}, {longestDrag, longestDrag}}, dice);
+            fmt::print("monkey {}: drag {:.0f},{:.0f} to {:.0f},{:.0f}{}\n", walk().actions, aim.point.x, aim.point.y,
+                       end.x, end.y, target);
+            std::fflush(stdout);
+            driver.press(aim.point);
+            driver.glideTo(end, dice.range(0.05F, 0.4F));
+        } else {
+            fmt::print("monkey {}: {:.0f},{:.0f}{}\n", walk().actions, aim.point.x, aim.point.y, target);
+            std::fflush(stdout);
+            driver.press(aim.point);
         }
         driver.release();
-        std::fflush(stdout);
         driver.frames(dice.range(0, exploring ? longestExploringPauseFrames : longestPauseFrames));
     }
 }
@@ -144,10 +134,12 @@ DRIVER_COMMAND(Explore, "explore N [SEED]",
     playRandomly(driver, arguments, true);
 }
 
-DRIVER_COMMAND(Places, "places", "print the screens and dialogs that random actions have met so far, and how often") {
+DRIVER_COMMAND(
+    Places, "places",
+    "print the screens and dialogs that random actions, routes and scrolling have met so far, and how often") {
     std::string text;
-    for (const auto& [name, actions] : walk().places)
-        text += fmt::format(" {} {}", name, actions);
+    for (const auto& [name, looks] : PlaceLog::get().met())
+        text += fmt::format(" {} {}", name, looks);
     fmt::print("places after {} actions:{}\n", walk().actions, text);
 }
 

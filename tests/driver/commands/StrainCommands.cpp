@@ -42,6 +42,8 @@ constexpr std::array waysBack{
     "Skip",
     "Claim",
     "TapHere",
+    // The login screen's own way in, after a login that was refused once, as for a client too old.
+    "StartButton",
 };
 
 /// Left of the top bars and above the power bar, where neither home nor a match has a control.

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -20,6 +21,8 @@
 #include <QtQuick/private/qquickpositioners_p.h>
 #include <QtQuick/private/qsgrenderloop_p.h>
 
+#include <chrono>
+#include <ctime>
 #include <cxxabi.h>
 
 namespace drive::window {
@@ -171,7 +174,95 @@ std::string apiName(QSGRendererInterface::GraphicsApi api) {
     }
 }
 
+/// The moments of one draw of the window, as Qt's basic loop goes through it on the main thread.
+class DrawTimer final : public QObject {
+public:
+    void watch(QQuickWindow& window) {
+        if (m_window == &window)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        disconnect();
+        m_window = &window;
+        window.installEventFilter(this);
+        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] {
+            // A draw that no update request began (a show or a grab) is timed from here.
+            if (!m_began)
+                m_began = Moment::now();
+            m_synchronising = Moment::now();
+        });
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { m_synchronised = Moment::now(); });
+        QObject::connect(&window, &QQuickWindow::afterRendering, this, [this] { m_rendered = Moment::now(); });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, this, [this] { swapped(); });
+    }
+
+    bool on = false;
+    DrawCost cost;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (on && event->type() == QEvent::UpdateRequest)
+            m_began = Moment::now();
+        return false;
+    }
+
+private:
+    struct Moment {
+        double processor = 0;
+        std::chrono::steady_clock::time_point wall;
+
+        static Moment now() {
+            timespec spent{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+            return {static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6,
+                    std::chrono::steady_clock::now()};
+        }
+    };
+
+    /// Adds the part from `from` to `to` to both clocks; nothing where a moment is missing.
+    static void add(const std::optional<Moment>& from, const std::optional<Moment>& to, double& processor,
+                    double& wall) {
+        if (!from || !to)
+            return;
+        processor += std::max(0.0, to->processor - from->processor);
+        wall += std::max(0.0, std::chrono::duration<double, std::milli>(to->wall - from->wall).count());
+    }
+
+    void swapped() {
+        const std::optional<Moment> end = Moment::now();
+        if (on && m_began && m_synchronising && cost.draws++ == 0) {
+            add(m_began, m_synchronising, cost.processor.beforeSync, cost.wall.beforeSync);
+            add(m_synchronising, m_synchronised, cost.processor.sync, cost.wall.sync);
+            add(m_synchronised, m_rendered, cost.processor.render, cost.wall.render);
+            add(m_rendered, end, cost.processor.swap, cost.wall.swap);
+        }
+        m_began = m_synchronising = m_synchronised = m_rendered = std::nullopt;
+    }
+
+    QPointer<QQuickWindow> m_window;
+    std::optional<Moment> m_began;
+    std::optional<Moment> m_synchronising;
+    std::optional<Moment> m_synchronised;
+    std::optional<Moment> m_rendered;
+};
+
+DrawTimer& drawTimer() {
+    static DrawTimer* timer = new DrawTimer;
+    return *timer;
+}
+
 } // namespace
+
+void timeDrawing(bool on) {
+    DrawTimer& timer = drawTimer();
+    timer.watch(QtHost::get().window());
+    timer.on = on;
+    timer.cost = {};
+}
+
+DrawCost takeDrawCost() {
+    return std::exchange(drawTimer().cost, {});
+}
 
 void drawShown(bool shown) {
     QQuickWindow& window = QtHost::get().window();

@@ -35,6 +35,30 @@ void drawShown(bool shown);
 bool pauseDrawing(bool paused);
 Drawing drawing();
 
+/// What the shown window's first draw since the last `takeDrawCost` took of the main thread, in milliseconds of its
+/// processor time and of the wall clock: from the update request that began it (its polish and Qt's events of the
+/// frame) to the synchronisation, the synchronisation, the rendering and the swap that ended it. That draw shows what
+/// the frame before it changed; the driver's second pass through Qt's events before the next frame draws the same
+/// again, which is only counted. The software driver's own threads, which rasterise meanwhile as a graphics card
+/// would, count only in the wall time. Timed only while `timeDrawing(true)`.
+struct DrawCost {
+    struct Parts {
+        double beforeSync = 0;
+        double sync = 0;
+        double render = 0;
+        double swap = 0;
+
+        double total() const { return beforeSync + sync + render + swap; }
+    };
+
+    /// All the draws that ended, the first among them.
+    int draws = 0;
+    Parts processor;
+    Parts wall;
+};
+void timeDrawing(bool on);
+DrawCost takeDrawCost();
+
 std::vector<Element> drawnElements();
 /// Every item on the canvas, drawn or not.
 std::size_t itemCount();

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <deque>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -308,6 +309,38 @@ TEST_F(MipmapWorkerOnScreen, TakesPicturesFromManyThreadsWhileFactoriesAndTextur
     EXPECT_GT(count, threads * each / 2);
     for (const Taken& one : taken)
         expectOwnPixels(one);
+}
+
+// A picture read off the main thread is handed to Qt with its smaller copies made, so that the main thread, which
+// makes its texture as soon as Qt has it, never waits there for the worker: while the worker is held, the reader's
+// request does not return.
+TEST_F(MipmapWorkerOnScreen, HandsAPictureReadOffTheMainThreadOverWithItsSmallerCopiesMade) {
+    const QColor green(0, 160, 0);
+    const QString address = writePicture("held", {40, 24}, green);
+    std::promise<void> release;
+    ASSERT_TRUE(runOnMipmapWorker([held = release.get_future().share()] { held.wait(); }));
+    std::atomic<bool> releasing = false;
+    std::atomic<bool> returned = false;
+    bool returnedWhileHeld = false;
+    std::unique_ptr<QQuickTextureFactory> factory;
+    std::thread reader([&] {
+        factory = read(address);
+        returnedWhileHeld = !releasing;
+        returned = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!returned && waited.elapsed() < 500)
+        std::this_thread::yield();
+    releasing = true;
+    release.set_value();
+    reader.join();
+    EXPECT_FALSE(returnedWhileHeld) << "the picture was handed over before its smaller copies were made";
+    ASSERT_TRUE(factory);
+    const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window()));
+    ASSERT_TRUE(texture && texture->hasMipmaps());
+    Inspector inspector;
+    EXPECT_EQ(inspector.colour(nameOf(*texture), smallestLevel({40, 24})).rgba(), green.rgba());
 }
 
 // The worker stops, as at the end of the program, while reader threads still hand it pictures and drop their

@@ -7,6 +7,7 @@
 #include "game/cues/list/CueScreenView.h"
 #include "game/cues/select/SelectCueDialogView.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/cues/CueCaseManager.h"
 #include "game/model/cues/Inventory.h"
 #include "game/model/records/vOPlayerData.h"
 #include "game/model/records/vOUserData.h"
@@ -15,6 +16,7 @@
 #include "game/support/TestLounge.h"
 #include "platform/analytics/AnalyticsService.h"
 
+#include <functional>
 #include <map>
 
 namespace quorvel {
@@ -160,6 +162,80 @@ TEST_F(CueList, TheDefaultCueShowsNoCardCountAmongTheCandidatesForARankUp) {
         counted[candidate->CueData()->Id] =
             candidate->GetCardDisplay()->object()->findChild("Count")->isActiveInHierarchy();
     EXPECT_THAT(counted, testing::ElementsAre(testing::Pair(101, true), testing::Pair(301, false)));
+}
+
+// Cards that reach a cue while the list is up, by a push of the server, a case or a daily reward, are counted on its
+// card at once, and the details opened from that card count them too, as do details that are open when more come.
+TEST_F(CueList, CardsThatArriveWhileTheListIsUpAreCountedAtOnce) {
+    TestLounge lounge;
+    ProductProvider::getProductProvider();
+    Inventory::getInventory();
+    lounge.receive(
+        reply::CueStats({.cues = {{.cueID = 4, .family = 1, .rarity = 4}, {.cueID = 5, .family = 1, .rarity = 4}}}));
+    lounge.receive(reply::CueInventory({{.cueID = 4, .level = 2}, {.cueID = 5, .level = 2}}));
+    const auto tab = Template("CuesTab").instantiate()->component<CueScreenView>();
+    tab->Show();
+    Application::step();
+    const auto list = tab->object()->componentInChildren<ButtonsAndListPanelViewCue>(Search::All);
+    for (int frame = 0; frame < 100 && list->isBuilding(); ++frame)
+        Application::step();
+    ASSERT_FALSE(list->isBuilding());
+    const auto cardOf = [&](std::int64_t id) {
+        for (const auto& card : list->cards())
+            if (card->CueData()->Id == id)
+                return card;
+        return Ref<HomeCueCardView>();
+    };
+    const auto counted = [&](std::int64_t id) { return textOf(cardOf(id)->object(), "Count"); };
+    const std::string untouched = counted(5);
+    cardOf(5)->SetHasBreadCrumbs(true);
+
+    struct Case {
+        const char* what;
+        std::function<void()> bring;
+        const char* counts;
+    };
+    const Case cases[] = {
+        {"a push of the server",
+         [&] {
+             lounge.receive(reply::CueCardInventory({{4, 3}}));
+         },
+         "3 / "},
+        {"a case",
+         [] {
+             CueCaseManager::CueCaseOpened(CueCase{.m_nCueCaseID = 9,
+                                                   .m_anType = {cueCardsSlot},
+                                                   .m_anSlotNumber = {0},
+                                                   .m_anAmount = {4},
+                                                   .m_anLockedDrop = {4},
+                                                   .m_abLimitedEdition = {false},
+                                                   .m_anCardRarity = {4}});
+         },
+         "7 / "},
+        {"a daily reward", [&] { lounge.receive(reply::ClaimDailyRewardOK({.cueID = 4, .amount = 2})); }, "9 / "},
+    };
+    for (const auto& [what, bring, counts] : cases) {
+        SCOPED_TRACE(what);
+        bring();
+        Application::step();
+        EXPECT_THAT(counted(4), testing::StartsWith(counts));
+        EXPECT_EQ(cardOf(4)->CueData()->Progress, Inventory::getInventory().getCue(4)->getCueCards());
+    }
+    EXPECT_EQ(counted(5), untouched);
+    EXPECT_TRUE(cardOf(5)->HasBreadCrumbs()) << "a badge goes only with a tap";
+
+    const auto details = dialogs->GetDialog<CueCardsDialogView>(DialogId::CuesDialog);
+    ASSERT_TRUE(details);
+    details->SetCueData(cardOf(4)->CueData());
+    dialogs->OpenDialog(DialogId::CuesDialog);
+    for (int frame = 0; frame < 30; ++frame)
+        Application::step();
+    const auto shownCount = [&] { return textOf(details->object(), "Count"); };
+    EXPECT_THAT(shownCount(), testing::StartsWith("9 / "));
+    lounge.receive(reply::CueCardInventory({{4, 5}}));
+    Application::step();
+    EXPECT_THAT(shownCount(), testing::StartsWith("14 / "));
+    EXPECT_THAT(counted(4), testing::StartsWith("14 / "));
 }
 
 // The automatic choice among candidates in list order: of the lowest rarity, the lowest level no other shares, else of

@@ -248,7 +248,7 @@ TEST_F(Hud, CuePanelListsTheOwnedCuesRankedAndSortsThemByLevel) {
         if (textOf(card, "Level") == "15")
             tap(card->findChild("Use"));
     EXPECT_EQ(inventory.getEquippedCue()->getCueID(), 402);
-    EXPECT_FALSE(find("CueList")->isActiveInHierarchy());
+    EXPECT_FALSE(find("CueListOverlay")->isActiveInHierarchy());
 }
 
 TEST_F(Hud, BottomRailForgetsTheBallsOfAnEarlierRack) {

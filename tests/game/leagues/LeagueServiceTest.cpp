@@ -158,8 +158,8 @@ TEST_F(LeagueService, AtHomeTheDivisionShownFollowsTheLeagueAtOnceAndInAMatchItW
     }
 }
 
-// The home panel fills its rows again for a board of a new cycle or division; a refresh of the board it has, and a
-// board that came in a match, which home reads when it shows after the match, are not told.
+// The home panel fills its rows again for a board of a new cycle or division; a refresh of the board it has is not
+// told, and a board that came in a match is only counted, for the panel to fetch once the match is over.
 TEST_F(LeagueService, AtHomeANewBoardIsToldOnce) {
     int told = 0;
     league.BoardChanged.add([&] { ++told; });
@@ -174,22 +174,25 @@ TEST_F(LeagueService, AtHomeANewBoardIsToldOnce) {
         std::optional<std::pair<int, std::string>> info;
         int division;
         int told;
+        int counted;
     } steps[] = {
-        {"a refresh", false, std::nullopt, 9, 0},
-        {"a new cycle", false, std::pair(9, "GM1-13-1"), 9, 1},
-        {"a new division", false, std::pair(8, "M3-13-1"), 8, 1},
-        {"an answer for another division", false, std::nullopt, 9, 0},
-        {"a new cycle in a match", true, std::pair(8, "M3-14-1"), 8, 0},
-        {"the same board after the match", false, std::nullopt, 8, 0},
+        {"a refresh", false, std::nullopt, 9, 0, 0},
+        {"a new cycle", false, std::pair(9, "GM1-13-1"), 9, 1, 1},
+        {"a new division", false, std::pair(8, "M3-13-1"), 8, 1, 1},
+        {"an answer for another division", false, std::nullopt, 9, 0, 0},
+        {"a new cycle in a match", true, std::pair(8, "M3-14-1"), 8, 0, 1},
+        {"the same board after the match", false, std::nullopt, 8, 0, 0},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         host->inMatch = step.inMatch;
         told = 0;
+        const int before = league.boardCount();
         if (step.info)
             receive(reply::LeagueInfo(step.info->first, step.info->second));
         receive(reply::MasterLeaderboardOK(step.division, {{1, 7, 10, "1\r4\rMe"}}));
         EXPECT_EQ(told, step.told);
+        EXPECT_EQ(league.boardCount() - before, step.counted);
     }
 }
 

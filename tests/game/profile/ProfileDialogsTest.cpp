@@ -1,17 +1,25 @@
 #include "../ui/UiTest.h"
 #include "base/Tracked.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/model/ApplicationModel.h"
+#include "game/model/config/StartupFeatureConfiguration.h"
 #include "game/model/player/SettingsManager.h"
 #include "game/model/player/UserProfile.h"
+#include "game/model/player/UserProfileManager.h"
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/profile/dialogs/ChangePlayerNameDialogView.h"
 #include "game/profile/dialogs/EulaDialogView.h"
 #include "game/profile/dialogs/LanguageSelectionSlotView.h"
 #include "game/profile/dialogs/PlayerProfileSubDialogView.h"
+#include "game/support/TestLounge.h"
+#include "game/ui/sound/AudioManager.h"
 #include "platform/OpenUrl.h"
 #include "platform/analytics/AnalyticsService.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace quorvel {
 namespace {
@@ -177,6 +185,125 @@ TEST_F(ProfileDialogs, EveryVerdictOnANewNameHasATextOfItsOwnInEveryLanguage) {
     view->OnEditDone();
     EXPECT_EQ(status(), "Nickname contains invalid characters");
     EXPECT_THAT(missing, IsEmpty());
+}
+
+// Where the feature is off the page offers no vibration at all; where it is on, the switch shows the stored setting.
+TEST_F(ProfileDialogs, TheVibrationRowGoesWithItsFeatureSwitch) {
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "offered" : "switched off");
+        features().m_vibrationEnable = offered;
+        AudioManager::Instance().SetVibration(false);
+        const auto page = Template("ProfileSettingsPage").instantiate();
+        Application::stepFrames(2);
+        const auto vibration = page->findChild("Vibration");
+        EXPECT_EQ(vibration->get("visible").flag(), offered);
+        if (offered) {
+            EXPECT_FALSE(vibration->get("checked").flag());
+            tap(vibration);
+            EXPECT_TRUE(AudioManager::Instance().Vibration());
+        }
+        EXPECT_TRUE(page->findChild("MusicVolume")->get("visible").flag());
+        page->destroy();
+        Application::step();
+    }
+}
+
+/// The name dialog over a lounge that answers every check of a name as soon as it is sent, as the stand-in does.
+class NameDialog : public UiTest {
+protected:
+    NameDialog() {
+        UserProfileManager::getUserProfileManager();
+        lounge.announceUser();
+        lounge.receive(reply::UserProfile({.userProfileID = 7, .displayName = "Guest 7"}));
+        dialogs->OpenDialog(DialogId::ChangePlayerNameDialog);
+        Application::stepSeconds(0.2);
+        view = findComponent<ChangePlayerNameDialogView>();
+        field = view->object()->findChild("NameField")->component<InputField>();
+        confirm = view->object()->findChild("ConfirmFree")->component<Button>();
+    }
+
+    /// Lets game time pass; the lounge answers on each frame unless it is held.
+    void wait(double seconds) {
+        for (double passed = 0; passed < seconds; passed += Clock::frameSeconds) {
+            Application::step();
+            if (!held)
+                answer();
+        }
+    }
+
+    void answer() {
+        for (const auto& [name] : lounge.takeSent(request::IsDisplayNameAvailable)) {
+            asked.push_back(name);
+            lounge.receive(reply::DisplayNameAlreadyTaken(name, taken.contains(name)));
+        }
+    }
+
+    /// One key at a time, as a player types, from an emptied field.
+    void type(std::string_view text, double secondsPerKey) {
+        field->setText("");
+        wait(secondsPerKey);
+        for (const char key : text) {
+            field->setText(field->text() + key);
+            wait(secondsPerKey);
+        }
+    }
+
+    std::string status() const { return textOf(view->object(), "Status"); }
+    bool tick() const { return view->object()->findChild("Tick")->isActiveSelf(); }
+
+    TestLounge lounge;
+    Ref<ChangePlayerNameDialogView> view;
+    Ref<InputField> field;
+    Ref<Button> confirm;
+    std::set<std::string> taken{"Felix"};
+    std::vector<std::string> asked;
+    bool held = false;
+};
+
+// The verdict follows the name while it is typed, quickly or slowly, without the field being left.
+TEST_F(NameDialog, EachNameGetsItsVerdictWhateverThePaceOfTheKeys) {
+    for (const double secondsPerKey : {0.03, 0.12, 0.5}) {
+        SCOPED_TRACE(secondsPerKey);
+        type("Kestrel_Ace", secondsPerKey);
+        wait(0.8);
+        EXPECT_EQ(status(), "Available");
+        EXPECT_TRUE(tick());
+        EXPECT_TRUE(confirm->isInteractable());
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), "Kestrel_Ace");
+
+        type("Ke", secondsPerKey);
+        EXPECT_EQ(status(), "Nickname must be 3-18 characters long");
+        EXPECT_FALSE(confirm->isInteractable());
+        type("Felix", secondsPerKey);
+        wait(0.8);
+        EXPECT_EQ(status(), "Nickname is already taken");
+        EXPECT_FALSE(confirm->isInteractable());
+    }
+}
+
+// An answer about a name that the player has typed on from is not the verdict on the name in the field; and the end of
+// editing, which a press on CONFIRM brings, neither asks again nor takes the verdict back.
+TEST_F(NameDialog, AnAnswerAboutAnEarlierNameIsNotTakenForTheNewOne) {
+    held = true;
+    type("Kestrel", 0.12);
+    wait(0.8);
+    ASSERT_THAT(lounge.takeSent(request::IsDisplayNameAvailable), ElementsAre(std::tuple{"Kestrel"}));
+    field->setText("Kestrel_");
+    wait(0.12);
+    lounge.receive(reply::DisplayNameAlreadyTaken("Kestrel", false));
+    EXPECT_NE(status(), "Available");
+    EXPECT_FALSE(tick());
+    EXPECT_FALSE(confirm->isInteractable());
+
+    held = false;
+    wait(0.8);
+    EXPECT_EQ(status(), "Available");
+    const std::size_t checks = asked.size();
+    view->OnEditDone();
+    wait(0.5);
+    EXPECT_EQ(asked.size(), checks);
+    EXPECT_TRUE(confirm->isInteractable());
 }
 
 TEST(LegalTexts, LinksGoToTheOperatorsMailboxesAndSecurePages) {

@@ -191,12 +191,16 @@ TEST_F(DialogManagerTest, TheInterstitialKeepsTheTimeOfItsFirstShowing) {
         dialogs->SafeClose(InterstitialDialog);
         return time;
     };
-    const std::int64_t now = Clock::utcMillis();
+    // Near 2027, where a float of milliseconds is exact only to about two minutes.
+    const std::int64_t now = 1'798'000'000'123;
+    Clock::useSteppedTime(now);
     EXPECT_EQ(startTime(), now);
     EXPECT_EQ(Preferences::getString("COL0_0"), "COL0_0");
+    Clock::advance(60);
+    EXPECT_EQ(startTime(), now);
     Preferences::setFloat("COL0_0_DURATION", 4096);
     EXPECT_EQ(startTime(), 4096);
-    EXPECT_EQ(trace, "end end");
+    EXPECT_EQ(trace, "end end end");
 }
 
 TEST_F(DialogManagerTest, AnIdWithoutATemplateClosesByItself) {

@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "game/ui/scroll/RecycleScrollView.h"
 #include "game/ui/scroll/ScrollToPosition.h"
@@ -52,8 +53,20 @@ protected:
     Ref<RecycleScrollView> list;
 };
 
+/// The lines of a level that says something is wrong.
+struct Alarms : Tracked {
+    Alarms() {
+        Log::written.add(this, [this](LogLevel level, const std::string& line) {
+            if (level >= LogLevel::Warning)
+                lines.push_back(line);
+        });
+    }
+    std::vector<std::string> lines;
+};
+
 TEST_F(WidgetScrollTest, ScrollsArriveWhereTheyAim) {
     buildRows(14);
+    const Alarms alarms;
     const auto helper = the<ScrollViewHelper>();
     const auto mover = the<ScrollToPosition>();
     const std::pair<Action<>, float> cases[] = {
@@ -71,6 +84,7 @@ TEST_F(WidgetScrollTest, ScrollsArriveWhereTheyAim) {
         Application::stepSeconds(1);
         EXPECT_NEAR(view->verticalPosition(), expected, 0.001);
     }
+    EXPECT_EQ(alarms.lines, std::vector<std::string>()) << "the searches are the page's own travel";
     EXPECT_FALSE(view->vertical);
     EXPECT_TRUE(helper->IsElementAboveOfViewport(row(0)));
     EXPECT_TRUE(helper->IsElementBelowViewport(row(11)));
@@ -79,6 +93,7 @@ TEST_F(WidgetScrollTest, ScrollsArriveWhereTheyAim) {
 
 TEST_F(WidgetScrollTest, ContentThatFitsStaysInPlaceAndStillCompletes) {
     buildRows(4);
+    const Alarms alarms;
     const Vec2 rest = view->content()->localPosition();
     int completions = 0;
     const auto helper = the<ScrollViewHelper>();
@@ -89,11 +104,13 @@ TEST_F(WidgetScrollTest, ContentThatFitsStaysInPlaceAndStillCompletes) {
     helper->ScrollToTargetYTop(row(3));
     the<ScrollToPosition>()->AnimateScrollToChildWithOptions(row(3), false, false, true, [&] { ++completions; });
     the<ScrollToPosition>()->AnimateScrollToChild(row(3), [&] { ++completions; });
+    helper->ScrollToElementCentered(row(3), 1);
     for (int frame = 0; frame < 60; ++frame) {
         Application::step();
         ASSERT_EQ(view->content()->localPosition(), rest);
     }
     EXPECT_EQ(completions, 3);
+    EXPECT_EQ(alarms.lines, std::vector<std::string>());
 }
 
 TEST_F(WidgetScrollTest, RecyclingNeverDisturbsADrag) {

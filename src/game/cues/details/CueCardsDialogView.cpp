@@ -239,6 +239,7 @@ void CueCardsDialogView::Show() {
     setActive(true);
     if (!m_initialized)
         Initialize();
+    Inventory::getInventory().cueCardsChanged.addUnique(this, &CueCardsDialogView::OnCueCardsChanged);
     EnableBarEffects(true);
     BaseDialog::Show();
 
@@ -294,6 +295,7 @@ void CueCardsDialogView::OnClose() {
     AnalyticsManager::Instance().CueCloseDialog();
     MessagePropegator2::Level.removeAll(this);
     applicationModel().BroadCastLocalAction.removeAll(this);
+    Inventory::getInventory().cueCardsChanged.removeAll(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     EndLevelUpHold();
@@ -321,6 +323,23 @@ void CueCardsDialogView::OnReceiveLocalSignal(const LocalSignal& signal) {
         Show();
         EndRankUpHold();
     }
+}
+
+// Cards that a case or the server brings while the details are up count at once. A level-up or a rank-up under way
+// tells its own count when it ends.
+void CueCardsDialogView::OnCueCardsChanged(std::int64_t cueId) {
+    const auto& data = m_currentCardData;
+    if (!data || data->Id != cueId || !data->InventoryCue || isClosing() || m_didClickedCueLevelUp || m_RankUpShown ||
+        m_SelectDialogShown)
+        return;
+    if (const auto monitor = CueRewardMonitor::GetInstance(); monitor && monitor->HasLevelUpAnimation)
+        return;
+    data->Progress = data->InventoryCue->getCueCards();
+    data->NextRequirement = data->InventoryCue->getCueCardsNeeded();
+    m_cardDisplay->SetCueData(data);
+    EvaluateProgression();
+    if (IsMaxedOut())
+        m_customBtnLevelUp->Hide();
 }
 
 void CueCardsDialogView::OnClickActiveUseButton() {

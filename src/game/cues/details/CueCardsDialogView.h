@@ -84,6 +84,7 @@ private:
     bool IsMaxedOut() const;
     void OnPlayerLevelUp(int level, int goldBonus, int gemBonus);
     void OnReceiveLocalSignal(const LocalSignal& signal);
+    void OnCueCardsChanged(std::int64_t cueId);
 
     // Controls.
     void OnClickActiveUseButton();

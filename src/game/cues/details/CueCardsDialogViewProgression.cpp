@@ -50,6 +50,8 @@ void CueCardsDialogView::EvaluateProgression() {
         m_customBtnRankUp->MaxedOut();
         return;
     }
+    // The end of a level-up, or a refused one, hides the line; the level after the new one is named again here.
+    m_targetLevel->setActive(true);
     const int target = data->Level + 1;
     anCueCards = data->InventoryCue->getCueCards();
     anCueCardsNeeded = data->InventoryCue->getCueCardsNeeded();

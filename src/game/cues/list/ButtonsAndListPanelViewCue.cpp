@@ -47,6 +47,7 @@ void ButtonsAndListPanelViewCue::onStart() {
 void ButtonsAndListPanelViewCue::onDestroy() {
     ButtonsAndListPanelViewBase::onDestroy();
     m_cardBuild.cancel();
+    Inventory::getInventory().cueCardsChanged.removeAll(this);
     if (m_viewModel) {
         m_viewModel->Initialized.removeAll(this);
         m_viewModel->CueUpdate.removeAll(this);
@@ -69,6 +70,7 @@ void ButtonsAndListPanelViewCue::Initialize() {
     m_viewModel->BreadCrumbsUpdate.add(this, &ButtonsAndListPanelViewCue::OnBreadcrumbsUpdate);
     m_viewModel->Initialize();
     ModelManager::Instance().AddModel(m_viewModel, ModelNames::MODEL_APPLICATION_CUES);
+    Inventory::getInventory().cueCardsChanged.add(this, &ButtonsAndListPanelViewCue::OnCueCardsChanged);
 }
 
 void ButtonsAndListPanelViewCue::OnInitialized() {
@@ -298,6 +300,25 @@ void ButtonsAndListPanelViewCue::OnCueUpdate(int cueId) {
             continue;
         }
         cueCardList[index]->SetCueData(data);
+        if (index < cuesDataList.size())
+            cuesDataList[index] = data;
+    }
+}
+
+// Cards that a case, a gift or the server brings while the list is up would otherwise show only at the next build, and
+// the details opened from a card would count from the old number.
+void ButtonsAndListPanelViewCue::OnCueCardsChanged(std::int64_t cueId) {
+    for (std::size_t index = 0; index < cueCardList.size(); ++index) {
+        const Ref<HomeCueCardView>& card = cueCardList[index];
+        if (card->CueData()->Id != cueId)
+            continue;
+        const auto data = QuorvelTools::GetDataFromCueInventory(cueId);
+        if (!data)
+            return;
+        // New data takes the badge away, which only a tap on the card should do.
+        const bool badged = card->HasBreadCrumbs();
+        card->SetCueData(data);
+        card->SetHasBreadCrumbs(badged);
         if (index < cuesDataList.size())
             cuesDataList[index] = data;
     }

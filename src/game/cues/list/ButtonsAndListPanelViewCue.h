@@ -37,6 +37,7 @@ public:
     void OnCueSelectionFromWagerGate(std::int64_t cueId) { OnClickedSelect(static_cast<int>(cueId)); }
     void OnPreSelect(std::int64_t cueId) const;
     void OnCueUpdate(int cueId);
+    void OnCueCardsChanged(std::int64_t cueId);
     void OnBreadcrumbsUpdate(const std::vector<std::int64_t>& cueIds) const;
     void OnCueFromBoosterToScroll(std::int64_t cueId) const;
     void ArrangeCardsToRequirement() const;

@@ -4,6 +4,7 @@
 #include "base/DateText.h"
 #include "base/Instances.h"
 #include "game/model/cues/CueCaseManager.h"
+#include "game/model/shop/ReelSlotStart.h"
 #include "game/model/tools/QuorvelLogger.h"
 #include "game/network/MessagePropegator2.h"
 #include "game/shell/ApplicationStateManager.h"
@@ -13,8 +14,6 @@
 #include "platform/Preferences.h"
 
 #include <fmt/format.h>
-
-#include <cmath>
 
 namespace quorvel {
 namespace {
@@ -217,13 +216,11 @@ void InterstitialManager::present(bool asTest) {
     const std::string key = fmt::format("COL{}_{}", m_featuredColumn, m_featuredIndex);
     const std::string durationKey = key + "_DURATION";
     if (Preferences::hasKey(key)) {
-        constexpr float largest = 1e18F; // A damaged file may hold what no integer can.
-        const float stored = Preferences::getFloat(durationKey);
-        content.DurationStart = std::abs(stored) < largest ? static_cast<std::int64_t>(stored) : 0;
+        content.DurationStart = ReelSlotStart::read(durationKey);
     } else {
         content.DurationStart = Clock::utcMillis();
         Preferences::setString(key, key);
-        Preferences::setFloat(durationKey, static_cast<float>(content.DurationStart));
+        ReelSlotStart::store(durationKey, content.DurationStart);
         if (asTest)
             Preferences::save();
     }

@@ -7,7 +7,7 @@ DialogFrame {
 
     property Item precisionController
 
-    objectName: "CueList"
+    objectName: "CueListOverlay"
     panelWidth: 1560
     panelHeight: 840
     term: "HUD_CHOOSE_CUE"

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "files/JsonText.h"
+#include "game/home/sequence/HomeSequenceManager.h"
 #include "game/leagues/LeagueDataManager.h"
 #include "game/model/ApplicationModel.h"
 #include "game/tutorial/FTUEModule.h"
@@ -27,6 +28,12 @@ void LeaderboardViewModel::Initialize() {
     applicationModel().BroadCastAnimationSignalAction.add(this, &LeaderboardViewModel::OnReceiveAnimationSignal);
     LeagueDataManager::Instance().FirstTimeUpdate.add(this, &LeaderboardViewModel::OnFirstTimeUpdate);
     LeagueDataManager::Instance().BoardChanged.add(this, [this] { BoardChanged(); });
+    HomeSequenceManager::GetInstance().BackHome.add(this, &LeaderboardViewModel::onBackHome);
+}
+
+void LeaderboardViewModel::onBackHome() {
+    if (m_boardFetched && *m_boardFetched != LeagueDataManager::Instance().boardCount())
+        BoardChanged();
 }
 
 void LeaderboardViewModel::Unsubscribe() {
@@ -72,6 +79,7 @@ RecordList<vOLeaderboardData> LeaderboardViewModel::GetLeaderboardListTest() {
 }
 
 void LeaderboardViewModel::takeOwnEntry(bool compareDivisions) {
+    m_boardFetched = LeagueDataManager::Instance().boardCount();
     const auto& own = LeagueDataManager::Instance().GetPlayerData();
     if (!current_playerLeaderboardData) {
         current_playerLeaderboardData = own;

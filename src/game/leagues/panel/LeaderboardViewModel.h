@@ -6,6 +6,8 @@
 #include "game/model/records/vODivisionData.h"
 #include "game/model/signals/Signals.h"
 
+#include <optional>
+
 namespace quorvel {
 
 class LeaderboardViewModel : public Tracked {
@@ -33,7 +35,8 @@ public:
     Event<> PlayerAvatarUpdate;
     /// The first leaderboard of the run has arrived.
     Action<> UpdatedLeaderboardList;
-    /// The league service holds another board than before, at home.
+    /// The league service holds another board than the one last fetched: at home at once, and for one that came in a
+    /// match, once the sequence after it has given home back, as the panel may have fetched during that sequence.
     Event<> BoardChanged;
 
 private:
@@ -41,11 +44,14 @@ private:
     void OnReceiveAnimationSignal(const AnimationSignal& signal);
     void OnFirstTimeUpdate();
     void takeOwnEntry(bool compareDivisions);
+    void onBackHome();
 
     RecordList<vOLeaderboardData> playerDataList;
     RecordList<vODivisionData> divisionDataList;
     std::shared_ptr<vOLeaderboardData> previous_playerLeaderboardData;
     std::shared_ptr<vOLeaderboardData> current_playerLeaderboardData;
+    /// The service's board count at the last fetch.
+    std::optional<int> m_boardFetched;
     bool m_initialized = false;
 };
 

@@ -1,9 +1,11 @@
 #include "game/leagues/standings/ZorvenleagueDialogView.h"
 
+#include "base/Scheduler.h"
 #include "engine/qt/QtHost.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/leagues/LeagueDataManager.h"
 #include "game/leagues/model/CountdownTimer.h"
 #include "game/leagues/standings/ZorvenLeagueDivisionRenderer.h"
 #include "game/leagues/standings/ZorvenLeagueInnerRenderer.h"
@@ -135,10 +137,22 @@ void ZorvenleagueDialogView::Show() {
         scrollViewHelper = m_scroller->object()->component<ScrollViewHelper>();
         applicationModel().BroadCastLocalAction.add(this, &ZorvenleagueDialogView::OnReceiveLocalSignal);
         m_scroller->scrolled.add(this, [this](Vec2) { OnScrollViewScroll(); });
+        // The home panel fetches the new board when it hears of it, in any order with this page.
+        LeagueDataManager::Instance().BoardChanged.add(
+            this, [this] { Scheduler::post(guarded(this, &ZorvenleagueDialogView::followNewBoard)); });
     }
     ClearList();
     BaseDialog::Show();
     AudioManager::Instance().PlaySfx(openSound);
+    takeData();
+    PopulateList();
+}
+
+// A new division or cycle while the page is open: the page shows the new board as it would on opening.
+void ZorvenleagueDialogView::followNewBoard() {
+    if (!isStillShown())
+        return;
+    ClearList();
     takeData();
     PopulateList();
 }

@@ -49,6 +49,7 @@ protected:
 
 private:
     void OnReceiveLocalSignal(const LocalSignal& signal);
+    void followNewBoard();
     void takeData();
     void ClearList();
     void PopulateList();

@@ -76,8 +76,10 @@ void Inventory::setEquippedCue(const InventoryCuePtr& cue) {
 }
 
 void Inventory::addCue(std::int64_t cueID, int amount, bool limitedEdition) {
-    if (const InventoryCuePtr cue = findOrAddCue(cueID, 1, limitedEdition))
+    if (const InventoryCuePtr cue = findOrAddCue(cueID, 1, limitedEdition)) {
         cue->updateCueCards(amount);
+        cueCardsChanged(cueID);
+    }
 }
 
 InventoryCuePtr Inventory::findOrAddCue(std::int64_t cueID, int level, bool limitedEdition) {
@@ -110,10 +112,12 @@ void Inventory::cueInventory(const std::vector<OwnedCueRecord>& cues) {
         findOrAddCue(owned.cueID, owned.level, owned.limitedEdition);
 }
 
-void Inventory::cueCardInventory(const std::vector<CueCardsRecord>& cards) const {
+void Inventory::cueCardInventory(const std::vector<CueCardsRecord>& cards) {
     for (const auto& [cueID, count] : cards) {
-        if (const InventoryCuePtr cue = findCue(cueID))
+        if (const InventoryCuePtr cue = findCue(cueID)) {
             cue->updateCueCards(count);
+            cueCardsChanged(cueID);
+        }
     }
 }
 

@@ -36,6 +36,9 @@ public:
     void addCue(std::int64_t cueID, int amount, bool limitedEdition = false);
 
     Event<InventoryCuePtr> cueSwitched;
+    /// A cue's count of cards changed by a gift, a case or a push of the server, with the cue's id: the views that show
+    /// the count follow it. A level-up's cards are told by its own answer.
+    Event<std::int64_t> cueCardsChanged;
 
     /// Set this before buying an item to have the answer raise `inventoryUpdated` and reach `guiEvent`.
     bool handleCallback = false;
@@ -49,7 +52,7 @@ private:
     void itemBought() { answerPurchase(true); }
     void buyItemFailed(std::uint8_t reason);
     void cueInventory(const std::vector<OwnedCueRecord>& cues);
-    void cueCardInventory(const std::vector<CueCardsRecord>& cards) const;
+    void cueCardInventory(const std::vector<CueCardsRecord>& cards);
     void cueLevelUpOK(const CueLevelUpRecord& reply);
     void openCueCaseOK(const CueCase& opened);
 

@@ -38,7 +38,7 @@ auto logFailureOf(const char* name, Handler handler) {
 
 void launchQuickPlay(const QuickPlayRecord& match) {
     if (match.hasAvatar)
-        Log::error(fmt::format("### AVATAR: {} DIVISION: {}", match.opponentAvatarID, match.opponentDivisionID));
+        Log::info(fmt::format("### AVATAR: {} DIVISION: {}", match.opponentAvatarID, match.opponentDivisionID));
     Hub::LaunchQuickPlay(match);
 }
 
@@ -49,8 +49,8 @@ void userProfile(const UserProfileRecord& profile) {
 }
 
 void addedOrRemovedAsFriendNotification(const FriendChangeRecord& change) {
-    Log::error(fmt::format("addedOrRemoved notification: user: {} platform: {} name: {} add: {}", change.userID,
-                           change.platformID, change.displayName, change.added));
+    Log::info(fmt::format("addedOrRemoved notification: user: {} platform: {} name: {} add: {}", change.userID,
+                          change.platformID, change.displayName, change.added));
     Hub::AddedOrRemovedAsFriendNotification(change);
 }
 
@@ -71,7 +71,7 @@ void liveEventTournamentInfo(const TournamentNoticeRecord& notice) {
         Hub::LiveEventTournamentInfoRemoved();
         return;
     }
-    Log::error("liveEventTournamentInfo: " + notice.tournament.ladderName);
+    Log::info("liveEventTournamentInfo: " + notice.tournament.ladderName);
     Hub::LiveEventTournamentInfo(notice.tournament);
 }
 

@@ -59,7 +59,7 @@ void WebSocket::giveUp() {
 void WebSocket::restore() {
     m_cSocketState = StateConnected;
     m_nLastReconnectTime = Clock::time();
-    Log::error("hide overlay");
+    Log::info("hide overlay");
     Restored();
 }
 
@@ -107,7 +107,7 @@ void WebSocket::awaitReconnect() {
     } else if (m_bIsConnected) {
         m_cSocketState = StateConnected;
         m_nReconnectCounter = 0;
-        Log::error("hide overlay");
+        Log::info("hide overlay");
     }
 }
 

@@ -37,6 +37,8 @@ constexpr VerdictText verdictTexts[] = {
 };
 
 constexpr int settleMilliseconds = 100;
+// Long enough that a name typed at a steady pace is sent once, when the keys stop, and short enough to seem at once.
+constexpr int typingPauseMilliseconds = 300;
 const Color grey = Color::fromRgb(0xC7C7C7);
 const Color red = Color::fromRgb(0xFF0000);
 
@@ -116,16 +118,64 @@ void ChangePlayerNameDialogView::OnEdit() {
     m_playerName = m_inputTextInfo->text();
     ++m_nameEditCount;
     QuorvelLogger::Log("PlayerNameEditController: OnEdit: player name: {}", m_playerName);
+    // On a desktop nothing ends the editing but Return or a press elsewhere, so the verdict follows each change.
+    if (!m_filling)
+        judge(m_playerName, false);
 }
 
 void ChangePlayerNameDialogView::OnEditDone() {
     QuorvelLogger::Log("PlayerNameEditController: OnEditDone: player name: {}", m_playerName);
     m_playerName = m_inputTextInfo->text();
-    const UsernameValidationResult verdict = AvatarManager::ValidateNickname(m_playerName);
-    HandleResults(verdict);
-    if (verdict == None)
-        AvatarManager::Instance().CheckIfNicknameTaken(
-            m_playerName, guarded(this, [this](UsernameValidationResult result) { HandleResults(result); }));
+    judge(m_playerName, true);
+}
+
+// The press on CONFIRM ends the editing first: a name that has the server's verdict keeps it, so that the press goes
+// through. The local rules cost nothing and are asked again.
+void ChangePlayerNameDialogView::judge(const std::string& name, bool now) {
+    if (const UsernameValidationResult verdict = AvatarManager::ValidateNickname(name); verdict != None) {
+        m_judgedName = name;
+        m_askWait.cancel();
+        m_askPending = false;
+        HandleResults(verdict);
+        return;
+    }
+    if (name != m_judgedName) {
+        m_judgedName = name;
+        m_askWait.cancel();
+        showUndecided();
+        m_askPending = true;
+        if (!now) {
+            m_askWait = startRoutine(askAfterPause());
+            return;
+        }
+    }
+    if (now && m_askPending)
+        ask();
+}
+
+Routine ChangePlayerNameDialogView::askAfterPause() {
+    co_await delay(typingPauseMilliseconds);
+    ask();
+}
+
+void ChangePlayerNameDialogView::ask() {
+    m_askWait.cancel();
+    m_askPending = false;
+    if (!m_judgedName)
+        return;
+    AvatarManager::Instance().CheckIfNicknameTaken(
+        *m_judgedName, guarded(this, [this, name = *m_judgedName](UsernameValidationResult result) {
+            // The player may have typed on while the server answered.
+            if (name == m_judgedName)
+                HandleResults(result);
+        }));
+}
+
+void ChangePlayerNameDialogView::showUndecided() {
+    ChangeStatusMessage("");
+    showIf(m_check, false);
+    showIf(m_redX, false);
+    showConfirmable(false);
 }
 
 void ChangePlayerNameDialogView::HandleResults(UsernameValidationResult result) {
@@ -140,6 +190,10 @@ void ChangePlayerNameDialogView::setLook(bool success) {
     m_previousPlayerName = m_playerName;
     showIf(m_check, success);
     showIf(m_redX, !success);
+    showConfirmable(success);
+}
+
+void ChangePlayerNameDialogView::showConfirmable(bool success) {
     m_buttonTap->setInteractable(success);
     m_buttonTapwValue->setInteractable(success);
     showIf(isFree() ? m_btn_disabled_bg_noValue : m_btn_disabled_bg_wValue, !success);
@@ -198,7 +252,9 @@ Task ChangePlayerNameDialogView::GotoShop(std::string type) {
 }
 
 void ChangePlayerNameDialogView::UpdatePlayer(std::string_view pName) {
+    m_filling = true;
     m_inputTextInfo->setText(pName);
+    m_filling = false;
 }
 
 void ChangePlayerNameDialogView::ChangeStatusMessage(std::string_view str) {

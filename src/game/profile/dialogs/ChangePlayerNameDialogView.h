@@ -4,6 +4,8 @@
 #include "game/profile/AvatarManager.h"
 #include "game/ui/dialogs/BaseDialog.h"
 
+#include <optional>
+
 namespace tindral {
 class Button;
 class InputField;
@@ -37,7 +39,15 @@ protected:
 
 private:
     Routine settle();
+    /// Gives the name its verdict: the local rules' at once, and the server's after a pause in the typing or, with
+    /// `now`, at once, unless the name has it already or is waiting for it.
+    void judge(const std::string& name, bool now);
+    Routine askAfterPause();
+    void ask();
+    /// Neither tick nor cross, and nothing to confirm, while the server is asked about the name.
+    void showUndecided();
     void setLook(bool success);
+    void showConfirmable(bool success);
     void LayoutButtons();
     bool isFree() const { return m_count <= 0; }
     void sendChange();
@@ -65,6 +75,13 @@ private:
     int m_nameEditCount = 0;
     std::string m_previousPlayerName;
     std::string m_originalPlayerName;
+
+    /// The name that has its verdict on screen, or whose verdict the server is to give.
+    std::optional<std::string> m_judgedName;
+    bool m_askPending = false;
+    Task m_askWait;
+    /// The field is being filled by the dialog, not typed in.
+    bool m_filling = false;
 };
 
 } // namespace quorvel

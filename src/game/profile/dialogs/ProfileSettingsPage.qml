@@ -27,7 +27,6 @@ Node {
         property Item m_userIdLabel: userId
         property list<Item> m_localizationLabel: [english, german, spanish, french, italian, portuguese]
         property Item m_googleSignInButton: signInButton
-        property Item m_vibrationToggle: vibration
         property bool m_googleActive: true
 
         type: "SettingsSubDialogView"
@@ -43,6 +42,8 @@ Node {
         Well {
             width: parent.width
             height: page.rowHeight
+            // Where the feature is off, the setting hides its switch, and the row goes with it.
+            shows: vibration.active
 
             Glyph { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; name: "vibration"; size: 56; tint: Theme.quietText }
             Body {
@@ -52,11 +53,17 @@ Node {
                 term: "PROFILE_VIBRATION"
                 horizontalAlignment: Text.AlignLeft
             }
+            Script {
+                id: vibrationSetting
+                type: "CustomToggle"
+                property Item switcher: vibration
+            }
             ToggleSwitch {
                 id: vibration
                 objectName: "Vibration"
                 x: parent.width - width - Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
+                onToggled: vibrationSetting.call("OnSwitcherToggleChange")
             }
         }
     }

@@ -5,6 +5,9 @@ import Tindral
 Node {
     id: page
 
+    // Named as a template's root is, although the dialog holds it inline, so that a run can tell that it was shown.
+    objectName: "ProfileStatisticsPage"
+
     signal editAvatar
 
     Script {

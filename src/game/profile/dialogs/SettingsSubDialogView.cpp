@@ -3,7 +3,6 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "game/login/LoginSystem.h"
 #include "game/model/ApplicationModel.h"
 #include "game/model/player/UserProfileManager.h"
@@ -11,7 +10,6 @@
 #include "game/model/tools/QuorvelLocalization.h"
 #include "game/profile/dialogs/ProfilesDialogView.h"
 #include "game/ui/dialogs/DialogManager.h"
-#include "game/ui/sound/AudioManager.h"
 #include "platform/LaunchOptions.h"
 #include "platform/signin/GameService.h"
 
@@ -40,7 +38,6 @@ void SettingsSubDialogView::bind(Binder& scene) {
     scene.field("m_userIdLabel", m_userIdLabel);
     scene.field("m_localizationLabel", m_localizationLabel);
     scene.field("m_googleSignInButton", m_googleSignInButton);
-    scene.field("m_vibrationToggle", m_vibrationToggle);
     scene.field("m_googleActive", m_googleActive);
     scene.handler("OnClickLanguage", &SettingsSubDialogView::OnClickLanguage);
     scene.handler("OnClickTermsOfService", &SettingsSubDialogView::OnClickTermsOfService);
@@ -89,8 +86,6 @@ void SettingsSubDialogView::Initialize() {
     applicationModel().BroadCastLocalAction.add(this, &SettingsSubDialogView::OnReceiveLocalSignal);
     Localization::LanguageChanged.removeAll(this);
     Localization::LanguageChanged.add(this, &SettingsSubDialogView::OnUpdateLocalization);
-    m_vibrationToggle->setOnSilently(AudioManager::Instance().Vibration());
-    m_vibrationToggle->changed.add(this, [](bool on) { AudioManager::Instance().SetVibration(on); });
 }
 
 void SettingsSubDialogView::onDestroy() {

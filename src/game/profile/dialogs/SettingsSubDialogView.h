@@ -6,7 +6,6 @@
 
 namespace tindral {
 class Text;
-class Toggle;
 } // namespace tindral
 
 namespace quorvel {
@@ -43,7 +42,6 @@ private:
     Ref<Text> m_userIdLabel;
     std::vector<Ref<SceneObject>> m_localizationLabel;
     Ref<SceneObject> m_googleSignInButton;
-    Ref<Toggle> m_vibrationToggle;
     bool m_googleActive = false;
     bool m_initialized = false;
 };

@@ -148,6 +148,16 @@ Node {
             }
         }
 
+        // A closed room answers on its picture and its lock as on its plate, with what opens it.
+        Pressable {
+            id: lockedTap
+            objectName: "LockedRoom"
+            anchors.fill: parent
+            active: card.locked && play.disabledLook.interactable
+            sound: Theme.clickSound
+            onClicked: view.call("OnClickPassive")
+        }
+
         Node {
             id: heading
 
@@ -194,9 +204,11 @@ Node {
         }
 
         RoomPadlock {
+            objectName: "Padlock"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 206
             visible: card.locked && !unlock.active
+            pressed: lockedTap.pressed
         }
 
         RoomRewardRow {

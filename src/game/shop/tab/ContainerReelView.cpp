@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "engine/scene/Binder.h"
 #include "game/model/records/vOShopCardDataV2.h"
+#include "game/model/shop/ReelSlotStart.h"
 #include "game/model/tools/QuorvelTools.h"
 #include "game/shop/cards/ShopCardViewV2.h"
 #include "game/ui/tweens/QuorvelTweener.h"
@@ -10,7 +11,7 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <cstdlib>
 
 namespace quorvel {
 
@@ -25,16 +26,9 @@ std::int64_t durationOf(const ShopCardViewV2& card) {
     return data && data->ShopOffer ? data->ShopOffer->m_nDuration : 0;
 }
 
-/// A damaged file may hold what no time can be.
-std::int64_t storedStart(const std::string& key) {
-    constexpr float largest = 1e18F;
-    const float stored = Preferences::getFloat(key);
-    return std::isfinite(stored) && std::abs(stored) < largest ? static_cast<std::int64_t>(stored) : 0;
-}
-
 void storeSlot(const std::string& slotKey, std::int64_t start) {
     Preferences::setString(slotKey, slotKey);
-    Preferences::setFloat(ContainerReelView::startKey(slotKey), static_cast<float>(start));
+    ReelSlotStart::store(ContainerReelView::startKey(slotKey), start);
 }
 
 } // namespace
@@ -135,7 +129,7 @@ void ContainerReelView::StartMove() {
 
     const std::int64_t now = Clock::utcMillis();
     if (Preferences::hasKey(m_keyString)) {
-        m_durationStart = storedStart(startKey(m_keyString));
+        m_durationStart = ReelSlotStart::read(startKey(m_keyString));
     } else {
         m_durationStart = QuorvelTools::GetTimestamp();
         storeSlot(m_keyString, m_durationStart);

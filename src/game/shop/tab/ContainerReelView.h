@@ -15,8 +15,8 @@ struct vOShopCardDataV2;
 /// One reel column of the shop: shows one timed offer at a time, for its duration, and then slides the next one in.
 ///
 /// Where it stands lives in the preferences, so that the rotation goes on after a rebuild or a restart: the index key
-/// holds the current card, the slot key of a started slot holds its own text, and its start key the slot's start as a
-/// 32-bit float of UTC milliseconds (which the catalogue and the interstitial read too).
+/// holds the current card (which the catalogue reads too), the slot key of a started slot holds its own text, and its
+/// start key the slot's start in UTC milliseconds, in the form of `ReelSlotStart` (which the interstitial reads too).
 class ContainerReelView : public Component {
 public:
     static std::string indexKey(int column);

@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "game/model/records/vOShopCardDataV2.h"
+#include "game/model/shop/ReelSlotStart.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "platform/Preferences.h"
 
@@ -11,15 +12,12 @@ namespace {
 std::int64_t interstitialStartTime() {
     const std::string key = "COL0_0";
     const std::string timeKey = key + "_DURATION";
-    if (Preferences::hasKey(key)) {
-        constexpr float largest = 1e18F; // A damaged file may hold what no integer can.
-        const float stored = Preferences::getFloat(timeKey);
-        return std::abs(stored) < largest ? static_cast<std::int64_t>(stored) : 0;
-    }
+    if (Preferences::hasKey(key))
+        return ReelSlotStart::read(timeKey);
 
     const std::int64_t now = Clock::utcMillis();
     Preferences::setString(key, key);
-    Preferences::setFloat(timeKey, static_cast<float>(now));
+    ReelSlotStart::store(timeKey, now);
     return now;
 }
 

@@ -63,6 +63,10 @@ QtObject {
     // The soft shadow's picture, which many panels and cards have: worked out once rather than in each.
     readonly property url shadowSprite: spriteUrl("ui_shadow")
 
+    // Set once the title's pictures have been shown: the start reads them beforehand and shows them at once, and each
+    // later showing reads them off the main thread (TitleBackdrop).
+    property bool titleShown: false
+
     // For plain Image items, which are decoration and no scene objects.
     function spriteUrl(name: string): url {
         // Read by the engine's picture provider, which keeps no decoded copy beside the texture.

@@ -184,7 +184,7 @@ bool ScrollViewHelper::beginSearch(float startPosition) {
     setPosition(Axis::Vertical, startPosition);
     if (range(Axis::Vertical) > 0)
         return true;
-    Log::warning("Content is smaller than or equal to the viewport. No scrolling needed.");
+    Log::info("Content is smaller than or equal to the viewport. No scrolling needed.");
     return false;
 }
 
@@ -192,24 +192,25 @@ float ScrollViewHelper::distanceToMiddle(const SceneObject& element) const {
     return std::abs(viewportBounds().center().y - element.worldBounds().center().y);
 }
 
+// The page is seen to travel a step a frame towards the element, so every search takes some twenty steps that are not
+// worth a line each: only where it stops is told, and none of its ends is a fault.
 Routine ScrollViewHelper::searchMiddle(Element element, float startPosition) {
     if (!beginSearch(startPosition))
         co_return;
     for (float previous = 0; element;) {
         const float now = position(Axis::Vertical);
         if (now <= searchFloor) {
-            Log::warning("Reached the bottom of the scroll view.");
+            Log::info("Reached the bottom of the scroll view.");
             co_return;
         }
         const float away = distanceToMiddle(*element);
         if (away <= searchTolerance) {
-            Log::warning(fmt::format("Element is centered.{}", away));
+            Log::info(fmt::format("Element is centered.{}", away));
             co_return;
         }
-        Log::warning(fmt::format("Element is not centered.{}", away));
         if (previous != 0 && away > previous) {
             setPosition(Axis::Vertical, clamp01(now + searchStepBack));
-            Log::warning(fmt::format("Element is going beyond centered position.{}-{}", away, previous));
+            Log::info(fmt::format("Element is going beyond centered position.{}-{}", away, previous));
             co_return;
         }
         previous = away;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "driver/Sight.h"
+
+#include <map>
+#include <set>
+
+namespace drive {
+
+/// The screens, tabs, dialogs, popups and overlays that a run has met, for its `places` report: each is counted once
+/// for every look at the screen (a random action, a step of a route, a scrolling gesture) that found it there. A long
+/// run tells by them where it went.
+class PlaceLog {
+public:
+    static PlaceLog& get();
+
+    /// Counts the places in sight, and prints them whenever they differ from the last look's, so that a log tells where
+    /// each step went, also of a run that was cut short.
+    std::set<std::string> note(const Sight& sight);
+    const std::map<std::string, int>& met() const { return m_met; }
+
+private:
+    std::map<std::string, int> m_met;
+    std::set<std::string> m_last;
+};
+
+/// The places that are in sight.
+std::set<std::string> placesIn(const Sight& sight);
+
+} // namespace drive
