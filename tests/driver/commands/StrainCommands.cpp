@@ -108,16 +108,21 @@ private:
 /// A match has no way out but its end, and against the computer no clock runs out; an arcade round's clock does, but
 /// late. What random actions led into is played out by the computer's choice of shots with the window hidden, as a
 /// game sent away, since drawing a whole match that no one chose would take most of a session's time from the places
-/// where the faults are.
-void playOut(Driver& driver) {
+/// where the faults are. Where that choice gives up, the way home shoots on at random; false then.
+bool playOut(Driver& driver) {
     const double start = Clock::time();
-    {
-        const UndrawnStretch undrawn;
+    const UndrawnStretch undrawn;
+    try {
         driver.run("play-match");
-        if (undrawn.hidden())
-            fmt::print("go-home: a match played out undrawn in {:.1f} s of game time\n", Clock::time() - start);
+    } catch (const Failure& failure) {
+        fmt::print("go-home: the match is not played out ({}), so it is shot on at random\n", failure.what());
+        std::fflush(stdout);
+        return false;
     }
+    if (undrawn.hidden())
+        fmt::print("go-home: a match played out undrawn in {:.1f} s of game time\n", Clock::time() - start);
     std::fflush(stdout);
+    return true;
 }
 
 /// Pulls the power bar and lets go, which shoots where the cue points.
@@ -258,6 +263,8 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
                "by the ways back on screen, or by playing a match out with the window hidden, until the home tab is "
                "up and uncovered") {
     const double end = Clock::time() + arguments.numberOr(600);
+    Random dice(driver.options().seed);
+    bool computerPlays = true;
     for (;;) {
         const Sight sight;
         if (isHome(sight))
@@ -270,8 +277,14 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
             // The tutorial match takes the shot that it shows, and no other.
             driver.run("play-turn");
-        } else if (sight.pressable("PowerBar")) {
-            playOut(driver);
+        } else if (const auto powerBar = sight.pressable("PowerBar")) {
+            // What covers the table, such as the spin picker, goes first with a tap beside it.
+            if (!sight.pressable("TableTouchArea"))
+                driver.tap(besideAll);
+            else if (computerPlays)
+                computerPlays = playOut(driver);
+            else
+                shoot(driver, *powerBar, dice);
         } else {
             // What covers the screen without a button, such as the spin picker, goes with a tap beside it.
             driver.tap(besideAll);
