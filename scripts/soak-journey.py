@@ -10,8 +10,9 @@ Usage: soak-journey.py SEED ACCOUNT [OPTION]...
   --fps N        frames a second of game time (60)
   --routes DIR   the folder of the routes, one PLACE.route a place that a player can reach (none: no place is visited)
   --places N     how many of the routed places a round of places visits, drawn by the seed; 0 for all (0)
-  --real-time    the player's plan: each place that a route leads to by taps, waits and the stand-in's commands alone,
-                 two or three times in a row, as `visit PLACE`, `scroll N` (drags over it) and `random N` (actions)"""
+  --real-time    the player's plan: each place that a route leads to by taps, drags, waits, ways home and the
+                 stand-in's commands alone, two or three times in a row, as `visit PLACE`, `scroll N` (drags over it)
+                 and `random N` (actions)"""
 
 import argparse
 import pathlib
@@ -28,9 +29,9 @@ KINDS = {"places", "dialogs", "tabs", "match", "home", "tab", "dialog"}
 LIST_GESTURES = 4
 
 
-# What a player on the game's own clock can do of a route: tap what is on screen, wait for it, and have the stand-in
-# do what a server would.
-PLAYABLE = {"tap", "tap-if", "wait", "server", "seconds"}
+# What a player on the game's own clock can do of a route: tap and drag what is on screen, wait for it to come or go,
+# go home, and have the stand-in do what a server would.
+PLAYABLE = {"tap", "tap-if", "drag", "wait", "gone", "go-home", "server", "seconds"}
 
 
 def routed(folder, playable_only=False):
@@ -55,6 +56,8 @@ def playable(route):
     """Whether every step of the route is one that the real-time player can take: of its commands, by names alone."""
     for line in route.read_text(errors="replace").splitlines():
         words = line.split()
+        while words[:1] == ["endure"]:
+            words = words[1:]
         if words and not words[0].startswith("#") and (words[0] not in PLAYABLE or '"' in line or "*" in line):
             return False
     return True

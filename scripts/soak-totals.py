@@ -19,7 +19,7 @@ PLACE = re.compile(r"[A-Z][A-Za-z0-9]*(Screen|Tab|Dialog[A-Za-z0-9]*|Popup[A-Za-
 NOT_PLACES = {"NavigationTab", "TabPage"}
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:")
 STAMP = re.compile(r"^info: client 1 at ([0-9.]+) s> (.*)$")
-UNDRAWN = re.compile(r"^go-home: a match played out undrawn in ([0-9.]+) s of game time$", re.M)
+UNDRAWN = re.compile(r"^go-home: a match played out undrawn in ([0-9.]+) s of game time$")
 
 # What the lines of a journey spend their frames on, by their command.
 SHARES = {
@@ -74,29 +74,37 @@ def command_of(line):
 def frames(text, journey):
     """The drawn frames of a log by what its journey's lines spent them on: each stretch from the start of a line of
     the journey to that of the next, at the frame rate then, while the window is drawn. The commands that a line runs
-    in turn are its own, and a match that a way home played out undrawn is left out."""
+    in turn are its own, and a match that a way home in it played out undrawn is left out."""
     spent = collections.Counter()
+    undrawn = []
     lines = [line for line in journey if line.strip() and not line.startswith(("options", "#", "config"))]
     position, fps, drawing, last, share = 0, 60.0, False, None, None
     for line in text.splitlines():
+        if hidden := UNDRAWN.match(line):
+            undrawn.append(float(hidden[1]))
+            if drawing:
+                spent[share] -= undrawn[-1] * fps
+            continue
         stamp = STAMP.match(line)
         if not stamp:
             continue
         time, command = float(stamp[1]), stamp[2].strip()
-        # Only a journey's own line starts a stretch; those that its commands run inside it are part of it.
-        if position >= len(lines) or command != lines[position].strip():
+        name = command_of(command)
+        # Only a journey's own line starts a stretch; those that its commands run inside it are part of it, but for
+        # the drawing and the frame rate that they change.
+        own = position < len(lines) and command == lines[position].strip()
+        if not own and name not in ("draw", "fps"):
             continue
-        position += 1
         if drawing and last is not None:
             spent[share] += (time - last) * fps
-        name = command_of(command)
+        last = time
         if name == "draw":
             drawing = command.split()[-1] == "on"
         elif name == "fps":
             fps = float(command.split()[-1])
-        last, share = time, SHARES.get(name, "other")
-    undrawn = [float(seconds) for seconds in UNDRAWN.findall(text)]
-    spent["ways home"] = max(0.0, spent["ways home"] - sum(undrawn) * fps)
+        if own:
+            position += 1
+            share = SHARES.get(name, "other")
     return spent, undrawn
 
 
@@ -126,9 +134,8 @@ def main():
         walk = re.search(r"^places after (\d+) actions:", read("walk"), re.M)
         if walk:
             taps += int(walk[1])
-        drawing = re.search(r"^drawn: (\d+) of (\d+) frames", output, re.M)
-        if drawing:
-            swaps, logic_frames = swaps + int(drawing[1]), logic_frames + int(drawing[2])
+        for drawn_swaps, drawn_frames in re.findall(r"^drawn: (\d+) of (\d+) frames", output, re.M):
+            swaps, logic_frames = swaps + int(drawn_swaps), logic_frames + int(drawn_frames)
         matches += len(re.findall(r"^computer-match: over$", output, re.M))
         endured.update(line.split()[1] for line in re.findall(r"^endured: .*$", output, re.M))
         hangs += (folder / "hang.txt").exists()
@@ -154,7 +161,7 @@ def main():
     drawn = sum(spent.values())
     if drawn:
         print(f"drawn frames: {drawn:.0f}; "
-              + ", ".join(f"{share} {count / drawn:.0%}" for share, count in spent.most_common() if count > 0))
+              + ", ".join(f"{share} {count / drawn:.0%}" for share, count in spent.most_common() if count >= 0.5))
     if undrawn:
         print(f"matches that random actions led into, played out undrawn on the way home: {len(undrawn)}, "
               f"{sum(undrawn):.0f} s of game time")
