@@ -17,6 +17,7 @@ Usage: soak-journey.py SEED ACCOUNT [OPTION]...
 import argparse
 import pathlib
 import random
+import re
 import sys
 
 # The dialogs that hide the screens, as open-dialog opens them, and the tabs of home.
@@ -37,6 +38,18 @@ def routed(folder, playable_only=False):
     if not folder or not folder.is_dir():
         return []
     return sorted(path.stem for path in folder.glob("*.route") if not playable_only or playable(path))
+
+
+# A route may say how it is visited, in a line of its own: `# visit: last` for one that plays a match out or starts
+# the game again, whose minutes go after the quick places; `# visit: once` for one that a game can take only once
+# (a tutorial, an offer that comes once), shown once, at the end.
+VISIT = re.compile(r"^# visit: (last|once)\b", re.M)
+
+
+def pace(folder, place):
+    """quick, last or once, as the route says"""
+    found = VISIT.search((folder / f"{place}.route").read_text(errors="replace"))
+    return found[1] if found else "quick"
 
 
 def playable(route):
@@ -72,13 +85,19 @@ class Journey:
         self.dice.shuffle(words)
         return words
 
+    def ordered(self, chosen):
+        """The chosen places in an order of the seed's: the quick ones first, where most of the screens are, then those
+        that cost minutes, then those that a game takes once."""
+        order = self.shuffled(chosen)
+        return [place for kind in ("quick", "last", "once") for place in order if pace(self.options.routes, place) == kind]
+
     def places(self, chosen):
-        """Each place opened two or three times in a row by its route from home, its lists dragged, flicked and
-        scrolled after each showing and a few random actions between, for what goes wrong only on a later showing; a
-        stretch of random actions follows the last."""
+        """Each place opened two or three times in a row by its route from home (once, where a game takes it once), its
+        lists dragged, flicked and scrolled after each showing and a few random actions between, for what goes wrong
+        only on a later showing; a stretch of random actions follows the last."""
         between = max(1, min(3, self.options.actions))
         for place in chosen:
-            showings = self.dice.choice((2, 3))
+            showings = 1 if pace(self.options.routes, place) == "once" else self.dice.choice((2, 3))
             for showing in range(showings):
                 self.add(f"endure visit {place}", f"endure scroll-lists {LIST_GESTURES} {self.seed()}")
                 if showing + 1 < showings:
@@ -116,7 +135,7 @@ def plan(seed, options):
     dice.shuffle(places)
     lines = []
     for place in places[: options.places or None]:
-        showings = dice.choice((2, 3))
+        showings = 1 if pace(options.routes, place) == "once" else dice.choice((2, 3))
         for showing in range(showings):
             lines += [f"visit {place}", f"scroll {LIST_GESTURES}"]
             lines.append(f"random {options.actions if showing + 1 == showings else max(1, min(3, options.actions))}")
@@ -138,7 +157,7 @@ def journey(seed, account, options):
     for round_number in range(options.rounds):
         kind = kinds[round_number % len(kinds)]
         if kind == "places":
-            session.places(session.shuffled(chosen))
+            session.places(session.ordered(chosen))
         elif kind == "dialogs":
             session.dialogs()
         elif kind == "tabs":

@@ -2,14 +2,14 @@ import QtQuick
 import Tindral
 
 // The game's title picture, with room for a bar or a button from 340 below the middle. The start reads its pictures
-// beforehand; shown again (a fresh login's loader over the shop), it reads them off the main thread and is drawn once
-// they are in, where reading them in the frame that showed it took the main thread some 100 ms.
+// beforehand; shown again (a fresh login's loader over the shop), it reads them off the main thread, where reading them
+// in the frame that showed it took the main thread some 100 ms. What stands on it (a loader's bar and words) shows at
+// once, and the pictures come in behind it.
 Backdrop {
     id: root
 
     readonly property bool whole: hall.status === Image.Ready && logo.status === Image.Ready
 
-    opacity: hall.status === Image.Loading || logo.status === Image.Loading ? 0 : 1
     onWholeChanged: if (whole) Theme.titleShown = true
 
     WindowPicture {
