@@ -50,6 +50,8 @@ constexpr std::array waysBack{
 constexpr Vec2 besideAll{70, 200};
 /// How long a way back is given before the next is tried, since most of them animate.
 constexpr double settleSeconds = 1.5;
+/// Longer than an arcade round's clock, with its last shot and its menu.
+constexpr double longestArcadeRound = 330;
 /// How far the power bar is pulled, in canvas units.
 constexpr float weakestPull = 250;
 constexpr float strongestPull = 560;
@@ -116,6 +118,18 @@ void playOut(Driver& driver) {
         driver.run("play-match");
         if (undrawn.hidden())
             fmt::print("go-home: a match played out undrawn in {:.1f} s of game time\n", Clock::time() - start);
+    }
+    std::fflush(stdout);
+}
+
+/// An arcade round has no turns to play out and no way out but its clock, which runs out with the window hidden.
+void letArcadeRoundRunOut(Driver& driver) {
+    const double start = Clock::time();
+    {
+        const UndrawnStretch undrawn;
+        driver.run(fmt::format("wait GameOverArcadeOverlay/ArcadeHome {:.0f}", longestArcadeRound));
+        if (undrawn.hidden())
+            fmt::print("go-home: an arcade round ran out undrawn in {:.1f} s of game time\n", Clock::time() - start);
     }
     std::fflush(stdout);
 }
@@ -270,6 +284,10 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
             // The tutorial match takes the shot that it shows, and no other.
             driver.run("play-turn");
+        } else if (isShown("SpinDialog")) {
+            driver.tap(besideAll);
+        } else if (isShown("ArcadeHud") && !isShown("GameOverArcadeOverlay")) {
+            letArcadeRoundRunOut(driver);
         } else if (sight.pressable("PowerBar")) {
             playOut(driver);
         } else {
