@@ -89,7 +89,8 @@ class Journey:
         """The chosen places in an order of the seed's: the quick ones first, where most of the screens are, then those
         that cost minutes, then those that a game takes once."""
         order = self.shuffled(chosen)
-        return [place for kind in ("quick", "last", "once") for place in order if pace(self.options.routes, place) == kind]
+        paces = {place: pace(self.options.routes, place) for place in order}
+        return [place for kind in ("quick", "last", "once") for place in order if paces[place] == kind]
 
     def places(self, chosen):
         """Each place opened two or three times in a row by its route from home (once, where a game takes it once), its

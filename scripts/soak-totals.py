@@ -19,7 +19,7 @@ PLACE = re.compile(r"[A-Z][A-Za-z0-9]*(Screen|Tab|Dialog[A-Za-z0-9]*|Popup[A-Za-
 NOT_PLACES = {"NavigationTab", "TabPage"}
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:")
 STAMP = re.compile(r"^info: client 1 at ([0-9.]+) s> (.*)$")
-UNDRAWN = re.compile(r"^go-home: a match played out undrawn in ([0-9.]+) s of game time$")
+UNDRAWN = re.compile(r"^go-home: (?:a match played out|an arcade round ran out) undrawn in ([0-9.]+) s of game time$")
 
 # What the lines of a journey spend their frames on, by their command.
 SHARES = {
@@ -163,8 +163,8 @@ def main():
         print(f"drawn frames: {drawn:.0f}; "
               + ", ".join(f"{share} {count / drawn:.0%}" for share, count in spent.most_common() if count >= 0.5))
     if undrawn:
-        print(f"matches that random actions led into, played out undrawn on the way home: {len(undrawn)}, "
-              f"{sum(undrawn):.0f} s of game time")
+        print(f"matches and arcade rounds that random actions led into, played out undrawn on the way home: "
+              f"{len(undrawn)}, {sum(undrawn):.0f} s of game time")
     if logic_frames:
         print(f"drawn: {swaps} swaps of the window over {logic_frames} logic frames of the sessions that ended")
     print(f"places met ({len(met)}, {len(met & known)} of the {len(known)} known), with how often each came on "

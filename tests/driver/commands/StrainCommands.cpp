@@ -50,6 +50,8 @@ constexpr std::array waysBack{
 constexpr Vec2 besideAll{70, 200};
 /// How long a way back is given before the next is tried, since most of them animate.
 constexpr double settleSeconds = 1.5;
+/// Longer than an arcade round's clock, with its last shot and its menu.
+constexpr double longestArcadeRound = 330;
 /// How far the power bar is pulled, in canvas units.
 constexpr float weakestPull = 250;
 constexpr float strongestPull = 560;
@@ -123,6 +125,18 @@ bool playOut(Driver& driver) {
         fmt::print("go-home: a match played out undrawn in {:.1f} s of game time\n", Clock::time() - start);
     std::fflush(stdout);
     return true;
+}
+
+/// An arcade round has no turns to play out and no way out but its clock, which runs out with the window hidden.
+void letArcadeRoundRunOut(Driver& driver) {
+    const double start = Clock::time();
+    {
+        const UndrawnStretch undrawn;
+        driver.run(fmt::format("wait GameOverArcadeOverlay/ArcadeHome {:.0f}", longestArcadeRound));
+        if (undrawn.hidden())
+            fmt::print("go-home: an arcade round ran out undrawn in {:.1f} s of game time\n", Clock::time() - start);
+    }
+    std::fflush(stdout);
 }
 
 /// Pulls the power bar and lets go, which shoots where the cue points.
@@ -277,8 +291,12 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
         } else if (isOpen(sight, "Overlays/TutorialOverlay")) {
             // The tutorial match takes the shot that it shows, and no other.
             driver.run("play-turn");
+        } else if (isShown("SpinDialog")) {
+            driver.tap(besideAll);
+        } else if (isShown("ArcadeHud") && !isShown("GameOverArcadeOverlay")) {
+            letArcadeRoundRunOut(driver);
         } else if (const auto powerBar = sight.pressable("PowerBar")) {
-            // What covers the table, such as the spin picker, goes first with a tap beside it.
+            // What else covers the table goes first with a tap beside it.
             if (!sight.pressable("TableTouchArea"))
                 driver.tap(besideAll);
             else if (computerPlays)
