@@ -50,6 +50,8 @@ constexpr std::array waysBack{
 constexpr Vec2 besideAll{70, 200};
 /// How long a way back is given before the next is tried, since most of them animate.
 constexpr double settleSeconds = 1.5;
+/// How long home must stay up and uncovered before a way back has done its work, since what closes may open another.
+constexpr double homeHeldSeconds = 0.3;
 /// Longer than an arcade round's clock, with its last shot and its menu.
 constexpr double longestArcadeRound = 330;
 /// How far the power bar is pulled, in canvas units.
@@ -137,6 +139,22 @@ void letArcadeRoundRunOut(Driver& driver) {
             fmt::print("go-home: an arcade round ran out undrawn in {:.1f} s of game time\n", Clock::time() - start);
     }
     std::fflush(stdout);
+}
+
+/// A way back's time to animate, cut short once home has stayed up for a moment: most ways home end there, and the soak
+/// goes home between all its places.
+void settleOnTheWayHome(Driver& driver) {
+    const double end = Clock::time() + settleSeconds;
+    double homeSince = -1;
+    while (Clock::time() < end) {
+        if (!isHome(Sight()))
+            homeSince = -1;
+        else if (homeSince < 0)
+            homeSince = Clock::time();
+        else if (Clock::time() - homeSince >= homeHeldSeconds)
+            return;
+        driver.step();
+    }
 }
 
 /// Pulls the power bar and lets go, which shoots where the cue points.
@@ -307,7 +325,7 @@ DRIVER_COMMAND(GoHome, "go-home [SECONDS]",
             // What covers the screen without a button, such as the spin picker, goes with a tap beside it.
             driver.tap(besideAll);
         }
-        driver.seconds(settleSeconds);
+        settleOnTheWayHome(driver);
     }
 }
 
