@@ -111,7 +111,7 @@ def frames(text, journey):
 def main():
     logs, seconds, sources = pathlib.Path(sys.argv[1]), int(sys.argv[2]), pathlib.Path(sys.argv[3])
     routes = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else None
-    sessions = actions = taps = matches = hangs = cores = reports = 0
+    sessions = actions = taps = matches = hangs = faults = cores = reports = 0
     logic_frames = swaps = 0
     spent = collections.Counter()
     undrawn = []
@@ -139,6 +139,7 @@ def main():
         matches += len(re.findall(r"^computer-match: over$", output, re.M))
         endured.update(line.split()[1] for line in re.findall(r"^endured: .*$", output, re.M))
         hangs += (folder / "hang.txt").exists()
+        faults += read("outcome").split()[:1] == ["FAULT"]
         cores += len(list(folder.glob("core*.txt")))
         reports += bool(SANITIZER.search(output))
         # A journey played to its end must have reached every place that it visits: the driver's ended well, and the
@@ -183,7 +184,7 @@ def main():
     if unplayed:
         print("routes that the real-time player could not follow to their end: "
               + ", ".join(f"{place} {count}" for place, count in sorted(unplayed.items())))
-    print(f"hangs {hangs}, signals (cores) {cores}, sanitizer reports {reports}")
+    print(f"hangs {hangs}, faults logged {faults}, signals (cores) {cores}, sanitizer reports {reports}")
     if unheld:
         print("sessions that ended before their journey's end, whose places are not held against the run: "
               + ", ".join(unheld))
