@@ -10,6 +10,8 @@ Usage: soak-journey.py SEED ACCOUNT [OPTION]...
   --fps N        frames a second of game time (60)
   --routes DIR   the folder of the routes, one PLACE.route a place that a player can reach (none: no place is visited)
   --places N     how many of the routed places a round of places visits, drawn by the seed; 0 for all (0)
+  --share J/N    the share of the places that job J of N soaks at once visits first: every N-th routed place by name,
+                 from the J-th, so that between them the jobs have been to every place early on (0/1: all)
   --real-time    the player's plan: each place that a route leads to by taps, drags, waits, ways home and the
                  stand-in's commands alone, two or three times in a row, as `visit PLACE`, `scroll N` (drags over it)
                  and `random N` (actions)"""
@@ -46,10 +48,27 @@ def routed(folder, playable_only=False):
 VISIT = re.compile(r"^# visit: (last|once)\b", re.M)
 
 
+def share_of(text):
+    """J and N of J/N, with 0 <= J < N"""
+    found = re.fullmatch(r"(\d+)/(\d+)", text)
+    if not found or not 0 <= int(found[1]) < int(found[2]):
+        sys.exit(f"soak-journey: --share takes J/N with J below N, not '{text}'")
+    return int(found[1]), int(found[2])
+
+
+def first_share(options, places, playable_only=False):
+    """The places of the job's share: every N-th of the routed places by name, from the J-th."""
+    job, jobs = share_of(options.share)
+    return set(routed(options.routes, playable_only)[job::jobs]) & set(places)
+
+
 def pace(folder, place):
     """quick, last or once, as the route says"""
     found = VISIT.search((folder / f"{place}.route").read_text(errors="replace"))
     return found[1] if found else "quick"
+
+
+PACES = ("quick", "last", "once")
 
 
 def playable(route):
@@ -86,11 +105,14 @@ class Journey:
         return words
 
     def ordered(self, chosen):
-        """The chosen places in an order of the seed's: the quick ones first, where most of the screens are, then those
-        that cost minutes, then those that a game takes once."""
+        """The chosen places in an order of the seed's: those of the job's share first, then the others; of each, the
+        quick ones first, where most of the screens are, then those that cost minutes. Those that a game takes once
+        come at the very end, since they start it again on another account."""
         order = self.shuffled(chosen)
+        share = first_share(self.options, chosen)
         paces = {place: pace(self.options.routes, place) for place in order}
-        return [place for kind in ("quick", "last", "once") for place in order if paces[place] == kind]
+        # A stable sort, which keeps the seed's order within each group.
+        return sorted(order, key=lambda place: (paces[place] == "once", place not in share, PACES.index(paces[place])))
 
     def places(self, chosen):
         """Each place opened two or three times in a row by its route from home (once, where a game takes it once), its
@@ -134,8 +156,11 @@ def plan(seed, options):
     dice = random.Random(seed)
     places = routed(options.routes, playable_only=True)
     dice.shuffle(places)
+    chosen = places[: options.places or None]
+    share = first_share(options, chosen, playable_only=True)
+    chosen.sort(key=lambda place: place not in share)
     lines = []
-    for place in places[: options.places or None]:
+    for place in chosen:
         showings = 1 if pace(options.routes, place) == "once" else dice.choice((2, 3))
         for showing in range(showings):
             lines += [f"visit {place}", f"scroll {LIST_GESTURES}"]
@@ -189,8 +214,10 @@ def main():
     parser.add_argument("--fps", type=int, default=60)
     parser.add_argument("--routes", type=pathlib.Path)
     parser.add_argument("--places", type=int, default=0)
+    parser.add_argument("--share", default="0/1")
     parser.add_argument("--real-time", action="store_true")
     options = parser.parse_args()
+    share_of(options.share)
     lines = plan(options.seed, options) if options.real_time else journey(options.seed, options.account, options).lines
     print("\n".join(lines))
 
