@@ -8,8 +8,8 @@
 namespace drive {
 
 /// The screens, tabs, dialogs, popups and overlays that a run has met, for its `places` report: each is counted once
-/// for every look at the screen (a random action, a step of a route, a scrolling gesture) that found it there. A long
-/// run tells by them where it went.
+/// for every look at the screen (a random action, a step of a route, a scrolling gesture, a press of the pointer on a
+/// screen that has changed) that found it there. A long run tells by them where it went.
 class PlaceLog {
 public:
     static PlaceLog& get();
