@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Strings.h"
 #include "driver/Driver.h"
+#include "driver/Places.h"
 #include "driver/qt/Window.h"
 #include "engine/app/Screen.h"
 
@@ -61,6 +62,7 @@ Vec2 Driver::reach(std::string_view target) {
 }
 
 void Driver::press(Vec2 point) {
+    PlaceLog::get().glimpse();
     window::sendMouse(window::Mouse::Press, m_pointer = point);
     step();
 }

@@ -12,6 +12,7 @@ PlaceLog& PlaceLog::get() {
 }
 
 std::set<std::string> PlaceLog::note(const Sight& sight) {
+    m_watching = true;
     std::set<std::string> shown = placesIn(sight);
     for (const std::string& name : shown)
         ++m_met[name];
@@ -19,6 +20,13 @@ std::set<std::string> PlaceLog::note(const Sight& sight) {
         fmt::print("places now: {}\n", fmt::join(shown, " "));
     m_last = shown;
     return shown;
+}
+
+void PlaceLog::glimpse() {
+    if (!m_watching)
+        return;
+    if (const Sight sight; placesIn(sight) != m_last)
+        note(sight);
 }
 
 std::set<std::string> placesIn(const Sight& sight) {

@@ -6,6 +6,7 @@
 #include "game/model/cues/Inventory.h"
 #include "game/model/player/Settings.h"
 #include "game/model/player/Wallet.h"
+#include "game/model/shop/ProductProvider.h"
 #include "game/model/tools/QuorvelTools.h"
 
 namespace drive {
@@ -166,25 +167,108 @@ void levelUp(Driver& driver, const InventoryCuePtr& cue) {
     driver.run("go-home");
 }
 
+/// The level of a cue's first rank-up, which any cue of the account reaches in the fewest level-ups.
+int firstRankUpLevel() {
+    return rankUpCap() - 1;
+}
+
+/// A cue that can be levelled up to the first rank-up's level, of the highest level below it; other than the one
+/// given.
+InventoryCuePtr nearestToFirstRankUp(std::int64_t other) {
+    InventoryCuePtr best;
+    for (const InventoryCuePtr& cue : Inventory::getInventory().getCuesOwned())
+        if (cue && cue->getCueID() != other && canRise(*cue) && cue->getLevel() <= firstRankUpLevel() &&
+            !isMaxed(*cue, firstRankUpLevel()) && (!best || cue->getLevel() > best->getLevel()))
+            best = cue;
+    return best;
+}
+
+/// Cues that the account lacks, as cases would bring them: the stand-in gives a card of each, and the game learns of
+/// them at the login of its start again.
+std::vector<std::int64_t> giveNewCues(Driver& driver, std::size_t count) {
+    std::vector<std::int64_t> given;
+    for (const Cue& cue : ProductProvider::getProductProvider().getCues()) {
+        if (given.size() == count)
+            break;
+        if (cue.cueID != Settings::defaultCueID && !Inventory::getInventory().findCue(cue.cueID)) {
+            driver.server(fmt::format("give cards {} 1", cue.cueID));
+            given.push_back(cue.cueID);
+        }
+    }
+    if (given.size() < count)
+        throw Failure("the account owns every cue, and still none can rank up");
+    for (const std::string_view line :
+         {"restart", "wait PleaseWaitDialogAsLoader 30", "gone PleaseWaitDialogAsLoader 60", "go-home"})
+        driver.run(line);
+    driver.waitUntil(
+        [&] {
+            return std::ranges::all_of(
+                given, [](std::int64_t id) { return Inventory::getInventory().findCue(id) != nullptr; });
+        },
+        "the new cues after the login");
+    // What the login brings, such as its daily reward, comes a moment after home is up.
+    driver.seconds(3);
+    driver.run("go-home");
+    return given;
+}
+
+/// Where no cue can rank up within a few level-ups with another of its level beside it, the account gets what a
+/// player's cases would have brought: a cue levelled up to the first rank-up and another to give up for it, of its
+/// own or new ones where it has too few.
+void prepareRankUp(Driver& driver) {
+    const int level = firstRankUpLevel();
+    InventoryCuePtr cue = nearestToFirstRankUp(0);
+    const auto sacrifice = [&] {
+        InventoryCuePtr found;
+        for (const InventoryCuePtr& other : Inventory::getInventory().getCuesOwned())
+            if (other && cue && other->getCueID() != cue->getCueID() && other->getLevel() >= level)
+                found = other;
+        return found ? found : nearestToFirstRankUp(cue ? cue->getCueID() : 0);
+    };
+    InventoryCuePtr given = sacrifice();
+    if (const std::size_t missing = (cue ? 0 : 1) + (given ? 0 : 1); missing > 0) {
+        const std::int64_t cueId = cue ? cue->getCueID() : 0;
+        const std::int64_t givenId = given ? given->getCueID() : 0;
+        const std::vector<std::int64_t> added = giveNewCues(driver, missing);
+        // The game's start again made its cues anew.
+        const Inventory& inventory = Inventory::getInventory();
+        cue = inventory.findCue(cueId ? cueId : added.front());
+        given = inventory.findCue(givenId ? givenId : added.back());
+    }
+    for (const InventoryCuePtr& raised : {cue, given})
+        while (raised && raised->getLevel() < level)
+            levelUp(driver, raised);
+}
+
 } // namespace
 
 DRIVER_COMMAND(CueCard, "cue-card level-up|rank-up|rank-up-short",
                "open the details of a cue whose next step is a level-up (the dearest), a rank-up with a cue to give "
                "up, or such a rank-up that lacks gold, giving on the stand-in the cards and gold; a cue is levelled up "
-               "to its rank-up first where none is there") {
+               "to its rank-up first where none is there, and one to give up as well, a new one where the account has "
+               "too few") {
     const std::string word = arguments.text();
     const auto found = std::ranges::find(needs, word, &NeedName::name);
     if (found == needs.end())
         throw Failure(fmt::format("there is no step '{}' of a cue", word));
     if (found->need == Need::LevelUp) {
-        const InventoryCuePtr cue = chooseLevelUp();
+        InventoryCuePtr cue = chooseLevelUp();
+        // Every cue may be at a rank-up, or at its last level; a new one is at neither.
+        if (!cue) {
+            giveNewCues(driver, 1);
+            cue = chooseLevelUp();
+        }
         if (!cue)
             throw Failure("no cue of this account can level up");
         provide(driver, cue, false);
         openDetails(driver, cue);
         return;
     }
-    const auto choice = chooseRankUp(found->need);
+    auto choice = chooseRankUp(found->need);
+    if (!choice) {
+        prepareRankUp(driver);
+        choice = chooseRankUp(found->need);
+    }
     if (!choice)
         throw Failure(fmt::format("no cue of this account can rank up within {} level-ups: none has another cue "
                                   "beside it of the level it would rank up from",

@@ -104,7 +104,7 @@ void openLeagueStatus(Driver& driver) {
 
 /// Most accounts start without a cue at the level of a rank-up, and then one is levelled up to it through its details
 /// first, as a player does it; the cards and gold that it takes are given on the stand-in, as if won, before its card
-/// is shown, which reads them only when it is made. An account where no cue can be says why.
+/// is shown, which reads them only when it is made. An account with too few cues gets new ones first.
 void openRankUp(Driver& driver) {
     runAll(driver, {"cue-card rank-up", "tap CuesDialog/RankUp/Active", "wait SelectCueDialog",
                     "wait SacrificeCard/Chosen", "tap SelectCueDialog/Accept"});

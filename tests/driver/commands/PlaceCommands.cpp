@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 #include <fstream>
+#include <utility>
 
 namespace drive {
 
@@ -117,11 +118,31 @@ void settle(Driver& driver, const std::string& place) {
     driver.frames(restFrames);
 }
 
+/// The route being followed, which `end-if` may end early; none outside a visit.
+struct Following {
+    bool ended = false;
+};
+Following* following = nullptr;
+
+/// While a route is followed, and after it, whether it ends or fails, the one before it again.
+class FollowingScope {
+public:
+    explicit FollowingScope(Following& route) : m_outer(std::exchange(following, &route)) {}
+    ~FollowingScope() { following = m_outer; }
+    FollowingScope(const FollowingScope&) = delete;
+    FollowingScope& operator=(const FollowingScope&) = delete;
+
+private:
+    Following* m_outer;
+};
+
 void followRoute(Driver& driver, const std::string& place, const std::filesystem::path& file, bool afresh) {
     const std::vector<std::string> lines = readLines(file);
     startFromHome(driver, afresh);
     PlaceLog::get().note(Sight());
-    for (std::size_t number = 0; number < lines.size(); ++number) {
+    Following route;
+    const FollowingScope scope(route);
+    for (std::size_t number = 0; number < lines.size() && !route.ended; ++number) {
         try {
             driver.run(lines[number]);
         } catch (const Failure& failure) {
@@ -164,6 +185,25 @@ DRIVER_COMMAND(Visit, "visit PLACE",
     if (arguments.take("--list"))
         return printEach(routedPlaces());
     visit(driver, arguments.text());
+}
+
+DRIVER_COMMAND(EndIf, "end-if TARGET [SECONDS]",
+               "in a route: if it is on screen within the seconds (1), the route ends here, its place reached or not; "
+               "else go on: for a place that a route brings sooner where an earlier step has done part of its way") {
+    const std::string target = arguments.word();
+    const double end = Clock::time() + arguments.numberOr(1);
+    if (!following)
+        throw Failure("end-if ends a route, and no route is being followed");
+    for (;; driver.step()) {
+        if (!Sight().find(target).empty()) {
+            fmt::print("end-if: {} is on screen; the route ends here\n", target);
+            following->ended = true;
+            return;
+        }
+        if (Clock::time() >= end)
+            break;
+    }
+    fmt::print("end-if: no {}\n", target);
 }
 
 DRIVER_COMMAND(TapIf, "tap-if TARGET [SECONDS]",
