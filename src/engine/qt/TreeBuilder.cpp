@@ -230,7 +230,8 @@ void TreeBuilder::adoptScript(QObject& script, SceneObject* owner) {
     m_scripts.push_back({script, component, m_name});
 
     const auto receive = [target = Ref(&component), type, file = m_name](const QString& name, const QVariant& value) {
-        if (target && !target->callHandler(name.toStdString(), fromQt(value)))
+        // Before its binding a component reads what its script holds when it is bound; a call then is not yet its.
+        if (target && target->m_bound && !target->callHandler(name.toStdString(), fromQt(value)))
             Log::fault(fmt::format("{}.qml: {} has no handler {}", file, type, name.toStdString()));
     };
     (new SignalRelay(script, SIGNAL(called(QString, QVariant)), receive))->component = &component;
@@ -253,6 +254,7 @@ bool TreeBuilder::bindSome(std::size_t count) {
         } catch (const std::exception& error) {
             peer.report(error.what());
         }
+        peer.component.m_bound = true;
         reportUnknownFields(peer);
     }
     if (m_bound < m_scripts.size())

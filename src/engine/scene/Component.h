@@ -72,6 +72,9 @@ private:
     std::vector<std::pair<std::string_view, Action<const SceneValue&>>> m_handlers;
     TaskGroup m_routines;
     bool m_enabled = true;
+    /// Its handlers are declared. A scene made over several frames has its scripts' items before its components are
+    /// bound, and what an item tells its script then, such as a picture's first showing, finds no handler yet.
+    bool m_bound = false;
     bool m_woken = false;
     bool m_started = false;
     /// Between its enable and disable hooks.

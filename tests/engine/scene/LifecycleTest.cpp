@@ -1,12 +1,16 @@
 #include "base/Instances.h"
 #include "engine/SceneTest.h"
 #include "engine/qt/QmlInternals.h"
+#include "engine/qt/QtHost.h"
+#include "engine/qt/ScriptObject.h"
+#include "engine/qt/TreeBuilder.h"
 #include "engine/qt/Visual.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 #include <QPointer>
+#include <QQuickItem>
 
 namespace tindral {
 namespace {
@@ -237,6 +241,32 @@ TEST_F(Lifecycle, MistakesInATemplateAreFaultsThatNameTheFile) {
         build(fmt::format("Node {{ active: false; {} }}", qml));
         EXPECT_THAT(takeFaults(), ElementsAre(AllOf(HasSubstr("Sample.qml"), HasSubstr(complaint))));
     }
+}
+
+// A scene made in steps has its items, which may already tell their scripts of a change, frames before its components
+// are bound: such a call is no fault, while one that a bound component has no handler for still is.
+TEST_F(Lifecycle, AScriptThatTellsItsComponentBeforeItIsBoundIsNoFault) {
+    Scenes::setBuildList({{"Told", Template::fromText("Told", R"(Scene {
+                               Node { objectName: "told"; Script { type: "Probe" } } })")}});
+    TreeBuilder builder("Told");
+    builder.makeItems(true);
+    builder.adoptScene(0);
+    const auto* told = QtHost::get().canvas().findChild<QQuickItem*>(QStringLiteral("told"));
+    ASSERT_TRUE(told);
+    ScriptObject* script = ScriptObject::of(*told, QLatin1String("Probe"));
+    ASSERT_TRUE(script);
+
+    script->call(QStringLiteral("note"), QStringLiteral("early"));
+    EXPECT_THAT(takeFaults(), ElementsAre());
+    EXPECT_EQ(takeTrace(), "");
+
+    while (!builder.bindScene(1)) {
+    }
+    script->call(QStringLiteral("note"), QStringLiteral("bound"));
+    script->call(QStringLiteral("nope"));
+    EXPECT_EQ(takeTrace(), "told.bound");
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Probe has no handler nope")));
+    builder.activateScene();
 }
 
 TEST_F(Lifecycle, AHeldSceneWaitsAndAKeptObjectOutlivesItsScene) {
