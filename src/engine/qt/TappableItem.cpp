@@ -40,8 +40,9 @@ void TappableItem::press() {
     if (!m_complete || !m_face)
         return;
     const qreal scale = pressed() ? m_pressedScale : 1;
-    if (m_face->scale() == scale)
+    if (m_faceScale == scale && m_face->scale() == scale)
         return;
+    m_faceScale = scale;
     // As QML writes it, so that the face's Behavior eases it.
     const QMetaObject& type = *m_face->metaObject();
     type.property(type.indexOfProperty("scale")).write(m_face, scale);

@@ -34,6 +34,8 @@ private:
     void press();
 
     qreal m_pressedScale = 0.95;
+    // What the face was last asked to become: while its Behavior eases, its own scale is still the old one.
+    qreal m_faceScale = 1;
     bool m_complete = false;
     QPointer<QQuickItem> m_face;
 };

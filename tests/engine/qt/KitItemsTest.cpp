@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/TappableItem.h"
 
@@ -80,6 +81,34 @@ TEST(TappableItem, KeepsItsFaceItsSizeAndShrinksItUnderTheFinger) {
     tappable.setPressed(false);
     EXPECT_EQ(face->scale(), 1);
     EXPECT_TRUE(tappable.hit());
+}
+
+// A quick tap presses and lifts within one frame, before the face's easing has moved it: the face must still come back
+// to its size, not stay shrunk under a dialog that the tap opened.
+TEST(TappableItem, ComesBackWholeFromATapWithinOneFrame) {
+    const std::unique_ptr<QObject> root = make(R"(
+        import QtQuick
+        import Tindral
+        TappableItem {
+            width: 120
+            height: 60
+            Item {
+                objectName: "face"
+                Behavior on scale { NumberAnimation { duration: 90 } }
+            }
+        }
+    )");
+    ASSERT_TRUE(root);
+    auto& tappable = *qobject_cast<TappableItem*>(root.get());
+    QQuickItem* face = child(tappable, "face");
+    tappable.setPressed(true);
+    tappable.setPressed(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        Clock::advance(Clock::frameSeconds);
+        QtHost::processEvents();
+        QtHost::get().advanceAnimations();
+    }
+    EXPECT_EQ(face->scale(), 1);
 }
 
 } // namespace
