@@ -5,6 +5,8 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace tindral {
 namespace {
@@ -58,6 +60,23 @@ TEST(Localization, EveryShippedTermIsInEveryLanguage) {
     for (const std::string& term : Localization::terms())
         for (const std::string& language : Localization::languages())
             EXPECT_NE(Localization::find(term, language).value_or(""), "") << term << " in " << language;
+}
+
+// Only the first file's text of a term that several features list is ever shown, so a second file that words it
+// otherwise puts two words for one thing side by side on the same card.
+TEST(Localization, ATermListedInSeveralFilesReadsTheSameInEach) {
+    std::map<std::string, std::pair<std::string, Json>, std::less<>> first;
+    for (const std::string& path : Resources::list("text")) {
+        if (!path.ends_with(".json"))
+            continue;
+        const Json file = Resources::json(path);
+        for (const auto& [term, texts] : file.items()) {
+            const auto [listed, fresh] = first.try_emplace(term, path, texts);
+            if (!fresh) {
+                EXPECT_EQ(texts, listed->second.second) << term << " in " << path << " and " << listed->second.first;
+            }
+        }
+    }
 }
 
 } // namespace
