@@ -19,6 +19,8 @@ namespace {
 constexpr double homeSeconds = 60;
 /// Long enough for a card to show its state.
 constexpr double settleSeconds = 0.5;
+/// More than the shop's strip is screens wide.
+constexpr int mostDragsToTheStart = 5;
 /// Enough for the dearest of the shop's cases.
 constexpr int gemsForACase = 600;
 /// A promotion's dialog waits for the home screen's queue.
@@ -61,8 +63,17 @@ void affordOnServer(Driver& driver, std::string_view currency, std::int64_t amou
 }
 
 /// The free case is due once a login, until it is claimed.
-void openFreeCase(Driver& driver, std::string_view tab, const std::string& open, const std::string& waiting) {
+/// The free case leads its tab's list, and the tab keeps the place that it was scrolled to: a player who finds it
+/// elsewhere drags back to the start first, a screen's width at a time.
+void openFreeCase(Driver& driver, std::string_view tab, const std::string& open, const std::string& waiting,
+                  const std::string& list = {}) {
     driver.run(fmt::format("tap {}", tab));
+    if (!list.empty()) {
+        driver.run("wait " + list);
+        driver.seconds(settleSeconds);
+        for (int drag = 0; drag < mostDragsToTheStart && !isShown(open) && !isShown(waiting); ++drag)
+            driver.run(fmt::format("drag {} 1800 0", list));
+    }
     if (!awaitEither(driver, open, waiting))
         throw Failure("the free case is not due");
     driver.run("tap " + open);
@@ -74,7 +85,7 @@ void openTradeCase(Driver& driver) {
 }
 
 void openShopFreeCase(Driver& driver) {
-    openFreeCase(driver, "NavShop", "ShopFreeCases/ShopCardBuy", "ShopFreeCases/ShopCardWait");
+    openFreeCase(driver, "NavShop", "ShopFreeCases/ShopCardBuy", "ShopFreeCases/ShopCardWait", "ShopScroller");
 }
 
 void openShopCase(Driver& driver) {
