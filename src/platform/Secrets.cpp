@@ -67,7 +67,10 @@ public:
         const files::FileText found = files::readFile(*path, KeyValueFile::MaxBytes);
         if (found.found != files::Found::Absent && found.found != files::Found::Text)
             return;
-        if (found.found == files::Found::Text && found.text == m_file.serialized())
+        // A file laid out by hand (on one line, with CRLF or a byte-order mark) holds the same tokens in other text.
+        if (found.found == files::Found::Text &&
+            (found.text == m_file.serialized() ||
+             files::parseJsonOrDiscarded<nlohmann::json>(found.text) == m_file.values))
             return;
         Log::warning(fmt::format("{} was changed while the game ran; it is written again", path->string()));
         m_file.save();

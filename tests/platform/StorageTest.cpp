@@ -298,5 +298,34 @@ TEST_F(Storage, AGuestTokenOfAnotherFormIsKeptAsideAndNeverSent) {
     EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
 }
 
+TEST_F(Storage, ATokenFileLaidOutByHandIsReadAsItIsWithoutALine) {
+    const std::string token(GuestToken);
+    const std::vector<std::pair<std::string, std::string>> table{
+        {"on one line", fmt::format(R"({{"guestToken":"{}","accessToken":"a1"}})", token)},
+        {"with CRLF line ends",
+         fmt::format("{{\r\n \"accessToken\": \"a1\",\r\n \"guestToken\": \"{}\"\r\n}}\r\n", token)},
+        {"after a byte-order mark",
+         fmt::format("\xEF\xBB\xBF{{\"guestToken\": \"{}\", \"accessToken\": \"a1\"}}", token)},
+    };
+    for (const auto& [name, text] : table) {
+        SCOPED_TRACE(name);
+        resetInstances();
+        fs::permissions(folder.write("secrets.json", text), fs::perms::owner_read | fs::perms::owner_write);
+        LogCapture log;
+        restart();
+
+        EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
+        EXPECT_EQ(Secrets::get("accessToken"), "a1");
+        EXPECT_EQ(folder.read("secrets.json"), text);
+        EXPECT_THAT(linesWith(log.lines, "secrets.json"), ElementsAre());
+    }
+    // A change while the game runs is still said, and the tokens are written again.
+    LogCapture log;
+    folder.write("secrets.json", "");
+    EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
+    EXPECT_THAT(linesWith(log.lines, "secrets.json"), ElementsAre(HasSubstr("was changed while the game ran")));
+    EXPECT_THAT(folder.read("secrets.json"), HasSubstr(token));
+}
+
 } // namespace
 } // namespace tindral
