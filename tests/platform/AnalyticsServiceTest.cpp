@@ -24,6 +24,23 @@ TEST(AnalyticsService, WritesOneLineAnEvent) {
               "\n");
 }
 
+TEST(AnalyticsService, EndsALineThatWasCutShortBeforeTheNextEvent) {
+    const TemporaryFolder folder;
+    AppPaths::useFolder(folder.path());
+    const std::string cut = R"({"time":"2027-01-01T00:00:00Z","event":"Shot"})"
+                            "\n"
+                            R"({"time":"2027-01-01T00:00:00Z","eve)";
+    folder.write("analytics.jsonl", cut);
+    AnalyticsService::logEvent({"Exit", {}});
+    AnalyticsService::logEvent({"Back", {}});
+
+    EXPECT_EQ(folder.read("analytics.jsonl"), cut + "\n" +
+                                                  R"({"time":"2027-01-01T00:00:00Z","event":"Exit","parameters":{}})"
+                                                  "\n"
+                                                  R"({"time":"2027-01-01T00:00:00Z","event":"Back","parameters":{}})"
+                                                  "\n");
+}
+
 TEST(AnalyticsService, KeepsTheNewestEventsWithinItsBound) {
     const TemporaryFolder folder;
     AppPaths::useFolder(folder.path());

@@ -12,6 +12,9 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+#include <set>
+
 namespace tindral {
 namespace {
 
@@ -21,6 +24,24 @@ std::string lineOf(const AnalyticsEvent& event) {
         std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
     const Json line{{"time", dateText::utc(Clock::utcMillis())}, {"event", event.name}, {"parameters", parameters}};
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+/// A line that a power cut or a hand left cut short is ended first, so that the next event is a line of its own and
+/// not lost with it. Only the first line of a run can follow one, as every line written since ended whole or was taken
+/// back.
+std::string lineAfterWhatIsThere(const std::filesystem::path& file, std::string line) {
+    static std::mutex lock;
+    static std::set<std::string> looked;
+    {
+        const std::lock_guard guard(lock);
+        if (!looked.insert(file.string()).second)
+            return line;
+    }
+    const auto reader = files::FileReader::open(file, AnalyticsService::maxFileBytes);
+    char last = '\n';
+    if (reader.isOpen() && reader.size() > 0 && reader.readAt(reader.size() - 1, {&last, 1}) == 1 && last != '\n')
+        line.insert(line.begin(), '\n');
+    return line;
 }
 
 /// A full file is moved to the older file's place, so that the file never grows past its bound; each reason why
@@ -39,7 +60,7 @@ void append(const std::filesystem::path& folder, const std::string& line) {
         if (error)
             return file.refuseSave(error.message());
     }
-    file.append(line);
+    file.append(lineAfterWhatIsThere(file.path(), line));
 }
 
 } // namespace
