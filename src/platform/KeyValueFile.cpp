@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -37,9 +38,34 @@ void removeRandomDrafts(const fs::path& file) {
     }
 }
 
+/// The refusals said of files that are read afresh at each use, by path, until each is read again.
+class SaidRefusals {
+public:
+    /// Whether this refusal of the file is news: the first since the file was last read, or for another reason.
+    bool isNew(const fs::path& file, const std::string& reason) {
+        const std::lock_guard guard(m_lock);
+        auto [entry, added] = m_said.try_emplace(file.string(), reason);
+        return added || std::exchange(entry->second, reason) != reason;
+    }
+
+    void forget(const fs::path& file) {
+        const std::lock_guard guard(m_lock);
+        m_said.erase(file.string());
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, std::string> m_said;
+};
+
+SaidRefusals& saidRefusals() {
+    static SaidRefusals said;
+    return said;
+}
+
 } // namespace
 
-KeyValueFile::KeyValueFile(std::string_view name, Durability durability) {
+KeyValueFile::KeyValueFile(std::string_view name, Durability durability, Refusal refusal) {
     if (const auto& folder = AppPaths::dataFolder())
         m_file.emplace(
             *folder / name,
@@ -49,6 +75,8 @@ KeyValueFile::KeyValueFile(std::string_view name, Durability durability) {
     removeRandomDrafts(m_file->path());
 
     files::FileText file = m_file->read();
+    if (file.found != files::Found::Unreadable && file.found != files::Found::NotRegular)
+        saidRefusals().forget(m_file->path());
     switch (file.found) {
     case files::Found::Absent:
         break;
@@ -59,7 +87,8 @@ KeyValueFile::KeyValueFile(std::string_view name, Durability durability) {
     case files::Found::Unreadable:
     case files::Found::NotRegular:
         m_refusal = file.reason;
-        Log::error(fmt::format("{} cannot be read: {}; it is left as it is", m_file->path().string(), m_refusal));
+        if (refusal == Refusal::SaidEachRead || saidRefusals().isNew(m_file->path(), m_refusal))
+            Log::error(fmt::format("{} cannot be read: {}; it is left as it is", m_file->path().string(), m_refusal));
         break;
     case files::Found::Text:
         try {

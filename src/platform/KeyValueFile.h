@@ -21,10 +21,15 @@ public:
     /// Whether a save waits until the file is on the disk, for a file whose loss would cost more than its last change.
     enum class Durability { Quick, Synced };
 
+    /// Whether a file that cannot be read is said at each read, or once until it is read again, for a file that is
+    /// read afresh at each use.
+    enum class Refusal { SaidEachRead, SaidOnce };
+
     /// Reads the file of that name. A damaged one is set aside and reported, and the object starts empty. One that is
     /// there but cannot be read, or is no regular file, is reported and left alone: the object starts empty, and
     /// nothing is saved over it.
-    explicit KeyValueFile(std::string_view name, Durability durability = Durability::Quick);
+    explicit KeyValueFile(std::string_view name, Durability durability = Durability::Quick,
+                          Refusal refusal = Refusal::SaidEachRead);
 
     nlohmann::json values = nlohmann::json::object();
 

@@ -1,6 +1,7 @@
 #include "QtTest.h"
 #include "files/JsonText.h"
 #include "platform/AppPaths.h"
+#include "platform/KeyValueFile.h"
 #include "platform/Preferences.h"
 #include "platform/Secrets.h"
 #include "support/JsonTails.h"
@@ -191,6 +192,34 @@ TEST_F(Storage, WhatCannotBeReadIsLeftAsItIsWithOneLineAndNotReplaced) {
             fs::remove_all(path);
         }
     }
+}
+
+TEST_F(Storage, AFileReadAtEachUseThatCannotBeReadIsSaidOnceUntilItIsReadAgain) {
+    const auto path = folder.path() / "kept.json";
+    const auto readIt = [] {
+        const KeyValueFile file("kept.json", KeyValueFile::Durability::Quick, KeyValueFile::Refusal::SaidOnce);
+        EXPECT_EQ(file.save(), file.refusal().empty());
+        return file.refusal();
+    };
+    LogCapture log;
+    fs::create_directory(path);
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(readIt(), "it is a folder, not a regular file");
+    fs::remove(path);
+    mkfifo(path.c_str(), 0600);
+    readIt();
+    fs::remove(path);
+    EXPECT_EQ(readIt(), "");
+    fs::remove(path);
+    fs::create_directory(path);
+    readIt();
+    readIt();
+    fs::remove(path);
+
+    EXPECT_THAT(linesWith(log.lines, path.string()),
+                ElementsAre(HasSubstr("it is a folder, not a regular file; it is left as it is"),
+                            HasSubstr("it is a FIFO, not a regular file; it is left as it is"),
+                            HasSubstr("it is a folder, not a regular file; it is left as it is")));
 }
 
 TEST_F(Storage, ATokenFileThatHoldsNoTextOrLinksToNothingIsSaidAndKeptAside) {

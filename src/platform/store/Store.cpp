@@ -77,6 +77,11 @@ nlohmann::json& keptList(KeyValueFile& file) {
     return list;
 }
 
+/// Read afresh at each use, so that a run sees what a killed one kept; what keeps it from being read is said once.
+KeyValueFile readKept() {
+    return KeyValueFile(keptFile, KeyValueFile::Durability::Quick, KeyValueFile::Refusal::SaidOnce);
+}
+
 std::string text(const nlohmann::json& entry, const char* key) {
     const auto found = entry.find(key);
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -191,7 +196,7 @@ void StoreController::answerSheet(const std::string& productId, bool buy) {
             .dump();
 
     // Kept before the game hears of it, so that a stop at any moment after Buy loses nothing.
-    KeyValueFile kept(keptFile);
+    KeyValueFile kept = readKept();
     keptList(kept).push_back(
         {{"product", bought.id}, {"transaction", bought.transactionID}, {"receipt", bought.receipt}});
     if (!kept.save())
@@ -205,7 +210,7 @@ void StoreController::deliver(const StoreProduct& product) {
 }
 
 bool StoreController::ConfirmPendingPurchase(const StoreProduct& product) {
-    KeyValueFile kept(keptFile);
+    KeyValueFile kept = readKept();
     auto& list = keptList(kept);
     const auto matches = [&](const nlohmann::json& entry) {
         return product.transactionID.empty() ? text(entry, "product") == product.id
@@ -221,7 +226,7 @@ bool StoreController::ConfirmPendingPurchase(const StoreProduct& product) {
 }
 
 std::vector<std::string> StoreController::PendingTransactions() const {
-    KeyValueFile kept(keptFile);
+    KeyValueFile kept = readKept();
     std::vector<std::string> transactions;
     for (const auto& entry : keptList(kept))
         transactions.push_back(text(entry, "transaction"));
@@ -229,7 +234,7 @@ std::vector<std::string> StoreController::PendingTransactions() const {
 }
 
 void StoreController::deliverKept() {
-    KeyValueFile kept(keptFile);
+    KeyValueFile kept = readKept();
     const nlohmann::json list = keptList(kept);
     for (const auto& entry : list) {
         const StoreProduct* known = withID(text(entry, "product"));
