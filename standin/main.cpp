@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "standin/StandIn.h"
+#include "standin/model/SavedFile.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -75,11 +78,32 @@ standin::Options readCommandLine(const QCoreApplication& application) {
             .hostile = parser.value(hostile).toStdString()};
 }
 
+/// Holds the data folder for the life of the process: a second stand-in on it would save its accounts over this
+/// one's, and each would lose the accounts that the other made. A folder that cannot be opened is left to the start
+/// to refuse, and one that cannot be locked is used unheld.
+void holdDataFolder(const std::string& folder) {
+    standin::prepareDataFolder(folder);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    int locked = 0;
+    while ((locked = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error(fmt::format("Another stand-in keeps its accounts in {}: stop it first, or give this "
+                                             "one a --data-dir of its own",
+                                             folder));
+    if (locked != 0)
+        ::close(descriptor);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
-    standin::StandIn servers(readCommandLine(application));
+    const standin::Options options = readCommandLine(application);
+    holdDataFolder(options.dataDir);
+    standin::StandIn servers(options);
     // Before the line that tells a script it may stop the stand-in, so that a stop at once still saves the accounts.
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });
