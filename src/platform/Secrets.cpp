@@ -67,12 +67,14 @@ public:
         const files::FileText found = files::readFile(*path, KeyValueFile::MaxBytes);
         if (found.found != files::Found::Absent && found.found != files::Found::Text)
             return;
-        // A file laid out by hand (on one line, with CRLF or a byte-order mark) holds the same tokens in other text.
-        if (found.found == files::Found::Text &&
-            (found.text == m_file.serialized() ||
-             files::parseJsonOrDiscarded<nlohmann::json>(found.text) == m_file.values))
+        if (found.found == files::Found::Text && found.text == m_file.serialized())
             return;
-        Log::warning(fmt::format("{} was changed while the game ran; it is written again", path->string()));
+        // A file laid out by hand (on one line, with CRLF or a byte-order mark) holds the same tokens in other text,
+        // and is only written again in the game's own.
+        const bool sameTokens = found.found == files::Found::Text &&
+                                files::parseJsonOrDiscarded<nlohmann::json>(found.text) == m_file.values;
+        if (!sameTokens)
+            Log::warning(fmt::format("{} was changed while the game ran; it is written again", path->string()));
         m_file.save();
     }
 

@@ -327,7 +327,7 @@ TEST_F(Storage, AGuestTokenOfAnotherFormIsKeptAsideAndNeverSent) {
     EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
 }
 
-TEST_F(Storage, ATokenFileLaidOutByHandIsReadAsItIsWithoutALine) {
+TEST_F(Storage, ATokenFileLaidOutByHandIsTheSameTokensWithoutALine) {
     const std::string token(GuestToken);
     const std::vector<std::pair<std::string, std::string>> table{
         {"on one line", fmt::format(R"({{"guestToken":"{}","accessToken":"a1"}})", token)},
@@ -345,7 +345,8 @@ TEST_F(Storage, ATokenFileLaidOutByHandIsReadAsItIsWithoutALine) {
 
         EXPECT_EQ(Secrets::get("guestToken"), GuestToken);
         EXPECT_EQ(Secrets::get("accessToken"), "a1");
-        EXPECT_EQ(folder.read("secrets.json"), text);
+        EXPECT_EQ(files::parseJson<nlohmann::json>(folder.read("secrets.json")),
+                  nlohmann::json({{"guestToken", token}, {"accessToken", "a1"}}));
         EXPECT_THAT(linesWith(log.lines, "secrets.json"), ElementsAre());
     }
     // A change while the game runs is still said, and the tokens are written again.
