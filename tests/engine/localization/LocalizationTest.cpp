@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace tindral {
 namespace {
@@ -75,6 +76,21 @@ TEST(Localization, ATermListedInSeveralFilesReadsTheSameInEach) {
             if (!fresh) {
                 EXPECT_EQ(texts, listed->second.second) << term << " in " << path << " and " << listed->second.first;
             }
+        }
+    }
+}
+
+// German has several words for a case; the game's is "Koffer", and a text with another (a "Kiste", or a "Fall", which
+// is a case at law) reads as a second kind of thing beside the cases that the shop and the rooms sell. A room card's
+// heading beside the case's picture leaves the noun out, as it does in every language.
+TEST(Localization, EveryGermanTextOfACaseCallsItAKoffer) {
+    const std::regex namesACase(R"(\bcases?\b)", std::regex::icase);
+    const std::regex koffer("koffer", std::regex::icase);
+    for (const std::string& term : Localization::terms()) {
+        const std::string english = Localization::find(term, "English").value_or("");
+        const std::string german = Localization::find(term, "German").value_or("");
+        if (term != "ROOM_NEXT_CASE" && std::regex_search(english, namesACase)) {
+            EXPECT_TRUE(std::regex_search(german, koffer)) << term << ": " << english << " / " << german;
         }
     }
 }
