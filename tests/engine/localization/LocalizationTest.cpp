@@ -80,17 +80,24 @@ TEST(Localization, ATermListedInSeveralFilesReadsTheSameInEach) {
     }
 }
 
-// German has several words for a case; the game's is "Koffer", and a text with another (a "Kiste", or a "Fall", which
-// is a case at law) reads as a second kind of thing beside the cases that the shop and the rooms sell. A room card's
-// heading beside the case's picture leaves the noun out, as it does in every language.
-TEST(Localization, EveryGermanTextOfACaseCallsItAKoffer) {
-    const std::regex namesACase(R"(\bcases?\b)", std::regex::icase);
-    const std::regex koffer("koffer", std::regex::icase);
-    for (const std::string& term : Localization::terms()) {
-        const std::string english = Localization::find(term, "English").value_or("");
-        const std::string german = Localization::find(term, "German").value_or("");
-        if (term != "ROOM_NEXT_CASE" && std::regex_search(english, namesACase)) {
-            EXPECT_TRUE(std::regex_search(german, koffer)) << term << ": " << english << " / " << german;
+// German has several words for a case and for a gem. A text that uses another than the game's (a "Kiste", or a "Fall",
+// which is a case at law; "Edelsteine" where the rest say "Juwelen") reads as a second kind of thing, and a hint that
+// sends the player to a section of the shop names one that is not there. A room card's heading beside the case's
+// picture leaves the noun out, as it does in every language.
+TEST(Localization, GermanCallsEachThingByOneWord) {
+    const struct {
+        const char* english;
+        const char* german;
+    } words[] = {{R"(\bcases?\b)", "koffer"}, {R"(\bgems?\b)", "juwel"}};
+    for (const auto& word : words) {
+        const std::regex english(word.english, std::regex::icase);
+        const std::regex german(word.german, std::regex::icase);
+        for (const std::string& term : Localization::terms()) {
+            const std::string text = Localization::find(term, "English").value_or("");
+            const std::string translation = Localization::find(term, "German").value_or("");
+            if (term != "ROOM_NEXT_CASE" && std::regex_search(text, english)) {
+                EXPECT_TRUE(std::regex_search(translation, german)) << term << ": " << text << " / " << translation;
+            }
         }
     }
 }
