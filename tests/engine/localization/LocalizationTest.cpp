@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace tindral {
 namespace {
@@ -74,6 +75,28 @@ TEST(Localization, ATermListedInSeveralFilesReadsTheSameInEach) {
             const auto [listed, fresh] = first.try_emplace(term, path, texts);
             if (!fresh) {
                 EXPECT_EQ(texts, listed->second.second) << term << " in " << path << " and " << listed->second.first;
+            }
+        }
+    }
+}
+
+// German has several words for a case and for a gem. A text that uses another than the game's (a "Kiste", or a "Fall",
+// which is a case at law; "Edelsteine" where the rest say "Juwelen") reads as a second kind of thing, and a hint that
+// sends the player to a section of the shop names one that is not there. A room card's heading beside the case's
+// picture leaves the noun out, as it does in every language.
+TEST(Localization, GermanCallsEachThingByOneWord) {
+    const struct {
+        const char* english;
+        const char* german;
+    } words[] = {{R"(\bcases?\b)", "koffer"}, {R"(\bgems?\b)", "juwel"}};
+    for (const auto& word : words) {
+        const std::regex english(word.english, std::regex::icase);
+        const std::regex german(word.german, std::regex::icase);
+        for (const std::string& term : Localization::terms()) {
+            const std::string text = Localization::find(term, "English").value_or("");
+            const std::string translation = Localization::find(term, "German").value_or("");
+            if (term != "ROOM_NEXT_CASE" && std::regex_search(text, english)) {
+                EXPECT_TRUE(std::regex_search(translation, german)) << term << ": " << text << " / " << translation;
             }
         }
     }

@@ -240,6 +240,7 @@ void CueCardsDialogView::Show() {
     if (!m_initialized)
         Initialize();
     Inventory::getInventory().cueCardsChanged.addUnique(this, &CueCardsDialogView::OnCueCardsChanged);
+    Wallet::getWallet().addListener(this);
     EnableBarEffects(true);
     BaseDialog::Show();
 
@@ -296,6 +297,7 @@ void CueCardsDialogView::OnClose() {
     MessagePropegator2::Level.removeAll(this);
     applicationModel().BroadCastLocalAction.removeAll(this);
     Inventory::getInventory().cueCardsChanged.removeAll(this);
+    Wallet::getWallet().removeListener(this);
     UnsubscribeLevelUp();
     UnsubscribeRankUp();
     EndLevelUpHold();
@@ -337,6 +339,20 @@ void CueCardsDialogView::OnCueCardsChanged(std::int64_t cueId) {
     data->Progress = data->InventoryCue->getCueCards();
     data->NextRequirement = data->InventoryCue->getCueCardsNeeded();
     m_cardDisplay->SetCueData(data);
+    EvaluateProgression();
+    if (IsMaxedOut())
+        m_customBtnLevelUp->Hide();
+}
+
+// Gold that comes while the details are up, as a level's reward or from the server, decides at once whether the level
+// is paid for: a control left offering gold that the wallet now holds does nothing when tapped.
+void CueCardsDialogView::walletChanged(std::int16_t currency, std::int64_t /*newAmount*/, bool /*increase*/) {
+    const auto& data = m_currentCardData;
+    if (static_cast<CurrencyType>(currency) != CurrencyType::Chips || !data || !data->InventoryCue || isClosing() ||
+        !isActiveInHierarchy() || m_didClickedCueLevelUp || m_RankUpShown || m_SelectDialogShown)
+        return;
+    if (const auto monitor = CueRewardMonitor::GetInstance(); monitor && monitor->HasLevelUpAnimation)
+        return;
     EvaluateProgression();
     if (IsMaxedOut())
         m_customBtnLevelUp->Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/player/Wallet.h"
 #include "game/model/records/vOCueCardData.h"
 #include "game/model/signals/Signals.h"
 #include "game/shop/GoldTopUpCallback_i.h"
@@ -30,7 +31,7 @@ struct CueLevelUpRecord;
 ///     DialogManager::GetInstance()->OpenDialog(DialogId::CuesDialog);
 ///
 /// or in one line `CueCardsDialogView::Open(data, card)`.
-class CueCardsDialogView : public BaseDialog, public GoldTopUpCallback_i {
+class CueCardsDialogView : public BaseDialog, public GoldTopUpCallback_i, public WalletListener_i {
 public:
     /// What a tap on the level-up control will do.
     enum class Intent { None = 0, CueProgress = 1, CueLevelUp = 2, CueRankUp = 3 };
@@ -85,6 +86,7 @@ private:
     void OnPlayerLevelUp(int level, int goldBonus, int gemBonus);
     void OnReceiveLocalSignal(const LocalSignal& signal);
     void OnCueCardsChanged(std::int64_t cueId);
+    void walletChanged(std::int16_t currency, std::int64_t newAmount, bool increase) override;
 
     // Controls.
     void OnClickActiveUseButton();
