@@ -54,7 +54,10 @@ public:
     void release();
     /// Moves the pointer in a straight line.
     void glideTo(tindral::Vec2 point, double seconds);
+    /// A tap at the spot of the last comes after a double click's time, as a player's next tap does.
     void tap(tindral::Vec2 point);
+    /// Two taps at the spot, as a double click.
+    void doubleTap(tindral::Vec2 point);
     tindral::Vec2 pointer() const { return m_pointer; }
     /// Where a point of the game's world is drawn.
     static tindral::Vec2 fromWorld(tindral::Vec2 world);
@@ -74,6 +77,7 @@ public:
 
 private:
     void openWorld();
+    void tapAtOnce(tindral::Vec2 point);
     void closeWorld();
     void runOn(std::string_view client, std::string line);
     void noteLog(tindral::LogLevel level, const std::string& message);
@@ -83,6 +87,8 @@ private:
     std::unique_ptr<standin::StandIn> m_standIn;
     std::vector<std::unique_ptr<Follower>> m_followers;
     tindral::Vec2 m_pointer;
+    double m_lastTapTime = -1;
+    tindral::Vec2 m_lastTapPoint;
     std::uint32_t m_launches = 0;
     int m_faults = 0;
 };

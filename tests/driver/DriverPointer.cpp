@@ -4,6 +4,7 @@
 #include "driver/Places.h"
 #include "driver/qt/Window.h"
 #include "engine/app/Screen.h"
+#include "engine/input/Input.h"
 
 namespace drive {
 
@@ -85,9 +86,27 @@ void Driver::glideTo(Vec2 point, double seconds) {
 }
 
 void Driver::tap(Vec2 point) {
+    const double since = Clock::time() - m_lastTapTime;
+    const double wait = Input::doubleClickSeconds() + frameSeconds();
+    // The game measures the spread in the window's pixels, and the driver's points are the canvas's.
+    const auto spread = distance(point, m_lastTapPoint) * window::pixelsPerCanvasUnit();
+    if (m_lastTapTime >= 0 && since >= 0 && since < wait && spread <= Input::doubleClickDistance())
+        seconds(wait - since);
+    tapAtOnce(point);
+}
+
+void Driver::doubleTap(Vec2 point) {
+    tapAtOnce(point);
+    frames(3);
+    tapAtOnce(point);
+}
+
+void Driver::tapAtOnce(Vec2 point) {
     press(point);
     step();
     release();
+    m_lastTapTime = Clock::time();
+    m_lastTapPoint = point;
 }
 
 Vec2 Driver::fromWorld(Vec2 world) {

@@ -1,11 +1,15 @@
 #include "engine/input/Input.h"
 
+#include "base/Clock.h"
 #include "base/Instances.h"
 #include "base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/qt/QtHost.h"
 #include "engine/qt/Visual.h"
 #include "engine/ui/OpacityGroup.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace tindral {
 
@@ -52,8 +56,16 @@ void send(const Ref<SceneObject>& object, void (Listener::*method)(Parameter), A
         runLogged("pointer", [&] { (listener->*method)(argument); });
 }
 
+/// The press that a click made, for the next press to be told from the second half of a double click.
+struct Click {
+    double time = -1;
+    Vec2 screenPosition;
+    Ref<SceneObject> pressed;
+};
+
 struct InputState {
     void apply(const RawInput& input);
+    bool isSecondHalfOfDoubleClickOnAnother(const Ref<SceneObject>& now) const;
     void moveTo(Vec2 position);
     void press();
     void release();
@@ -69,7 +81,10 @@ struct InputState {
     Ref<SceneObject> dragged;
     Ref<SceneObject> hovered;
     Ref<SceneObject> selected;
+    Click lastClick;
     bool held = false;
+    // A press that lands on nothing, until its release.
+    bool ignored = false;
     bool dragging = false;
     bool pressedNow = false;
     bool releasedNow = false;
@@ -127,23 +142,43 @@ void InputState::beginDrag() {
     send(dragged, &DragListener::onBeginDrag, pointer);
 }
 
+// A quick second click at the spot of one that closed a dialog, or otherwise put another control there, is the player's
+// double click on the first: taken as a tap on the control that the first uncovered, it would, say, spend gold on a
+// level-up beneath the dialog that it closed.
+bool InputState::isSecondHalfOfDoubleClickOnAnother(const Ref<SceneObject>& now) const {
+    const double since = Clock::time() - lastClick.time;
+    return lastClick.time >= 0 && since >= 0 && since <= Input::doubleClickSeconds() &&
+           distance(pointer.screenPosition, lastClick.screenPosition) <= Input::doubleClickDistance() &&
+           now != lastClick.pressed;
+}
+
 void InputState::press() {
-    held = pressedNow = true;
     pointer.pressPosition = pointer.screenPosition;
     pointer.target = Input::hitTest(pointer.screenPosition);
-    selected = pressed = nearestWith<PressListener>(pointer.target);
+    const Ref<SceneObject> target = nearestWith<PressListener>(pointer.target);
+    held = true;
+    ignored = isSecondHalfOfDoubleClickOnAnother(target);
+    lastClick = {};
+    if (ignored)
+        return;
+    pressedNow = true;
+    selected = pressed = target;
     dragged = nearestWith<DragListener>(pointer.target);
     send(pressed, &PressListener::onPointerDown, pointer);
 }
 
 void InputState::release() {
     held = false;
+    if (std::exchange(ignored, false))
+        return;
     releasedNow = true;
     send(pressed, &PressListener::onPointerUp, pointer);
-    if (std::exchange(dragging, false))
+    if (std::exchange(dragging, false)) {
         send(dragged, &DragListener::onEndDrag, pointer);
-    else if (pressed == nearestWith<PressListener>(Input::hitTest(pointer.screenPosition)))
+    } else if (pressed == nearestWith<PressListener>(Input::hitTest(pointer.screenPosition))) {
+        lastClick = {Clock::time(), pointer.screenPosition, pressed};
         send(pressed, &PressListener::onClick, pointer);
+    }
     pressed = dragged = nullptr;
 }
 
@@ -179,6 +214,16 @@ bool Input::isPointerHeld() {
 
 Vec2 Input::pointerPosition() {
     return state().pointer.screenPosition;
+}
+
+double Input::doubleClickSeconds() {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return (hints != nullptr ? hints->mouseDoubleClickInterval() : 400) / 1000.0;
+}
+
+float Input::doubleClickDistance() {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return static_cast<float>(hints != nullptr ? hints->mouseDoubleClickDistance() : 5);
 }
 
 Ref<SceneObject> Input::hitTest(Vec2 screenPosition) {

@@ -28,6 +28,11 @@ public:
     /// On the screen.
     static Vec2 pointerPosition();
 
+    /// A second click within this time and distance of a click, in seconds and screen units, is its double click: one
+    /// that lands on another control than the first, which the first uncovered, lands on nothing.
+    static double doubleClickSeconds();
+    static float doubleClickDistance();
+
     /// The frontmost hit target at a screen point.
     static Ref<SceneObject> hitTest(Vec2 screenPosition);
 

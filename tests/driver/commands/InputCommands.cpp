@@ -22,6 +22,10 @@ DRIVER_COMMAND(Tap, "tap TARGET", "wait until it can be pressed, and tap it") {
     driver.tap(driver.reach(arguments.word()));
 }
 
+DRIVER_COMMAND(DoubleTap, "double-tap TARGET", "wait until it can be pressed, and tap it twice as a double click") {
+    driver.doubleTap(driver.reach(arguments.word()));
+}
+
 DRIVER_COMMAND(Poke, "poke TARGET", "tap where it is now, even if it is covered or disabled") {
     const std::string target = arguments.word();
     const Sight sight;

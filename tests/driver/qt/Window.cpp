@@ -366,6 +366,10 @@ void sendMouse(Mouse action, Vec2 point) {
                      action == Mouse::Press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
 }
 
+float pixelsPerCanvasUnit() {
+    return static_cast<float>(QtHost::get().canvas().scale());
+}
+
 void sendWheel(Vec2 point, float notches) {
     const QPointF at = toWindow(point);
     const QPoint turn(0, qRound(notches * int{QWheelEvent::DefaultDeltasPerStep}));

@@ -70,6 +70,8 @@ int collections();
 tindral::Vec2 toScreen(tindral::Vec2 point);
 
 void sendMouse(Mouse action, tindral::Vec2 point);
+/// The window's pixels to a unit of the canvas, in which points are given.
+float pixelsPerCanvasUnit();
 void sendWheel(tindral::Vec2 point, float notches);
 /// False for a name that is no key's.
 bool sendKey(const std::string& name, bool down);

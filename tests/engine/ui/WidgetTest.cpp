@@ -79,6 +79,38 @@ TEST_F(Widgets, OnlyAnUncoveredInteractableButtonIsClickedAndNeverAfterADrag) {
     EXPECT_THAT(list->content()->worldCorners()[1] - at("list")->worldCorners()[1], IsAt(0, 0));
 }
 
+// A player's double click on a control that goes at the first click must not press what it uncovers: a level-up
+// beneath a dialog's button would spend gold.
+TEST_F(Widgets, TheSecondClickOfADoubleClickLandsOnNothingWhereTheFirstUncoveredAnotherControl) {
+    build(R"(Node { anchors.fill: parent
+        Pressable { objectName: "under"; width: 200; height: 200 }
+        Pressable { objectName: "over"; width: 200; height: 200 } })");
+    int under = 0;
+    int over = 0;
+    at("under")->component<Button>()->clicked.add([&] { ++under; });
+    at("over")->component<Button>()->clicked.add([&] {
+        ++over;
+        at("over")->setActive(false);
+    });
+    stroke({{100, 100}});
+    stroke({{101, 100}});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+
+    // Away from the first click, after the time of a double click, or on the control that took the first, a click is
+    // a click.
+    stroke({{150, 150}});
+    EXPECT_EQ(under, 1);
+    at("over")->setActive(true);
+    stroke({{100, 100}});
+    Application::stepSeconds(Input::doubleClickSeconds() + 0.05);
+    stroke({{100, 100}});
+    EXPECT_EQ(under, 2);
+    stroke({{100, 100}});
+    EXPECT_EQ(under, 3);
+    EXPECT_EQ(over, 2);
+}
+
 TEST_F(Widgets, SlidersAndGroupedTogglesFollowThePointer) {
     build(R"(Node { anchors.fill: parent; Script { type: "ToggleGroup" }
         Slidable { objectName: "slider"; width: 200; height: 50; to: 10 }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/OpacityGroup.h"
+#include "game/ui/TapAt.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,7 @@ protected:
         frame = root->findChild("Frame");
     }
 
-    void tap(std::string_view name) const {
-        const Vec2 point = Screen::worldToScreen(root->findChild(name)->worldPosition());
-        for (const auto kind : {RawInput::Kind::Press, RawInput::Kind::Release}) {
-            Input::report({kind, point});
-            Application::step();
-        }
-    }
+    void tap(std::string_view name) const { tapAt(Screen::worldToScreen(root->findChild(name)->worldPosition())); }
 
     Ref<SceneObject> root;
     Ref<SceneObject> frame;

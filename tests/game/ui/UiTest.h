@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "game/ui/TapAt.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/popups/PopupManager.h"
 
@@ -32,13 +33,7 @@ protected:
         return root->findChild(name)->component<Text>()->text();
     }
 
-    static void tap(const Ref<SceneObject>& target) {
-        const Vec2 point = Screen::worldToScreen(target->worldBounds().center());
-        for (const auto kind : {RawInput::Kind::Press, RawInput::Kind::Release}) {
-            Input::report({kind, point});
-            Application::step();
-        }
-    }
+    static void tap(const Ref<SceneObject>& target) { tapAt(Screen::worldToScreen(target->worldBounds().center())); }
 
     Ref<DialogManager> dialogs;
     Ref<PopupManager> popups;

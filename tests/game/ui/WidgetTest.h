@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "game/ui/TapAt.h"
 
 #include <gmock/gmock.h>
 
@@ -35,9 +36,7 @@ protected:
     /// At a share of the object's width.
     void tap(std::string_view name, float across = 0.5F) const {
         const Bounds box = at(name)->worldBounds();
-        const Vec2 point = Screen::worldToScreen(box.min + box.size() * Vec2{across, 0.5F});
-        pointer(RawInput::Kind::Press, point);
-        pointer(RawInput::Kind::Release, point);
+        tapAt(Screen::worldToScreen(box.min + box.size() * Vec2{across, 0.5F}));
     }
 
     Ref<SceneObject> root;
